@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+    std::puts("holms: nothing to run yet");
+    return 0;
+}
