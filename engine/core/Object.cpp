@@ -1,0 +1,87 @@
+#include "engine/core/Object.h"
+
+#include <cassert>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+struct Slot
+{
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+// Slot 0 stays empty so that a zero index means "none". Freed slots are reused with a new generation.
+struct ObjectTable
+{
+    std::vector<Slot> slots{1};
+    std::vector<uint32_t> freeSlots;
+    int32_t nextInstanceId = 1;
+
+    ObjectId Add(Object* object)
+    {
+        uint32_t index;
+        if (!freeSlots.empty())
+        {
+            index = freeSlots.back();
+            freeSlots.pop_back();
+        }
+        else
+        {
+            index = static_cast<uint32_t>(slots.size());
+            slots.emplace_back();
+        }
+        slots[index].object = object;
+        return ObjectId{index, slots[index].generation};
+    }
+
+    void Remove(ObjectId id)
+    {
+        assert(id.index < slots.size() && slots[id.index].generation == id.generation);
+        Slot& slot = slots[id.index];
+        slot.object = nullptr;
+        ++slot.generation;
+        if (slot.generation == 0)
+            slot.generation = 1;
+        freeSlots.push_back(id.index);
+    }
+};
+
+ObjectTable& Table()
+{
+    static ObjectTable table;
+    return table;
+}
+}  // namespace
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string objectName) : name(std::move(objectName))
+{
+    ObjectTable& table = Table();
+    objectId = table.Add(this);
+    instanceId = table.nextInstanceId++;
+}
+
+Object::~Object()
+{
+    Table().Remove(objectId);
+}
+
+bool Object::IsAlive(ObjectId id)
+{
+    return Resolve(id) != nullptr;
+}
+
+Object* Object::Resolve(ObjectId id)
+{
+    const ObjectTable& table = Table();
+    if (id.index == 0 || id.index >= table.slots.size())
+        return nullptr;
+    const Slot& slot = table.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+}  // namespace engine
