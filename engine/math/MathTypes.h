@@ -1,0 +1,31 @@
+#pragma once
+
+// The engine's vector and quaternion types are glm's. The coordinate frame is left-handed, Y up,
+// Z forward, X right; quaternions act as plain rotation operators, so a positive angle about +Z
+// turns +X towards +Y and a positive angle about +Y turns +Z towards +X.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine
+{
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Vector2Int = glm::ivec2;
+using Vector3Int = glm::ivec3;
+using Quaternion = glm::quat;
+using Matrix4x4 = glm::mat4;
+
+inline Quaternion QuaternionIdentity()
+{
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+/// Rotation from Euler angles in degrees, applied Z, then X, then Y (q = Ry * Rx * Rz).
+Quaternion QuaternionFromEuler(const Vector3& degrees);
+
+/// Euler angles in degrees of a rotation, in the order above, each in [0, 360).
+Vector3 EulerFromQuaternion(const Quaternion& rotation);
+
+}  // namespace engine
