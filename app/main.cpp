@@ -1,7 +1,23 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main()
+#include "app/Options.h"
+
+int main(int argc, char** argv)
 {
+    using namespace holms::app;
+    const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options)
+    {
+        std::fprintf(stderr, "holms: %s\n(try holms --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->command == Command::Help)
+    {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
     std::puts("holms: nothing to run yet");
     return 0;
 }

@@ -47,10 +47,7 @@ public:
 
     /// Handles compare by the object they name; two stale handles to one object stay equal, and every
     /// stale handle equals none.
-    friend bool operator==(const Ref& a, const Ref& b)
-    {
-        return a.Get() == b.Get();
-    }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
@@ -74,4 +71,3 @@ Ref<T> MakeRef(T* target)
 }
 
 }  // namespace engine
-

@@ -1,0 +1,149 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace holms::app
+{
+namespace
+{
+constexpr int kMaxFrames = 10'000'000;
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+struct Parser
+{
+    const std::vector<std::string>& args;
+    size_t next = 0;
+    Options options;
+    std::string error;
+
+    bool Fail(std::string message)
+    {
+        error = std::move(message);
+        return false;
+    }
+
+    bool TakeValue(const std::string& option, std::string& value)
+    {
+        if (next >= args.size())
+            return Fail(option + " needs a value");
+        value = args[next++];
+        return true;
+    }
+
+    bool ParseOption(const std::string& option)
+    {
+        std::string value;
+        if (option == "--help" || option == "-h")
+        {
+            options.command = Command::Help;
+            return true;
+        }
+        if (option == "--frames")
+        {
+            if (!TakeValue(option, value))
+                return false;
+            int frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0 || frames > kMaxFrames)
+                return Fail("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
+                            ", not '" + value + "'");
+            options.frames = frames;
+            return true;
+        }
+        if (option == "--dt")
+        {
+            if (!TakeValue(option, value))
+                return false;
+            double dt = 0.0;
+            if (!ParseNumber(value, dt) || !std::isfinite(dt) || dt < 0.0 || dt > 1.0)
+                return Fail("--dt takes a frame time in seconds from 0 to 1, not '" + value + "'");
+            options.deltaTime = dt;
+            return true;
+        }
+        if (option == "--seed")
+        {
+            if (!TakeValue(option, value))
+                return false;
+            uint32_t seed = 0;
+            if (!ParseNumber(value, seed))
+                return Fail("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+            options.seed = seed;
+            return true;
+        }
+        if (option == "--content")
+            return TakeValue(option, options.contentDir);
+        if (option == "--data-dir")
+            return TakeValue(option, options.dataDir);
+        return Fail("unknown option '" + option + "'");
+    }
+
+    bool Parse()
+    {
+        if (next < args.size() && !args[next].starts_with("-"))
+        {
+            const std::string& command = args[next++];
+            if (command == "run")
+                options.command = Command::Run;
+            else if (command == "check-content")
+            {
+                options.command = Command::CheckContent;
+                if (next < args.size() && !args[next].starts_with("-"))
+                    options.checkDir = args[next++];
+            }
+            else if (command == "help")
+                options.command = Command::Help;
+            else
+                return Fail("unknown command '" + command + "'");
+        }
+        while (next < args.size())
+        {
+            const std::string option = args[next++];
+            if (!ParseOption(option))
+                return false;
+        }
+        return true;
+    }
+};
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args)
+{
+    Parser parser{args, 0, Options{}, std::string()};
+    ParseResult result;
+    if (parser.Parse())
+        result.options = parser.options;
+    else
+        result.error = parser.error;
+    return result;
+}
+
+std::string UsageText()
+{
+    return R"(holms: the game, headless.
+
+usage:
+  holms [options]                  play the shipped content for a short while and say what happened
+  holms run [options]              run a number of frames
+  holms check-content [DIR]        load every content file (default: the content folder) and report
+                                   each problem with its file, object and field; exits 1 on any problem
+  holms --help                     this text
+
+options:
+  --frames N        frames to run (default 300)
+  --dt S            frame time in seconds (default 1/60)
+  --seed K          seed of the shared random source (default 0)
+  --content DIR     the content folder (default: ./content, or beside the executable)
+  --data-dir DIR    where the preference store keeps its file (default: the per-user data folder)
+)";
+}
+
+}  // namespace holms::app

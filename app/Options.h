@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holms::app
+{
+enum class Command
+{
+    Play,          ///< no command: play the shipped content for a short while and say what happened
+    Run,           ///< run N frames
+    CheckContent,  ///< load every content file and report each problem
+    Help,
+};
+
+/// What the command line asked for. Defaults are what `holms` with no arguments does.
+struct Options
+{
+    Command command = Command::Play;
+    int frames = 300;
+    double deltaTime = 1.0 / 60.0;
+    uint32_t seed = 0;
+    std::string contentDir;  ///< empty: the content folder found beside the executable or the working folder
+    std::string dataDir;     ///< empty: the per-user data folder
+    std::string checkDir;    ///< check-content: the folder to check (empty: the content folder)
+};
+
+struct ParseResult
+{
+    std::optional<Options> options;  ///< empty when the command line is wrong
+    std::string error;               ///< what was wrong, for the user
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace holms::app

@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace holms::app
+{
+namespace
+{
+ParseResult Parse(std::vector<std::string> args)
+{
+    return ParseOptions(args);
+}
+
+TEST(Options, NoArgumentsPlaysWithDefaults)
+{
+    const ParseResult result = Parse({});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->command, Command::Play);
+    EXPECT_EQ(result.options->frames, 300);
+    EXPECT_DOUBLE_EQ(result.options->deltaTime, 1.0 / 60.0);
+}
+
+TEST(Options, RunTakesFramesTimeStepAndSeed)
+{
+    const ParseResult result =
+        Parse({"run", "--frames", "12", "--dt", "0.02", "--seed", "7", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->command, Command::Run);
+    EXPECT_EQ(result.options->frames, 12);
+    EXPECT_DOUBLE_EQ(result.options->deltaTime, 0.02);
+    EXPECT_EQ(result.options->seed, 7u);
+    EXPECT_EQ(result.options->dataDir, "/tmp/x");
+}
+
+TEST(Options, CheckContentTakesAnOptionalFolder)
+{
+    ParseResult result = Parse({"check-content", "some/dir"});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->command, Command::CheckContent);
+    EXPECT_EQ(result.options->checkDir, "some/dir");
+    result = Parse({"check-content"});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->checkDir, "");
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* reasonContains;
+    } cases[] = {
+        {{"fly"}, "unknown command 'fly'"},
+        {{"run", "--bogus"}, "unknown option '--bogus'"},
+        {{"run", "--frames"}, "--frames needs a value"},
+        {{"run", "--frames", "-3"}, "--frames takes"},
+        {{"run", "--frames", "12x"}, "--frames takes"},
+        {{"run", "--dt", "nan"}, "--dt takes"},
+        {{"run", "--dt", "2"}, "--dt takes"},
+        {{"run", "--seed", "-1"}, "--seed takes"},
+        {{"run", "--seed", "99999999999"}, "--seed takes"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.args.back());
+        const ParseResult result = Parse(c.args);
+        EXPECT_FALSE(result.options);
+        EXPECT_NE(result.error.find(c.reasonContains), std::string::npos) << result.error;
+    }
+}
+
+TEST(Options, HelpWinsOverCommands)
+{
+    const ParseResult result = Parse({"run", "--help"});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->command, Command::Help);
+}
+
+}  // namespace
+}  // namespace holms::app
