@@ -66,7 +66,6 @@ bool NormaliseDecimal(std::string_view text, std::string& plain, long& magnitude
     int fractionDigits = 0;
     long firstSignificant = 0;
     bool seenSignificant = false;
-    long position = 0;  // decimal exponent of the digit being read, plus one
     for (; i < text.size(); ++i)
     {
         const char c = text[i];
@@ -89,7 +88,6 @@ bool NormaliseDecimal(std::string_view text, std::string& plain, long& magnitude
             break;
         }
     }
-    position = integerDigits;
     if (i < text.size() && text[i] == '.')
     {
         plain.push_back('.');
@@ -133,7 +131,7 @@ bool NormaliseDecimal(std::string_view text, std::string& plain, long& magnitude
     if (i != text.size())
         return false;
     zero = !seenSignificant;
-    magnitude = position - firstSignificant + exponent;
+    magnitude = integerDigits - firstSignificant + exponent;
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 // The texts follow the invariant culture of the .NET runtime the game's texts were written for:
 // "." decimal point, "," group separator in groups of three, "-" sign, "NaN", "Infinity", "-Infinity",
@@ -483,22 +482,42 @@ size_t TokenLength(std::string_view section, size_t i)
     return 1;
 }
 
-std::vector<std::string_view> SplitSections(std::string_view format)
+/// A picture has up to three sections, for positive, negative and zero values; later ones are ignored.
+struct Sections
 {
-    std::vector<std::string_view> sections;
+    std::array<std::string_view, 3> text{};
+    size_t count = 0;
+};
+
+Sections SplitSections(std::string_view format)
+{
+    Sections sections;
     size_t start = 0;
-    for (size_t i = 0; i < format.size();)
+    for (size_t i = 0; i < format.size() && sections.count < 2;)
     {
         if (format[i] == ';')
         {
-            sections.push_back(format.substr(start, i - start));
+            sections.text[sections.count++] = format.substr(start, i - start);
             start = i + 1;
             ++i;
             continue;
         }
         i += TokenLength(format, i);
     }
-    sections.push_back(format.substr(start));
+    std::string_view last = format.substr(start);
+    if (sections.count == 2)
+    {
+        // The zero section ends at the next separator, if any.
+        for (size_t i = 0; i < last.size(); i += TokenLength(last, i))
+        {
+            if (last[i] == ';')
+            {
+                last = last.substr(0, i);
+                break;
+            }
+        }
+    }
+    sections.text[sections.count++] = last;
     return sections;
 }
 
@@ -623,11 +642,12 @@ Picture ReadPicture(std::string_view section)
     return picture;
 }
 
-std::string_view ChooseSection(const std::vector<std::string_view>& sections, int wanted)
+/// An absent or empty section falls back to the first.
+std::string_view ChooseSection(const Sections& sections, size_t wanted)
 {
-    if (wanted < static_cast<int>(sections.size()) && !sections[static_cast<size_t>(wanted)].empty())
-        return sections[static_cast<size_t>(wanted)];
-    return sections[0];
+    if (wanted < sections.count && !sections.text[wanted].empty())
+        return sections.text[wanted];
+    return sections.text[0];
 }
 
 void AppendCustom(std::string& out, const NumberArg& number, std::string_view format)
@@ -640,7 +660,7 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
     else
         d = FromNumberInteger(number);
 
-    const std::vector<std::string_view> sections = SplitSections(format);
+    const Sections sections = SplitSections(format);
     std::string_view section = ChooseSection(sections, d.IsZero() ? 2 : d.negative ? 1 : 0);
     Picture picture = ReadPicture(section);
     if (!d.IsZero())
@@ -659,7 +679,7 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
             }
         }
     }
-    const bool usesFirstSection = section.data() == sections[0].data();
+    const bool usesFirstSection = section.data() == sections.text[0].data();
 
     // The digits that go into the integer and fraction places.
     std::string integerText;
