@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,13 @@ int main(int argc, char** argv)
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    std::puts("holms: nothing to run yet");
+    if (parsed.options->command == Command::CheckContent)
+    {
+        // Nothing is content yet but the folder itself.
+        std::puts("holms: check-content: no content formats yet, nothing checked");
+        return 0;
+    }
+    const RunReport report = RunGame(*parsed.options);
+    std::puts(DescribeRun(report).c_str());
     return 0;
 }

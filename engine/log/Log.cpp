@@ -7,19 +7,19 @@ namespace engine
 {
 namespace
 {
-void DefaultSink(const LogEntry& entry)
-{
-    std::FILE* out = entry.level == LogLevel::Message ? stdout : stderr;
-    std::fwrite(entry.text.data(), 1, entry.text.size(), out);
-    std::fputc('\n', out);
-}
-
 LogSink& CurrentSink()
 {
     static LogSink sink;
     return sink;
 }
 }  // namespace
+
+void DefaultLogSink(const LogEntry& entry)
+{
+    std::FILE* out = entry.level == LogLevel::Message ? stdout : stderr;
+    std::fwrite(entry.text.data(), 1, entry.text.size(), out);
+    std::fputc('\n', out);
+}
 
 LogSink SetLogSink(LogSink sink)
 {
@@ -32,7 +32,7 @@ void Log(LogLevel level, std::string_view text, const Object* context)
     if (const LogSink& sink = CurrentSink())
         sink(entry);
     else
-        DefaultSink(entry);
+        DefaultLogSink(entry);
 }
 
 }  // namespace engine

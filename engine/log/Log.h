@@ -26,6 +26,10 @@ struct LogEntry
 
 using LogSink = std::function<void(const LogEntry&)>;
 
+/// The sink in place when no other is set: messages to stdout, warnings and errors to stderr, one a
+/// line. A capturing sink can pass entries on to it.
+void DefaultLogSink(const LogEntry& entry);
+
 /// Replaces the one log sink; an empty function restores the default sink (stderr). Returns the previous
 /// sink so that a caller (a test's capture) can put it back.
 LogSink SetLogSink(LogSink sink);

@@ -3,6 +3,18 @@
 // The engine's vector and quaternion types are glm's. The coordinate frame is left-handed, Y up,
 // Z forward, X right; quaternions act as plain rotation operators, so a positive angle about +Z
 // turns +X towards +Y and a positive angle about +Y turns +Z towards +X.
+//
+// How the maths is named, once for the whole engine:
+// - Scalars: static functions of `Mathf` (Mathf.h): `Mathf::Lerp`, `Mathf::SmoothDamp`, constants.
+// - Building a value of a glm type: a free function named after the type, `Vector3Up()`,
+//   `QuaternionIdentity()`, `QuaternionFromEuler(...)`, `QuaternionLookRotation(...)`,
+//   `Matrix4x4TRS(...)`.
+// - Working on values: free functions overloaded on the type, in namespace engine: `Dot`, `Lerp`,
+//   `Slerp`, `Angle`, `Inverse`, `MultiplyPoint` (VectorMath.h, QuaternionMath.h, MatrixMath.h).
+//   Component-wise arithmetic and the products q * q, q * v and m * m are glm's operators.
+// - Types of our own (`Color`, `Color32`, `Rect`, `Bounds`, `Plane`, `Ray`) carry their queries as
+//   methods and their constants as static functions (`Color::White()`).
+// Angles are in degrees unless a name or comment says radians.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,0 +1,506 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include "engine/log/Log.h"
+#include "engine/text/NumberText.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+// File form: {"version": 1, "entries": [{"key": k, "type": "string" | "int" | "float", "value": v}]}.
+// Floats are written as their shortest round-trip text ("0.1", "NaN", "Infinity"), so every float,
+// the special ones included, reads back bit for bit. Keys and texts that are not valid UTF-8 (JSON
+// can only hold UTF-8) are written as hexadecimal bytes under "keyHex" / "valueHex" instead.
+
+namespace engine
+{
+namespace
+{
+using json = nlohmann::json;
+
+constexpr int kFileVersion = 1;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kAsideSuffix = ".corrupt-";
+constexpr int kMaxAsideFiles = 1000;
+
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t codePoint = 0;
+        if ((byte & 0xE0) == 0xC0)
+        {
+            length = 2;
+            codePoint = byte & 0x1F;
+        }
+        else if ((byte & 0xF0) == 0xE0)
+        {
+            length = 3;
+            codePoint = byte & 0x0F;
+        }
+        else if ((byte & 0xF8) == 0xF0)
+        {
+            length = 4;
+            codePoint = byte & 0x07;
+        }
+        else
+        {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k)
+        {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string ToHex(std::string_view bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (char c : bytes)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        hex.push_back(kDigits[byte >> 4]);
+        hex.push_back(kDigits[byte & 0x0F]);
+    }
+    return hex;
+}
+
+bool FromHex(std::string_view hex, std::string& bytes)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    auto nibble = [](char c) -> int
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    bytes.clear();
+    for (size_t i = 0; i < hex.size(); i += 2)
+    {
+        const int high = nibble(hex[i]);
+        const int low = nibble(hex[i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+    }
+    return true;
+}
+
+void PutText(json& entry, const char* plainName, const char* hexName, const std::string& text)
+{
+    if (IsValidUtf8(text))
+        entry[plainName] = text;
+    else
+        entry[hexName] = ToHex(text);
+}
+
+bool GetText(const json& entry, const char* plainName, const char* hexName, std::string& text)
+{
+    const auto plain = entry.find(plainName);
+    if (plain != entry.end())
+    {
+        if (!plain->is_string())
+            return false;
+        text = plain->get<std::string>();
+        return true;
+    }
+    const auto hex = entry.find(hexName);
+    return hex != entry.end() && hex->is_string() && FromHex(hex->get<std::string>(), text);
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+/// Writes all of `text` to a new file and flushes it to the disk.
+bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& failure)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        failure = ErrorText(errno);
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            failure = ErrorText(errno);
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+    {
+        failure = ErrorText(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0)
+    {
+        failure = ErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
+/// Makes a rename in the folder durable; failure here only weakens durability, so it is not reported.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path storeFolder) : folder(std::move(storeFolder))
+{
+    Load();
+}
+
+std::filesystem::path PreferenceStore::DefaultFolder()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / "holms";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "holms";
+    return std::filesystem::path("holms-data");
+}
+
+std::filesystem::path PreferenceStore::GetTemporaryFilePath() const
+{
+    return folder / (std::string(kFileName) + std::string(kTemporarySuffix));
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    const auto found = values.find(key);
+    if (found != values.end())
+    {
+        if (const auto* text = std::get_if<std::string>(&found->second))
+            return *text;
+    }
+    return std::string(defaultValue);
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const
+{
+    const auto found = values.find(key);
+    if (found != values.end())
+    {
+        if (const auto* number = std::get_if<int32_t>(&found->second))
+            return *number;
+    }
+    return defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    const auto found = values.find(key);
+    if (found != values.end())
+    {
+        if (const auto* number = std::get_if<float>(&found->second))
+            return *number;
+    }
+    return defaultValue;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value)
+{
+    values.insert_or_assign(std::string(key), Value(std::string(value)));
+    dirty = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value)
+{
+    values.insert_or_assign(std::string(key), Value(value));
+    dirty = true;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value)
+{
+    values.insert_or_assign(std::string(key), Value(value));
+    dirty = true;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const
+{
+    return values.find(key) != values.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key)
+{
+    const auto found = values.find(key);
+    if (found != values.end())
+    {
+        values.erase(found);
+        dirty = true;
+    }
+}
+
+void PreferenceStore::DeleteAll()
+{
+    if (!values.empty())
+        dirty = true;
+    values.clear();
+}
+
+bool PreferenceStore::Save()
+{
+    return WriteTemporaryFile() && ReplaceFileWithTemporary();
+}
+
+bool PreferenceStore::WriteTemporaryFile()
+{
+    if (saveRefused)
+    {
+        LogError("Preferences not saved: the damaged file " + Quoted(GetFilePath()) +
+                 " could not be kept aside, and saving would overwrite it");
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+    {
+        LogError("Preferences not saved: the folder " + Quoted(folder) + " could not be created (" +
+                 error.message() + ")");
+        return false;
+    }
+
+    json entries = json::array();
+    for (const auto& [key, value] : values)
+    {
+        json entry = json::object();
+        PutText(entry, "key", "keyHex", key);
+        if (const auto* text = std::get_if<std::string>(&value))
+        {
+            entry["type"] = "string";
+            PutText(entry, "value", "valueHex", *text);
+        }
+        else if (const auto* whole = std::get_if<int32_t>(&value))
+        {
+            entry["type"] = "int";
+            entry["value"] = *whole;
+        }
+        else
+        {
+            entry["type"] = "float";
+            entry["value"] = ToString(std::get<float>(value));
+        }
+        entries.push_back(std::move(entry));
+    }
+    const json document = {{"version", kFileVersion}, {"entries", std::move(entries)}};
+    const std::string text = document.dump(2) + "\n";
+
+    std::string failure;
+    if (!WriteDurably(GetTemporaryFilePath(), text, failure))
+    {
+        LogError("Preferences not saved: " + Quoted(GetTemporaryFilePath()) + " could not be written (" +
+                 failure + ")");
+        std::filesystem::remove(GetTemporaryFilePath(), error);
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceStore::ReplaceFileWithTemporary()
+{
+    std::error_code error;
+    std::filesystem::rename(GetTemporaryFilePath(), GetFilePath(), error);
+    if (error)
+    {
+        LogError("Preferences not saved: " + Quoted(GetTemporaryFilePath()) + " could not replace " +
+                 Quoted(GetFilePath()) + " (" + error.message() + ")");
+        return false;
+    }
+    SyncFolder(folder);
+    dirty = false;
+    return true;
+}
+
+bool PreferenceStore::KeepAside(bool copy, std::filesystem::path& aside)
+{
+    std::error_code error;
+    for (int n = 1; n <= kMaxAsideFiles; ++n)
+    {
+        aside = folder / (std::string(kFileName) + std::string(kAsideSuffix) + std::to_string(n));
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error)))
+            continue;
+        if (copy)
+            std::filesystem::copy_file(GetFilePath(), aside, error);
+        else
+            std::filesystem::rename(GetFilePath(), aside, error);
+        return !error;
+    }
+    return false;
+}
+
+void PreferenceStore::Load()
+{
+    const std::filesystem::path path = GetFilePath();
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;
+
+    std::string problem;
+    std::string text;
+    if (status.type() != std::filesystem::file_type::regular)
+    {
+        problem = error ? error.message() : "it is not a regular file";
+    }
+    else
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream contents;
+        if (in)
+            contents << in.rdbuf();
+        if (!in || in.bad())
+            problem = "it could not be read";
+        else
+            text = std::move(contents).str();
+    }
+
+    json document;
+    if (problem.empty())
+    {
+        document = json::parse(text, nullptr, false);
+        if (document.is_discarded())
+            problem = "it is not valid JSON";
+        else if (!document.is_object() || !document.contains("entries") || !document["entries"].is_array())
+            problem = "it has no list of entries";
+        else if (!document.contains("version") || document["version"] != kFileVersion)
+            problem = "its version is not " + std::to_string(kFileVersion);
+    }
+
+    std::filesystem::path aside;
+    if (!problem.empty())
+    {
+        if (KeepAside(false, aside))
+        {
+            LogError("Preference file " + Quoted(path) + " was unusable (" + problem + "); it was moved to " +
+                     Quoted(aside) + " and the preferences start empty");
+        }
+        else
+        {
+            saveRefused = true;
+            LogError("Preference file " + Quoted(path) + " was unusable (" + problem +
+                     ") and could not be moved aside; the preferences start empty and will not be saved");
+        }
+        return;
+    }
+
+    int damaged = 0;
+    for (const json& entry : document["entries"])
+    {
+        std::string key;
+        if (!entry.is_object() || !GetText(entry, "key", "keyHex", key) || values.count(key) > 0)
+        {
+            ++damaged;
+            continue;
+        }
+        const auto type = entry.find("type");
+        const auto value = entry.find("value");
+        if (type == entry.end() || !type->is_string())
+        {
+            ++damaged;
+            continue;
+        }
+        if (*type == "string")
+        {
+            std::string textValue;
+            if (GetText(entry, "value", "valueHex", textValue))
+                values.emplace(std::move(key), Value(std::move(textValue)));
+            else
+                ++damaged;
+        }
+        else if (*type == "int")
+        {
+            if (value != entry.end() && value->is_number_integer() && *value >= INT32_MIN &&
+                *value <= INT32_MAX)
+                values.emplace(std::move(key), Value(value->get<int32_t>()));
+            else
+                ++damaged;
+        }
+        else if (*type == "float")
+        {
+            float number = 0.0f;
+            if (value != entry.end() && value->is_string() &&
+                TryParseFloat(value->get<std::string>(), number))
+                values.emplace(std::move(key), Value(number));
+            else
+                ++damaged;
+        }
+        else
+        {
+            ++damaged;
+        }
+    }
+    if (damaged > 0)
+    {
+        if (KeepAside(true, aside))
+        {
+            LogError("Preference file " + Quoted(path) + " has " + std::to_string(damaged) +
+                     " damaged entries, which were skipped; a copy of the file was kept as " + Quoted(aside));
+        }
+        else
+        {
+            saveRefused = true;
+            LogError("Preference file " + Quoted(path) + " has " + std::to_string(damaged) +
+                     " damaged entries, which were skipped; no copy of the file could be kept, so the "
+                     "preferences will not be saved");
+        }
+    }
+}
+
+}  // namespace engine
