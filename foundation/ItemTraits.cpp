@@ -1,8 +1,6 @@
 #include "foundation/ItemTraits.h"
 
-#include <array>
 #include <bit>
-#include <charconv>
 
 namespace holms
 {
@@ -31,20 +29,6 @@ std::int32_t StringHashCode(std::string_view text)
         hash *= 16777619u;
     }
     return static_cast<std::int32_t>(hash);
-}
-
-std::string FloatToString(float value)
-{
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-std::string DoubleToString(double value)
-{
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace holms

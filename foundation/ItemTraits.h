@@ -4,11 +4,16 @@
 // utilities use them when the caller gives no function of its own.
 //
 // - References (raw pointers, `engine::Ref`, smart pointers) and `std::optional` may be absent. Two absent
-//   items are equal, an absent and a present one are not; present references are equal when they name the
-//   same object. An absent item hashes to 0 and is written "null".
+//   items are equal, an absent and a present one are not. Present references are equal when they name the
+//   same object, or when the objects' own `Equals` says so. An absent item hashes to 0 and is written
+//   "null"; a present one hashes and writes as its object does (an engine object by its instance id and
+//   its name).
 // - A type with a member `Equals(const T&)`, `GetHashCode()`, `CompareTo(const T&)` or `ToString()` (or a
 //   free `ToString(const T&)` found by argument lookup) supplies its own; otherwise `==`, `<` and the
-//   built-in rules below apply.
+//   built-in rules below apply, and a type with no text form is written as its type's name.
+// - Texts: numbers as the engine writes them (the shortest float text that reads back to the same value),
+//   bool "True"/"False", an enumeration by its declared name, an engine object by its name, a vector as
+//   "(1.00, 2.00)".
 // - Numbers compare exactly. A float equals itself even when it is NaN, and NaN orders before every other
 //   value, so sorting and searching stay consistent.
 // - Hash codes are 32-bit and stable from run to run (none depends on an address except that of an object
@@ -24,11 +29,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/content/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "engine/text/NumberText.h"
 
 namespace holms
 {
@@ -119,10 +126,9 @@ std::int32_t FloatHashCode(float value);
 std::int32_t DoubleHashCode(double value);
 std::int32_t StringHashCode(std::string_view text);
 
-/// Default text of the built-in kinds: "True"/"False", plain integers, the shortest float text that
-/// reads back to the same value.
-std::string FloatToString(float value);
-std::string DoubleToString(double value);
+/// Vectors as "(x, y)" and "(x, y, z)", two decimals a component.
+template <glm::length_t N, class T, glm::qualifier Q>
+std::string VectorToString(const glm::vec<N, T, Q>& vector);
 
 namespace item_detail
 {
@@ -178,7 +184,15 @@ bool ItemEquals(const T& a, const T& b)
 {
     if constexpr (ReferenceItem<T>)
     {
-        return item_detail::Address(a) == item_detail::Address(b);
+        const auto* left = item_detail::Pointee(a);
+        const auto* right = item_detail::Pointee(b);
+        if (!left || !right || left == right)
+            return left == right;
+        using Target = std::remove_cv_t<std::remove_pointer_t<decltype(left)>>;
+        if constexpr (HasEqualsMember<Target>)
+            return left->Equals(*right);
+        else
+            return false;
     }
     else if constexpr (OptionalItem<T>)
     {
@@ -209,8 +223,8 @@ std::int32_t ItemHashCode(const T& item)
         if (!target)
             return 0;
         using Target = std::remove_cv_t<std::remove_pointer_t<decltype(target)>>;
-        if constexpr (std::is_base_of_v<engine::Object, Target>)
-            return target->GetHashCode();
+        if constexpr (HasHashCodeMember<Target>)
+            return static_cast<std::int32_t>(target->GetHashCode());
         else if constexpr (std::is_polymorphic_v<Target>)
         {
             if (const auto* object = dynamic_cast<const engine::Object*>(target))
@@ -297,6 +311,22 @@ int ItemCompare(const T& a, const T& b)
     }
 }
 
+template <glm::length_t N, class T, glm::qualifier Q>
+std::string VectorToString(const glm::vec<N, T, Q>& vector)
+{
+    std::string text = "(";
+    for (glm::length_t i = 0; i < N; ++i)
+    {
+        if (i > 0)
+            text += ", ";
+        if constexpr (std::is_floating_point_v<T>)
+            text += engine::ToString(static_cast<float>(vector[i]), "F2");
+        else
+            text += engine::ToString(vector[i]);
+    }
+    return text + ")";
+}
+
 template <class T>
 concept HasFreeToString = requires(const T& a)
 {
@@ -314,7 +344,7 @@ std::string ItemToString(const T& item)
         if (!target)
             return "null";
         using Target = std::remove_cv_t<std::remove_pointer_t<decltype(target)>>;
-        if constexpr (std::is_base_of_v<engine::Object, Target>)
+        if constexpr (std::is_base_of_v<engine::Object, Target> && !HasToStringMember<Target>)
             return target->GetName();
         else
             return ItemToString(*target);
@@ -339,6 +369,10 @@ std::string ItemToString(const T& item)
     {
         return std::string(1, item);
     }
+    else if constexpr ((std::is_class_v<T> || std::is_enum_v<T>)&&HasFreeToString<T>)
+    {
+        return std::string(ToString(item));
+    }
     else if constexpr (std::is_enum_v<T>)
     {
         if constexpr (engine::HasEnumNames<T>)
@@ -349,22 +383,18 @@ std::string ItemToString(const T& item)
         }
         return ItemToString(static_cast<std::underlying_type_t<T>>(item));
     }
-    else if constexpr (std::is_integral_v<T>)
+    else if constexpr (std::is_arithmetic_v<T>)
     {
-        return std::to_string(item);
+        return engine::ToString(item);
     }
-    else if constexpr (std::is_same_v<T, float>)
+    else if constexpr (item_detail::GlmVector<T>::value)
     {
-        return FloatToString(item);
-    }
-    else if constexpr (std::is_floating_point_v<T>)
-    {
-        return DoubleToString(static_cast<double>(item));
+        return VectorToString(item);
     }
     else
     {
-        static_assert(HasFreeToString<T>, "this item type has no text form: give it a ToString");
-        return std::string(ToString(item));
+        // Like any object without a text form of its own, it is written as its type's name.
+        return std::string(typeid(T).name());
     }
 }
 

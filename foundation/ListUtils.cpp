@@ -2,30 +2,22 @@
 
 #include <string>
 
-#include "engine/log/Log.h"
+#include "engine/log/LogFormat.h"
+#include "engine/random/Random.h"
+#include "engine/text/TextUtils.h"
 
 namespace holms
 {
 namespace ListUtils
 {
-namespace
-{
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-}  // namespace
-
 void detail::ReportIndexOutOfRange(std::string_view operation, std::int64_t index, std::int64_t count)
 {
-    engine::LogError(std::string(operation) + ": index " + std::to_string(index) +
-                     " is out of range for a list of " + std::to_string(count) + " items");
+    engine::LogErrorFormat("{0}: index {1} is out of range for a list of {2} items", operation, index, count);
 }
 
 int detail::RandomRange(int min, int max)
 {
-    // FIXME(fvalues): the engine's shared generator
-    return max <= min ? min : min;
+    return engine::Random::Range(min, max);
 }
 
 bool detail::TextEquals(std::string_view a, std::string_view b, StringComparison comparison)
@@ -35,14 +27,7 @@ bool detail::TextEquals(std::string_view a, std::string_view b, StringComparison
                             comparison == StringComparison::OrdinalIgnoreCase;
     if (!ignoreCase)
         return a == b;
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-    {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
+    return engine::EqualsIgnoreCase(a, b);
 }
 
 void detail::ReportAbsentHashItem(int index)
@@ -53,7 +38,7 @@ void detail::ReportAbsentHashItem(int index)
 
 void detail::ReportNegativeBatchSize(int batchSize)
 {
-    engine::LogError("Batch: the batch size " + std::to_string(batchSize) + " is negative");
+    engine::LogErrorFormat("Batch: the batch size {0} is negative", batchSize);
 }
 
 int IndexOf(const std::vector<std::string>& list, std::string_view text, StringComparison comparison)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 namespace
 {
 using namespace holms;
@@ -74,6 +76,16 @@ TEST(LazySequences, BatchCutsConsecutiveLists)
         EXPECT_EQ(sizes, c.batchSizes);
         EXPECT_EQ(flattened, source);
     }
+}
+
+TEST(LazySequences, NegativeBatchSizeIsAnErrorAtTheFirstStep)
+{
+    engine::test::LogCapture log;
+    const Enumerable<std::vector<int>> batches = ListUtils::Batch(std::vector<int>{1, 2}, -1);
+    EXPECT_EQ(log.Count(), 0);
+    EXPECT_TRUE(Walk(batches).empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Batch: the batch size -1 is negative"))
+        << log.Describe();
 }
 
 TEST(LazySequences, ZipEnumerablesInterleavesRoundRobin)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 namespace
 {
 using namespace holms;
@@ -55,7 +57,7 @@ TEST(ListComparisons, ListEqualsComparesIndexByIndex)
         {"same items with absent ones", {&a, nullptr}, {&a, nullptr}, true},
         {"absent against present", {nullptr}, {&b}, false},
         {"different counts", {&a}, {&a, &b}, false},
-        {"references compare by identity", {&a}, {&otherA}, false},
+        {"references use their objects' Equals", {&a}, {&otherA}, true},
         {"both empty", {}, {}, true},
     };
     for (const Case& c : cases)
@@ -63,6 +65,12 @@ TEST(ListComparisons, ListEqualsComparesIndexByIndex)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ListUtils::ListEquals(c.first, c.second), c.equal);
     }
+
+    // References to objects without an Equals of their own compare by identity.
+    int x = 1;
+    int sameValueAsX = 1;
+    EXPECT_FALSE(ListUtils::ListEquals(std::vector<int*>{&x}, std::vector<int*>{&sameValueAsX}));
+    EXPECT_TRUE(ListUtils::ListEquals(std::vector<int*>{&x}, std::vector<int*>{&x}));
 
     // Values use their own Equals.
     EXPECT_TRUE(ListUtils::ListEquals(std::vector<Named>{a}, std::vector<Named>{otherA}));
@@ -162,6 +170,18 @@ TEST(ListComparisons, GetListHashIsOrderDependent)
     EXPECT_EQ(ListUtils::GetListHash(large), static_cast<std::int32_t>(expected));
 }
 
+TEST(ListComparisons, GetListHashOfAnAbsentItemIsAnError)
+{
+    int a = 0;
+    const std::vector<int*> references = {&a, nullptr};
+    engine::test::LogCapture log;
+    const std::int32_t hash = ListUtils::GetListHash(references);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "GetListHash: the item at index 1 is absent and has no hash code"))
+        << log.Describe();
+    EXPECT_EQ(hash, static_cast<std::int32_t>(static_cast<std::uint32_t>(ItemHashCode(&a)) * 31u));
+}
+
 TEST(ListComparisons, PrintListWritesItemsBetweenPrefixAndPostfix)
 {
     const std::vector<int> numbers = {1, 2, 3};
@@ -178,6 +198,7 @@ TEST(ListComparisons, PrintListWritesItemsBetweenPrefixAndPostfix)
     EXPECT_EQ(ListUtils::PrintList(references), "[<a>, null]");
     EXPECT_EQ(ListUtils::PrintList(std::vector<bool>{true, false}), "[True, False]");
     EXPECT_EQ(ListUtils::PrintList(std::vector<std::string>{"x", "y"}, ", ", "{", "}"), "{x, y}");
+    EXPECT_EQ(ListUtils::PrintList(std::vector<float>{0.1f, 1.5f, 1e-05f}), "[0.1, 1.5, 1E-05]");
 }
 
 TEST(ListComparisons, ConvertStringObjectDictToStringStringWritesEachValue)

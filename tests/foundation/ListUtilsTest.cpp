@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,9 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/random/Random.h"
+#include "tests/support/LogCapture.h"
+
 namespace
 {
 using namespace holms;
+using engine::LogLevel;
+using engine::Random;
+using engine::test::LogCapture;
 
 struct Marker
 {
@@ -111,6 +118,40 @@ TEST(ListUtils, CountsCharactersAndSequenceItems)
     EXPECT_EQ(ListUtils::CountSize(list | std::views::filter([](int v) { return v % 2 == 0; })), 2);
 }
 
+TEST(ListUtils, BadIndexesAreLoggedAndChangeNothing)
+{
+    std::vector<int> list = {1, 2, 3};
+    const std::vector<int> empty;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> call;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"GetClamped", [&] { EXPECT_EQ(ListUtils::GetClamped(empty, 3), 0); },
+         "GetClamped: index 3 is out of range for a list of 0 items"},
+        {"GetWrapped", [&] { EXPECT_EQ(ListUtils::GetWrapped(empty, -1), 0); },
+         "GetWrapped: index -1 is out of range for a list of 0 items"},
+        {"Last", [&] { EXPECT_EQ(ListUtils::Last(empty), 0); },
+         "Last: index -1 is out of range for a list of 0 items"},
+        {"Swap", [&] { ListUtils::Swap(list, 1, 3); }, "Swap: index 3 is out of range for a list of 3 items"},
+        {"RemoveIndexFromArray", [&] { EXPECT_EQ(ListUtils::RemoveIndexFromArray(list, -1), list); },
+         "RemoveIndexFromArray: index -1 is out of range for a list of 3 items"},
+        {"AddSizeToArray", [&] { EXPECT_EQ(ListUtils::AddSizeToArray(list, -2), list); },
+         "AddSizeToArray: index -2 is out of range for a list of 3 items"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        c.call();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << log.Describe();
+        EXPECT_EQ(log.Count(), 1);
+        EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+    }
+}
+
 TEST(ListUtils, SwapExchangesInPlace)
 {
     std::vector<int> list = {1, 2, 3};
@@ -118,6 +159,92 @@ TEST(ListUtils, SwapExchangesInPlace)
     EXPECT_EQ(list, (std::vector<int>{3, 2, 1}));
     ListUtils::Swap(list, 1, 1);
     EXPECT_EQ(list, (std::vector<int>{3, 2, 1}));
+}
+
+// --- Random choices and order ------------------------------------------------------------------------
+
+TEST(ListUtils, RandomPicksFromAnEmptyListDrawNothing)
+{
+    Random::InitState(11);
+    const engine::RandomState before = Random::GetState();
+    const std::vector<Marker*> empty;
+    EXPECT_EQ(ListUtils::RandomItem(empty), nullptr);
+    EXPECT_EQ(ListUtils::RandomItemOrNull(empty), nullptr);
+    EXPECT_EQ(ListUtils::RandomItemNotIndex(std::vector<int>{4}, 0), 0);
+    EXPECT_EQ(Random::GetState(), before);
+    EXPECT_EQ(ListUtils::RandomIndex(empty), 0);
+}
+
+TEST(ListUtils, RandomPicksStayInTheList)
+{
+    Random::InitState(3);
+    const std::vector<char> abc = {'a', 'b', 'c'};
+    std::set<char> seen;
+    for (int i = 0; i < 200; ++i)
+    {
+        const int index = ListUtils::RandomIndex(abc);
+        ASSERT_TRUE(ListUtils::IndexInRange(abc, index));
+        seen.insert(ListUtils::RandomItem(abc));
+    }
+    EXPECT_EQ(seen, (std::set<char>{'a', 'b', 'c'}));
+}
+
+TEST(ListUtils, RandomItemNotSkipsTheExcludedItem)
+{
+    Random::InitState(5);
+    const std::vector<char> ab = {'a', 'b'};
+    const std::vector<char> abc = {'a', 'b', 'c'};
+    std::set<char> notB;
+    std::set<char> pastTheEnd;
+    std::set<char> notAbsent;
+    for (int i = 0; i < 200; ++i)
+    {
+        ASSERT_EQ(ListUtils::RandomItemNotIndex(ab, 0), 'b');
+        ASSERT_EQ(ListUtils::RandomItemNot(ab, 'a'), 'b');
+        notB.insert(ListUtils::RandomItemNotIndex(abc, 1));
+        pastTheEnd.insert(ListUtils::RandomItemNotIndex(abc, 7));
+        notAbsent.insert(ListUtils::RandomItemNot(abc, 'z'));
+    }
+    EXPECT_EQ(notB, (std::set<char>{'a', 'c'}));
+    // An index past the end can never give the last item.
+    EXPECT_EQ(pastTheEnd, (std::set<char>{'a', 'b'}));
+    EXPECT_EQ(notAbsent, (std::set<char>{'a', 'b', 'c'}));
+}
+
+TEST(ListUtils, ShuffleIsFisherYatesFromTheBack)
+{
+    std::vector<int> list = {0, 1, 2, 3, 4, 5, 6, 7};
+    Random::InitState(42);
+    std::vector<int> expected = list;
+    for (int n = static_cast<int>(expected.size()); n > 1;)
+    {
+        const int k = Random::Range(0, n);
+        --n;
+        std::swap(expected[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(n)]);
+    }
+    const engine::RandomState after = Random::GetState();
+
+    Random::InitState(42);
+    ListUtils::Shuffle(list);
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(Random::GetState(), after);
+
+    Random::InitState(42);
+    const std::vector<int> source = {0, 1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(ListUtils::ToShuffledList(source), expected);
+    EXPECT_EQ(source, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(ListUtils, ShufflingOneItemOrNoneDrawsNothing)
+{
+    Random::InitState(8);
+    const engine::RandomState before = Random::GetState();
+    std::vector<int> one = {1};
+    std::vector<int> none;
+    ListUtils::Shuffle(one);
+    ListUtils::Shuffle(none);
+    EXPECT_EQ(one, (std::vector<int>{1}));
+    EXPECT_EQ(Random::GetState(), before);
 }
 
 // --- Conversions ---------------------------------------------------------------------------------------
