@@ -209,12 +209,27 @@ void ClosestParamDense(benchmark::State& state)
         benchmark::DoNotOptimize(DenseClosestParam(Geometry(), Points()[i++ % kQueryCount]));
 }
 
+/// What a moved node costs: the whole table is rebuilt.
+void Rebake(benchmark::State& state)
+{
+    std::vector<SplineControlPoint> points;
+    for (int i = 0; i < 32; ++i)
+        points.push_back(SplineControlPoint{Geometry().GetPointAtParam(static_cast<float>(i) / 31.0f)});
+    SplineGeometry geometry;
+    for (auto _ : state)
+    {
+        geometry.Bake(points, engine::SplineSettings{});
+        benchmark::DoNotOptimize(geometry.GetLength());
+    }
+}
+
 BENCHMARK(PointAtParam);
 BENCHMARK(PointAtParamDense);
 BENCHMARK(OffsetToParam);
 BENCHMARK(OffsetToParamDense);
 BENCHMARK(ClosestParam);
 BENCHMARK(ClosestParamDense);
+BENCHMARK(Rebake);
 
 /// Prints as usual and keeps each run's time and error for the table at the end.
 class RatioReporter : public benchmark::ConsoleReporter

@@ -5,55 +5,6 @@
 
 namespace engine
 {
-namespace
-{
-Vector3 EvaluateHermite(const Vector3& p0, const Vector3& m0, const Vector3& p1, const Vector3& m1, float u)
-{
-    const float u2 = u * u;
-    const float u3 = u2 * u;
-    return (2.0f * u3 - 3.0f * u2 + 1.0f) * p0 + (u3 - 2.0f * u2 + u) * m0 + (-2.0f * u3 + 3.0f * u2) * p1 +
-           (u3 - u2) * m1;
-}
-
-Vector3 DeriveHermite(const Vector3& p0, const Vector3& m0, const Vector3& p1, const Vector3& m1, float u)
-{
-    const float u2 = u * u;
-    return (6.0f * u2 - 6.0f * u) * p0 + (3.0f * u2 - 4.0f * u + 1.0f) * m0 + (-6.0f * u2 + 6.0f * u) * p1 +
-           (3.0f * u2 - 2.0f * u) * m1;
-}
-
-Vector3 EvaluateBezier(const Vector3& b0, const Vector3& b1, const Vector3& b2, const Vector3& b3, float u)
-{
-    const float v = 1.0f - u;
-    return (v * v * v) * b0 + (3.0f * u * v * v) * b1 + (3.0f * u * u * v) * b2 + (u * u * u) * b3;
-}
-
-Vector3 DeriveBezier(const Vector3& b0, const Vector3& b1, const Vector3& b2, const Vector3& b3, float u)
-{
-    const float v = 1.0f - u;
-    return (3.0f * v * v) * (b1 - b0) + (6.0f * u * v) * (b2 - b1) + (3.0f * u * u) * (b3 - b2);
-}
-
-Vector3 EvaluateBSpline(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u)
-{
-    const float u2 = u * u;
-    const float u3 = u2 * u;
-    const float v = 1.0f - u;
-    return ((v * v * v) * p0 + (3.0f * u3 - 6.0f * u2 + 4.0f) * p1 +
-            (-3.0f * u3 + 3.0f * u2 + 3.0f * u + 1.0f) * p2 + u3 * p3) /
-           6.0f;
-}
-
-Vector3 DeriveBSpline(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float u)
-{
-    const float u2 = u * u;
-    const float v = 1.0f - u;
-    return ((-3.0f * v * v) * p0 + (9.0f * u2 - 12.0f * u) * p1 + (-9.0f * u2 + 6.0f * u + 3.0f) * p2 +
-            (3.0f * u2) * p3) /
-           6.0f;
-}
-}  // namespace
-
 void SplineCurve::Build(std::span<const SplineControlPoint> newPoints, const SplineSettings& settings)
 {
     points.assign(newPoints.begin(), newPoints.end());
@@ -61,6 +12,7 @@ void SplineCurve::Build(std::span<const SplineControlPoint> newPoints, const Spl
     closed = settings.autoClose;
     perNodeTension = settings.perNodeTension;
     tension = settings.tension;
+    cubics.clear();
 
     const int count = GetPointCount();
     if (count < 2)
@@ -71,6 +23,32 @@ void SplineCurve::Build(std::span<const SplineControlPoint> newPoints, const Spl
     // A closed curve has one more step: from the last node back to the first.
     const int steps = closed ? count : count - 1;
     segmentCount = mode == SplineInterpolationMode::Bezier ? (steps + 2) / 3 : steps;
+    cubics.reserve(static_cast<size_t>(segmentCount));
+    for (int segment = 0; segment < segmentCount; ++segment)
+        cubics.push_back(MakeCubic(segment));
+}
+
+SplineCurve::Cubic SplineCurve::MakeCubic(int segment) const
+{
+    auto at = [this](int index) -> const Vector3& { return points[NodeIndex(index)].position; };
+    const int i = segment;
+    switch (mode)
+    {
+        case SplineInterpolationMode::Hermite:
+        {
+            const Vector3 m0 = TensionAt(i) * (at(i + 1) - at(i - 1));
+            const Vector3 m1 = TensionAt(i + 1) * (at(i + 2) - at(i));
+            return Cubic{{at(i), m0, at(i + 1), m1}};
+        }
+        case SplineInterpolationMode::Bezier:
+            return Cubic{{points[BezierNode(i, 0)].position, points[BezierNode(i, 1)].position,
+                          points[BezierNode(i, 2)].position, points[BezierNode(i, 3)].position}};
+        case SplineInterpolationMode::BSpline:
+            return Cubic{{at(i - 1), at(i), at(i + 1), at(i + 2)}};
+        case SplineInterpolationMode::Linear:
+            break;
+    }
+    return Cubic{{at(i), at(i + 1), Vector3(0.0f), Vector3(0.0f)}};
 }
 
 SplineCurve::Segment SplineCurve::Locate(float raw) const
@@ -104,26 +82,26 @@ Vector3 SplineCurve::GetPoint(float raw) const
 {
     if (segmentCount == 0)
         return points.empty() ? Vector3(0.0f) : points.front().position;
-
     const auto [i, u] = Locate(raw);
-    auto at = [this](int index) -> const Vector3& { return points[NodeIndex(index)].position; };
+    const Vector3* v = cubics[static_cast<size_t>(i)].v;
+    const float u2 = u * u;
+    const float u3 = u2 * u;
+    const float w = 1.0f - u;
     switch (mode)
     {
         case SplineInterpolationMode::Hermite:
-        {
-            const Vector3 m0 = TensionAt(i) * (at(i + 1) - at(i - 1));
-            const Vector3 m1 = TensionAt(i + 1) * (at(i + 2) - at(i));
-            return EvaluateHermite(at(i), m0, at(i + 1), m1, u);
-        }
+            return (2.0f * u3 - 3.0f * u2 + 1.0f) * v[0] + (u3 - 2.0f * u2 + u) * v[1] +
+                   (3.0f * u2 - 2.0f * u3) * v[2] + (u3 - u2) * v[3];
         case SplineInterpolationMode::Bezier:
-            return EvaluateBezier(points[BezierNode(i, 0)].position, points[BezierNode(i, 1)].position,
-                                  points[BezierNode(i, 2)].position, points[BezierNode(i, 3)].position, u);
+            return (w * w * w) * v[0] + (3.0f * u * w * w) * v[1] + (3.0f * u2 * w) * v[2] + u3 * v[3];
         case SplineInterpolationMode::BSpline:
-            return EvaluateBSpline(at(i - 1), at(i), at(i + 1), at(i + 2), u);
+            return ((w * w * w) * v[0] + (3.0f * u3 - 6.0f * u2 + 4.0f) * v[1] +
+                    (3.0f * (u + u2 - u3) + 1.0f) * v[2] + u3 * v[3]) /
+                   6.0f;
         case SplineInterpolationMode::Linear:
             break;
     }
-    return glm::mix(at(i), at(i + 1), u);
+    return w * v[0] + u * v[1];
 }
 
 Vector3 SplineCurve::GetDerivative(float raw) const
@@ -138,28 +116,27 @@ Vector3 SplineCurve::GetSegmentDerivative(int segment, float u) const
 {
     if (segmentCount == 0)
         return Vector3(0.0f);
-    const int i = std::clamp(segment, 0, segmentCount - 1);
+    const Vector3* v = cubics[static_cast<size_t>(std::clamp(segment, 0, segmentCount - 1))].v;
     u = std::clamp(u, 0.0f, 1.0f);
-    auto at = [this](int index) -> const Vector3& { return points[NodeIndex(index)].position; };
+    const float u2 = u * u;
+    const float w = 1.0f - u;
     Vector3 local(0.0f);
     switch (mode)
     {
         case SplineInterpolationMode::Hermite:
-        {
-            const Vector3 m0 = TensionAt(i) * (at(i + 1) - at(i - 1));
-            const Vector3 m1 = TensionAt(i + 1) * (at(i + 2) - at(i));
-            local = DeriveHermite(at(i), m0, at(i + 1), m1, u);
+            local = (6.0f * (u2 - u)) * (v[0] - v[2]) + (3.0f * u2 - 4.0f * u + 1.0f) * v[1] +
+                    (3.0f * u2 - 2.0f * u) * v[3];
             break;
-        }
         case SplineInterpolationMode::Bezier:
-            local = DeriveBezier(points[BezierNode(i, 0)].position, points[BezierNode(i, 1)].position,
-                                 points[BezierNode(i, 2)].position, points[BezierNode(i, 3)].position, u);
+            local =
+                (3.0f * w * w) * (v[1] - v[0]) + (6.0f * u * w) * (v[2] - v[1]) + (3.0f * u2) * (v[3] - v[2]);
             break;
         case SplineInterpolationMode::BSpline:
-            local = DeriveBSpline(at(i - 1), at(i), at(i + 1), at(i + 2), u);
+            local = (-0.5f * w * w) * v[0] + (1.5f * u2 - 2.0f * u) * v[1] + (0.5f + u - 1.5f * u2) * v[2] +
+                    (0.5f * u2) * v[3];
             break;
         case SplineInterpolationMode::Linear:
-            local = at(i + 1) - at(i);
+            local = v[1] - v[0];
             break;
     }
     // By the chain rule: a segment spans 1 / segmentCount of raw.
@@ -171,9 +148,8 @@ Vector3 SplineCurve::GetSegmentChord(float raw) const
     if (segmentCount == 0)
         return Vector3(0.0f);
     const int i = Locate(raw).index;
-    const float start = static_cast<float>(i) / static_cast<float>(segmentCount);
-    const float end = static_cast<float>(i + 1) / static_cast<float>(segmentCount);
-    return GetPoint(end) - GetPoint(start);
+    const float segments = static_cast<float>(segmentCount);
+    return GetPoint(static_cast<float>(i + 1) / segments) - GetPoint(static_cast<float>(i) / segments);
 }
 
 Quaternion SplineCurve::GetNodeRotation(float raw) const

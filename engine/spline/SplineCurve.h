@@ -50,13 +50,22 @@ private:
         int index = 0;
         float u = 0.0f;
     };
+    /// The four vectors one segment is weighted from in its mode's own basis (Hermite: p0, m0, p1, m1;
+    /// Bézier and B-spline: the four control points; linear: p0, p1). Kept in that basis rather than as
+    /// polynomial coefficients, which cancel badly where a segment slows to a stop.
+    struct Cubic
+    {
+        Vector3 v[4] = {Vector3(0.0f), Vector3(0.0f), Vector3(0.0f), Vector3(0.0f)};
+    };
 
     Segment Locate(float raw) const;
     int NodeIndex(int index) const;
     int BezierNode(int segment, int corner) const;
     float TensionAt(int index) const;
+    Cubic MakeCubic(int segment) const;
 
     std::vector<SplineControlPoint> points;
+    std::vector<Cubic> cubics;
     SplineInterpolationMode mode = SplineInterpolationMode::Hermite;
     bool closed = false;
     bool perNodeTension = false;

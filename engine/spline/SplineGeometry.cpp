@@ -274,11 +274,12 @@ float SplineGeometry::RawToParam(float raw) const
     const float from = cumulativeLength[static_cast<size_t>(k)];
     const float span = cumulativeLength[static_cast<size_t>(k) + 1] - from;
     if (span <= 0.0f)
-        return from * inverseLength;
+        return from / length;
     // The exact inverse of ParamToRaw, so that the two round-trip.
     const float x = std::clamp(scaled - static_cast<float>(k), 0.0f, 1.0f);
     const float offset = from + span * IntervalCubic(cumulativeLength, intervalSpeeds, k).Inverse(x);
-    return std::min(offset * inverseLength, 1.0f);
+    // Divided rather than multiplied by the inverse, so that the end is exactly 1.
+    return std::min(offset / length, 1.0f);
 }
 
 float SplineGeometry::OffsetToParam(float offset) const

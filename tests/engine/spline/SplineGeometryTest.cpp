@@ -221,23 +221,33 @@ TEST(SplineGeometry, OpenSplineClampsParams)
 
 TEST(SplineGeometry, NodeParamsAscendAndFindTheirNodes)
 {
-    for (bool closed : {false, true})
+    for (SplineInterpolationMode mode : kAllModes)
     {
-        SCOPED_TRACE(closed);
-        const SplineGeometry geometry = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite, closed));
-        EXPECT_EQ(geometry.GetNodeParam(0), 0.0f);
-        for (int i = 0; i < static_cast<int>(kWave.size()); ++i)
+        for (bool closed : {false, true})
         {
-            if (i > 0)
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode) << " closed " << closed);
+            const SplineGeometry geometry = Baked(kWave, SettingsFor(mode, closed));
+            EXPECT_EQ(geometry.GetNodeParam(0), 0.0f);
+            for (int i = 0; i < static_cast<int>(kWave.size()); ++i)
             {
-                EXPECT_GT(geometry.GetNodeParam(i), geometry.GetNodeParam(i - 1));
+                if (i > 0)
+                {
+                    EXPECT_GT(geometry.GetNodeParam(i), geometry.GetNodeParam(i - 1)) << i;
+                }
+                // Where the curve runs through a node, the node's param finds it.
+                const bool onCurve = mode == SplineInterpolationMode::Hermite ||
+                                     mode == SplineInterpolationMode::Linear ||
+                                     (mode == SplineInterpolationMode::Bezier && i % 3 == 0);
+                if (onCurve)
+                {
+                    EXPECT_NEAR(glm::distance(geometry.GetPointAtParam(geometry.GetNodeParam(i)), kWave[i]),
+                                0.0f, 1e-4f)
+                        << i;
+                }
             }
-            EXPECT_NEAR(glm::distance(geometry.GetPointAtParam(geometry.GetNodeParam(i)), kWave[i]), 0.0f,
-                        1e-4f)
-                << i;
+            const float last = geometry.GetNodeParam(static_cast<int>(kWave.size()) - 1);
+            EXPECT_TRUE(closed ? last < 1.0f : last == 1.0f) << last;
         }
-        const float last = geometry.GetNodeParam(static_cast<int>(kWave.size()) - 1);
-        EXPECT_TRUE(closed ? last < 1.0f : last == 1.0f) << last;
     }
 }
 
