@@ -3,6 +3,9 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/core/internal/EngineState.h"
+#include "engine/log/Log.h"
+
 namespace engine
 {
 namespace
@@ -49,11 +52,16 @@ struct ObjectTable
     }
 };
 
+// Never destroyed: objects owned by other statics may be freed during static destruction, after a
+// function-local table would already be gone.
 ObjectTable& Table()
 {
-    static ObjectTable table;
-    return table;
+    static ObjectTable* table = new ObjectTable;
+    return *table;
 }
+
+// A destruction flush whose handlers keep queueing new objects is cut off after this many rounds.
+constexpr int kMaxFlushRounds = 64;
 }  // namespace
 
 Object::Object() : Object(std::string()) {}
@@ -67,7 +75,63 @@ Object::Object(std::string objectName) : name(std::move(objectName))
 
 Object::~Object()
 {
+    if (!idRetired)
+        Table().Remove(objectId);
+}
+
+void Object::RetireId()
+{
+    if (idRetired)
+        return;
+    idRetired = true;
     Table().Remove(objectId);
+}
+
+void Object::DestroyNow()
+{
+    RetireId();
+}
+
+void Object::Destroy(Object* object)
+{
+    if (!object || !IsAlive(object->objectId) || object->destroyRequested)
+        return;
+    object->destroyRequested = true;
+    internal::State().destroyQueue.push_back(object->objectId);
+}
+
+void Object::DestroyImmediate(Object* object)
+{
+    if (!object || !IsAlive(object->objectId))
+        return;
+    object->destroyRequested = true;
+    object->DestroyNow();
+}
+
+void Object::FlushDestroyQueue()
+{
+    std::vector<ObjectId>& queue = internal::State().destroyQueue;
+    for (int round = 0; !queue.empty(); ++round)
+    {
+        if (round == kMaxFlushRounds)
+        {
+            LogError("Destroy flush stopped: destruction handlers keep destroying further objects");
+            queue.clear();
+            return;
+        }
+        std::vector<ObjectId> batch;
+        batch.swap(queue);
+        for (ObjectId id : batch)
+        {
+            if (Object* object = Resolve(id))
+                object->DestroyNow();
+        }
+    }
+}
+
+size_t Object::GetDestroyQueueSize()
+{
+    return internal::State().destroyQueue.size();
 }
 
 bool Object::IsAlive(ObjectId id)

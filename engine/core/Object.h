@@ -19,6 +19,10 @@ struct ObjectId
 /// the object table when it is constructed and frees it when it is destroyed; a handle (`Ref<T>`)
 /// that names a freed slot resolves to none, which is how "a destroyed object compares equal to none"
 /// is kept in C++.
+///
+/// Destruction is queued: `Destroy` marks the object and the frame driver's end-of-frame flush tears it
+/// down (disable and destruction handlers), frees it and so makes its handles stale. Until then the
+/// object is present in every list and query.
 class Object
 {
 public:
@@ -28,8 +32,10 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& GetName() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    /// Components forward these to their scene object, so read and write the name through them rather
+    /// than through the `name` field.
+    virtual const std::string& GetName() const { return name; }
+    virtual void SetName(std::string value) { name = std::move(value); }
 
     /// Unique for the life of the process, never reused; also the object's stable hash code.
     int32_t GetInstanceID() const { return instanceId; }
@@ -37,16 +43,46 @@ public:
 
     ObjectId GetObjectId() const { return objectId; }
 
-    /// True from the end-of-frame flush that destroys the object; a queued `Destroy` does not set it.
+    /// True once `Destroy` has been called; the object stays alive until the end-of-frame flush.
+    bool IsDestroyRequested() const { return destroyRequested; }
+
+    /// Queues the object for destruction at the end of the current frame. Null or already destroyed
+    /// objects are ignored; asking twice is harmless.
+    static void Destroy(Object* object);
+    /// Tears the object down and frees it at once. Meant for the cases that need it outside the frame's
+    /// walks (editor-style clean-up, temporary objects); during play prefer `Destroy`.
+    static void DestroyImmediate(Object* object);
+    /// The end-of-frame flush: destroys every queued object, including those queued by destruction
+    /// handlers while it runs. Called by the frame driver (and by tests that drive phases by hand).
+    static void FlushDestroyQueue();
+    /// Moves a root scene object (or the object of a component) into the persistent scene, which is
+    /// never unloaded by scene loads. A non-root object is refused with a logged warning.
+    static void DontDestroyOnLoad(Object* target);
+    /// Number of objects waiting for the flush.
+    static size_t GetDestroyQueueSize();
+
+    /// True until the end-of-frame flush that destroys the object; a queued `Destroy` does not change it.
     static bool IsAlive(ObjectId id);
     /// The live object in a slot, or null once it is gone.
     static Object* Resolve(ObjectId id);
 
     std::string name;
 
+protected:
+    /// Tears the object down now. Scene objects and components override this to run their disable and
+    /// destruction handlers and to be freed by their owner. The base serves objects the engine does not
+    /// own (loaded assets): it only retires the id, so every handle reads none while the owner keeps the
+    /// memory until it lets go.
+    virtual void DestroyNow();
+
+    /// Frees the object's slot ahead of its destructor: handles read none from here on.
+    void RetireId();
+
 private:
     ObjectId objectId;
     int32_t instanceId = 0;
+    bool destroyRequested = false;
+    bool idRetired = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+// Queries over the open scenes. Order everywhere: scenes in the engine's order; in a scene its root
+// objects in order; for each root its own components, then its children's subtrees depth-first.
+// A component queued for destruction is still found until the end-of-frame flush; the returned
+// pointers are valid until then.
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine
+{
+/// Every component that is a T (class or interface) in one scene, inactive ones included; empty when
+/// the scene is not open or still loading.
+template <class T>
+std::vector<T*> FindComponentsInScene(Scene scene)
+{
+    std::vector<T*> found;
+    if (!scene.IsLoaded())
+        return found;
+    for (GameObject* root : scene.GetRootGameObjects())
+    {
+        for (T* component : root->GetComponentsInChildren<T>(true))
+            found.push_back(component);
+    }
+    return found;
+}
+
+/// The same over every loaded scene, the persistent scene included.
+template <class T>
+std::vector<T*> FindComponentsInLoadedScenes()
+{
+    std::vector<T*> found;
+    const int count = SceneManager::GetSceneCount();
+    for (int i = 0; i < count; ++i)
+    {
+        for (T* component : FindComponentsInScene<T>(SceneManager::GetSceneAt(i)))
+            found.push_back(component);
+    }
+    return found;
+}
+
+/// The first T on an object active in the hierarchy, over the loaded scenes; null when there is none.
+template <class T>
+T* FindObjectOfType()
+{
+    const int count = SceneManager::GetSceneCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const Scene scene = SceneManager::GetSceneAt(i);
+        if (!scene.IsLoaded())
+            continue;
+        for (GameObject* root : scene.GetRootGameObjects())
+        {
+            if (T* found = root->GetComponentInChildren<T>(false))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Every T over the loaded scenes; only on active objects unless `includeInactive`.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    std::vector<T*> found;
+    const int count = SceneManager::GetSceneCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const Scene scene = SceneManager::GetSceneAt(i);
+        if (!scene.IsLoaded())
+            continue;
+        for (GameObject* root : scene.GetRootGameObjects())
+        {
+            for (T* component : root->GetComponentsInChildren<T>(includeInactive))
+                found.push_back(component);
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+// Runs game code called by the engine outside a component's own handler (event raises from scene
+// loading, quitting, operations): an exception is logged and goes no further. Internal to the engine.
+
+#include <exception>
+#include <string_view>
+
+namespace engine::internal
+{
+void ReportGuardedException(std::string_view what, std::exception_ptr error);
+
+template <class F>
+void Guard(std::string_view what, F&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (...)
+    {
+        ReportGuardedException(what, std::current_exception());
+    }
+}
+
+}  // namespace engine::internal

@@ -1,0 +1,28 @@
+#pragma once
+
+// Scene bookkeeping shared by GameObject and SceneManager. Internal to engine/core.
+
+namespace engine
+{
+class GameObject;
+
+namespace internal
+{
+struct SceneRecord;
+
+class SceneOps
+{
+public:
+    /// The open scene with this handle, else the active scene; opens a scene "Untitled" when there is
+    /// no active scene.
+    static SceneRecord* TargetScene(int handle);
+    /// Destroys every object of the scene (handlers run), closes it and raises `sceneUnloaded`.
+    static void Unload(int handle);
+    /// Tears every scene down and forgets the scene list.
+    static void Reset();
+    /// Moves a root object to the end of another scene's roots.
+    static void MoveRoot(GameObject* object, SceneRecord* target);
+};
+
+}  // namespace internal
+}  // namespace engine

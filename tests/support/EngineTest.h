@@ -1,0 +1,40 @@
+#pragma once
+
+// A fixture for tests that use the engine world: every test starts from a fresh world (no scenes, no
+// objects, no routines, clocks at 0, default application flags) and leaves none behind. Frames are
+// stepped with the same frame driver the game runs on.
+//
+//     class DoorTest : public EngineTest {};
+//     TEST_F(DoorTest, OpensAfterOneSecond) { ...; Step(60); ... }
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameDriver.h"
+
+class EngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { ResetWorld(); }
+
+    /// One frame of the default delta (1/60 s).
+    static void Step() { engine::FrameDriver::RunFrame(); }
+    /// `frames` frames of the default delta.
+    static void Step(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            engine::FrameDriver::RunFrame();
+    }
+    /// One frame of `deltaSeconds` real seconds.
+    static void Step(double deltaSeconds) { engine::FrameDriver::RunFrame(static_cast<float>(deltaSeconds)); }
+    /// `frames` frames of `deltaSeconds` each.
+    static void Step(int frames, double deltaSeconds)
+    {
+        for (int i = 0; i < frames; ++i)
+            engine::FrameDriver::RunFrame(static_cast<float>(deltaSeconds));
+    }
+
+    /// Back to a fresh world in the middle of a test.
+    static void ResetWorld() { engine::Engine::Reset(); }
+};
