@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/spline/Spline.h"
 #include "engine/spline/SplineGeometry.h"
 
 namespace
@@ -223,6 +225,18 @@ void Rebake(benchmark::State& state)
     }
 }
 
+/// The same query on the component, which first checks that no node has moved since its last recompute.
+void PointAtParamOnSpline(benchmark::State& state)
+{
+    engine::Spline* spline = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
+    for (int i = 0; i < 32; ++i)
+        spline->CreateNode("Node", Geometry().GetPointAtParam(static_cast<float>(i) / 31.0f));
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spline->GetPointAtParam(Params()[i++ % kQueryCount]));
+    engine::Object::DestroyImmediate(spline->GetGameObject());
+}
+
 BENCHMARK(PointAtParam);
 BENCHMARK(PointAtParamDense);
 BENCHMARK(OffsetToParam);
@@ -230,6 +244,7 @@ BENCHMARK(OffsetToParamDense);
 BENCHMARK(ClosestParam);
 BENCHMARK(ClosestParamDense);
 BENCHMARK(Rebake);
+BENCHMARK(PointAtParamOnSpline);
 
 /// Prints as usual and keeps each run's time and error for the table at the end.
 class RatioReporter : public benchmark::ConsoleReporter
