@@ -94,6 +94,18 @@ public:
     /// Consistency of the node list, the curve and the nodes' registers; for debug checks and tests.
     bool Validate() const;
 
+    template <class V>
+    void Fields(V& v)
+    {
+        v("interpolationMode", interpolationMode);
+        v("autoClose", autoClose);
+        v("perNodeTension", perNodeTension);
+        v("tension", tension);
+        v("normal", normal);
+        v("interpolationAccuracy", interpolationAccuracy);
+        v("nodes", nodes);
+    }
+
     SplineInterpolationMode interpolationMode = SplineInterpolationMode::Hermite;
     /// Closed: the last node runs back to the first, so offset 0 and offset = length are one place.
     bool autoClose = false;

@@ -45,6 +45,12 @@ public:
     /// The spline of the first entry; null when the node is on none.
     Spline* GetDefaultSpline() const;
 
+    template <class V>
+    void Fields(V& v)
+    {
+        v("tension", tension);
+    }
+
     /// Used by the spline when it asks for per-node tension.
     float tension = 0.5f;
 
