@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/TaskUtils.h"
 
 namespace holms
@@ -122,7 +123,9 @@ void TaskRunner::CreateInstance()
     if (_instance)
         return;
     RegisterResetOnce();
-    engine::GameObject* object = engine::GameObject::Create("TaskRunner");
+    // Straight into the persistent scene: no scene needs to be open, and none is opened for it.
+    engine::GameObject* object =
+        engine::GameObject::Create("TaskRunner", engine::SceneManager::GetPersistentScene());
     _instance.Reset(object->AddComponent<TaskRunner>());
     engine::Object::DontDestroyOnLoad(object);
 }

@@ -62,6 +62,7 @@ TEST_F(TaskRunnerTest, IsCreatedOnceOnAPersistentObject)
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(runner->GetName(), "TaskRunner");
     EXPECT_TRUE(SceneManager::IsPersistentScene(runner->GetGameObject()->GetScene()));
+    EXPECT_EQ(SceneManager::GetSceneCount(), 1) << "no other scene is opened for it";
     TaskRunner::CreateInstance();
     EXPECT_EQ(TaskRunner::instance(), runner);
 
