@@ -1,0 +1,258 @@
+#include "engine/animation/Animator.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace engine
+{
+namespace
+{
+const char* TypeName(AnimatorParameterType type)
+{
+    switch (type)
+    {
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "parameter";
+}
+
+// A trigger is also read as a bool; writes need the exact type.
+bool Accepts(AnimatorParameterType wanted, AnimatorParameterType actual, bool triggerReadsAsBool)
+{
+    return wanted == actual || (triggerReadsAsBool && wanted == AnimatorParameterType::Bool &&
+                                actual == AnimatorParameterType::Trigger);
+}
+}  // namespace
+
+void Animator::OnEnable()
+{
+    if (controller && !bound)
+        Bind();
+}
+
+int32_t Animator::StringToHash(std::string_view name)
+{
+    uint32_t hash = 2166136261u;
+    for (const char c : name)
+    {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int32_t>(hash);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> value)
+{
+    controller = std::move(value);
+    bound = false;
+    parameters.clear();
+    layers.clear();
+    if (controller && IsActiveAndEnabled())
+        Bind();
+}
+
+bool Animator::GetBool(int32_t id) const
+{
+    const ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Bool, true);
+    return parameter && parameter->boolValue;
+}
+
+void Animator::SetBool(int32_t id, bool value)
+{
+    Record({.kind = AnimatorRequest::Kind::SetBool, .id = id, .boolValue = value});
+    if (ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Bool))
+        parameter->boolValue = value;
+}
+
+int32_t Animator::GetInteger(int32_t id) const
+{
+    const ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Int);
+    return parameter ? parameter->intValue : 0;
+}
+
+void Animator::SetInteger(int32_t id, int32_t value)
+{
+    Record({.kind = AnimatorRequest::Kind::SetInteger, .id = id, .intValue = value});
+    if (ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Int))
+        parameter->intValue = value;
+}
+
+float Animator::GetFloat(int32_t id) const
+{
+    const ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Float);
+    return parameter ? parameter->floatValue : 0.0f;
+}
+
+void Animator::SetFloat(int32_t id, float value)
+{
+    Record({.kind = AnimatorRequest::Kind::SetFloat, .id = id, .floatValue = value});
+    if (ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Float))
+        parameter->floatValue = value;
+}
+
+void Animator::SetTrigger(int32_t id)
+{
+    Record({.kind = AnimatorRequest::Kind::SetTrigger, .id = id, .boolValue = true});
+    if (ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Trigger))
+        parameter->boolValue = true;
+}
+
+void Animator::ResetTrigger(int32_t id)
+{
+    Record({.kind = AnimatorRequest::Kind::ResetTrigger, .id = id, .boolValue = false});
+    if (ParameterValue* parameter = FindParameter(id, AnimatorParameterType::Trigger))
+        parameter->boolValue = false;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
+{
+    if (!CheckBound())
+        return {};
+    if (layer < 0 || layer >= GetLayerCount())
+    {
+        LogWarning(fmt::format("Animator '{}' has no layer {}", GetName(), layer), this);
+        return {};
+    }
+    const AnimatorControllerLayer& definition = controller->layers[static_cast<size_t>(layer)];
+    const LayerState& state = layers[static_cast<size_t>(layer)];
+    if (definition.states.empty())
+        return {};
+    const AnimatorControllerState& current = definition.states[static_cast<size_t>(state.stateIndex)];
+    AnimatorStateInfo info;
+    info.fullPathHash = StringToHash(definition.name + "." + current.name);
+    info.shortNameHash = StringToHash(current.name);
+    info.length = current.length;
+    info.loop = current.loop;
+    info.normalizedTime = state.normalizedTime;
+    return info;
+}
+
+void Animator::Play(int32_t stateHash, int layer, float normalizedTime)
+{
+    Record(
+        {.kind = AnimatorRequest::Kind::Play, .id = stateHash, .layer = layer, .floatValue = normalizedTime});
+    if (!CheckBound())
+        return;
+    if (layer >= GetLayerCount() || layer < -1)
+    {
+        LogWarning(fmt::format("Animator '{}' has no layer {}", GetName(), layer), this);
+        return;
+    }
+    const int first = layer < 0 ? 0 : layer;
+    const int last = layer < 0 ? GetLayerCount() - 1 : layer;
+    for (int i = first; i <= last; ++i)
+    {
+        const int stateIndex = FindState(controller->layers[static_cast<size_t>(i)], stateHash);
+        if (stateIndex < 0)
+            continue;
+        layers[static_cast<size_t>(i)] = LayerState{stateIndex, normalizedTime};
+        return;
+    }
+    if (layer < 0)
+        LogWarning(fmt::format("Animator '{}' has no state {}", GetName(), stateHash), this);
+    else
+        LogWarning(fmt::format("Animator '{}' has no state {} on layer {}", GetName(), stateHash, layer),
+                   this);
+}
+
+void Animator::Evaluate(float deltaSeconds)
+{
+    Record({.kind = AnimatorRequest::Kind::Evaluate, .floatValue = deltaSeconds});
+    if (!CheckBound())
+        return;
+    if (!std::isfinite(deltaSeconds))
+    {
+        LogWarning(fmt::format("Animator '{}' was asked to advance by {}", GetName(), deltaSeconds), this);
+        return;
+    }
+    for (size_t i = 0; i < layers.size(); ++i)
+    {
+        const AnimatorControllerLayer& definition = controller->layers[i];
+        if (definition.states.empty())
+            continue;
+        const float length = definition.states[static_cast<size_t>(layers[i].stateIndex)].length;
+        if (length > 0.0f)
+            layers[i].normalizedTime += deltaSeconds * speed / length;
+    }
+}
+
+void Animator::Bind()
+{
+    parameters.clear();
+    for (const AnimatorControllerParameter& declared : controller->parameters)
+    {
+        ParameterValue value;
+        value.hash = declared.nameHash;
+        value.type = declared.type;
+        value.floatValue = declared.defaultFloat;
+        value.intValue = declared.defaultInt;
+        value.boolValue = declared.defaultBool;
+        parameters.push_back(value);
+    }
+    layers.assign(controller->layers.size(), LayerState{});
+    bound = true;
+}
+
+void Animator::Record(AnimatorRequest request)
+{
+    requests.push_back(request);
+}
+
+bool Animator::CheckBound() const
+{
+    if (bound)
+        return true;
+    LogWarning(fmt::format("Animator '{}' has no bound controller", GetName()), this);
+    return false;
+}
+
+const Animator::ParameterValue* Animator::FindParameter(int32_t id, AnimatorParameterType type,
+                                                        bool triggerReadsAsBool) const
+{
+    if (!CheckBound())
+        return nullptr;
+    for (const ParameterValue& parameter : parameters)
+    {
+        if (parameter.hash != id)
+            continue;
+        if (Accepts(type, parameter.type, triggerReadsAsBool))
+            return &parameter;
+        LogWarning(fmt::format("Animator '{}': parameter {} is a {}, not a {}", GetName(), id,
+                               TypeName(parameter.type), TypeName(type)),
+                   this);
+        return nullptr;
+    }
+    LogWarning(fmt::format("Animator '{}' has no parameter {}", GetName(), id), this);
+    return nullptr;
+}
+
+Animator::ParameterValue* Animator::FindParameter(int32_t id, AnimatorParameterType type)
+{
+    return const_cast<ParameterValue*>(std::as_const(*this).FindParameter(id, type));
+}
+
+int Animator::FindState(const AnimatorControllerLayer& layer, int32_t stateHash) const
+{
+    for (size_t i = 0; i < layer.states.size(); ++i)
+    {
+        const std::string& stateName = layer.states[i].name;
+        if (StringToHash(stateName) == stateHash || StringToHash(layer.name + "." + stateName) == stateHash)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine
+{
+/// What a layer is playing.
+struct AnimatorStateInfo
+{
+    /// `StringToHash` of "<layer name>.<state name>".
+    int32_t fullPathHash = 0;
+    /// `StringToHash` of the state name.
+    int32_t shortNameHash = 0;
+    /// Seconds per unit of normalised time at speed 1.
+    float length = 0.0f;
+    bool loop = false;
+    /// 0 at the state's start, 1 at its end; keeps counting past 1 (a looping state's loop count is its
+    /// integer part).
+    float normalizedTime = 0.0f;
+};
+
+/// One thing the animator was asked, in order, whether or not it could be done (tests read these).
+struct AnimatorRequest
+{
+    enum class Kind
+    {
+        SetBool,
+        SetInteger,
+        SetFloat,
+        SetTrigger,
+        ResetTrigger,
+        Play,
+        Evaluate,
+    };
+
+    Kind kind = Kind::SetBool;
+    /// Parameter hash, or state hash for `Play`.
+    int32_t id = 0;
+    /// `Play`'s layer argument.
+    int layer = 0;
+    /// `SetFloat`'s value, `Play`'s normalised time, `Evaluate`'s delta.
+    float floatValue = 0.0f;
+    int32_t intValue = 0;
+    bool boolValue = false;
+};
+
+/// The skeletal-animation stand-in: plays an `AnimatorController`'s layers and holds its parameters.
+/// There are no transitions or poses; a layer's current state changes only through `Play` and its
+/// normalised time only through `Play` and `Evaluate`.
+///
+/// Initialised means bound: the animator has a controller and has been enabled on an active object since
+/// the controller was set. Binding creates the parameters at their defaults and puts every layer in its
+/// first state at time 0. An animator on an object that was never active is therefore not initialised.
+/// Disabling keeps the binding and the parameter values.
+///
+/// Parameters and states are addressed by `StringToHash` of their names. Asking an unbound animator, or
+/// for a parameter, state or layer it does not have, or for a parameter of another type, logs a warning
+/// and changes nothing (reads give false, 0 or 0.0).
+class Animator final : public Behaviour
+{
+public:
+    void OnEnable() override;
+
+    /// The engine's name hash: 32-bit FNV-1a over the name's UTF-8 bytes (offset basis 2166136261,
+    /// prime 16777619), the bits read as a signed integer. Stable across runs and platforms; content
+    /// stores these values.
+    static int32_t StringToHash(std::string_view name);
+
+    /// Binds at once when the animator is active and enabled; null unbinds and drops the parameters.
+    void SetController(std::shared_ptr<const AnimatorController> value);
+    const std::shared_ptr<const AnimatorController>& GetController() const { return controller; }
+    bool IsInitialized() const { return bound; }
+
+    /// Reads a bool or a trigger parameter.
+    bool GetBool(int32_t id) const;
+    void SetBool(int32_t id, bool value);
+    int32_t GetInteger(int32_t id) const;
+    void SetInteger(int32_t id, int32_t value);
+    float GetFloat(int32_t id) const;
+    void SetFloat(int32_t id, float value);
+    void SetTrigger(int32_t id);
+    void ResetTrigger(int32_t id);
+
+    /// 0 while unbound.
+    int GetLayerCount() const { return static_cast<int>(layers.size()); }
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    /// Makes the state (by short-name or full-path hash) current on the layer at the normalised time.
+    /// Layer -1 means the first layer that has the state.
+    void Play(int32_t stateHash, int layer = -1, float normalizedTime = 0.0f);
+    /// Advances every layer's normalised time by `deltaSeconds` × speed ÷ the state's length, at once
+    /// (0 applies the current state as it is). A state of length 0 or less does not advance.
+    void Evaluate(float deltaSeconds);
+
+    /// Playback speed multiplier of `Evaluate`, default 1.
+    float GetSpeed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    const std::vector<AnimatorRequest>& GetRequests() const { return requests; }
+    void ClearRequests() { requests.clear(); }
+
+private:
+    struct ParameterValue
+    {
+        int32_t hash = 0;
+        AnimatorParameterType type = AnimatorParameterType::Float;
+        float floatValue = 0.0f;
+        int32_t intValue = 0;
+        bool boolValue = false;
+    };
+
+    struct LayerState
+    {
+        int stateIndex = 0;
+        float normalizedTime = 0.0f;
+    };
+
+    void Bind();
+    void Record(AnimatorRequest request);
+    bool CheckBound() const;
+    const ParameterValue* FindParameter(int32_t id, AnimatorParameterType type,
+                                        bool triggerReadsAsBool = false) const;
+    ParameterValue* FindParameter(int32_t id, AnimatorParameterType type);
+    int FindState(const AnimatorControllerLayer& layer, int32_t stateHash) const;
+
+    std::shared_ptr<const AnimatorController> controller;
+    std::vector<ParameterValue> parameters;
+    std::vector<LayerState> layers;
+    std::vector<AnimatorRequest> requests;
+    float speed = 1.0f;
+    bool bound = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/animation/AnimatorController.h"
+
+#include <utility>
+
+#include "engine/animation/Animator.h"
+
+namespace engine
+{
+AnimatorControllerParameter AnimatorControllerParameter::Make(std::string name, AnimatorParameterType type)
+{
+    AnimatorControllerParameter parameter;
+    parameter.nameHash = Animator::StringToHash(name);
+    parameter.name = std::move(name);
+    parameter.type = type;
+    return parameter;
+}
+
+}  // namespace engine

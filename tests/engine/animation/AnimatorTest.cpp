@@ -1,0 +1,220 @@
+#include "engine/animation/Animator.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine;
+using engine::test::LogCapture;
+
+namespace
+{
+const int32_t kOpen = Animator::StringToHash("Open");
+const int32_t kCount = Animator::StringToHash("Count");
+const int32_t kBlend = Animator::StringToHash("Blend");
+const int32_t kFire = Animator::StringToHash("Fire");
+
+std::shared_ptr<const AnimatorController> MakeController()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "Door";
+    AnimatorControllerParameter open = AnimatorControllerParameter::Make("Open", AnimatorParameterType::Bool);
+    open.defaultBool = true;
+    AnimatorControllerParameter count =
+        AnimatorControllerParameter::Make("Count", AnimatorParameterType::Int);
+    count.defaultInt = 4;
+    AnimatorControllerParameter blend =
+        AnimatorControllerParameter::Make("Blend", AnimatorParameterType::Float);
+    blend.defaultFloat = 0.25f;
+    controller->parameters = {open, count, blend,
+                              AnimatorControllerParameter::Make("Fire", AnimatorParameterType::Trigger)};
+    controller->layers = {
+        {"Base Layer", {{"Idle", 2.0f, true}, {"Swing", 0.5f, false}}},
+        {"Overlay", {{"Blink", 0.0f, false}, {"Wave", 4.0f, true}}},
+    };
+    return controller;
+}
+
+class AnimatorTest : public EngineTest
+{
+protected:
+    Animator* MakeAnimator(bool active = true)
+    {
+        GameObject* object = GameObject::Create("Door");
+        object->SetActive(active);
+        Animator* animator = object->AddComponent<Animator>();
+        animator->SetController(MakeController());
+        return animator;
+    }
+};
+}  // namespace
+
+TEST(AnimatorHash, IsThirtyTwoBitFnv1aOfTheName)
+{
+    EXPECT_EQ(Animator::StringToHash(""), static_cast<int32_t>(0x811C9DC5u));
+    EXPECT_EQ(Animator::StringToHash("a"), static_cast<int32_t>(0xE40C292Cu));
+    EXPECT_EQ(Animator::StringToHash("foobar"), static_cast<int32_t>(0xBF9CF968u));
+    EXPECT_NE(Animator::StringToHash("Open"), Animator::StringToHash("open"));
+}
+
+TEST_F(AnimatorTest, BindsWhenFirstEnabledOnAnActiveObject)
+{
+    Animator* animator = MakeAnimator(false);
+    EXPECT_FALSE(animator->IsInitialized());
+    EXPECT_EQ(animator->GetLayerCount(), 0);
+
+    animator->GetGameObject()->SetActive(true);
+
+    EXPECT_TRUE(animator->IsInitialized());
+    EXPECT_TRUE(animator->GetBool(kOpen));
+    EXPECT_EQ(animator->GetInteger(kCount), 4);
+    EXPECT_FLOAT_EQ(animator->GetFloat(kBlend), 0.25f);
+    EXPECT_FALSE(animator->GetBool(kFire));
+    EXPECT_EQ(animator->GetLayerCount(), 2);
+}
+
+TEST_F(AnimatorTest, ControllerSetWhileActiveBindsAtOnceAndNullUnbinds)
+{
+    GameObject* object = GameObject::Create("Door");
+    Animator* animator = object->AddComponent<Animator>();
+    EXPECT_FALSE(animator->IsInitialized()) << "no controller yet";
+
+    animator->SetController(MakeController());
+    EXPECT_TRUE(animator->IsInitialized());
+
+    animator->SetController(nullptr);
+    EXPECT_FALSE(animator->IsInitialized());
+    EXPECT_EQ(animator->GetLayerCount(), 0);
+}
+
+TEST_F(AnimatorTest, ParametersKeepTheirValuesWhileDisabled)
+{
+    Animator* animator = MakeAnimator();
+    animator->SetBool(kOpen, false);
+    animator->SetInteger(kCount, -7);
+    animator->SetFloat(kBlend, 3.5f);
+    animator->SetTrigger(kFire);
+
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+
+    EXPECT_FALSE(animator->GetBool(kOpen));
+    EXPECT_EQ(animator->GetInteger(kCount), -7);
+    EXPECT_FLOAT_EQ(animator->GetFloat(kBlend), 3.5f);
+    EXPECT_TRUE(animator->GetBool(kFire)) << "a trigger reads as a bool";
+    animator->ResetTrigger(kFire);
+    EXPECT_FALSE(animator->GetBool(kFire));
+}
+
+TEST_F(AnimatorTest, BadParameterAsksWarnAndChangeNothing)
+{
+    Animator* animator = MakeAnimator();
+    Animator* unbound = GameObject::Create("Loose")->AddComponent<Animator>();
+    LogCapture log;
+
+    animator->SetFloat(kOpen, 1.0f);
+    animator->SetBool(kFire, true);
+    animator->SetInteger(Animator::StringToHash("Missing"), 1);
+    unbound->SetBool(kOpen, true);
+
+    EXPECT_TRUE(animator->GetBool(kOpen));
+    EXPECT_FALSE(animator->GetBool(kFire));
+    EXPECT_FALSE(unbound->GetBool(kOpen));
+    const std::string expected[] = {
+        "Animator 'Door': parameter " + std::to_string(kOpen) + " is a bool, not a float",
+        "Animator 'Door': parameter " + std::to_string(kFire) + " is a trigger, not a bool",
+        "Animator 'Door' has no parameter " + std::to_string(Animator::StringToHash("Missing")),
+        "Animator 'Loose' has no bound controller",
+    };
+    for (const std::string& text : expected)
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, text)) << text << "\n" << log.Describe();
+}
+
+TEST_F(AnimatorTest, LayersStartInTheirFirstStateAndPlayByEitherHash)
+{
+    Animator* animator = MakeAnimator();
+    AnimatorStateInfo idle = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(idle.shortNameHash, Animator::StringToHash("Idle"));
+    EXPECT_EQ(idle.fullPathHash, Animator::StringToHash("Base Layer.Idle"));
+    EXPECT_FLOAT_EQ(idle.length, 2.0f);
+    EXPECT_TRUE(idle.loop);
+    EXPECT_FLOAT_EQ(idle.normalizedTime, 0.0f);
+
+    animator->Play(Animator::StringToHash("Base Layer.Swing"), 0, 0.5f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Swing"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+
+    animator->Play(Animator::StringToHash("Wave"), -1, 0.25f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).shortNameHash, Animator::StringToHash("Wave"))
+        << "layer -1 plays on the first layer that has the state";
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Swing"));
+}
+
+TEST_F(AnimatorTest, PlayOfAnUnknownStateOrLayerWarnsAndKeepsTheCurrentState)
+{
+    Animator* animator = MakeAnimator();
+    LogCapture log;
+    const int32_t wave = Animator::StringToHash("Wave");
+
+    animator->Play(wave, 0);
+    animator->Play(wave, 5);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(7).shortNameHash, 0);
+
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Idle"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Animator 'Door' has no state " + std::to_string(wave) + " on layer 0"))
+        << log.Describe();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator 'Door' has no layer 5")) << log.Describe();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator 'Door' has no layer 7")) << log.Describe();
+}
+
+TEST_F(AnimatorTest, EvaluateAdvancesNormalisedTimeBySpeedOverLength)
+{
+    Animator* animator = MakeAnimator();
+    animator->Play(Animator::StringToHash("Blink"), 1);
+    animator->SetSpeed(2.0f);
+
+    animator->Evaluate(0.5f);
+    animator->Evaluate(0.0f);
+
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f) << "0.5 s x 2 / 2 s";
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.0f)
+        << "a zero-length state stands";
+
+    animator->Evaluate(3.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 3.5f) << "keeps counting past 1";
+}
+
+TEST_F(AnimatorTest, RecordsEveryAskInOrder)
+{
+    Animator* animator = MakeAnimator();
+    LogCapture log;
+    animator->SetBool(kOpen, false);
+    animator->SetInteger(kCount, 2);
+    animator->SetFloat(kBlend, 0.75f);
+    animator->SetTrigger(kFire);
+    animator->ResetTrigger(kFire);
+    animator->Play(Animator::StringToHash("Swing"), 0, 0.1f);
+    animator->Evaluate(0.2f);
+    animator->SetBool(Animator::StringToHash("Missing"), true);
+
+    using Kind = AnimatorRequest::Kind;
+    const Kind kinds[] = {Kind::SetBool,      Kind::SetInteger, Kind::SetFloat, Kind::SetTrigger,
+                          Kind::ResetTrigger, Kind::Play,       Kind::Evaluate, Kind::SetBool};
+    const std::vector<AnimatorRequest>& requests = animator->GetRequests();
+    ASSERT_EQ(requests.size(), std::size(kinds));
+    for (size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i].kind, kinds[i]) << i;
+    EXPECT_EQ(requests[1].intValue, 2);
+    EXPECT_FLOAT_EQ(requests[2].floatValue, 0.75f);
+    EXPECT_EQ(requests[5].layer, 0);
+    EXPECT_FLOAT_EQ(requests[6].floatValue, 0.2f);
+    EXPECT_TRUE(requests[7].boolValue) << "asks that cannot be done are recorded too";
+
+    animator->ClearRequests();
+    EXPECT_TRUE(animator->GetRequests().empty());
+}
