@@ -31,6 +31,8 @@ struct RoutineEntry
     std::function<bool()> condition;
     uint64_t awaited = 0;
     bool awaitedEnded = false;
+    // Routines that wait for this one to end.
+    std::vector<uint64_t> waiters;
     // Started by `co_await` of a routine: ends when this one ends.
     uint64_t nestedChild = 0;
 
@@ -124,12 +126,7 @@ void End(RoutineEntry* entry, bool finished)
     if (Object::IsAlive(entry->hostId))
         --RoutineBookkeeping::Count(entry->host);
 
-    std::vector<uint64_t> waiters;
-    for (const auto& other : s.entries)
-    {
-        if (!other->dead && other->wait == WaitKind::Routine && other->awaited == entry->id)
-            waiters.push_back(other->id);
-    }
+    const std::vector<uint64_t> waiters = std::move(entry->waiters);
     const uint64_t child = entry->nestedChild;
     const Routine::Handle handle = std::exchange(entry->handle, {});
     entry->condition = nullptr;
@@ -141,7 +138,7 @@ void End(RoutineEntry* entry, bool finished)
     for (uint64_t id : waiters)
     {
         RoutineEntry* waiter = Find(id);
-        if (!waiter || waiter->wait != WaitKind::Routine)
+        if (!waiter || waiter->wait != WaitKind::Routine || waiter->awaited != entry->id)
             continue;
         if (finished && !waiter->executing && HostCanRun(waiter))
             Resume(waiter);
@@ -310,6 +307,7 @@ bool StartNested(RoutineEntry* parent, Routine&& child)
     }
     Stamp(parent, WaitKind::Routine);
     parent->awaited = id;
+    nested->waiters.push_back(parent->id);
     return true;
 }
 
@@ -325,6 +323,7 @@ bool AwaitRoutine(RoutineEntry* waiter, uint64_t id)
     }
     Stamp(waiter, WaitKind::Routine);
     waiter->awaited = id;
+    target->waiters.push_back(waiter->id);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/CreationBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -297,4 +298,17 @@ TEST_F(SceneManagerTest, MovingAnObjectToAnotherScene)
     GameObject* stranger = GameObject::Create("Stranger", a);
     stranger->GetTransform()->SetParent(child->GetTransform());
     EXPECT_EQ(stranger->GetScene(), b);
+}
+
+TEST_F(SceneManagerTest, BatchInsideALoadingSceneWaitsForTheLoad)
+{
+    const Scene level = SceneManager::BeginLoadingScene("Level");
+    {
+        CreationBatch batch;
+        GameObject* root = GameObject::Create("Root", level);
+        root->AddComponent<coretest::Recorder>("R");
+    }
+    EXPECT_TRUE(TakeCalls().empty()) << "closing the batch does not wake a scene that is still loading";
+    SceneManager::FinishLoadingScene(level, LoadSceneMode::Additive);
+    EXPECT_EQ(TakeCalls(), (Calls{"R.Awake", "R.OnEnable"}));
 }
