@@ -1,10 +1,15 @@
 #include "app/GameTypes.h"
 
+#include "characters/CharacterTypes.h"
+#include "stagetime/StageTimeTypes.h"
+
 namespace holms::app
 {
 void RegisterGameTypes()
 {
-    // One call per game folder, added as the folders come: RegisterStageTimeTypes(); ...
+    // One call per game folder, added as the folders come.
+    RegisterCharacterTypes();
+    RegisterStageTimeTypes();
 }
 
 }  // namespace holms::app

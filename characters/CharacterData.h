@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "characters/CharacterAnimationType.h"
-#include "engine/core/Object.h"
+#include "engine/content/ContentFields.h"
+#include "engine/content/DataAsset.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/math/MathTypes.h"
 
@@ -13,7 +14,7 @@ namespace holms
 {
 /// A character's animation data asset: its full-body animation table and the look-ups made into it.
 /// Each look-up scans the table in order and takes the first entry that matches.
-class CharacterData : public engine::Object
+class CharacterData : public engine::DataAsset
 {
 public:
     /// One entry of the full-body animation table.

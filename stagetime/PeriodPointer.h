@@ -18,6 +18,7 @@ struct PeriodPointer
 
     /// The period at the index; the empty period without a history or outside the stored array.
     StageTimePeriod ToStageTimePeriod() const;
+    explicit operator StageTimePeriod() const { return ToStageTimePeriod(); }
     StageTimePeriod Current() const { return ToStageTimePeriod(); }
     /// Writes the period into the history at the index (subject to the history's capacity rule).
     void SetCurrent(const StageTimePeriod& period) const;

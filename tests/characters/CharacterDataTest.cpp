@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "characters/CharacterTypes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/json/JsonRecord.h"
+#include "tests/support/LogCapture.h"
+
 namespace holms
 {
 namespace
@@ -88,6 +93,42 @@ TEST(CharacterData, AnimationDataTextAndSpeed)
     const CharacterData::AnimationData walk = Entry("Walk", 200, 1, 1.5f, 0.5f);
     EXPECT_EQ(walk.ToString(), "[Anim:Walk|200]");
     EXPECT_FLOAT_EQ(walk.movementSpeed(), 3.0f);
+}
+
+TEST(CharacterData, ReadsItsTableFromContent)
+{
+    engine::test::LogCapture log;
+    CharacterData data;
+    const char* text = R"({
+        "defaultAnimationId": 5,
+        "fullBodyAnimationData": [
+            {"name": "Walk", "identifier": 200, "type": "Locomotion", "movementSpeedIndex": 1,
+             "movementDistance": 1.5, "clipLength": 1.0},
+            {"name": "Climb", "identifier": 300, "type": 1, "useRootMotionCurve": true,
+             "rootMotionCurve": {"keys": [[0, 0], [1, 1]]}, "actionOffset": [0, 0.5, -1]}
+        ]
+    })";
+    ASSERT_TRUE(engine::FromJsonOverwrite(text, data));
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
+
+    EXPECT_EQ(data.defaultAnimationId, 5);
+    ASSERT_EQ(data.fullBodyAnimationData.size(), 2u);
+    EXPECT_FLOAT_EQ(data.GetAnimation(200).movementDistance, 1.5f);
+    const CharacterData::AnimationData& climb = data.GetAnimation(300);
+    EXPECT_EQ(climb.type, CharacterAnimationType::Action);
+    EXPECT_TRUE(climb.useRootMotionCurve);
+    EXPECT_FLOAT_EQ(climb.rootMotionCurve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(climb.actionOffset.z, -1.0f);
+    // Fields left out keep their defaults.
+    EXPECT_FLOAT_EQ(climb.clipLength, 0.0f);
+}
+
+TEST(CharacterData, IsARegisteredDataAsset)
+{
+    RegisterCharacterTypes();
+    const engine::TypeInfo* info = engine::TypeRegistry::FindDataAsset("CharacterData");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->kind, engine::TypeKind::DataAsset);
 }
 
 }  // namespace holms

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeTypes.h"
 #include "tests/stagetime/StartTimeTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -119,6 +121,12 @@ TEST_F(DisableBeforeStartTimeTest, RefusesToHideTheObjectThatHoldsIt)
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Describe();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Disabler: cannot hide Petals, which holds this component"))
         << log.Describe();
+}
+
+TEST_F(DisableBeforeStartTimeTest, IsARegisteredComponent)
+{
+    RegisterStageTimeTypes();
+    EXPECT_NE(engine::TypeRegistry::FindComponent("DisableBeforeStartTime"), nullptr);
 }
 
 }  // namespace

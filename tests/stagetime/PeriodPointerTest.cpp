@@ -75,6 +75,7 @@ TEST_F(PeriodPointerTest, ValidityNeedsAHistoryAnIndexAndAPeriodWithASpline)
 
     const PeriodPointer pointer(&history, 0);
     EXPECT_FLOAT_EQ(pointer.ToStageTimePeriod().final.time, 1.0f);
+    EXPECT_FLOAT_EQ(static_cast<StageTimePeriod>(pointer).final.time, 1.0f);
     EXPECT_EQ(pointer.Next().currentIndex, 1);
     EXPECT_EQ(pointer.Previous().currentIndex, -1);
     EXPECT_EQ(pointer.Next().list, &history);
