@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "characters/CharacterTypes.h"
+#include "foundation/FoundationTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -8,6 +9,7 @@ namespace holms::app
 void RegisterGameTypes()
 {
     // One call per game folder, added as the folders come.
+    RegisterFoundationTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
 }
