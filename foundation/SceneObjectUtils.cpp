@@ -51,9 +51,24 @@ void ReportMissing(std::string_view operation, std::string_view argument)
 {
     engine::LogErrorFormat("SceneObjectUtils.{0}: the {1} is missing", operation, argument);
 }
+
+void ReportNullBlueprint()
+{
+    engine::LogErrorFormat("Can't create NULL blueprint");
+}
 }  // namespace detail
 
 // --- Creation ----------------------------------------------------------------------------------------
+
+engine::GameObject* CreateFromBlueprint(const engine::GameObject* blueprint, engine::Transform* parent)
+{
+    if (!blueprint)
+    {
+        detail::ReportNullBlueprint();
+        return nullptr;
+    }
+    return engine::Instantiate(blueprint, parent, false);
+}
 
 engine::Transform* Create(engine::Transform* parent, std::string name)
 {
