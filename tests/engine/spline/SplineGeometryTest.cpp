@@ -1,0 +1,499 @@
+#include "engine/spline/SplineGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "tests/engine/spline/SplineTestSupport.h"
+
+namespace engine
+{
+namespace
+{
+using test::CirclePoints;
+using test::PointsAt;
+using test::SettingsFor;
+using test::SplineLogCapture;
+
+constexpr SplineInterpolationMode kAllModes[] = {
+    SplineInterpolationMode::Hermite, SplineInterpolationMode::Bezier, SplineInterpolationMode::BSpline,
+    SplineInterpolationMode::Linear};
+
+const std::vector<Vector3> kWave = {
+    {0.0f, 0.0f, 0.0f},  {3.0f, 1.0f, 2.0f},   {6.0f, -1.0f, 1.0f}, {9.0f, 2.0f, 4.0f},
+    {12.0f, 0.0f, 2.0f}, {14.0f, -2.0f, 6.0f}, {17.0f, 1.0f, 5.0f},
+};
+
+SplineGeometry Baked(const std::vector<Vector3>& positions, const SplineSettings& settings)
+{
+    SplineGeometry geometry;
+    geometry.Bake(PointsAt(positions), settings);
+    return geometry;
+}
+
+/// Arc length by a dense sum of chords, in double, as the reference the table is checked against. The
+/// sample count is a multiple of every segment count used here, so that no chord cuts a linear corner.
+class DenseArcLength
+{
+public:
+    explicit DenseArcLength(const SplineCurve& curve, int samples = 42000) : samples(samples)
+    {
+        cumulative.push_back(0.0);
+        Vector3 previous = curve.GetPoint(0.0f);
+        for (int k = 1; k <= samples; ++k)
+        {
+            const Vector3 point = curve.GetPoint(static_cast<float>(static_cast<double>(k) / samples));
+            cumulative.push_back(cumulative.back() + glm::distance(point, previous));
+            previous = point;
+        }
+    }
+    double Length() const { return cumulative.back(); }
+    double OffsetAtRaw(float raw) const
+    {
+        const double scaled = static_cast<double>(raw) * samples;
+        const int k = std::min(static_cast<int>(scaled), samples - 1);
+        return cumulative[k] + (scaled - k) * (cumulative[k + 1] - cumulative[k]);
+    }
+
+private:
+    int samples = 0;
+    std::vector<double> cumulative;
+};
+
+float DenseClosestDistance(const SplineGeometry& geometry, const Vector3& point, float start, float end)
+{
+    float best = std::numeric_limits<float>::max();
+    const int samples = 100000;
+    for (int k = 0; k <= samples; ++k)
+    {
+        const float param = start + (end - start) * static_cast<float>(k) / samples;
+        best = std::min(best, glm::distance(geometry.GetPointAtParam(param), point));
+    }
+    return best;
+}
+
+TEST(SplineGeometry, StraightLengthIsExact)
+{
+    // Five nodes two units apart along a diagonal line.
+    const Vector3 direction = glm::normalize(Vector3(1.0f, 2.0f, -2.0f));
+    std::vector<Vector3> line;
+    for (int i = 0; i < 5; ++i)
+        line.push_back(direction * (2.0f * static_cast<float>(i)));
+    struct Case
+    {
+        SplineInterpolationMode mode;
+        float length;
+    };
+    const Case cases[] = {
+        {SplineInterpolationMode::Linear, 8.0f},
+        {SplineInterpolationMode::Hermite, 8.0f},
+        // One full segment on nodes 0..3, then a short one to node 4.
+        {SplineInterpolationMode::Bezier, 8.0f},
+        // A B-spline starts and ends a sixth of a step inside its end nodes.
+        {SplineInterpolationMode::BSpline, 8.0f - 2.0f * 2.0f / 6.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const SplineGeometry geometry = Baked(line, SettingsFor(c.mode));
+        EXPECT_NEAR(geometry.GetLength(), c.length, 1e-5f * c.length);
+        EXPECT_FLOAT_EQ(geometry.GetInverseLength(), 1.0f / geometry.GetLength());
+        EXPECT_TRUE(geometry.Validate());
+    }
+}
+
+TEST(SplineGeometry, ClosedPolygonLengthIsExact)
+{
+    const int sides = 12;
+    const float radius = 10.0f;
+    SplineGeometry geometry;
+    geometry.Bake(CirclePoints(sides, radius), SettingsFor(SplineInterpolationMode::Linear, true));
+    const double exact = sides * 2.0 * radius * std::sin(std::numbers::pi / sides);
+    EXPECT_NEAR(geometry.GetLength(), exact, 1e-5 * exact);
+}
+
+TEST(SplineGeometry, HermiteCircleMatchesCircumference)
+{
+    // 64 Catmull-Rom nodes on a circle stray from it by about 2e-6 of the radius, so the length and
+    // every point along it are held to 1e-5 (relative), and the param to 1e-4 of a turn.
+    const float radius = 10.0f;
+    SplineGeometry geometry;
+    geometry.Bake(CirclePoints(64, radius), SettingsFor(SplineInterpolationMode::Hermite, true));
+    const double circumference = 2.0 * std::numbers::pi * radius;
+    EXPECT_NEAR(geometry.GetLength(), circumference, 1e-5 * circumference);
+    for (int k = 0; k < 200; ++k)
+    {
+        const float param = static_cast<float>(k) / 200.0f;
+        const Vector3 point = geometry.GetPointAtParam(param);
+        EXPECT_NEAR(glm::length(point), radius, 1e-5f * radius) << param;
+        double turn = std::atan2(point.z, point.x) / (2.0 * std::numbers::pi);
+        if (turn < -1e-3)
+            turn += 1.0;
+        EXPECT_NEAR(turn, param, 1e-4) << param;
+    }
+}
+
+TEST(SplineGeometry, OffsetAndParamRoundTrip)
+{
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        for (bool closed : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode) << " closed " << closed);
+            const SplineGeometry geometry = Baked(kWave, SettingsFor(mode, closed));
+            const DenseArcLength dense(geometry.GetCurve());
+            const float length = geometry.GetLength();
+            EXPECT_NEAR(length, dense.Length(), 1e-5 * dense.Length());
+            for (int k = 0; k <= 100; ++k)
+            {
+                const float offset = length * static_cast<float>(k) / 100.0f;
+                const float param = offset * geometry.GetInverseLength();
+                const float raw = geometry.ParamToRaw(param);
+                if (!(closed && k == 100))
+                {
+                    EXPECT_NEAR(geometry.RawToParam(raw), param, 1e-5f) << offset;
+                }
+                // The point at an offset lies that far along the curve.
+                EXPECT_NEAR(dense.OffsetAtRaw(raw), closed && k == 100 ? 0.0 : offset, 1e-4 * length)
+                    << offset;
+                EXPECT_NEAR(glm::distance(geometry.GetPointAtOffset(offset), geometry.GetPointAtParam(param)),
+                            0.0f, 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(SplineGeometry, FinerAccuracySpacesParamsMoreEvenly)
+{
+    auto worstOffsetError = [](int accuracy)
+    {
+        SplineSettings settings = SettingsFor(SplineInterpolationMode::Hermite);
+        settings.interpolationAccuracy = accuracy;
+        const SplineGeometry geometry = Baked(kWave, settings);
+        const DenseArcLength dense(geometry.GetCurve());
+        double worst = 0.0;
+        for (int k = 0; k <= 500; ++k)
+        {
+            const float offset = geometry.GetLength() * static_cast<float>(k) / 500.0f;
+            const double actual =
+                dense.OffsetAtRaw(geometry.ParamToRaw(offset * geometry.GetInverseLength()));
+            worst = std::max(worst, std::abs(actual - offset));
+        }
+        return worst;
+    };
+    const double coarse = worstOffsetError(1);
+    const double fine = worstOffsetError(64);
+    EXPECT_LT(fine, coarse / 10.0);
+    EXPECT_LT(fine, 1e-4);
+}
+
+TEST(SplineGeometry, ClosedSplineStartAndLengthAreOnePlace)
+{
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const SplineGeometry geometry = Baked(kWave, SettingsFor(mode, true));
+        const float length = geometry.GetLength();
+        EXPECT_EQ(geometry.GetPointAtOffset(0.0f), geometry.GetPointAtOffset(length));
+        const Quaternion start = geometry.GetOrientationAtOffset(0.0f);
+        const Quaternion end = geometry.GetOrientationAtOffset(length);
+        EXPECT_NEAR(std::abs(glm::dot(start, end)), 1.0f, 1e-5f);
+        EXPECT_FLOAT_EQ(geometry.NormaliseParam(1.0f), 0.0f);
+        EXPECT_NEAR(geometry.NormaliseParam(-0.25f), 0.75f, 1e-6f);
+        EXPECT_NEAR(geometry.NormaliseParam(2.25f), 0.25f, 1e-6f);
+        EXPECT_NEAR(glm::distance(geometry.GetPointAtOffset(length + 1.0f), geometry.GetPointAtOffset(1.0f)),
+                    0.0f, 1e-4f);
+    }
+}
+
+TEST(SplineGeometry, OpenSplineClampsParams)
+{
+    const SplineGeometry geometry = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
+    EXPECT_EQ(geometry.NormaliseParam(1.5f), 1.0f);
+    EXPECT_EQ(geometry.NormaliseParam(-0.5f), 0.0f);
+    EXPECT_EQ(geometry.GetPointAtParam(1.5f), kWave.back());
+    EXPECT_EQ(geometry.GetPointAtParam(-0.5f), kWave.front());
+}
+
+TEST(SplineGeometry, NodeParamsAscendAndFindTheirNodes)
+{
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        for (bool closed : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode) << " closed " << closed);
+            const SplineGeometry geometry = Baked(kWave, SettingsFor(mode, closed));
+            EXPECT_EQ(geometry.GetNodeParam(0), 0.0f);
+            for (int i = 0; i < static_cast<int>(kWave.size()); ++i)
+            {
+                if (i > 0)
+                {
+                    EXPECT_GT(geometry.GetNodeParam(i), geometry.GetNodeParam(i - 1)) << i;
+                }
+                // Where the curve runs through a node, the node's param finds it.
+                const bool onCurve = mode == SplineInterpolationMode::Hermite ||
+                                     mode == SplineInterpolationMode::Linear ||
+                                     (mode == SplineInterpolationMode::Bezier && i % 3 == 0);
+                if (onCurve)
+                {
+                    EXPECT_NEAR(glm::distance(geometry.GetPointAtParam(geometry.GetNodeParam(i)), kWave[i]),
+                                0.0f, 1e-4f)
+                        << i;
+                }
+            }
+            const float last = geometry.GetNodeParam(static_cast<int>(kWave.size()) - 1);
+            EXPECT_TRUE(closed ? last < 1.0f : last == 1.0f) << last;
+        }
+    }
+}
+
+TEST(SplineGeometry, OrientationFollowsTangentWithoutRoll)
+{
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const SplineGeometry geometry = Baked(kWave, SettingsFor(mode));
+        for (int k = 1; k < 100; ++k)
+        {
+            const float param = static_cast<float>(k) / 100.0f + 0.003f;
+            const Vector3 tangent = geometry.GetTangentAtParam(param);
+            EXPECT_NEAR(glm::length(tangent), 1.0f, 1e-5f);
+            // Linear corners have no tangent to compare with.
+            const bool nearCorner =
+                mode == SplineInterpolationMode::Linear &&
+                std::any_of(kWave.begin(), kWave.end(),
+                            [&](const Vector3& node)
+                            { return glm::distance(node, geometry.GetPointAtParam(param)) < 0.1f; });
+            if (!nearCorner)
+            {
+                const Vector3 ahead =
+                    geometry.GetPointAtParam(param + 1e-3f) - geometry.GetPointAtParam(param - 1e-3f);
+                EXPECT_GT(glm::dot(tangent, glm::normalize(ahead)), 0.999f) << param;
+            }
+
+            const Quaternion rotation = geometry.GetOrientationAtParam(param);
+            EXPECT_NEAR(glm::distance(rotation * Vector3(0, 0, 1), tangent), 0.0f, 1e-5f) << param;
+            // No roll: right stays level and up stays on the world-up side.
+            EXPECT_NEAR((rotation * Vector3(1, 0, 0)).y, 0.0f, 1e-5f) << param;
+            EXPECT_GT((rotation * Vector3(0, 1, 0)).y, 0.0f) << param;
+        }
+    }
+}
+
+TEST(SplineGeometry, OrientationAlongTheNormalPitchesFromForward)
+{
+    struct Case
+    {
+        std::vector<Vector3> nodes;
+        Vector3 normal;
+        Vector3 forward;
+        Vector3 up;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {0, 10, 0}}, {0, 1, 0}, {0, 1, 0}, {0, 0, -1}},
+        {{{0, 10, 0}, {0, 0, 0}}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}},
+        // A spline's own normal is the up it keeps.
+        {{{0, 0, 0}, {0, 0, 10}}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+        {{{0, 0, 0}, {0, 0, 10}}, {0, -1, 0}, {0, 0, 1}, {0, -1, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.forward.x << "," << c.forward.y << "," << c.forward.z);
+        SplineSettings settings = SettingsFor(SplineInterpolationMode::Linear);
+        settings.normal = c.normal;
+        const Quaternion rotation = Baked(c.nodes, settings).GetOrientationAtParam(0.5f);
+        EXPECT_NEAR(glm::distance(rotation * Vector3(0, 0, 1), c.forward), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::distance(rotation * Vector3(0, 1, 0), c.up), 0.0f, 1e-5f);
+    }
+}
+
+TEST(SplineGeometry, StandingStillKeepsASaneOrientation)
+{
+    // Zero tension stops the curve on each node: the orientation there follows its segment.
+    SplineSettings stopping = SettingsFor(SplineInterpolationMode::Hermite);
+    stopping.tension = 0.0f;
+    const SplineGeometry stops = Baked({{0, 0, 0}, {5, 0, 0}, {5, 0, 5}}, stopping);
+    EXPECT_NEAR(glm::distance(stops.GetTangentAtParam(0.0f), Vector3(1, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(stops.GetTangentAtParam(1.0f), Vector3(0, 0, 1)), 0.0f, 1e-5f);
+
+    // Every node in one place: the nodes' rotation, without its roll.
+    std::vector<SplineControlPoint> heap(3);
+    for (SplineControlPoint& point : heap)
+        point.rotation = QuaternionFromEuler(Vector3(0.0f, 90.0f, 30.0f));
+    SplineGeometry still;
+    still.Bake(heap, SplineSettings{});
+    EXPECT_EQ(still.GetLength(), 0.0f);
+    EXPECT_EQ(still.GetInverseLength(), 0.0f);
+    const Quaternion rotation = still.GetOrientationAtParam(0.5f);
+    EXPECT_NEAR(glm::distance(rotation * Vector3(0, 0, 1), Vector3(1, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(rotation * Vector3(0, 1, 0), Vector3(0, 1, 0)), 0.0f, 1e-5f);
+
+    SplineGeometry empty;
+    empty.Bake({}, SplineSettings{});
+    EXPECT_EQ(empty.GetPointAtParam(0.3f), Vector3(0.0f));
+    EXPECT_NEAR(std::abs(glm::dot(empty.GetOrientationAtParam(0.3f), QuaternionIdentity())), 1.0f, 1e-6f);
+    EXPECT_EQ(empty.GetClosestParam(Vector3(1.0f)), 0.0f);
+    EXPECT_TRUE(empty.Validate());
+}
+
+TEST(SplineGeometry, ClosestParamMatchesDenseSampling)
+{
+    const Vector3 queries[] = {{1, 3, 0},  {5, -4, 2}, {9, 2, 9},   {15, 0, 3},
+                               {-3, 0, 0}, {20, 4, 4}, {7, 0, 1.5f}};
+    for (SplineInterpolationMode mode : {SplineInterpolationMode::Hermite, SplineInterpolationMode::Bezier})
+    {
+        const SplineGeometry geometry = Baked(kWave, SettingsFor(mode));
+        const float length = geometry.GetLength();
+        for (const Vector3& query : queries)
+        {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(mode) << " query " << query.x << ","
+                                            << query.y << "," << query.z);
+            const float reference = DenseClosestDistance(geometry, query, 0.0f, 1.0f);
+            for (int iterations : {1, 2, 3})
+            {
+                SCOPED_TRACE(iterations);
+                const float param = geometry.GetClosestParam(query, iterations, 0.0f, 1.0f, 0.01f);
+                const float distance = glm::distance(geometry.GetPointAtParam(param), query);
+                EXPECT_GE(param, 0.0f);
+                EXPECT_LE(param, 1.0f);
+                // Each refinement narrows the answer tenfold, so it lies within length * step / 10^iterations
+                // along the curve of the nearest point; the dense reference is itself 1e-5 of the length off.
+                const float bound = length * 0.01f / std::pow(10.0f, static_cast<float>(iterations));
+                EXPECT_LE(distance, reference + bound);
+                EXPECT_GE(distance, reference - 1e-5f * length);
+                // A Hermite spline is smooth, so its nearest points are, too, and the last step lands on
+                // them.
+                if (mode == SplineInterpolationMode::Hermite && iterations >= 2)
+                {
+                    EXPECT_NEAR(distance, reference, 2e-5f);
+                }
+            }
+            // Without refinement the answer is one of the samples.
+            const float sampled = geometry.GetClosestParam(query, 0, 0.0f, 1.0f, 0.01f);
+            EXPECT_NEAR(sampled * 100.0f, std::round(sampled * 100.0f), 1e-3f);
+        }
+    }
+}
+
+TEST(SplineGeometry, ClosestParamKeepsToItsWindow)
+{
+    const SplineGeometry open = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
+    const Vector3 nearTheEnd = open.GetPointAtParam(0.8f) + Vector3(0.0f, 0.5f, 0.0f);
+    const float inWindow = open.GetClosestParam(nearTheEnd, 2, 0.2f, 0.4f, 0.01f);
+    EXPECT_GE(inWindow, 0.2f);
+    EXPECT_LE(inWindow, 0.4f);
+    EXPECT_NEAR(glm::distance(open.GetPointAtParam(inWindow), nearTheEnd),
+                DenseClosestDistance(open, nearTheEnd, 0.2f, 0.4f), 1e-4f);
+    // A reversed window is the same window; one reaching past the end is cut at it.
+    EXPECT_EQ(open.GetClosestParam(nearTheEnd, 2, 0.4f, 0.2f, 0.01f), inWindow);
+    const float pastTheEnd = open.GetClosestParam(nearTheEnd, 2, 0.7f, 1.3f, 0.01f);
+    EXPECT_NEAR(glm::distance(open.GetPointAtParam(pastTheEnd), nearTheEnd),
+                DenseClosestDistance(open, nearTheEnd, 0.7f, 1.0f), 1e-4f);
+    EXPECT_LE(open.GetClosestParam(open.GetPointAtParam(1.0f) + Vector3(5, 0, 0), 2, 0.9f, 1.5f, 0.01f),
+              1.0f);
+    // A window one step wide, as used to pin the edge of an area.
+    EXPECT_NEAR(open.GetClosestParam(open.GetPointAtParam(0.537f), 2, 0.53f, 0.54f, 0.01f), 0.537f, 1e-4f);
+
+    // A closed spline's window may run across the seam, and the answer stays in the window.
+    const SplineGeometry closed = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite, true));
+    const float acrossSeam = closed.GetClosestParam(closed.GetPointAtParam(0.97f), 2, -0.1f, 0.1f, 0.01f);
+    EXPECT_NEAR(acrossSeam, -0.03f, 1e-4f);
+    EXPECT_NEAR(closed.NormaliseParam(acrossSeam), 0.97f, 1e-4f);
+}
+
+TEST(SplineGeometry, ClosestParamToRayMatchesDenseSampling)
+{
+    const SplineGeometry geometry = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
+    struct Case
+    {
+        Vector3 origin;
+        Vector3 direction;
+    };
+    const Vector3 target = geometry.GetPointAtParam(0.63f);
+    const Case cases[] = {
+        // Straight down onto a point of the spline, from far above.
+        {target + Vector3(0, 50, 0), {0, -1, 0}},
+        {Vector3(-10, 5, -10), glm::normalize(Vector3(1, -0.2f, 0.8f))},
+        // Pointing away: the origin is the nearest point of the ray.
+        {Vector3(8, 6, 3), {0, 1, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << "," << c.origin.z);
+        auto rayDistance = [&c](const Vector3& point)
+        {
+            const Vector3 v = point - c.origin;
+            const float along = std::max(0.0f, glm::dot(v, c.direction));
+            return glm::length(v - along * c.direction);
+        };
+        float reference = std::numeric_limits<float>::max();
+        for (int k = 0; k <= 100000; ++k)
+            reference =
+                std::min(reference, rayDistance(geometry.GetPointAtParam(static_cast<float>(k) / 100000.0f)));
+        // Any length of direction will do.
+        const float param = geometry.GetClosestParamToRay(c.origin, c.direction * 3.0f, 3, 0.0f, 1.0f, 0.01f);
+        EXPECT_NEAR(rayDistance(geometry.GetPointAtParam(param)), reference, 1e-4f);
+    }
+    EXPECT_NEAR(geometry.GetClosestParamToRay(target + Vector3(0, 50, 0), {0, -1, 0}, 3, 0.0f, 1.0f, 0.01f),
+                0.63f, 1e-4f);
+}
+
+TEST(SplineGeometry, BadInputIsLoggedAndReplaced)
+{
+    const SplineGeometry good = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
+    const Vector3 query = good.GetPointAtParam(0.4f);
+    {
+        SplineLogCapture log;
+        EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, 0.0f), 0.4f, 1e-4f);
+        EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, -1.0f), 0.4f, 1e-4f);
+        EXPECT_NEAR(good.GetClosestParamToRay(query, Vector3(0.0f), 2, 0.0f, 1.0f, 0.01f), 0.4f, 1e-4f);
+        EXPECT_EQ(good.GetPointAtParam(std::numeric_limits<float>::quiet_NaN()), kWave.front());
+        EXPECT_EQ(log.Count(LogLevel::Error), 4) << log.Text();
+    }
+    {
+        // A step too fine for its window is widened, with a warning, instead of running for ages.
+        SplineLogCapture log;
+        EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, 1e-9f), 0.4f, 1e-4f);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Text();
+    }
+
+    struct Case
+    {
+        const char* what;
+        SplineSettings settings;
+        std::vector<SplineControlPoint> points;
+    };
+    SplineSettings noAccuracy;
+    noAccuracy.interpolationAccuracy = 0;
+    SplineSettings noNormal;
+    noNormal.normal = Vector3(0.0f);
+    SplineSettings badTension;
+    badTension.tension = std::numeric_limits<float>::infinity();
+    SplineSettings badMode;
+    badMode.interpolationMode = static_cast<SplineInterpolationMode>(17);
+    std::vector<SplineControlPoint> badNode = PointsAt(kWave);
+    badNode[2].position.y = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"accuracy", noAccuracy, PointsAt(kWave)}, {"normal", noNormal, PointsAt(kWave)},
+        {"tension", badTension, PointsAt(kWave)},  {"mode", badMode, PointsAt(kWave)},
+        {"node", SplineSettings{}, badNode},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SplineLogCapture log;
+        SplineGeometry geometry;
+        geometry.Bake(c.points, c.settings);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
+        EXPECT_TRUE(geometry.Validate());
+        EXPECT_TRUE(std::isfinite(geometry.GetLength()));
+        EXPECT_GT(geometry.GetLength(), 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace engine
