@@ -1,6 +1,5 @@
 #include "foundation/SceneObjectUtils.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogFormat.h"
+#include "foundation/ListUtils.h"
 
 namespace holms::SceneObjectUtils
 {
@@ -269,7 +269,7 @@ void SafeDestroyChildren(engine::GameObject* object, std::span<engine::GameObjec
     for (int i = transform->GetChildCount() - 1; i >= 0; --i)
     {
         engine::GameObject* child = transform->GetChild(i)->GetGameObject();
-        if (std::ranges::find(keep, child) == keep.end())
+        if (!ListUtils::Contains(keep, child))
             engine::Object::Destroy(child);
     }
 }

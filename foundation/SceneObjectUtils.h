@@ -11,9 +11,10 @@
 // engine's order, roots in each scene's order) and, when none has that name, created as a root object
 // of the active scene.
 //
-// Placement when attaching: `Create` and `CreateFromBlueprint` keep local placement (a new object sits at
-// the parent's origin); `FindCreateChild` keeps world placement (a new object stays at the world origin
-// with identity world rotation and unit world scale).
+// Placement when attaching: `Create` and `CreateFromBlueprint` keep local placement (a new empty object
+// sits at the parent's origin; a copy's own placement becomes relative to the parent); `FindCreateChild`
+// keeps world placement (a new object stays at the world origin with identity world rotation and unit
+// world scale).
 //
 // Missing arguments: the parent of the creation and path operations may be null, and
 // `SafeSetSiblingIndex` and `SafeDestroy` accept null. Every other object argument must be present; a
