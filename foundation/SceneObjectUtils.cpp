@@ -1,6 +1,5 @@
 #include "foundation/SceneObjectUtils.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/log/LogFormat.h"
+#include "foundation/ListUtils.h"
 
 namespace holms::SceneObjectUtils
 {
@@ -51,9 +51,24 @@ void ReportMissing(std::string_view operation, std::string_view argument)
 {
     engine::LogErrorFormat("SceneObjectUtils.{0}: the {1} is missing", operation, argument);
 }
+
+void ReportNullBlueprint()
+{
+    engine::LogErrorFormat("Can't create NULL blueprint");
+}
 }  // namespace detail
 
 // --- Creation ----------------------------------------------------------------------------------------
+
+engine::GameObject* CreateFromBlueprint(const engine::GameObject* blueprint, engine::Transform* parent)
+{
+    if (!blueprint)
+    {
+        detail::ReportNullBlueprint();
+        return nullptr;
+    }
+    return engine::Instantiate(blueprint, parent, false);
+}
 
 engine::Transform* Create(engine::Transform* parent, std::string name)
 {
@@ -254,7 +269,7 @@ void SafeDestroyChildren(engine::GameObject* object, std::span<engine::GameObjec
     for (int i = transform->GetChildCount() - 1; i >= 0; --i)
     {
         engine::GameObject* child = transform->GetChild(i)->GetGameObject();
-        if (std::ranges::find(keep, child) == keep.end())
+        if (!ListUtils::Contains(keep, child))
             engine::Object::Destroy(child);
     }
 }

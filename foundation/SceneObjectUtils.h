@@ -11,9 +11,10 @@
 // engine's order, roots in each scene's order) and, when none has that name, created as a root object
 // of the active scene.
 //
-// Placement when attaching: `Create` and `CreateFromBlueprint` keep local placement (a new object sits at
-// the parent's origin); `FindCreateChild` keeps world placement (a new object stays at the world origin
-// with identity world rotation and unit world scale).
+// Placement when attaching: `Create` and `CreateFromBlueprint` keep local placement (a new empty object
+// sits at the parent's origin; a copy's own placement becomes relative to the parent); `FindCreateChild`
+// keeps world placement (a new object stays at the world origin with identity world rotation and unit
+// world scale).
 //
 // Missing arguments: the parent of the creation and path operations may be null, and
 // `SafeSetSiblingIndex` and `SafeDestroy` accept null. Every other object argument must be present; a
@@ -27,9 +28,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+
+namespace engine
+{
+class Blueprint;
+}
 
 namespace holms::SceneObjectUtils
 {
@@ -37,6 +44,8 @@ namespace detail
 {
 /// Logs "SceneObjectUtils.{operation}: the {argument} is missing" as an error.
 void ReportMissing(std::string_view operation, std::string_view argument);
+/// Logs "Can't create NULL blueprint" as an error.
+void ReportNullBlueprint();
 
 /// The object's T; added when it has none (a Transform is never added: every object has one).
 template <class T>
@@ -52,6 +61,44 @@ T* GetOrAdd(engine::GameObject* object)
 }  // namespace detail
 
 // --- Creation ----------------------------------------------------------------------------------------
+// A blueprint is either a stored blueprint of the resource store (`engine::Blueprint`) or a live object
+// or component that serves as a template. A missing blueprint logs the error "Can't create NULL
+// blueprint" and gives none; callers that use the result must test it. With a parent, the copy is
+// attached keeping local placement: the blueprint's own placement becomes relative to the parent.
+
+/// A copy of a stored blueprint, a root object of the active scene or under `parent`; returns the copy's
+/// root object (T = `engine::GameObject`) or the root's T. When the root has no T the copy is destroyed
+/// again and the result is none (the copy logs why).
+template <class T = engine::GameObject>
+T* CreateFromBlueprint(const engine::Blueprint* blueprint, engine::Transform* parent = nullptr)
+{
+    if (!blueprint)
+    {
+        detail::ReportNullBlueprint();
+        return nullptr;
+    }
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        return engine::Instantiate(blueprint, parent, false);
+    else
+        return engine::Instantiate<T>(blueprint, parent, false);
+}
+
+/// A copy of a live component's object; returns the copy's matching component.
+template <class T>
+requires std::is_base_of_v<engine::Component, T> T* CreateFromBlueprint(const T* blueprint,
+                                                                        engine::Transform* parent = nullptr)
+{
+    if (!blueprint)
+    {
+        detail::ReportNullBlueprint();
+        return nullptr;
+    }
+    return engine::Instantiate(blueprint, parent, false);
+}
+
+/// A copy of a live scene object.
+engine::GameObject* CreateFromBlueprint(const engine::GameObject* blueprint,
+                                        engine::Transform* parent = nullptr);
 
 /// A new empty object named `name` under `parent` at its origin (identity local rotation, unit local
 /// scale); a root object of the active scene when `parent` is null.

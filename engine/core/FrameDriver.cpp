@@ -45,6 +45,9 @@ void FrameDriver::RunFrame(float deltaSeconds)
     internal::EngineState& state = internal::State();
     Time::BeginFrame(deltaSeconds);
 
+    currentPhase = FramePhase::FrameBegin;
+    frameBegin.Run();
+
     currentPhase = FramePhase::Start;
     internal::Lifecycle::RunStartPass();
 

@@ -7,6 +7,7 @@ namespace engine
 enum class FramePhase
 {
     Idle,
+    FrameBegin,
     Start,
     FixedUpdate,
     Update,
@@ -25,7 +26,8 @@ public:
     static constexpr float kDefaultDeltaTime = 1.0f / 60.0f;
 
     /// One frame:
-    /// 1. the clocks advance by `deltaSeconds` (scaled by the time scale for the game clock);
+    /// 1. the clocks advance by `deltaSeconds` (scaled by the time scale for the game clock), then the
+    ///    `frameBegin` hooks run (device sampling and input evaluation);
     /// 2. start: `Start` of every behaviour enabled since the last start pass;
     /// 3. fixed steps, as many as the scaled time asks (maybe none), each followed by `physicsStep`;
     /// 4. `Update`, by execution order, then creation order;
@@ -44,6 +46,9 @@ public:
     /// when freeing objects at once is unsafe.
     static bool IsRunningHandlers();
 
+    /// Right after the clocks advance, before the start pass: what every later phase of the frame reads
+    /// (sampled input) is settled here.
+    static inline HookList frameBegin;
     /// After each fixed step (the physics stand-in integrates and reports its callbacks here).
     static inline HookList physicsStep;
     /// After LateUpdate (camera callbacks, image effects).

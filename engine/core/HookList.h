@@ -7,8 +7,8 @@
 
 namespace engine
 {
-/// An ordered list of engine callbacks for one point of the frame (after each fixed step, rendering).
-/// Hooks run by order number, then in the order they were added. A hook added while the list runs
+/// An ordered list of engine callbacks for one point of the frame (its beginning, after each fixed step,
+/// rendering). Hooks run by order number, then in the order they were added. A hook added while the list runs
 /// waits for the next run; one removed while it runs is skipped at once. Hooks are wiring, not world
 /// state: `Engine::Reset` leaves them in place, so whoever adds one removes it.
 class HookList

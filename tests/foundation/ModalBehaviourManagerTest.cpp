@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/ModalBehaviourManager.h"
+#include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -19,6 +24,11 @@ using Calls = std::vector<std::string>;
 namespace
 {
 Calls calls;
+
+Calls Take()
+{
+    return std::exchange(calls, {});
+}
 
 class Driven : public Behaviour, public holms::IPlayModeBehaviour
 {
@@ -54,8 +64,6 @@ protected:
         manager->OnAfterDeserialize();
         return manager;
     }
-
-    static Calls Take() { return std::exchange(calls, {}); }
 
     Scene level;
 };
@@ -171,4 +179,44 @@ TEST_F(ModalBehaviourManagerTest, ListIsBuiltFromTheStoredListAfterLoad)
     EXPECT_FALSE(manager->playModeBehaviours[1]);
     EXPECT_FALSE(manager->playModeBehaviours[2]);
     EXPECT_FLOAT_EQ(manager->logIfFrameTakesLongerThanSeconds, 1.0f);
+}
+
+namespace
+{
+class ModalBehaviourManagerContentTest : public ContentFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentFolderTest::SetUp();
+        calls.clear();
+        holms::RegisterFoundationTypes();
+        REGISTER_COMPONENT(Driven);
+        REGISTER_COMPONENT(NotDriven);
+    }
+};
+}  // namespace
+
+TEST_F(ModalBehaviourManagerContentTest, StoredListBecomesTheDriversListWhenLoaded)
+{
+    WriteResource("Level.blueprint.json", R"({"root": {
+        "name": "Driver",
+        "components": [{"type": "ModalBehaviourManager",
+                        "fields": {"playModeBehaviours_serialized": [11, null, 13, 12],
+                                   "logIfFrameTakesLongerThanSeconds": 0.5}}],
+        "children": [
+            {"name": "A", "components": [{"type": "Driven", "id": 11, "enabled": false}]},
+            {"name": "B", "components": [{"type": "Driven", "id": 12, "enabled": false}]},
+            {"name": "Plain", "components": [{"type": "NotDriven", "id": 13}]}
+        ]}})");
+    LogCapture log;
+    auto* manager = Instantiate<ModalBehaviourManager>(Resources::Load<Blueprint>("Level"));
+    ASSERT_NE(manager, nullptr) << log.Describe();
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
+    ASSERT_EQ(manager->playModeBehaviours.size(), 4u);
+    EXPECT_FLOAT_EQ(manager->logIfFrameTakesLongerThanSeconds, 0.5f);
+
+    Step();
+    EXPECT_EQ(Take(), (Calls{"A.Initialise", "B.Initialise", "A.Link", "B.Link", "A.Update", "B.Update"}));
+    EXPECT_EQ(log.Count(), 4) << "indices 1 and 2 are missing in both start passes";
 }

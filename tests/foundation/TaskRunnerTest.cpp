@@ -12,6 +12,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "foundation/TaskRunner.h"
+#include "foundation/TaskUtils.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -148,20 +149,23 @@ TEST_F(TaskRunnerTest, ZeroTimeScaleHoldsADelay)
     EXPECT_TRUE(called);
 }
 
-TEST_F(TaskRunnerTest, RunnerRoutinesSurviveTheUnloadOfTheScenesThatStartedThem)
+TEST_F(TaskRunnerTest, RunnerDelaysSurviveASceneUnloadWhileHostedOnesStopWithTheirHost)
 {
     const Scene level = SceneManager::CreateScene("Level");
-    GameObject::Create("Starter", level);
-    bool called = false;
+    Caller* host = GameObject::Create("Host", level)->AddComponent<Caller>();
     Step();
-    const RoutineHandle handle = TaskRunner::DoAfterDelay(0.5f, [&] { called = true; });
+    bool onRunner = false;
+    bool onHost = false;
+    const RoutineHandle handle = TaskRunner::DoAfterDelay(0.5f, [&] { onRunner = true; });
+    holms::TaskUtils::DoAfterDelay(host, 0.5f, [&] { onHost = true; });
     SceneManager::CreateScene("Next");
     SceneManager::UnloadSceneAsync(level);
     Step();
     EXPECT_FALSE(level.IsValid());
     EXPECT_TRUE(handle.IsRunning());
     Step(60);
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(onRunner);
+    EXPECT_FALSE(onHost);
 }
 
 TEST_F(TaskRunnerTest, EndTaskStopsARunnerRoutine)

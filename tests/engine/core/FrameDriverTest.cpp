@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,14 +33,17 @@ protected:
     }
     void TearDown() override
     {
-        for (int id : hooks)
-        {
-            FrameDriver::physicsStep.Remove(id);
-            FrameDriver::render.Remove(id);
-        }
+        // Ids are per list: each hook is removed from the list it was added to, and only from it.
+        for (auto [list, id] : hooks)
+            list->Remove(id);
         EngineTest::TearDown();
     }
-    std::vector<int> hooks;
+    template <class... Args>
+    void AddHook(HookList& list, Args&&... args)
+    {
+        hooks.emplace_back(&list, list.Add(std::forward<Args>(args)...));
+    }
+    std::vector<std::pair<HookList*, int>> hooks;
 };
 
 // One of everything that runs in a frame, recording where it runs.
@@ -85,10 +89,11 @@ public:
 TEST_F(FrameDriverTest, OneFrameRunsItsPhasesInOrder)
 {
     GameObject::Create("All")->AddComponent<Everything>();
-    hooks.push_back(FrameDriver::physicsStep.Add([] { Record("physics"); }));
-    hooks.push_back(FrameDriver::render.Add([] { Record("render"); }));
+    AddHook(FrameDriver::frameBegin, [] { Record("frame begin"); });
+    AddHook(FrameDriver::physicsStep, [] { Record("physics"); });
+    AddHook(FrameDriver::render, [] { Record("render"); });
     Step();  // starts it: the routines' first steps run inside Start
-    TakeCalls();
+    EXPECT_EQ(TakeCalls().front(), "frame begin") << "before the start pass";
 
     Object::Destroy(GameObject::Create("Mortal")->AddComponent<Mortal>());
     SceneManager::QueueOperation(std::make_shared<StepOperation>(
@@ -99,9 +104,27 @@ TEST_F(FrameDriverTest, OneFrameRunsItsPhasesInOrder)
         }));
     Application::Quit();
     Step(0.02);
-    EXPECT_EQ(TakeCalls(), (Calls{"fixed", "physics", "update", "routine", "late", "render",
+    EXPECT_EQ(TakeCalls(), (Calls{"frame begin", "fixed", "physics", "update", "routine", "late", "render",
                                   "end-of-frame routine", "destroyed", "scene operation", "quit"}));
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(FrameDriverTest, FrameBeginSeesTheAdvancedClocks)
+{
+    std::vector<int> frames;
+    std::vector<float> deltas;
+    AddHook(FrameDriver::frameBegin,
+            [&]
+            {
+                EXPECT_EQ(FrameDriver::GetPhase(), FramePhase::FrameBegin);
+                EXPECT_TRUE(FrameDriver::IsRunningHandlers());
+                frames.push_back(Time::GetFrameCount());
+                deltas.push_back(Time::GetUnscaledDeltaTime());
+            });
+    Step(0.25);
+    Step(0.5);
+    EXPECT_EQ(frames, (std::vector<int>{1, 2}));
+    EXPECT_EQ(deltas, (std::vector<float>{0.25f, 0.5f}));
 }
 
 TEST_F(FrameDriverTest, FixedStepsFollowTheAccumulatedScaledTime)
@@ -145,8 +168,10 @@ TEST_F(FrameDriverTest, FixedStepsFollowTheAccumulatedScaledTime)
 TEST_F(FrameDriverTest, HooksRunByOrderAndMayRemoveThemselves)
 {
     int self = 0;
-    hooks.push_back(FrameDriver::render.Add([] { Record("second"); }, 5));
-    hooks.push_back(FrameDriver::render.Add([] { Record("first"); }, -5));
+    AddHook(
+        FrameDriver::render, [] { Record("second"); }, 5);
+    AddHook(
+        FrameDriver::render, [] { Record("first"); }, -5);
     self = FrameDriver::render.Add(
         [&]
         {
@@ -154,7 +179,8 @@ TEST_F(FrameDriverTest, HooksRunByOrderAndMayRemoveThemselves)
             FrameDriver::render.Remove(self);
         },
         5);
-    hooks.push_back(FrameDriver::render.Add([] { throw std::runtime_error("hook failure"); }, 9, "thrower"));
+    AddHook(
+        FrameDriver::render, [] { throw std::runtime_error("hook failure"); }, 9, "thrower");
     coretest::LogSpy log;
     Step(2);
     EXPECT_EQ(TakeCalls(), (Calls{"first", "second", "once", "first", "second"}));

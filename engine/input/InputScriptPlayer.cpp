@@ -1,0 +1,110 @@
+#include "engine/input/InputScriptPlayer.h"
+
+#include "engine/core/FrameDriver.h"
+#include "engine/input/Controller.h"
+#include "engine/input/InputMapping.h"
+#include "engine/input/StandardElements.h"
+#include "engine/input/internal/InputFrame.h"
+#include "engine/log/Log.h"
+
+namespace engine
+{
+namespace
+{
+int MouseButtonOf(int elementId)
+{
+    return elementId - static_cast<int>(MouseElement::LeftButton);
+}
+}  // namespace
+
+InputScriptPlayer::~InputScriptPlayer()
+{
+    Stop();
+}
+
+void InputScriptPlayer::Start(InputScript newScript)
+{
+    Stop();
+    script = std::move(newScript);
+    next = 0;
+    frame = 0;
+    padLossLogged = false;
+    // The input step must already be in place, or this frame's events would be sampled a frame late.
+    internal::EnsureInputFrameHook();
+    if (script.UsesPad())
+    {
+        JoystickSettings settings;
+        settings.name = script.padName;
+        pad = InputMapping::AddJoystick(settings);
+    }
+    hookId = FrameDriver::frameBegin.Add([this] { ApplyFrame(); }, kHookOrder, "input script");
+}
+
+void InputScriptPlayer::Stop()
+{
+    if (hookId != 0)
+        FrameDriver::frameBegin.Remove(hookId);
+    hookId = 0;
+    if (Controller* connected = pad.Get())
+        InputMapping::RemoveJoystick(connected);
+    pad.Reset();
+}
+
+void InputScriptPlayer::ApplyFrame()
+{
+    while (next < script.events.size() && script.events[next].frame == frame)
+        Apply(script.events[next++]);
+    ++frame;
+}
+
+void InputScriptPlayer::Apply(const InputScriptEvent& event)
+{
+    const ElementPath& element = event.element;
+    switch (event.kind)
+    {
+        case InputScriptEventKind::Press:
+        case InputScriptEventKind::Release:
+        case InputScriptEventKind::Axis:
+        {
+            const bool pressed = event.kind == InputScriptEventKind::Press;
+            if (element.controllerType == ControllerType::Keyboard)
+            {
+                Input::SetKey(static_cast<KeyCode>(element.elementId), pressed);
+            }
+            else if (element.controllerType == ControllerType::Mouse)
+            {
+                Input::SetMouseButton(MouseButtonOf(element.elementId), pressed);
+            }
+            else if (Controller* joystick = pad.Get())
+            {
+                if (event.kind == InputScriptEventKind::Axis)
+                    joystick->SetAxisValue(element.elementId, event.value);
+                else
+                    joystick->SetButtonValue(element.elementId, pressed);
+            }
+            else if (!padLossLogged)
+            {
+                padLossLogged = true;
+                LogError("The input script's pad is gone: its pad events are skipped");
+            }
+            break;
+        }
+        case InputScriptEventKind::TouchBegin:
+            Input::BeginTouch(event.finger, event.position);
+            break;
+        case InputScriptEventKind::TouchMove:
+            Input::MoveTouch(event.finger, event.position);
+            break;
+        case InputScriptEventKind::TouchEnd:
+            Input::EndTouch(event.finger);
+            break;
+        case InputScriptEventKind::TouchCancel:
+            Input::CancelTouch(event.finger);
+            break;
+        case InputScriptEventKind::MouseMove:
+            Input::SetMousePosition(event.position);
+            break;
+    }
+}
+
+}  // namespace engine
