@@ -1,7 +1,10 @@
 #include "app/GameTypes.h"
 
+#include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
+#include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "input/InputTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -12,6 +15,9 @@ void RegisterGameTypes()
     RegisterFoundationTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
+    RegisterInputTypes();
+    RegisterCameraTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace holms::app

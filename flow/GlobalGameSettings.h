@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "engine/content/EnumNames.h"
-#include "engine/core/Object.h"
 #include "engine/curve/AnimationCurve.h"
+#include "foundation/SingletonDataAsset.h"
 
 namespace holms
 {
 /// Game-wide tuning: scrub speeds and their run-time multipliers, input smoothing, the elastic curves of
 /// time blocks, camera input smoothing and the inactivity time-outs.
-class GlobalGameSettings : public engine::Object
+class GlobalGameSettings : public SingletonDataAsset<GlobalGameSettings>
 {
 public:
     enum class SmoothingType : int32_t
@@ -22,9 +22,8 @@ public:
 
     GlobalGameSettings();
 
-    static GlobalGameSettings* instance() { return nullptr; }
-    /// The loaded settings, or the defaults (with one logged error) when the asset is missing, so that
-    /// readers never need to test for it.
+    /// The loaded settings, or the defaults when the asset is missing (logged once per engine world),
+    /// so that readers never need to test for it.
     static const GlobalGameSettings& Get();
 
     /// Stage seconds per real second at full backward input (positive).
