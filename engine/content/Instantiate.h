@@ -1,0 +1,90 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+
+namespace engine
+{
+class Blueprint;
+class Transform;
+
+/// Copies of blueprints and of live scene objects.
+///
+/// A copy is deep: every object beneath the original, with its components and their stored fields.
+/// References between objects of the original point into the copy; references to anything else (an
+/// asset, an object elsewhere) stay as they are. All objects of the copy are made before any of them
+/// wakes: `Awake` and `OnEnable` run inside the call, `Start` in the next frame's start pass.
+///
+/// The copy is a root object of the active scene, or a child of `parent` (last among its children, in
+/// the parent's scene). With `worldPositionStays` false the original's placement becomes the copy's
+/// placement relative to the parent; with true the copy keeps the original's world placement. A copy
+/// of a live object without a parent takes the original's world position and rotation.
+///
+/// Only registered component types can be copied (their stored fields are what is copied); others are
+/// left out with a logged error. A null original logs an error and gives null; so does a copy made
+/// from inside a copy's own `Awake` more than `kMaxInstantiateDepth` deep (a blueprint that copies
+/// itself when it wakes).
+GameObject* Instantiate(const Blueprint* blueprint, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+
+/// As above, returning the copy's root component that is a T; when the root has none, the copy is
+/// destroyed again and the result is null (with a logged error).
+template <class T>
+T* Instantiate(const Blueprint* blueprint, Transform* parent = nullptr, bool worldPositionStays = false);
+
+/// Copies the component's object; returns the copy's component at the same place.
+template <class T>
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false);
+
+inline constexpr int kMaxInstantiateDepth = 32;
+
+namespace instantiate_detail
+{
+/// Logs that the copy has no component of the wanted type, and destroys it.
+void RejectCopy(GameObject* copy, const std::type_info& wanted);
+}  // namespace instantiate_detail
+
+template <class T>
+T* Instantiate(const Blueprint* blueprint, Transform* parent, bool worldPositionStays)
+{
+    GameObject* copy = Instantiate(blueprint, parent, worldPositionStays);
+    if (!copy)
+        return nullptr;
+    if (T* found = copy->GetComponent<T>())
+        return found;
+    instantiate_detail::RejectCopy(copy, typeid(T));
+    return nullptr;
+}
+
+template <class T>
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool worldPositionStays)
+{
+    if (!original)
+    {
+        Instantiate(static_cast<const GameObject*>(nullptr));
+        return nullptr;
+    }
+    const GameObject* object = original->GetGameObject();
+    // The same component of the copy: the n-th of its exact type, as on the original.
+    int sameTypeBefore = 0;
+    for (int i = 0; i < object->GetComponentIndex(original); ++i)
+        sameTypeBefore += typeid(*object->GetComponentAt(i)) == typeid(*original) ? 1 : 0;
+    GameObject* copy = Instantiate(object, parent, worldPositionStays);
+    if (!copy)
+        return nullptr;
+    for (int i = 0; i < copy->GetComponentCount(); ++i)
+    {
+        Component* candidate = copy->GetComponentAt(i);
+        if (typeid(*candidate) == typeid(*original) && sameTypeBefore-- == 0)
+            return dynamic_cast<T*>(candidate);
+    }
+    instantiate_detail::RejectCopy(copy, typeid(T));
+    return nullptr;
+}
+
+}  // namespace engine
