@@ -333,6 +333,15 @@ std::string PrintList(const S* sequence, const CustomToString<std::type_identity
     return sequence ? PrintList(*sequence, toString, separator, prefix, postfix) : std::string("<null>");
 }
 
+/// The same with the item printer last, as some callers pass it.
+template <std::ranges::input_range S>
+std::string PrintList(S&& sequence, std::string_view separator, std::string_view prefix,
+                      std::string_view postfix,
+                      const CustomToString<std::type_identity_t<ItemOf<S>>>& toString)
+{
+    return PrintList(std::forward<S>(sequence), toString, separator, prefix, postfix);
+}
+
 /// A new dictionary with the same keys, each mapped to its value's text ("null" for an absent value).
 template <std::ranges::input_range D>
 std::map<std::string, std::string> ConvertStringObjectDictToStringString(const D& dictionary)

@@ -192,6 +192,9 @@ TEST(ListComparisons, PrintListWritesItemsBetweenPrefixAndPostfix)
     EXPECT_EQ(ListUtils::PrintList(
                   numbers, [](const int& v) { return std::string(static_cast<std::size_t>(v), '*'); }, " "),
               "[* ** ***]");
+    EXPECT_EQ(
+        ListUtils::PrintList(numbers, "; ", "<", ">", [](const int& v) { return std::to_string(v * 10); }),
+        "<10; 20; 30>");
 
     Named a{"a"};
     const std::vector<const Named*> references = {&a, nullptr};

@@ -133,6 +133,21 @@ TEST(SerializableDictionary, DictionaryOperations)
     EXPECT_EQ(dictionary.Count(), 0);
 }
 
+TEST(SerializableDictionary, WorksWithTheListUtilities)
+{
+    Dictionary first;
+    Dictionary second;
+    first.Add("x", 1);
+    first.Add("y", 2);
+    second.Add("y", 3);
+    second.Add("z", 4);
+    EXPECT_EQ(holms::ListUtils::GetAllKeys(first, second), (std::vector<std::string>{"x", "y", "z"}));
+    holms::ListUtils::AddOrReplace(first, std::string("y"), 7);
+    holms::ListUtils::AddOrReplace(first, std::string("w"), 8);
+    EXPECT_EQ(first["y"], 7);
+    EXPECT_EQ(KeysOf(first), (std::vector<std::string>{"x", "y", "w"}));
+}
+
 TEST(SerializableDictionary, CopyToWritesOnlyWhenTheEntriesFit)
 {
     Dictionary dictionary;
