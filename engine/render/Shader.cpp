@@ -1,0 +1,92 @@
+#include "engine/render/Shader.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+
+namespace engine
+{
+namespace
+{
+struct StringHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct Globals
+{
+    std::unordered_map<std::string, Vector4, StringHash, std::equal_to<>> vectors;
+    std::unordered_map<std::string, float, StringHash, std::equal_to<>> floats;
+    long writes = 0;
+};
+
+Globals& State()
+{
+    static Globals* globals = []
+    {
+        auto* created = new Globals;
+        Engine::AddResetHook([] { Shader::ClearGlobals(); });
+        return created;
+    }();
+    return *globals;
+}
+
+template <class Map, class T>
+void Store(Map& map, std::string_view name, const T& value)
+{
+    auto found = map.find(name);
+    if (found != map.end())
+        found->second = value;
+    else
+        map.emplace(std::string(name), value);
+    ++State().writes;
+}
+}  // namespace
+
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
+{
+    Store(State().vectors, name, value);
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name)
+{
+    const auto& vectors = State().vectors;
+    auto found = vectors.find(name);
+    return found != vectors.end() ? found->second : Vector4(0.0f);
+}
+
+void Shader::SetGlobalFloat(std::string_view name, float value)
+{
+    Store(State().floats, name, value);
+}
+
+float Shader::GetGlobalFloat(std::string_view name)
+{
+    const auto& floats = State().floats;
+    auto found = floats.find(name);
+    return found != floats.end() ? found->second : 0.0f;
+}
+
+bool Shader::HasGlobal(std::string_view name)
+{
+    const Globals& globals = State();
+    return globals.vectors.find(name) != globals.vectors.end() ||
+           globals.floats.find(name) != globals.floats.end();
+}
+
+long Shader::GetGlobalWriteCount()
+{
+    return State().writes;
+}
+
+void Shader::ClearGlobals()
+{
+    Globals& globals = State();
+    globals.vectors.clear();
+    globals.floats.clear();
+    globals.writes = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/MathTypes.h"
+
+namespace engine
+{
+/// The renderer's global shader properties, by name. There is no GPU: the stand-in keeps the last value
+/// written under each name so that tests (and tools) can read back what the game published. Floats and
+/// vectors are separate tables, as a shader reads a property with one declared type.
+///
+/// The values are world state: `Engine::Reset` clears them.
+class Shader
+{
+public:
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    /// The last vector set under the name; (0, 0, 0, 0) when none was.
+    static Vector4 GetGlobalVector(std::string_view name);
+    static void SetGlobalFloat(std::string_view name, float value);
+    /// The last float set under the name; 0 when none was.
+    static float GetGlobalFloat(std::string_view name);
+
+    /// Whether anything has been set under the name, in either table.
+    static bool HasGlobal(std::string_view name);
+    /// Number of writes since the last reset, for tests that count publications.
+    static long GetGlobalWriteCount();
+    static void ClearGlobals();
+};
+
+}  // namespace engine

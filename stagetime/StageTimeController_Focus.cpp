@@ -1,0 +1,86 @@
+#include "stagetime/StageTimeController_Focus.h"
+
+#include "camera/CameraController.h"
+#include "camera/CameraControllerSettings.h"
+#include "engine/log/Log.h"
+#include "foundation/EventExtensions.h"
+#include "input/InputManager.h"
+#include "stagetime/StageTimeControllerHandler.h"
+#include "stagetime/StageTimeManager.h"
+
+namespace holms
+{
+StageTimeController_Focus::StageTimeController_Focus(
+    const GlobalCameraControllerSettings::FocusCameraSettings& focus, std::function<void()> onFinished,
+    const engine::Object* owner)
+    : data(focus)
+{
+    finishedSubscription = SubscribeControllerHandler(OnFinished, std::move(onFinished), owner);
+    if (InputManager* input = InputManager::instance())
+        input->BlockInput(InputManager::BlockReason::FOCUS);
+    const CameraControllerSettings* focusCamera = data.focusCamera.Get();
+    const bool additive = focusCamera && focusCamera->baseSettings.Get() && data.applyAdditively;
+    if (CameraController* director = CameraController::instance())
+        director->PushCameraOverride(CameraPriorityLayer::Focus, overrideName,
+                                     CreateCameraData(data, additive));
+    else
+        engine::LogWarning("StageTimeController_Focus: no camera director to focus");
+}
+
+CameraShot::SnapShot StageTimeController_Focus::CreateCameraData(
+    const GlobalCameraControllerSettings::FocusCameraSettings& data, bool additive)
+{
+    CameraController* director = CameraController::instance();
+    if (!director)
+        return CameraShot::SnapShot();
+    const CameraShot::SnapShot active = director->GetActiveCameraShot();
+    CameraControllerSettings* focusCamera = data.focusCamera.Get();
+    if (!focusCamera)
+    {
+        engine::LogWarning("StageTimeController_Focus: no focus camera settings; the view stays as it is");
+        return active;
+    }
+    if (additive)
+        return active.ApplyCameraSettingsDelta(focusCamera);
+    return active.WithCameraSettings(focusCamera->GetCameraSettings());
+}
+
+float StageTimeController_Focus::GetTargetStageTime(TimeType /*timeType*/, float currentStageTime,
+                                                    FloatRange /*stageTimeLimits*/)
+{
+    playTime += StageTimeManager::GetDeltaTime(TimeType::RealTime);
+    if (playTime < data.pauseTime)
+    {
+        if (CameraController* director = CameraController::instance())
+            director->SetOverridePower(overrideName,
+                                       data.cameraBlendCurve.Evaluate(playTime / data.pauseTime));
+    }
+    else
+    {
+        Finish();
+    }
+    return currentStageTime;
+}
+
+void StageTimeController_Focus::Finish()
+{
+    if (!overridePopped)
+    {
+        overridePopped = true;
+        if (CameraController* director = CameraController::instance())
+            director->PopCameraOverride(overrideName);
+    }
+    StageTimeManager::PopTimeControllerIfPushed(*this);
+}
+
+void StageTimeController_Focus::CleanUp()
+{
+    if (cleanedUp)
+        return;
+    cleanedUp = true;
+    if (InputManager* input = InputManager::instance())
+        input->UnblockInput(InputManager::BlockReason::FOCUS);
+    EventExtensions::CallSafe(OnFinished);
+}
+
+}  // namespace holms
