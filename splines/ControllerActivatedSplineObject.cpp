@@ -1,6 +1,7 @@
 #include "splines/ControllerActivatedSplineObject.h"
 
 #include "characters/CharacterIdentifierHelper.h"
+#include "foundation/EventExtensions.h"
 #include "interaction/LanternHolder.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -13,12 +14,12 @@ void ControllerActivatedSplineObject::SetIsActivated(bool value)
     _isActivated = value;
     if (value)
     {
-        OnActivated.Raise();
+        EventExtensions::CallSafe(OnActivated);
         Activated();
     }
     else
     {
-        OnDeactivated.Raise();
+        EventExtensions::CallSafe(OnDeactivated);
         Deactivated();
     }
 }

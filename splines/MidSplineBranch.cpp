@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "foundation/EventExtensions.h"
 #include "foundation/ListUtils.h"
 #include "foundation/SceneObjectUtils.h"
 
@@ -29,9 +30,9 @@ void MidSplineBranch::SetIsActivated(bool value)
         return;
     _isActivated = value;
     if (value)
-        OnActivated.Raise();
+        EventExtensions::CallSafe(OnActivated);
     else
-        OnDeactivated.Raise();
+        EventExtensions::CallSafe(OnDeactivated);
     UpdateFilter();
 }
 

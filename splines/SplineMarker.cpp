@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/AnimationCurveUtils.h"
+
 namespace holms
 {
 namespace
@@ -93,6 +95,22 @@ float SplineMarker::GetPercentageThroughSweetSpot(const SplineObject* splineObje
 float SplineMarker::GetPercentageThroughSweetSpot(const SplinePosition& position) const
 {
     return OnMarkerSpline(position) ? GetPercentageThroughSweetSpot(position.offset()) : 0.0f;
+}
+
+FloatRange SplineMarker::OpeningSoftArea(int steps) const
+{
+    const std::vector<engine::Keyframe>& keys = curve.GetKeys();
+    const float first = keys.empty() ? 0.0f : keys.front().time;
+    const float full = AnimationCurveUtils::EstimateFirstTimeAboveValue(curve, kOnStrength, steps);
+    return FloatRange(first, full) * sweetSpotSize + splineOffset();
+}
+
+FloatRange SplineMarker::ClosingSoftArea(int steps) const
+{
+    const std::vector<engine::Keyframe>& keys = curve.GetKeys();
+    const float last = keys.empty() ? 0.0f : keys.back().time;
+    const float full = AnimationCurveUtils::EstimateLastTimeAboveValue(curve, kOnStrength, steps);
+    return FloatRange(full, last) * sweetSpotSize + splineOffset();
 }
 
 SplinePosition SplineMarker::FromPosition() const

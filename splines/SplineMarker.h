@@ -38,6 +38,12 @@ public:
     float GetPercentageThroughSweetSpot(const SplineObject* splineObject) const;
     float GetPercentageThroughSweetSpot(const SplinePosition& position) const;
 
+    /// From the curve's first key to where it first reaches full strength (estimated over `steps`
+    /// samples), in offsets on the marker's spline.
+    FloatRange OpeningSoftArea(int steps) const;
+    /// From where the curve last holds full strength to its last key.
+    FloatRange ClosingSoftArea(int steps) const;
+
     /// Where the range begins and ends, on the marker's spline.
     SplinePosition FromPosition() const;
     SplinePosition StartSplinePosition() const { return FromPosition(); }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "foundation/EventExtensions.h"
 #include "splines/SplinePositionUtils.h"
 
 namespace holms
@@ -25,7 +26,7 @@ void SplineObject::SetSplinePosition(const SplinePosition& value)
     {
         const SplinePosition previous = _splinePos;
         _splinePos = value;
-        SplinePositionChanged.Raise(this, previous);
+        EventExtensions::CallSafe(SplinePositionChanged, this, previous);
     }
     UpdateTransform();
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 
 namespace holms
 {
 /// The movement speeds a spline object can be driven at, by movement-speed index: names for the editor
 /// and speeds in world units per unit of the controlling clock, index-aligned.
-class SplineObjectData : public engine::Object
+class SplineObjectData : public engine::DataAsset
 {
 public:
     static constexpr int MOVEMENTSPEEDINDEX_INVALID = -1;

@@ -120,5 +120,17 @@ TEST_F(SplineMarkerTest, ACurveWithoutKeysMarksOnlyItsOffset)
     EXPECT_EQ(marker->GetStrengthAtOffset(10.1f), 0.0f);
 }
 
+TEST_F(SplineMarkerTest, SoftAreasLeadIntoAndOutOfFullStrength)
+{
+    marker->sweetSpotSize = 2.0f;
+    const FloatRange opening = marker->OpeningSoftArea(100);
+    const FloatRange closing = marker->ClosingSoftArea(100);
+    EXPECT_FLOAT_EQ(opening.from, 8.6f);
+    EXPECT_NEAR(opening.to, 9.0f, 0.05f);
+    EXPECT_NEAR(closing.from, 11.0f, 0.05f);
+    EXPECT_FLOAT_EQ(closing.to, 11.4f);
+    EXPECT_LT(opening.to, closing.from);
+}
+
 }  // namespace
 }  // namespace holms

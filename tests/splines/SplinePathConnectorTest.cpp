@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "splines/InteractiveSplineBranch.h"
 #include "splines/MidSplineBranch.h"
 #include "splines/SortedSplinePathConnectorList.h"
 #include "splines/SplineNetworkBuilder.h"
@@ -115,6 +116,30 @@ TEST_F(SplinePathConnectorTest, SwitchExitStepsThroughTheOutboundSplinesInOrder)
     branch->SetExitSpline(nullptr);
     branch->SwitchExit();
     EXPECT_EQ(branch->outSpline, b);
+}
+
+TEST_F(SplinePathConnectorTest, UsingAnInteractiveBranchSwitchesItsExit)
+{
+    SplineNode* junction = MakeNode("Junction", Vector3(10, 0, 0));
+    MakeSplineThrough("A", {MakeNode("A0", Vector3(0, 0, 0)), junction});
+    Spline* b = MakeSplineThrough("B", {junction, MakeNode("B1", Vector3(10, 0, 10))});
+    Spline* c = MakeSplineThrough("C", {junction, MakeNode("C1", Vector3(20, 0, 0))});
+    auto* branch = ConnectorOn<SplinePathBranch>(junction);
+    branch->SetExitSpline(b);
+    auto* lever = engine::GameObject::Create("Lever")->AddComponent<InteractiveSplineBranch>();
+    lever->branch.Reset(branch);
+
+    EXPECT_TRUE(lever->InternalIsInteractable(nullptr));
+    EXPECT_FALSE(lever->WillAutoActivateForController(nullptr));
+    EXPECT_TRUE(lever->DoInteract(nullptr));
+    EXPECT_EQ(branch->outSpline, c);
+    EXPECT_TRUE(lever->DoInteract(nullptr));
+    EXPECT_EQ(branch->outSpline, b);
+
+    lever->branch.Reset();
+    engine::test::LogCapture log;
+    EXPECT_FALSE(lever->DoInteract(nullptr));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Lever has no branch to switch")) << log.Describe();
 }
 
 TEST_F(SplinePathConnectorTest, SwitchExitAtANodeWithNoWayOutChangesNothing)
