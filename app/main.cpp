@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/CheckContent.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv)
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options->command == Command::CheckContent)
+        return RunCheckContent(*parsed.options, argv[0], std::cout);
     std::puts("holms: nothing to run yet");
     return 0;
 }
