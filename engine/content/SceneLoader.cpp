@@ -133,8 +133,9 @@ std::vector<std::string> SceneLoader::GetSceneNames()
         if (file.size() <= extension.size() || file.substr(file.size() - extension.size()) != extension)
             continue;
         const std::string name = file.substr(0, file.size() - extension.size());
+        std::error_code entryError;
         if (internal::IsSceneName(name, nullptr) && ContentFolder::ResolveInside(it->path()) &&
-            !std::filesystem::is_directory(it->path(), error))
+            !std::filesystem::is_directory(it->path(), entryError))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -22,7 +22,7 @@ protected:
     {
         ContentTest::SetUp();
         Write("resources/TestSettings.asset.json", R"({"type": "TestSettings", "fields": {"count": 4}})");
-        Write("resources/Piece.blueprint.json", R"({"root": {"name": "Piece"}})");
+        Write("resources/Crate.blueprint.json", R"({"root": {"name": "Crate"}})");
     }
 
     // A scene of every kind of thing a file holds, built in code.
@@ -49,7 +49,7 @@ protected:
         mover->anchor = root->GetTransform();
         mover->watched = {Ref<Component>(marker), Ref<Component>(), Ref<Component>(plain->GetTransform())};
         mover->settings = Resources::Load<TestSettings>("TestSettings");
-        mover->spawn = Resources::Load<Blueprint>("Piece");
+        mover->spawn = Resources::Load<Blueprint>("Crate");
         childMover->partner = mover;
         childMover->SetEnabled(false);
         marker->value = -7;
@@ -110,7 +110,7 @@ TEST_F(ContentWriterTest, ASceneBuiltInCodeReadsBackEqual)
     EXPECT_FALSE(mover->watched[1]);
     EXPECT_EQ(mover->watched[2].Get(), plain->GetTransform());
     EXPECT_EQ(mover->settings.Get(), Resources::Load<TestSettings>("TestSettings"));
-    EXPECT_EQ(mover->spawn.Get(), Resources::Load<Blueprint>("Piece"));
+    EXPECT_EQ(mover->spawn.Get(), Resources::Load<Blueprint>("Crate"));
     EXPECT_FALSE(childMover->GetEnabled());
     EXPECT_GE(Root(built, 0)->GetComponent<Mover>()->beforeStoreCount, 1);
 
@@ -189,7 +189,7 @@ TEST_F(ContentWriterTest, BlueprintsAndDataAssetsReadBackEqual)
     settings->curve = AnimationCurve::EaseInOut(0.0f, 0.0f, 2.0f, 1.0f);
     settings->curve.postWrapMode = WrapMode::PingPong;
     settings->other = Resources::Load<TestSettings>("TestSettings");
-    settings->blueprint = Resources::Load<Blueprint>("Piece");
+    settings->blueprint = Resources::Load<Blueprint>("Crate");
     settings->numbers = {5, 6};
     const std::string assetText = ContentWriter::ToText(ContentWriter::WriteDataAsset(*settings));
     Write("resources/Tuned.asset.json", assetText);
