@@ -5,6 +5,7 @@
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -13,6 +14,7 @@ void RegisterGameTypes()
 {
     // One call per game folder, added as the folders come.
     RegisterFoundationTypes();
+    RegisterSplineTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
     RegisterInputTypes();
