@@ -7,6 +7,7 @@
 
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
+#include "foundation/D.h"
 
 namespace holms
 {
@@ -368,6 +369,7 @@ AnimationCurve GetInverseOfPositiveCurve(const AnimationCurve& curve, int sample
         engine::LogErrorFormat("GetInverseOfPositiveCurve: {0} samples, at least 2 are needed", samples);
         return AnimationCurve();
     }
+    const D::Profiler profile("GetInverseOfPositiveCurve");
     std::vector<Keyframe>& keys = s_getInverseOfPositiveCurve_KeyFrames;
     keys.clear();
     const float from = FirstTime(curve);
