@@ -1,7 +1,9 @@
 #include "app/GameTypes.h"
 
 #include "characters/CharacterTypes.h"
+#include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "input/InputTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -12,6 +14,8 @@ void RegisterGameTypes()
     RegisterFoundationTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
+    RegisterInputTypes();
+    RegisterFlowTypes();
 }
 
 }  // namespace holms::app

@@ -3,16 +3,31 @@
 #include <cstdint>
 
 #include "engine/content/EnumNames.h"
-#include "engine/core/Object.h"
 #include "engine/curve/AnimationCurve.h"
+#include "foundation/SingletonDataAsset.h"
 
 namespace holms
 {
 /// Game-wide tuning: scrub speeds and their run-time multipliers, input smoothing, the elastic curves of
-/// time blocks, camera input smoothing and the inactivity time-outs.
-class GlobalGameSettings : public engine::Object
+/// time blocks, camera input smoothing and the inactivity time-outs. Loaded from the resource store on
+/// first use under its type name.
+class GlobalGameSettings : public SingletonDataAsset<GlobalGameSettings>
 {
 public:
+    /// When to ask the player for a store rating: once `minDiscovered` (a level id) has been found.
+    struct RatingsPrompt
+    {
+        template <class V>
+        void Fields(V& v)
+        {
+            v("enabled", enabled);
+            v("minDiscovered", minDiscovered);
+        }
+
+        bool enabled = false;
+        int32_t minDiscovered = 0;
+    };
+
     enum class SmoothingType : int32_t
     {
         NONE = 0,
@@ -22,7 +37,6 @@ public:
 
     GlobalGameSettings();
 
-    static GlobalGameSettings* instance() { return nullptr; }
     /// The loaded settings, or the defaults (with one logged error) when the asset is missing, so that
     /// readers never need to test for it.
     static const GlobalGameSettings& Get();
@@ -56,6 +70,8 @@ public:
         v("noInteractionTimeOutForPause", noInteractionTimeOutForPause);
         v("noInteractionTimeOutForMobile", noInteractionTimeOutForMobile);
         v("noInteractionEditorPauseOverride", noInteractionEditorPauseOverride);
+        v("iOSRatingsPrompt", iOSRatingsPrompt);
+        v("windowsStoreRatingsPrompt", windowsStoreRatingsPrompt);
     }
 
     float _backInputSpeed = 2.5f;
@@ -80,6 +96,9 @@ public:
     float noInteractionTimeOutForPause = -1.0f;
     float noInteractionTimeOutForMobile = 180.0f;
     float noInteractionEditorPauseOverride = -1.0f;
+    /// Carried for the stores that ask for ratings; nothing on this platform reads them.
+    RatingsPrompt iOSRatingsPrompt;
+    RatingsPrompt windowsStoreRatingsPrompt{true, 4010};
 };
 ENUM_NAMES(GlobalGameSettings::SmoothingType, NONE, Lerp, DampenedLerp)
 
