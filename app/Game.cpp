@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/GameTypes.h"
+#include "engine/content/ContentFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
@@ -17,6 +19,9 @@ RunReport RunGame(const Options& options)
 {
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(true);
+    RegisterGameTypes();
+    if (!options.contentDir.empty())
+        engine::ContentFolder::SetRoot(options.contentDir);
     engine::Random::InitState(static_cast<int32_t>(options.seed));
     engine::PlayerPrefs::Open(options.dataDir.empty() ? engine::PreferenceStore::DefaultFolder()
                                                       : std::filesystem::path(options.dataDir));

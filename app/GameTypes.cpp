@@ -1,9 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -12,9 +14,11 @@ void RegisterGameTypes()
 {
     // One call per game folder, added as the folders come.
     RegisterFoundationTypes();
+    RegisterSplineTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
     RegisterInputTypes();
+    RegisterCameraTypes();
     RegisterFlowTypes();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "camera/CameraSettings.h"
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 
 namespace holms
 {
 /// A camera-settings asset: its own values, optionally on top of a base asset, so assets form chains of
 /// deltas. Its effective settings are its base's effective settings plus its own.
-class CameraControllerSettings : public engine::Object
+class CameraControllerSettings : public engine::DataAsset
 {
 public:
     /// The effective settings. An asset without a base whose distance range is 0..0 has it repaired to

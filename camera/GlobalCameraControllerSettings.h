@@ -5,13 +5,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
+#include "foundation/SingletonDataAsset.h"
 
 namespace holms
 {
 class CameraControllerSettings;
 
 /// The game-wide camera settings asset.
-class GlobalCameraControllerSettings : public engine::Object
+class GlobalCameraControllerSettings : public SingletonDataAsset<GlobalCameraControllerSettings>
 {
 public:
     /// A focus take-over: stage time is held while a focus camera blends in and out.

@@ -1,12 +1,16 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "flow/ActManager.h"
+#include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 
 namespace holms
 {
 void RegisterFlowTypes()
 {
+    REGISTER_COMPONENT(ActManager);
+    REGISTER_COMPONENT(GameStateManager);
     REGISTER_DATA_ASSET(GlobalGameSettings);
 }
 

@@ -2,6 +2,7 @@
 
 namespace holms
 {
-/// Registers the flow folder's types with the type registry.
+/// Registers the component and data-asset types of flow/ with the engine's type registry.
 void RegisterFlowTypes();
+
 }  // namespace holms

@@ -1,6 +1,7 @@
 #include "flow/GlobalGameSettings.h"
 
-#include "engine/log/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/log/LogFormat.h"
 
 namespace holms
 {
@@ -15,11 +16,17 @@ const GlobalGameSettings& GlobalGameSettings::Get()
 {
     if (const GlobalGameSettings* loaded = instance())
         return *loaded;
-    static const GlobalGameSettings* defaults = []
+    // Kept for the process, outside the resource store; only the report is per world.
+    static const GlobalGameSettings* const defaults = new GlobalGameSettings();
+    static bool reported = false;
+    static const int resetHook = engine::Engine::AddResetHook([] { reported = false; });
+    (void)resetHook;
+    if (!reported)
     {
-        engine::LogError("GlobalGameSettings: no settings asset; using the defaults");
-        return new GlobalGameSettings();
-    }();
+        reported = true;
+        engine::LogErrorFormat("{0}: no settings asset in the resource store; using the defaults",
+                               FullName());
+    }
     return *defaults;
 }
 

@@ -37,8 +37,8 @@ public:
 
     GlobalGameSettings();
 
-    /// The loaded settings, or the defaults (with one logged error) when the asset is missing, so that
-    /// readers never need to test for it.
+    /// The loaded settings, or the defaults when the asset is missing (logged once per engine world),
+    /// so that readers never need to test for it.
     static const GlobalGameSettings& Get();
 
     /// Stage seconds per real second at full backward input (positive).

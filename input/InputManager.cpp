@@ -41,8 +41,10 @@ bool IsZero(float value)
 
 void InputManager::OnDestroy()
 {
-    // Listeners never keep a block from a scene that has gone.
-    ResetInputBlock();
+    // Listeners never keep a block from a scene that has gone. A refused duplicate blocked nothing, and
+    // its reset would tell listeners that the live manager's blocks were gone.
+    if (instance() == this)
+        ResetInputBlock();
     SingletonBehaviour<InputManager>::OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 #include "input/ActiveControllerUI.h"
 #include "input/AnimationInputBlocking.h"
 #include "input/HolmInputManager.h"
+#include "input/InputManager.h"
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
 #include "input/SnapshotInputManager.h"
@@ -18,6 +19,7 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(MappedInput);
     REGISTER_COMPONENT(ActiveControllerUI);
     REGISTER_COMPONENT(AnimationInputBlocking);
+    REGISTER_COMPONENT(InputManager);
 }
 
 }  // namespace holms

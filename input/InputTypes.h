@@ -2,6 +2,7 @@
 
 namespace holms
 {
-/// Registers the input folder's component types with the type registry.
+/// Registers the component and data-asset types of input/ with the engine's type registry.
 void RegisterInputTypes();
+
 }  // namespace holms

@@ -164,11 +164,18 @@ void StageTimeBlockers::Start()
 
 void StageTimeBlockers::OnDestroy()
 {
-    for (auto& slot : timeBlockers)
-        slot.reset();
+    // The blocks are shared by every instance, so only the registered registry may drop them: a refused
+    // duplicate (a second registry in another loaded scene) must not wipe the level's blocks as it goes.
+    const bool registered = instance() == this;
+    if (registered)
+    {
+        for (auto& slot : timeBlockers)
+            slot.reset();
+    }
     SingletonBehaviour<StageTimeBlockers>::OnDestroy();
     engine::SceneManager::sceneUnloaded.Remove(this, &StageTimeBlockers::OnSceneUnloaded);
-    ClearAllBlockers();
+    if (registered)
+        ClearAllBlockers();
 }
 
 void StageTimeBlockers::OnSceneUnloaded(engine::Scene /*scene*/)

@@ -12,7 +12,6 @@
 
 namespace holms
 {
-
 /// Holds stage time while the camera focuses: blocks input (`FOCUS`), pushes the focus camera as the
 /// override "STFocus" on the `Focus` layer, blends it by its curve over `pauseTime` real seconds and
 /// then hands back.

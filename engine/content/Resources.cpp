@@ -116,7 +116,8 @@ std::optional<fs::path> FindFile(const std::string& path, unsigned kind)
         const std::string name = it->path().filename().string();
         if (it->path().stem().string() != leaf || Classify(name).first != Resources::kText)
             continue;
-        if (!it->is_directory(error))
+        std::error_code entryError;
+        if (!it->is_directory(entryError))
             matches.push_back(it->path());
     }
     if (matches.empty())
@@ -305,7 +306,8 @@ std::vector<Asset*> Resources::LoadAll(std::string_view folder)
     std::vector<std::pair<std::string, unsigned>> found;
     for (fs::recursive_directory_iterator it(start, error), end; !error && it != end; it.increment(error))
     {
-        if (it->is_directory(error))
+        std::error_code entryError;
+        if (it->is_directory(entryError))
             continue;
         const std::string relative = it->path().lexically_relative(base).generic_string();
         const auto [kind, path] = Classify(relative);

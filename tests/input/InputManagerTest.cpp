@@ -6,6 +6,7 @@
 #include "engine/event/Subscription.h"
 #include "input/InputManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using holms::InputManager;
 using Reason = holms::InputManager::BlockReason;
@@ -113,4 +114,16 @@ TEST_F(InputManagerTest, NormalisedInputUsesTheSpeedOfItsDirection)
     EXPECT_FLOAT_EQ(input->GetNormalisedInput(-9.0f), -1.0f);
     input->currentInputSpeed(-2.5f);
     EXPECT_FLOAT_EQ(input->GetCurrentInputStrength(), -1.0f);
+}
+
+TEST_F(InputManagerTest, ARefusedDuplicateDoesNotReleaseTheLiveManagersBlocks)
+{
+    input->BlockInput(Reason::CINEMATIC);
+    raised.clear();
+    engine::test::LogCapture log;
+    engine::GameObject::Create("Second Input")->AddComponent<InputManager>();
+    Step();
+    EXPECT_EQ(InputManager::instance(), input);
+    EXPECT_TRUE(InputManager::IsInputBlocked());
+    EXPECT_TRUE(raised.empty());
 }

@@ -218,3 +218,18 @@ TEST_F(StageTimeBlockersTest, SceneBlocksNeedARegistry)
               nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
+
+TEST_F(StageTimeBlockersTest, ARefusedSecondRegistryLeavesTheBlocksInPlace)
+{
+    blockers->CreateTimeBlock(TimeType::StageTime, Direction::Forwards, 12.0f, 0.2f);
+    StageTimeBlockers::CreateTimeBlockInScene("a", nullptr, TimeType::StageTime, Direction::Backwards, 2.0f,
+                                              0.2f);
+    LogCapture log;
+    const engine::Scene other = engine::SceneManager::CreateScene("Constellation");
+    engine::GameObject::Create("Blockers", other)->AddComponent<StageTimeBlockers>();
+    Step();  // the duplicate is destroyed at the end of the frame
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Describe();
+    EXPECT_EQ(StageTimeBlockers::instance(), blockers);
+    EXPECT_EQ(blockers->GetHardLimits(TimeType::StageTime), FloatRange(2.0f, 12.0f));
+    EXPECT_EQ(StageTimeBlockers::GetSceneBlockCount(), 1u);
+}

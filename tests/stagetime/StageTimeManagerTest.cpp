@@ -12,6 +12,7 @@
 #include "stagetime/StageTimeController_AutoPlay.h"
 #include "stagetime/StageTimeController_Cinematic.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeSpeedControl.h"
 #include "stagetime/TimeTypeUtils.h"
 #include "stagetime/TrailerInputManager.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
@@ -445,4 +446,19 @@ TEST_F(StageTimeManagerTest, SmoothingTimeComesFromTheGlobalSettings)
 {
     StageTimeTestLevel level(false);
     EXPECT_FLOAT_EQ(level.manager->smoothingTime(), 0.1f);
+}
+
+TEST_F(StageTimeManagerTest, ASpeedControlBecomesTheDefaultAndPlaysAtItsSpeed)
+{
+    StageTimeTestLevel level(false, 1.0f);
+    auto* speedControl =
+        engine::GameObject::Create("Speed", level.scene)->AddComponent<holms::StageTimeSpeedControl>();
+    speedControl->speed = 2.0f;
+    // It registers in the start pass, ahead of the frame's update, so it plays from the first frame.
+    Step(1, 0.25);
+    EXPECT_EQ(level.manager->GetDefaultController(), speedControl);
+    EXPECT_TRUE(speedControl->isFocused());
+    EXPECT_FLOAT_EQ(level.Stage(), 1.5f);
+    Step(2, 0.25);
+    EXPECT_FLOAT_EQ(level.Stage(), 2.5f);
 }

@@ -213,7 +213,7 @@ TEST_F(ResourcesTest, LoadAllTakesAFolderAndItsSubFoldersInPathOrder)
     Write("resources/Set/B.asset.json", R"({"type": "TestSettings", "fields": {"count": 2}})");
     Write("resources/Set/A.asset.json", R"({"type": "TestSettings", "fields": {"count": 1}})");
     Write("resources/Set/Deeper/C.asset.json", R"({"type": "TestSettings", "fields": {"count": 3}})");
-    Write("resources/Set/Piece.blueprint.json", R"({"root": {"name": "Piece"}})");
+    Write("resources/Set/Crate.blueprint.json", R"({"root": {"name": "Crate"}})");
     Write("resources/Other/D.asset.json", R"({"type": "TestSettings"})");
 
     std::vector<int> counts;
