@@ -2,6 +2,7 @@
 
 #include "characters/CharacterTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
 
 namespace holms::app
@@ -11,6 +12,7 @@ void RegisterGameTypes()
     // One call per game folder, added as the folders come.
     RegisterFoundationTypes();
     RegisterCharacterTypes();
+    RegisterSplineTypes();
     RegisterStageTimeTypes();
 }
 

@@ -3,17 +3,34 @@
 // A fresh engine world with helpers that lay out splines for the spline layer's tests. Splines are
 // linear unless asked otherwise, so lengths and node params are exact.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "characters/Character.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
+#include "interaction/LanternHolder.h"
+#include "splines/SplineObject.h"
+#include "stagetime/StageTimeObjectController.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms::test
 {
+/// A lantern holder whose light the test sets.
+class TestLanternHolder : public LanternHolder
+{
+public:
+    bool HasLantern() const override { return hasLantern; }
+    bool HasLight() const override { return hasLantern && lit; }
+
+    bool hasLantern = true;
+    bool lit = false;
+};
+
 class SplineTestWorld : public EngineTest
 {
 protected:
@@ -67,6 +84,30 @@ protected:
         for (engine::SplineNode* node : nodes)
             spline->AddNode(node);
         return spline;
+    }
+
+    /// A spline object of type T at a position, on its own root object.
+    template <class T = SplineObject>
+    static T* MakeOnSpline(const std::string& name, engine::Spline* spline, float offset)
+    {
+        T* object = engine::GameObject::Create(name)->AddComponent<T>();
+        object->SetSplinePosition(SplinePosition(spline, offset));
+        return object;
+    }
+
+    /// A controller on its own object moving a spline object "<name> Body" that stands at the position
+    /// and, when asked, carries a character.
+    static StageTimeObjectController* MakeController(
+        const std::string& name, engine::Spline* spline, float offset,
+        std::optional<CharacterIdentifier> character = std::nullopt)
+    {
+        SplineObject* body = MakeOnSpline(name + " Body", spline, offset);
+        if (character)
+            body->GetGameObject()->AddComponent<Character>()->identifier = *character;
+        auto* controller = engine::GameObject::Create(name)->AddComponent<StageTimeObjectController>();
+        controller->_splineObject.Reset(body);
+        controller->spawnMarker.Reset(body);
+        return controller;
     }
 };
 

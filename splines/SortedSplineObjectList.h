@@ -1,0 +1,254 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "foundation/ListUtils.h"
+#include "foundation/TypeName.h"
+#include "splines/SplineObject.h"
+
+namespace holms
+{
+namespace sorted_list_detail
+{
+/// Logs an index outside the list once per call.
+void ReportBadIndex(const char* operation, int index, int count);
+}  // namespace sorted_list_detail
+
+/// The spline objects of one kind that lie on a spline, in spline order, so that a controller walking
+/// the spline finds the next one by a forward scan. Authored with the level and stored with it; in play
+/// it is only read and pruned. The maintenance operations keep the order that `ComparisonFunc` defines:
+/// no missing entries, each strictly after the one before.
+///
+/// Entries are handles, so an object destroyed in play reads as missing until it is pruned.
+///
+/// The list of spline objects of any kind is `SortedSplineObjectList<>`; the direction and blocker
+/// lists fix their element types the same way (SortedStageTimeDirectionList.h, SortedStageTimeBlockerList.h).
+template <class T = SplineObject>
+class SortedSplineObjectList
+{
+public:
+    using Entry = engine::Ref<T>;
+
+    int Count() const { return static_cast<int>(list.size()); }
+    /// Null for a missing entry, and (with a logged error) for an index outside the list.
+    T* At(int index) const
+    {
+        if (index < 0 || index >= Count())
+        {
+            sorted_list_detail::ReportBadIndex("At", index, Count());
+            return nullptr;
+        }
+        return list[static_cast<size_t>(index)].Get();
+    }
+    T* operator[](int index) const { return At(index); }
+    /// -1 when absent.
+    int IndexOf(const T* obj) const
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            if (list[i] == obj)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    typename std::vector<Entry>::const_iterator begin() const { return list.begin(); }
+    typename std::vector<Entry>::const_iterator end() const { return list.end(); }
+
+    /// The first element, in list order, whose offset is strictly greater; null when there is none.
+    T* GetFirstAfterOffset(float offset) const
+    {
+        for (const Entry& entry : list)
+        {
+            T* item = entry.Get();
+            if (item && item->splineOffset() > offset)
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// The last element at or before the offset, scanning from the first: null for an empty list or one
+    /// whose first element lies beyond the offset.
+    T* GetLastItemBeforeOffset(float offset) const
+    {
+        if (list.empty())
+            return nullptr;
+        T* first = list.front().Get();
+        if (!first || first->splineOffset() > offset)
+            return nullptr;
+        for (size_t i = 0; i + 1 < list.size(); ++i)
+        {
+            const T* next = list[i + 1].Get();
+            if (next && next->splineOffset() > offset)
+                return list[i].Get();
+        }
+        return list.back().Get();
+    }
+
+    /// Inserts in order; nothing when the object is already listed (or missing).
+    void Add(T* obj)
+    {
+        if (!obj || IndexOf(obj) >= 0)
+            return;
+        InsertOrdered(obj);
+    }
+
+    /// Appends the objects not yet listed, drops missing entries, then sorts the whole list.
+    template <class Range>
+    void AddRange(const Range& objects)
+    {
+        for (const auto& each : objects)
+        {
+            T* obj = engine::Ref<T>(each).Get();
+            if (obj && IndexOf(obj) < 0)
+                list.emplace_back(obj);
+        }
+        UpdateSorting();
+    }
+
+    /// Removes the first occurrence; true when one was removed.
+    bool SafeRemove(const T* obj)
+    {
+        if (!obj)
+            return false;
+        const int index = IndexOf(obj);
+        if (index < 0)
+            return false;
+        list.erase(list.begin() + index);
+        return true;
+    }
+    void Remove(const T* obj) { SafeRemove(obj); }
+    void RemoveAt(int index)
+    {
+        if (index < 0 || index >= Count())
+        {
+            sorted_list_detail::ReportBadIndex("RemoveAt", index, Count());
+            return;
+        }
+        list.erase(list.begin() + index);
+    }
+
+    /// Inserts after every element at or before the object's offset.
+    void InsertOrdered(T* obj)
+    {
+        if (!obj)
+            return;
+        list.insert(list.begin() + GetIndexForParam(obj->splineOffset()), Entry(obj));
+    }
+
+    /// Named for a param but compares offsets: the index of the first element whose offset is strictly
+    /// greater, or `Count()`.
+    int GetIndexForParam(float offset) const
+    {
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            const T* item = list[i].Get();
+            if (item && item->splineOffset() > offset)
+                return static_cast<int>(i);
+        }
+        return Count();
+    }
+
+    /// Drops missing entries, then sorts by `ComparisonFunc` (stably, so ties that it cannot order keep
+    /// their order).
+    void UpdateSorting()
+    {
+        RemoveMissing();
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Entry& a, const Entry& b) { return ComparisonFunc(a.Get(), b.Get()) < 0; });
+    }
+
+    /// Spline position order; on a tie, siblings by their order under the parent, anything else by hash
+    /// code. A missing object sorts first.
+    static int ComparisonFunc(const T* x, const T* y)
+    {
+        if (!x || !y)
+            return (x ? 1 : 0) - (y ? 1 : 0);
+        const int byPosition = x->splinePosition().CompareTo(y->splinePosition());
+        if (byPosition != 0)
+            return byPosition;
+        const engine::Transform* parentX = x->GetTransform()->GetParent();
+        const engine::Transform* parentY = y->GetTransform()->GetParent();
+        if (parentX == parentY)
+        {
+            const int siblingX = x->GetTransform()->GetSiblingIndex();
+            const int siblingY = y->GetTransform()->GetSiblingIndex();
+            if (siblingX != siblingY)
+                return siblingX < siblingY ? -1 : 1;
+        }
+        const int32_t hashX = x->GetHashCode();
+        const int32_t hashY = y->GetHashCode();
+        return hashX < hashY ? -1 : (hashX > hashY ? 1 : 0);
+    }
+
+    /// Every entry present and strictly after the one before.
+    bool IsSorted() const
+    {
+        if (list.empty())
+            return true;
+        if (!list.front())
+            return false;
+        for (size_t i = 1; i < list.size(); ++i)
+        {
+            const T* item = list[i].Get();
+            if (!item || ComparisonFunc(item, list[i - 1].Get()) <= 0)
+                return false;
+        }
+        return true;
+    }
+
+    /// Mends one fault per call and says whether there was none: the missing entry nearest the end is
+    /// removed, else an unsorted list is sorted; either is logged as an error.
+    bool Validate()
+    {
+        for (size_t i = list.size(); i-- > 0;)
+        {
+            if (list[i])
+                continue;
+            engine::LogError("Removing NULL from List<" + TypeName<T>() + ">: " + Describe());
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return false;
+        }
+        if (IsSorted())
+            return true;
+        engine::LogError("List<" + TypeName<T>() + "> is NOT sorted - " + Describe());
+        UpdateSorting();
+        return false;
+    }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("list", list);
+    }
+
+    std::vector<Entry> list;
+
+private:
+    void RemoveMissing()
+    {
+        std::erase_if(list, [](const Entry& entry) { return !entry; });
+    }
+
+    std::string Describe() const
+    {
+        return ListUtils::PrintList(
+            list,
+            [](const Entry& entry) -> std::string
+            {
+                const T* item = entry.Get();
+                if (!item)
+                    return "null";
+                return "[" + item->GetName() + ":" + item->splinePosition().ToString() + "]";
+            },
+            ", ", "[", "]");
+    }
+};
+
+}  // namespace holms

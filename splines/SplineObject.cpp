@@ -1,0 +1,106 @@
+#include "splines/SplineObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "foundation/EventExtensions.h"
+#include "splines/SplinePositionUtils.h"
+
+namespace holms
+{
+namespace
+{
+// Dropping an object onto a spline: a coarse scan refined twice is plenty for placement.
+constexpr int kShiftIterations = 2;
+constexpr float kShiftStep = 0.01f;
+}  // namespace
+
+bool SplineObject::CanEditPosition() const
+{
+    return placement == PlacementMode::Spline;
+}
+
+void SplineObject::SetSplinePosition(const SplinePosition& value)
+{
+    if (!(value == _splinePos))
+    {
+        const SplinePosition previous = _splinePos;
+        _splinePos = value;
+        EventExtensions::CallSafe(SplinePositionChanged, this, previous);
+    }
+    UpdateTransform();
+}
+
+void SplineObject::PlayMode_Initialise()
+{
+    UpdateTransform();
+}
+
+void SplineObject::PlayMode_Link()
+{
+    if (engine::SplineNode* ownNode = GetComponent<engine::SplineNode>())
+        relativeToNode.Reset(ownNode);
+    if (engine::SplineNode* node = relativeToNode.Get())
+        SetSplinePosition(SplinePositionUtils::GetSplinePosition(node, spline()));
+}
+
+void SplineObject::PlayMode_Update()
+{
+    if (updatePositionEveryFrame)
+        UpdateTransform();
+}
+
+void SplineObject::SetSpline(engine::Spline* value)
+{
+    if (value == spline())
+        return;
+    SetSplinePosition(SplinePosition(value, _splinePos.offset()));
+}
+
+void SplineObject::SetSplineOffset(float value)
+{
+    if (value == _splinePos.offset())
+        return;
+    SetSplinePosition(SplinePosition(_splinePos.spline(), value));
+}
+
+engine::Vector3 SplineObject::GetPosition() const
+{
+    return _splinePos.GetPosition();
+}
+
+engine::Quaternion SplineObject::GetRotation() const
+{
+    return _splinePos.GetRotation(rotationMask);
+}
+
+void SplineObject::UpdateTransform()
+{
+    engine::Transform* transform = GetTransform();
+    if (!transform)
+        return;
+    const engine::SplineNode* node = relativeToNode.Get();
+    if (!node)
+    {
+        transform->SetPositionAndRotation(_splinePos.GetPosition(), _splinePos.GetRotation(rotationMask));
+        return;
+    }
+    // An object that is its own node is where the node is already.
+    if (node->GetGameObject() == GetGameObject())
+        return;
+    transform->SetPositionAndRotation(node->GetPosition(), AxisMask::Mask(rotationMask, node->GetRotation()));
+}
+
+void SplineObject::ShiftOntoSpline(engine::Spline* targetSpline)
+{
+    if (!targetSpline)
+    {
+        engine::LogError(GetName() + ".ShiftOntoSpline() has no spline to shift onto", this);
+        return;
+    }
+    const engine::Vector3 point = GetTransform()->GetPosition();
+    const float param = targetSpline->GetClosestParam(point, kShiftIterations, 0.0f, 1.0f, kShiftStep);
+    SetSplinePosition(SplinePosition(targetSpline, param * targetSpline->GetLength()));
+}
+
+}  // namespace holms

@@ -1,0 +1,33 @@
+#include "splines/SplineTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "splines/ChildOffsetSplineMarkers.h"
+#include "splines/InteractiveSplineBranch.h"
+#include "splines/MidSplineBranch.h"
+#include "splines/SplineMarker.h"
+#include "splines/SplineMarkerAnimatorValue.h"
+#include "splines/SplineNetworkManager.h"
+#include "splines/SplineObject.h"
+#include "splines/SplineObjectData.h"
+#include "splines/SplinePathBranch.h"
+#include "splines/SplinePathFilter.h"
+#include "splines/SplinePathTeleporter.h"
+
+namespace holms
+{
+void RegisterSplineTypes()
+{
+    REGISTER_COMPONENT(SplineObject);
+    REGISTER_COMPONENT(SplineMarker);
+    REGISTER_COMPONENT(SplineMarkerAnimatorValue);
+    REGISTER_COMPONENT(ChildOffsetSplineMarkers);
+    REGISTER_COMPONENT(SplinePathBranch);
+    REGISTER_COMPONENT(SplinePathFilter);
+    REGISTER_COMPONENT(SplinePathTeleporter);
+    REGISTER_COMPONENT(MidSplineBranch);
+    REGISTER_COMPONENT(InteractiveSplineBranch);
+    REGISTER_COMPONENT(SplineNetworkManager);
+    REGISTER_DATA_ASSET(SplineObjectData);
+}
+
+}  // namespace holms
