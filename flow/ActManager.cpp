@@ -1,0 +1,24 @@
+#include "flow/ActManager.h"
+
+#include "foundation/EventExtensions.h"
+
+namespace holms
+{
+void ActManager::Start()
+{
+    SetAct(_currentAct);
+}
+
+void ActManager::currentAct(Act act)
+{
+    if (act != _currentAct)
+        SetAct(act);
+}
+
+void ActManager::SetAct(Act act)
+{
+    _currentAct = act;
+    EventExtensions::CallSafe(OnActChanged, act);
+}
+
+}  // namespace holms

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/content/EnumNames.h"
+#include "engine/event/Event.h"
+#include "flow/Act.h"
+#include "foundation/SingletonBehaviour.h"
+
+namespace holms
+{
+/// The process-wide game state (start menu, loading, in a Holm, ...), the pause flag and a copy of the
+/// level's act. It lives on a scene object kept across scene loads and follows the events of the rest of
+/// the game; it does not decide the flow itself.
+class GameStateManager : public SingletonBehaviour<GameStateManager>
+{
+public:
+    enum class State : int32_t
+    {
+        Menu_Start = 0,
+        Loading = 1,
+        Holm = 2,
+        Snapshot = 3,
+        Constellation = 4,
+        Map = 5,
+        Cine_Intro = 6,
+        Cine_Outro = 7,
+        Initial_Load = 8,
+    };
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static State state() { return _state; }
+    static bool IsPaused() { return _isPaused; }
+    /// The act last announced by the level's act manager, kept after the level is gone.
+    static Act currentAct() { return _currentAct; }
+    static bool IsInHolm() { return _state == State::Holm; }
+    static bool IsInSnapshot() { return _state == State::Snapshot; }
+    static bool IsInOverworld() { return _state == State::Map; }
+
+    /// The name broadcast when the state becomes each value; state 0 is "State_Menu".
+    static inline const std::array<std::string, 9> EventNames{
+        "State_Menu", "State_Loading",    "State_Holm",       "State_Snapshot",    "State_Constellation",
+        "State_Map",  "State_Cine_Intro", "State_Cine_Outro", "State_Initial_Load"};
+
+    /// The new state, after it has changed.
+    static inline engine::Event<State> OnStateChanged;
+
+    const std::string GAME_PAUSED = "GAME_PAUSED";
+    const std::string GAME_RESUMED = "GAME_RESUMED";
+
+private:
+    void OnActChanged(Act act);
+
+    static inline State _state = State::Initial_Load;
+    static inline bool _isPaused = false;
+    static inline Act _currentAct = Act::LevelIntro;
+};
+ENUM_NAMES(GameStateManager::State, Menu_Start, Loading, Holm, Snapshot, Constellation, Map, Cine_Intro,
+           Cine_Outro, Initial_Load)
+
+}  // namespace holms

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "camera/CameraControllerSettings.h"
+#include "camera/CameraShot.h"
+
+using holms::CameraControllerSettings;
+using holms::CameraSettings;
+using holms::CameraShot;
+using holms::FloatRange;
+
+TEST(CameraControllerSettings, EffectiveSettingsAreTheBaseChainPlusTheOwnValues)
+{
+    CameraControllerSettings root;
+    root.cameraSettings.cameraFieldOfView = 40.0f;
+    CameraControllerSettings delta;
+    delta.baseSettings = &root;
+    delta.cameraSettings = CameraSettings::Multiply(CameraSettings::Default(), 0.0f);
+    delta.cameraSettings.cameraFieldOfView = 5.0f;
+    EXPECT_FLOAT_EQ(delta.GetCameraSettings().cameraFieldOfView, 45.0f);
+    EXPECT_FLOAT_EQ(delta.RawSettings().cameraFieldOfView, 5.0f);
+    EXPECT_FLOAT_EQ(delta.AddTo(CameraSettings::Default()).cameraFieldOfView, 35.0f);
+}
+
+TEST(CameraControllerSettings, AnEmptyDistanceRangeIsRepairedOnFirstRead)
+{
+    CameraControllerSettings asset;
+    asset.cameraSettings.minMaxDistanceFromYaw = FloatRange(0.0f, 0.0f);
+    EXPECT_EQ(asset.GetCameraSettings().minMaxDistanceFromYaw, FloatRange(5.0f, 100.0f));
+    EXPECT_EQ(asset.RawSettings().minMaxDistanceFromYaw, FloatRange(5.0f, 100.0f));
+}
+
+TEST(CameraControllerSettings, ABaseChainThatLoopsEnds)
+{
+    CameraControllerSettings a;
+    CameraControllerSettings b;
+    a.baseSettings = &b;
+    b.baseSettings = &a;
+    EXPECT_GT(a.GetCameraSettings().cameraFieldOfView, 0.0f);
+}
+
+TEST(CameraControllerSettings, ASnapshotTakesOnlyTheAssetsOwnValuesAsADelta)
+{
+    CameraControllerSettings root;
+    CameraControllerSettings delta;
+    delta.baseSettings = &root;
+    delta.cameraSettings = CameraSettings::Multiply(CameraSettings::Default(), 0.0f);
+    delta.cameraSettings.pivotPitch = 3.0f;
+    const CameraShot::SnapShot shot(CameraSettings::Default(), engine::Vector3(0.0f), engine::Vector3(0.0f));
+    EXPECT_FLOAT_EQ(shot.ApplyCameraSettingsDelta(&delta).cameraSettings().pivotPitch, -5.0f);
+    EXPECT_FLOAT_EQ(shot.ApplyCameraSettingsDelta(delta.RawSettings(), 2.0f).cameraSettings().pivotPitch,
+                    -2.0f);
+    EXPECT_FLOAT_EQ(shot.ApplyCameraSettingsDelta(nullptr).cameraSettings().pivotPitch, -8.0f);
+}

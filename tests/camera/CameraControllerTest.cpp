@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "camera/CameraController.h"
+#include "camera/CameraControllerSettings.h"
+#include "camera/CameraTargetWeight.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+
+using engine::LogLevel;
+using engine::test::LogCapture;
+using holms::CameraController;
+using holms::CameraControllerSettings;
+using holms::CameraPriorityLayer;
+using holms::CameraSettings;
+using holms::CameraShot;
+
+namespace
+{
+CameraShot::SnapShot ShotWithFieldOfView(float fieldOfView, const engine::Vector3& focus)
+{
+    CameraSettings settings;
+    settings.cameraFieldOfView = fieldOfView;
+    return CameraShot::SnapShot(settings, engine::Vector3(0.0f), focus);
+}
+
+class CameraControllerTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        director = engine::GameObject::Create("Camera")->AddComponent<CameraController>();
+    }
+
+    CameraController* director = nullptr;
+};
+}  // namespace
+
+TEST_F(CameraControllerTest, WithoutOverridesTheBaseShotIsShownExactly)
+{
+    director->priorities.Set(CameraPriorityLayer::Pause, 1.0f);
+    const CameraShot::SnapShot shot = director->GetActiveCameraShot();
+    EXPECT_FLOAT_EQ(shot.cameraSettings().cameraFieldOfView, 30.0f);
+    EXPECT_EQ(shot.focus(), engine::Vector3(0.0f));
+}
+
+TEST_F(CameraControllerTest, OverridesBlendByTheirPowerWhateverTheLayerWeight)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "STFocus",
+                                 ShotWithFieldOfView(50.0f, {4, 0, 0}));
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
+    EXPECT_TRUE(director->SetOverridePower("STFocus", 0.0001f));
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
+    EXPECT_TRUE(director->SetOverridePower("STFocus", 0.5f));
+    const CameraShot::SnapShot half = director->GetActiveCameraShot();
+    EXPECT_FLOAT_EQ(half.cameraSettings().cameraFieldOfView, 40.0f);
+    EXPECT_FLOAT_EQ(half.focus().x, 2.0f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::Focus], 0.0f);
+}
+
+TEST_F(CameraControllerTest, OverridesOfOneLayerMixInProportionToPower)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "a", ShotWithFieldOfView(40.0f, {0, 0, 0}));
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "b", ShotWithFieldOfView(80.0f, {0, 0, 0}));
+    director->SetOverridePower("a", 0.25f);
+    director->SetOverridePower("b", 0.75f);
+    // The mix 1:3 is 70, blended in at the total power 1.
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 70.0f);
+}
+
+TEST_F(CameraControllerTest, LaterLayersHaveTheLastWord)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Transitions, "late",
+                                 ShotWithFieldOfView(90.0f, {0, 0, 0}));
+    director->PushCameraOverride(CameraPriorityLayer::Pause, "early", ShotWithFieldOfView(10.0f, {0, 0, 0}));
+    director->SetOverridePower("late", 1.0f);
+    director->SetOverridePower("early", 1.0f);
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 90.0f);
+}
+
+TEST_F(CameraControllerTest, PushingANameAgainReplacesTheOlderWithAWarning)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "STFocus",
+                                 ShotWithFieldOfView(50.0f, {0, 0, 0}));
+    director->SetOverridePower("STFocus", 1.0f);
+    LogCapture log;
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "STFocus",
+                                 ShotWithFieldOfView(60.0f, {0, 0, 0}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Already have Camera [STFocus] - deleting the older one!"));
+    ASSERT_EQ(director->overrides.size(), 1u);
+    EXPECT_FLOAT_EQ(director->overrides[0].power, 0.0f);
+    EXPECT_EQ(director->overrides[0].ToString(), "[CameraOverride STFocus:0]");
+}
+
+TEST_F(CameraControllerTest, WeighingOrPoppingAMissingOverrideIsRefused)
+{
+    EXPECT_FALSE(director->SetOverridePower("none", 1.0f));
+    EXPECT_FALSE(director->PopCameraOverride("none"));
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "x", CameraShot::SnapShot());
+    EXPECT_TRUE(director->PopCameraOverride("x"));
+    EXPECT_FALSE(director->PopCameraOverride("x"));
+}
+
+TEST_F(CameraControllerTest, ASnapRequestRemovesTheDampingOfOneShot)
+{
+    director->SnapNextCamera(true);
+    const CameraSettings snapped = director->GetActiveCameraShot().cameraSettings();
+    EXPECT_FLOAT_EQ(snapped.axesDampSeconds, 0.0f);
+    EXPECT_FLOAT_EQ(snapped.rotationSpeedLimit, 10000.0f);
+    EXPECT_FLOAT_EQ(snapped.trackingPosDampSeconds, 0.0f);
+    EXPECT_FLOAT_EQ(snapped.lookAtLerpSpeed, 10000.0f);
+    EXPECT_FLOAT_EQ(snapped.cameraFieldOfView, 30.0f);
+    EXPECT_FALSE(director->SnapNextCamera());
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().axesDampSeconds, 1.0f);
+}
+
+TEST_F(CameraControllerTest, LayerWeightsBelowTheTimelineAreStored)
+{
+    CameraController::SetPriorityOfLayer(CameraPriorityLayer::AltTime, 0.25f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::AltTime], 0.25f);
+    director->priorities.Set(CameraPriorityLayer::Timeline, 0.0f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::Timeline], 1.0f);
+    EXPECT_FLOAT_EQ(director->priorities[static_cast<CameraPriorityLayer>(12)], 1.0f);
+    EXPECT_EQ(director->priorities.Count(), 9);
+
+    engine::Object::DestroyImmediate(director->GetGameObject());
+    CameraController::SetPriorityOfLayer(CameraPriorityLayer::AltTime, 1.0f);  // no director: nothing
+}
+
+TEST_F(CameraControllerTest, TheBaseShotFramesItsTargets)
+{
+    auto* yaw = engine::GameObject::Create("Yaw");
+    yaw->GetTransform()->SetPosition(engine::Vector3(0, 0, 10));
+    auto* left = engine::GameObject::Create("Left")->AddComponent<holms::CameraTargetWeight>();
+    left->GetTransform()->SetPosition(engine::Vector3(-2, 0, 0));
+    auto* right = engine::GameObject::Create("Right")->AddComponent<holms::CameraTargetWeight>();
+    right->GetTransform()->SetPosition(engine::Vector3(4, 0, 0));
+    CameraControllerSettings asset;
+    asset.cameraSettings.cameraFieldOfView = 20.0f;
+
+    CameraShot& shot = director->initalCameraShot;
+    shot.cameraSettings = &asset;
+    shot.yawTarget = yaw->GetTransform();
+    EXPECT_EQ(director->GetActiveCameraShot().focus(), engine::Vector3(0, 0, 10));
+    shot.trackingPositions = {CameraShot::CameraTarget(left, 0.5f), CameraShot::CameraTarget(right, 0.5f)};
+    const CameraShot::SnapShot framed = director->GetActiveCameraShot();
+    EXPECT_EQ(framed.focus(), engine::Vector3(1, 0, 0));
+    EXPECT_EQ(framed.lookAt(), framed.focus());
+    EXPECT_FLOAT_EQ(framed.lookAtStrength(), 0.0f);
+    EXPECT_FLOAT_EQ(framed.cameraSettings().cameraFieldOfView, 20.0f);
+
+    // One target of weight 0.5 alone focuses half its position: the sum is not divided by the weight.
+    shot.trackingPositions = {CameraShot::CameraTarget(right, 0.5f)};
+    shot.lookAtTargets = {CameraShot::CameraTarget(left)};
+    shot.lookAtStrength = 0.7f;
+    const CameraShot::SnapShot half = director->GetActiveCameraShot();
+    EXPECT_EQ(half.focus(), engine::Vector3(2, 0, 0));
+    EXPECT_EQ(half.lookAt(), engine::Vector3(-2, 0, 0));
+    EXPECT_FLOAT_EQ(half.lookAtStrength(), 0.7f);
+}
