@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/CheckContent.h"
 #include "app/Game.h"
 #include "app/Options.h"
 
@@ -20,11 +22,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (parsed.options->command == Command::CheckContent)
-    {
-        // Nothing is content yet but the folder itself.
-        std::puts("holms: check-content: no content formats yet, nothing checked");
-        return 0;
-    }
+        return RunCheckContent(*parsed.options, argv[0], std::cout);
     const RunReport report = RunGame(*parsed.options);
     std::puts(DescribeRun(report).c_str());
     return 0;

@@ -87,6 +87,14 @@ public:
     bool partnerPresentAtAwake = false;
 };
 
+enum class Pace
+{
+    Idle,
+    Walk,
+    Run,
+};
+ENUM_NAMES(Pace, Idle, Walk, Run)
+
 /// A plain component (no lifecycle) with the engine's value kinds.
 class Marker : public engine::Component
 {
@@ -100,6 +108,7 @@ public:
         v("box", box);
         v("gradient", gradient);
         v("rotation", rotation);
+        v("pace", pace);
     }
 
     int value = 0;
@@ -108,6 +117,7 @@ public:
     engine::Bounds box;
     engine::Gradient gradient;
     engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Pace pace = Pace::Idle;
 };
 
 /// Copies its blueprint when it wakes (a blueprint naming itself here copies itself without end).

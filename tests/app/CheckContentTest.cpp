@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/CheckContent.h"
+#include "app/Options.h"
+#include "engine/content/ContentFolder.h"
+#include "tests/support/EngineTest.h"
+
+using namespace holms::app;
+namespace fs = std::filesystem;
+
+namespace
+{
+class CheckContentTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        copy = fs::temp_directory_path() / ("holms-check-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(copy);
+        fs::copy(Shipped(), copy, fs::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(copy);
+        EngineTest::TearDown();
+    }
+
+    static fs::path Shipped() { return fs::path(HOLMS_SOURCE_DIR) / "content"; }
+
+    void Write(const std::string& relative, const std::string& text) const
+    {
+        fs::create_directories((copy / relative).parent_path());
+        std::ofstream(copy / relative) << text;
+    }
+
+    static int Check(const fs::path& folder, std::string& output)
+    {
+        Options options;
+        options.command = Command::CheckContent;
+        options.checkDir = folder.string();
+        std::ostringstream out;
+        const int code = RunCheckContent(options, "holms", out);
+        output = out.str();
+        return code;
+    }
+
+    fs::path copy;
+};
+}  // namespace
+
+TEST_F(CheckContentTest, TheShippedContentHasNoProblem)
+{
+    std::string output;
+    EXPECT_EQ(Check(Shipped(), output), 0) << output;
+    EXPECT_NE(output.find(" is fine ("), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << "only the summary line";
+}
+
+TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
+{
+    Write("scenes/Broken.scene.json",
+          R"({"objects": [{"name": "Thing", "layer": "top", "components": [{"type": "Ghost"}]}]})");
+    Write("resources/Cut.asset.json", R"({"type": "Som)");
+    std::string output;
+    EXPECT_EQ(Check(copy, output), 1) << output;
+    std::istringstream lines(output);
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(lines, line);)
+        seen.push_back(line);
+    ASSERT_EQ(seen.size(), 4u) << output;
+    EXPECT_EQ(seen[0].rfind("resources/Cut.asset.json: not valid JSON: ", 0), 0u) << seen[0];
+    EXPECT_EQ(
+        seen[1],
+        "scenes/Broken.scene.json: object 'Thing', field 'layer': expected a whole number, found a string");
+    EXPECT_EQ(seen[2],
+              "scenes/Broken.scene.json: object 'Thing', field 'components[0].type': 'Ghost' is not a "
+              "component type");
+    EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.generic_string());
+}
+
+TEST_F(CheckContentTest, AMissingFolderFails)
+{
+    std::string output;
+    EXPECT_EQ(Check(copy / "absent", output), 1) << output;
+    EXPECT_NE(output.find("there is no content folder here"), std::string::npos) << output;
+}
+
+TEST_F(CheckContentTest, TheContentFolderIsFoundAboveTheExecutable)
+{
+    const fs::path executable = fs::path(HOLMS_SOURCE_DIR) / "build" / "somewhere" / "app" / "holms";
+    const fs::path found = FindContentFolder(executable.string());
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(fs::is_directory(found / "scenes")) << found;
+}
