@@ -2,12 +2,26 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/DisableBeforeStartTime.h"
+#include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/StageTimeBlocker.h"
+#include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/StageTimeTransition.h"
 
 namespace holms
 {
 void RegisterStageTimeTypes()
 {
     REGISTER_COMPONENT(DisableBeforeStartTime);
+    REGISTER_COMPONENT(StageTimeManager);
+    REGISTER_COMPONENT(StageTimeBlockers);
+    REGISTER_COMPONENT(StageTimeSpeedControl);
+    REGISTER_COMPONENT(StageTimeObjectController);
+    REGISTER_COMPONENT(EmptyStageTimeDirection);
+    REGISTER_COMPONENT(StageTimeTransition);
+    REGISTER_COMPONENT(StageTimeBlocker);
 }
 
 }  // namespace holms
