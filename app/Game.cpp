@@ -11,6 +11,7 @@
 #include "app/GameTypes.h"
 #include "app/ScrubScript.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -85,6 +89,26 @@ std::string SummaryLine(double seconds, float stageTime, const std::vector<Objec
                             place.spline.empty() ? "nothing" : place.spline, place.offset);
     return text;
 }
+// At 60 frames a second: scrub forwards on the pad's stick into the bridge gate's block and hold it
+// there, let go so that the block pushes the clock back out of its zone, then scrub back to the start.
+engine::InputScript BuiltInInput()
+{
+    static constexpr const char* kText = R"({
+        "pad": "Xbox One Controller",
+        "events": [
+            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 900, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 1080, "axis": "pad:LeftStickX", "value": -1.0},
+            {"frame": 1440, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 1500, "axis": "pad:LeftStickX", "value": 0}
+        ]
+    })";
+    engine::InputScript script;
+    engine::FieldErrors errors;
+    if (!engine::InputScript::Parse(kText, script, errors))
+        engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
+    return script;
+}
 }  // namespace
 
 RunReport RunGame(const Options& options, std::string_view executablePath)
@@ -97,8 +121,21 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         if (!script)
             return report;
     }
-    else if (options.command == Command::Play)
-        script = ScrubScript::BuiltIn();
+    std::optional<engine::InputScript> input;
+    if (!options.inputFile.empty())
+    {
+        engine::InputScript loaded;
+        engine::FieldErrors errors;
+        if (!engine::InputScript::Load(options.inputFile, loaded, errors))
+        {
+            report.error =
+                fmt::format("{}: the input script does not read:\n{}", options.inputFile, errors.ToString());
+            return report;
+        }
+        input = std::move(loaded);
+    }
+    else if (options.command == Command::Play && !script)
+        input = BuiltInInput();
 
     std::ofstream trace;
     if (!options.traceFile.empty())
@@ -133,8 +170,23 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         return report;
     }
 
+    // Replayed as a pad would be: the level's input manager reads it through the input mapping.
+    engine::InputScriptPlayer inputPlayer;
+    if (input)
+        inputPlayer.Start(*input);
+    // Without stage-time speeds the level's input manager is the clock's default controller.
+    if (input && !script)
+    {
+        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+            engine::Object::DestroyImmediate(control);
+    }
+
     const float dt = static_cast<float>(options.deltaTime);
-    const int frames = options.command == Command::Play && script ? script->TotalFrames() : options.frames;
+    int frames = options.frames;
+    if (options.command == Command::Play && script)
+        frames = script->TotalFrames();
+    else if (options.command == Command::Play && input)
+        frames = input->GetLastFrame() + 1;
     const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
     for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
@@ -154,6 +206,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
                 report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
     }
+    inputPlayer.Stop();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();

@@ -94,6 +94,9 @@ struct Parser
         if (option == "--scrub")
             return TakeValue(option, options.scrubFile) &&
                    (!options.scrubFile.empty() || Fail("--scrub needs a file"));
+        if (option == "--input")
+            return TakeValue(option, options.inputFile) &&
+                   (!options.inputFile.empty() || Fail("--input needs a file"));
         if (option == "--trace")
             return TakeValue(option, options.traceFile) &&
                    (!options.traceFile.empty() || Fail("--trace needs a file"));
@@ -158,6 +161,8 @@ options:
   --content DIR     the content folder (default: ./content, or beside the executable)
   --data-dir DIR    where the preference store keeps its file (default: the per-user data folder)
   --scene NAME      the level to play (default: Holm_Demo)
+  --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
+                    into the pad, keyboard and touch screen; without arguments `holms` plays a built-in one
   --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
                     it stage time runs at speed 1 (plain `holms` plays a built-in script)
   --trace FILE      write one JSON object per frame: frame, stage time and every stage-time object's
