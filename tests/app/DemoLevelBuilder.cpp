@@ -8,6 +8,9 @@
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
 #include "foundation/ModalBehaviourManager.h"
+#include "input/ActiveControllerUI.h"
+#include "input/HolmInputManager.h"
+#include "input/MappedInput.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineNetworkBuilder.h"
 #include "splines/SplineNetworkManager.h"
@@ -49,6 +52,11 @@ void BuildDemoLevel()
     GameObject* level = GameObject::Create("Level");
     GameObject* systems = GameObject::Create("Systems", level->GetTransform());
     auto* frame = systems->AddComponent<ModalBehaviourManager>();
+    // The level's input manager scrubs the clock from the pad, the keyboard or the touch screen.
+    GameObject* inputObject = GameObject::Create("Input", systems->GetTransform());
+    inputObject->AddComponent<MappedInput>();
+    auto* input = inputObject->AddComponent<HolmInputManager>();
+    inputObject->AddComponent<ActiveControllerUI>();
     GameObject* stageTime = GameObject::Create("StageTime", systems->GetTransform());
     auto* manager = stageTime->AddComponent<StageTimeManager>();
     stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
@@ -105,6 +113,7 @@ void BuildDemoLevel()
     }
 
     // Play order: stage time first, then the spline objects, then the controllers that move them.
+    frame->playModeBehaviours_serialized.emplace_back(input);
     frame->playModeBehaviours_serialized.emplace_back(manager);
     frame->playModeBehaviours_serialized.emplace_back(lookout);
     frame->playModeBehaviours_serialized.emplace_back(gate);
