@@ -1,38 +1,213 @@
 #include "app/Game.h"
 
-#include <fmt/format.h>
+#include <cmath>
+#include <fstream>
+#include <optional>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/CheckContent.h"
 #include "app/GameTypes.h"
+#include "app/ScrubScript.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/FieldErrors.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
 
 namespace holms::app
 {
-RunReport RunGame(const Options& options)
+namespace
 {
+struct ObjectPlace
+{
+    std::string name;
+    std::string spline;
+    float offset = 0.0f;
+    engine::Vector3 position{0.0f};
+};
+
+std::vector<ObjectPlace> PlaceObjects()
+{
+    std::vector<ObjectPlace> places;
+    for (StageTimeObjectController* controller :
+         engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
+    {
+        const SplineObject* object = controller->splineObject();
+        ObjectPlace place;
+        place.name = object ? object->GetGameObject()->GetName() : controller->GetGameObject()->GetName();
+        if (object)
+        {
+            place.spline = object->spline() ? object->spline()->GetGameObject()->GetName() : std::string();
+            place.offset = object->splineOffset();
+            place.position = object->GetPosition();
+        }
+        places.push_back(std::move(place));
+    }
+    return places;
+}
+
+std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places)
+{
+    nlohmann::json line;
+    line["frame"] = frame;
+    line["stageTime"] = stageTime;
+    nlohmann::json objects = nlohmann::json::array();
+    for (const ObjectPlace& place : places)
+    {
+        objects.push_back(
+            {{"name", place.name},
+             {"spline", place.spline.empty() ? nlohmann::json(nullptr) : nlohmann::json(place.spline)},
+             {"offset", place.offset},
+             {"position", {place.position.x, place.position.y, place.position.z}}});
+    }
+    line["objects"] = std::move(objects);
+    return line.dump();
+}
+
+std::string SummaryLine(double seconds, float stageTime, const std::vector<ObjectPlace>& places)
+{
+    std::string text = fmt::format("{:6.2f} s  stage time {:7.2f} s", seconds, stageTime);
+    for (const ObjectPlace& place : places)
+        text += fmt::format("  {} on {} at {:.2f}", place.name,
+                            place.spline.empty() ? "nothing" : place.spline, place.offset);
+    return text;
+}
+// At 60 frames a second: scrub forwards on the pad's stick into the bridge gate's block and hold it
+// there, let go so that the block pushes the clock back out of its zone, then scrub back to the start.
+engine::InputScript BuiltInInput()
+{
+    static constexpr const char* kText = R"({
+        "pad": "Xbox One Controller",
+        "events": [
+            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 900, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 1080, "axis": "pad:LeftStickX", "value": -1.0},
+            {"frame": 1440, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 1500, "axis": "pad:LeftStickX", "value": 0}
+        ]
+    })";
+    engine::InputScript script;
+    engine::FieldErrors errors;
+    if (!engine::InputScript::Parse(kText, script, errors))
+        engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
+    return script;
+}
+}  // namespace
+
+RunReport RunGame(const Options& options, std::string_view executablePath)
+{
+    RunReport report;
+    std::optional<ScrubScript> script;
+    if (!options.scrubFile.empty())
+    {
+        script = ScrubScript::Load(options.scrubFile, report.error);
+        if (!script)
+            return report;
+    }
+    std::optional<engine::InputScript> input;
+    if (!options.inputFile.empty())
+    {
+        engine::InputScript loaded;
+        engine::FieldErrors errors;
+        if (!engine::InputScript::Load(options.inputFile, loaded, errors))
+        {
+            report.error =
+                fmt::format("{}: the input script does not read:\n{}", options.inputFile, errors.ToString());
+            return report;
+        }
+        input = std::move(loaded);
+    }
+    else if (options.command == Command::Play && !script)
+        input = BuiltInInput();
+
+    std::ofstream trace;
+    if (!options.traceFile.empty())
+    {
+        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!trace)
+        {
+            report.error = fmt::format("{}: cannot be written", options.traceFile);
+            return report;
+        }
+    }
+
     engine::Engine::Reset();
-    engine::Application::SetIsPlaying(true);
     RegisterGameTypes();
-    if (!options.contentDir.empty())
-        engine::ContentFolder::SetRoot(options.contentDir);
+    engine::Application::SetIsPlaying(true);
     engine::Random::InitState(static_cast<int32_t>(options.seed));
     engine::PlayerPrefs::Open(options.dataDir.empty() ? engine::PreferenceStore::DefaultFolder()
                                                       : std::filesystem::path(options.dataDir));
+    const std::filesystem::path content = options.contentDir.empty()
+                                              ? FindContentFolder(executablePath)
+                                              : std::filesystem::path(options.contentDir);
+    if (!content.empty())
+        engine::ContentFolder::SetRoot(content);
+
+    const std::string scene = options.scene.empty() ? std::string(kDemoSceneName) : options.scene;
+    if (content.empty() || !engine::SceneLoader::LoadScene(scene))
+    {
+        report.error = content.empty() ? std::string("no content folder was given and none was found")
+                                       : fmt::format("scene '{}' could not be loaded", scene);
+        engine::PlayerPrefs::Close();
+        engine::Engine::Reset();
+        return report;
+    }
+
+    // Replayed as a pad would be: the level's input manager reads it through the input mapping.
+    engine::InputScriptPlayer inputPlayer;
+    if (input)
+        inputPlayer.Start(*input);
+    // Without stage-time speeds the level's input manager is the clock's default controller.
+    if (input && !script)
+    {
+        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+            engine::Object::DestroyImmediate(control);
+    }
 
     const float dt = static_cast<float>(options.deltaTime);
-    RunReport report;
-    for (int frame = 0; frame < options.frames && !engine::Application::IsQuitRequested(); ++frame)
+    int frames = options.frames;
+    if (options.command == Command::Play && script)
+        frames = script->TotalFrames();
+    else if (options.command == Command::Play && input)
+        frames = input->GetLastFrame() + 1;
+    const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
+    for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
+        const float speed = script ? script->SpeedAtFrame(frame) : 1.0f;
+        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+            control->speed = speed;
         engine::FrameDriver::RunFrame(dt);
         ++report.frames;
+
+        const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+        if (trace.is_open() || (frame + 1) % framesPerSecond == 0)
+        {
+            const std::vector<ObjectPlace> places = PlaceObjects();
+            if (trace.is_open())
+                trace << TraceLine(frame, stageTime, places) << '\n';
+            if ((frame + 1) % framesPerSecond == 0)
+                report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
+        }
     }
+    inputPlayer.Stop();
+    report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
     for (int i = 0; i < report.openScenes; ++i)
@@ -49,8 +224,14 @@ RunReport RunGame(const Options& options)
 
 std::string DescribeRun(const RunReport& report)
 {
-    return fmt::format("holms: ran {} frames ({:.2f} s of virtual time); {} open scenes, {} root objects",
-                       report.frames, report.virtualSeconds, report.openScenes, report.rootObjects);
+    std::string text;
+    for (const std::string& line : report.summary)
+        text += line + "\n";
+    text += fmt::format(
+        "holms: ran {} frames ({:.2f} s of virtual time, stage time {:.2f} s); {} open scenes, "
+        "{} root objects",
+        report.frames, report.virtualSeconds, report.stageTime, report.openScenes, report.rootObjects);
+    return text;
 }
 
 }  // namespace holms::app

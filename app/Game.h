@@ -1,23 +1,36 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/Options.h"
 
 namespace holms::app
 {
-/// What one run did, for the summary line.
+/// What one run did, for the summary.
 struct RunReport
 {
     int frames = 0;
     double virtualSeconds = 0.0;
     int openScenes = 0;
     int rootObjects = 0;
+    /// The stage time after the last frame.
+    float stageTime = 0.0f;
+    /// Per second of play: the stage time and where each stage-time object is.
+    std::vector<std::string> summary;
+    /// Why the run could not start (no level, a bad script, an unwritable trace); empty when it ran.
+    std::string error;
 };
 
-/// Boots the engine for a headless run (clocks, random seed, preference store), runs the asked number
-/// of frames and shuts down again (the preference store is saved on the way out).
-RunReport RunGame(const Options& options);
+/// The level `holms` plays when no scene is named.
+inline constexpr const char* kDemoSceneName = "Holm_Demo";
+
+/// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
+/// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the
+/// scrub script and shuts down again (the preference store is saved on the way out). `executablePath`
+/// helps find the content folder when none is given.
+RunReport RunGame(const Options& options, std::string_view executablePath = {});
 
 std::string DescribeRun(const RunReport& report);
 

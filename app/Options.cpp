@@ -83,6 +83,23 @@ struct Parser
             return TakeValue(option, options.contentDir);
         if (option == "--data-dir")
             return TakeValue(option, options.dataDir);
+        if (option == "--scene")
+        {
+            if (!TakeValue(option, options.scene))
+                return false;
+            if (options.scene.empty())
+                return Fail("--scene needs a scene name");
+            return true;
+        }
+        if (option == "--scrub")
+            return TakeValue(option, options.scrubFile) &&
+                   (!options.scrubFile.empty() || Fail("--scrub needs a file"));
+        if (option == "--input")
+            return TakeValue(option, options.inputFile) &&
+                   (!options.inputFile.empty() || Fail("--input needs a file"));
+        if (option == "--trace")
+            return TakeValue(option, options.traceFile) &&
+                   (!options.traceFile.empty() || Fail("--trace needs a file"));
         return Fail("unknown option '" + option + "'");
     }
 
@@ -143,6 +160,13 @@ options:
   --seed K          seed of the shared random source (default 0)
   --content DIR     the content folder (default: ./content, or beside the executable)
   --data-dir DIR    where the preference store keeps its file (default: the per-user data folder)
+  --scene NAME      the level to play (default: Holm_Demo)
+  --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
+                    into the pad, keyboard and touch screen; without arguments `holms` plays a built-in one
+  --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
+                    it stage time runs at speed 1 (plain `holms` plays a built-in script)
+  --trace FILE      write one JSON object per frame: frame, stage time and every stage-time object's
+                    name, spline, offset and world position
 )";
 }
 

@@ -23,11 +23,12 @@ int main(int argc, char** argv)
     }
     if (parsed.options->command == Command::CheckContent)
         return RunCheckContent(*parsed.options, argv[0], std::cout);
-
-    Options options = *parsed.options;
-    if (options.contentDir.empty())
-        options.contentDir = FindContentFolder(argv[0]).string();
-    const RunReport report = RunGame(options);
+    const RunReport report = RunGame(*parsed.options, argv[0]);
+    if (!report.error.empty())
+    {
+        std::fprintf(stderr, "holms: %s\n", report.error.c_str());
+        return 2;
+    }
     std::puts(DescribeRun(report).c_str());
     return 0;
 }

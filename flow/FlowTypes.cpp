@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "flow/ActManager.h"
+#include "flow/DisableInDemoMode.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 
@@ -12,6 +13,7 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(ActManager);
     REGISTER_COMPONENT(GameStateManager);
     REGISTER_DATA_ASSET(GlobalGameSettings);
+    REGISTER_COMPONENT(DisableInDemoMode);
 }
 
 }  // namespace holms

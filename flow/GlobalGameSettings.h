@@ -9,10 +9,25 @@
 namespace holms
 {
 /// Game-wide tuning: scrub speeds and their run-time multipliers, input smoothing, the elastic curves of
-/// time blocks, camera input smoothing and the inactivity time-outs.
+/// time blocks, camera input smoothing and the inactivity time-outs. Loaded from the resource store on
+/// first use under its type name.
 class GlobalGameSettings : public SingletonDataAsset<GlobalGameSettings>
 {
 public:
+    /// When to ask the player for a store rating: once `minDiscovered` (a level id) has been found.
+    struct RatingsPrompt
+    {
+        template <class V>
+        void Fields(V& v)
+        {
+            v("enabled", enabled);
+            v("minDiscovered", minDiscovered);
+        }
+
+        bool enabled = false;
+        int32_t minDiscovered = 0;
+    };
+
     enum class SmoothingType : int32_t
     {
         NONE = 0,
@@ -55,6 +70,8 @@ public:
         v("noInteractionTimeOutForPause", noInteractionTimeOutForPause);
         v("noInteractionTimeOutForMobile", noInteractionTimeOutForMobile);
         v("noInteractionEditorPauseOverride", noInteractionEditorPauseOverride);
+        v("iOSRatingsPrompt", iOSRatingsPrompt);
+        v("windowsStoreRatingsPrompt", windowsStoreRatingsPrompt);
     }
 
     float _backInputSpeed = 2.5f;
@@ -79,6 +96,9 @@ public:
     float noInteractionTimeOutForPause = -1.0f;
     float noInteractionTimeOutForMobile = 180.0f;
     float noInteractionEditorPauseOverride = -1.0f;
+    /// Carried for the stores that ask for ratings; nothing on this platform reads them.
+    RatingsPrompt iOSRatingsPrompt;
+    RatingsPrompt windowsStoreRatingsPrompt{true, 4010};
 };
 ENUM_NAMES(GlobalGameSettings::SmoothingType, NONE, Lerp, DampenedLerp)
 

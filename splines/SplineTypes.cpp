@@ -1,6 +1,8 @@
 #include "splines/SplineTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineNode.h"
 #include "splines/ChildOffsetSplineMarkers.h"
 #include "splines/InteractiveSplineBranch.h"
 #include "splines/MidSplineBranch.h"
@@ -17,6 +19,9 @@ namespace holms
 {
 void RegisterSplineTypes()
 {
+    // The engine's own spline components are stored in levels with the spline layer's.
+    engine::TypeRegistry::RegisterComponent<engine::Spline>("Spline");
+    engine::TypeRegistry::RegisterComponent<engine::SplineNode>("SplineNode");
     REGISTER_COMPONENT(SplineObject);
     REGISTER_COMPONENT(SplineMarker);
     REGISTER_COMPONENT(SplineMarkerAnimatorValue);

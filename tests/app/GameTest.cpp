@@ -17,6 +17,7 @@ TEST(Game, RunsTheAskedFramesOnVirtualTimeAndLeavesNoFileUntouched)
     options.frames = 30;
     options.deltaTime = 0.1;
     options.dataDir = dataDir.string();
+    options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
 
     const RunReport report = RunGame(options);
 

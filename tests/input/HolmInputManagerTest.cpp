@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -10,7 +11,7 @@
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeController_Lerp.h"
 #include "stagetime/StageTimeManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/input/InputTestLevel.h"
 
 using holms::Direction;
 using holms::FloatRange;
@@ -22,34 +23,14 @@ using holms::TimeType;
 
 namespace
 {
-class HolmInputManagerTest : public EngineTest
+class HolmInputManagerTest : public inputtest::InputLevelTest
 {
 protected:
-    // A level with the input manager ahead of the stage time manager, started at `stageTime`.
-    void StartLevel(float stageTime, double frame)
-    {
-        const engine::Scene scene = engine::SceneManager::CreateScene("Level");
-        input = engine::GameObject::Create("Input", scene)->AddComponent<HolmInputManager>();
-        manager = engine::GameObject::Create("StageTime", scene)->AddComponent<StageTimeManager>();
-        manager->stageTimeStart = stageTime;
-        auto* driver =
-            engine::GameObject::Create("Driver", scene)->AddComponent<holms::ModalBehaviourManager>();
-        driver->playModeBehaviours_serialized = {engine::Ref<engine::Component>(input),
-                                                 engine::Ref<engine::Component>(manager)};
-        driver->OnAfterDeserialize();
-        Step(1, frame);
-    }
-
-    static float Stage() { return StageTimeManager::GetTime(TimeType::StageTime); }
-
     // A forward block whose zone starts at 10 and whose hard time is 11.
     static void BlockAtEleven()
     {
         StageTimeBlockers::instance()->CreateTimeBlock(TimeType::StageTime, Direction::Forwards, 11.0f, 1.0f);
     }
-
-    HolmInputManager* input = nullptr;
-    StageTimeManager* manager = nullptr;
 };
 }  // namespace
 
@@ -64,7 +45,7 @@ TEST_F(HolmInputManagerTest, BecomesTheFocusedDefaultControllerWhenPlayStarts)
 TEST_F(HolmInputManagerTest, AFullForwardPushScrubsAtTheForwardSpeed)
 {
     StartLevel(2.0f, 0.02);
-    input->currentInputSpeed(1.5f);
+    Stick(1.0f);
     Step(10, 0.02);
     EXPECT_NEAR(Stage(), 2.0f + 10 * 0.03f, 1e-5f);
     input->SetInputSpeedMultiplier(0.5f);
@@ -96,11 +77,8 @@ TEST_F(HolmInputManagerTest, FullInputInsideAZoneSettlesWherePushBackMeetsTheScr
 {
     StartLevel(10.0f, 0.02);
     BlockAtEleven();
-    for (int frame = 0; frame < 400; ++frame)
-    {
-        input->currentInputSpeed(1.5f);
-        Step(1, 0.02);
-    }
+    Stick(1.0f);
+    Step(400, 0.02);
     // 2.5 × the ratio at the look-ahead time equals the scrub speed 1.5.
     const float lookAhead = Stage() + 1.5f * 0.0333f;
     EXPECT_NEAR(StageTimeBlockers::instance()->GetForwardsBlockRatio(TimeType::StageTime, lookAhead), 0.6f,
@@ -148,7 +126,7 @@ TEST_F(HolmInputManagerTest, TheGlitchClockScrubsAtItsOwnMultiplier)
     input->glitchTimeInputSpeedMultiplier = 2.0f;
     input->SetInputSpeedMultiplier(0.5f);
     manager->PushGlitchController(input);
-    input->currentInputSpeed(1.5f);
+    Stick(1.0f);
     Step(1, 0.02);
     EXPECT_EQ(input->activeTimeType, TimeType::AltTime_Glitch);
     EXPECT_FLOAT_EQ(input->GetActiveSpeedMultiplier(), 2.0f);
@@ -174,8 +152,36 @@ TEST_F(HolmInputManagerTest, ElasticStrengthIsZeroWithoutAStageTimeManager)
 TEST_F(HolmInputManagerTest, TheLowerLimitKeepsStageTimeJustAboveZero)
 {
     StartLevel(0.01f, 0.02);
-    input->currentInputSpeed(-2.5f);
+    Stick(-1.0f);
     Step(5, 0.02);
     EXPECT_GT(Stage(), 0.0f);
     EXPECT_LT(Stage(), 1e-6f);
+}
+
+TEST_F(HolmInputManagerTest, PushingIntoABlockStopsShortOfItAndReleasingSpringsBack)
+{
+    StartLevel(8.0f, 0.02);
+    BlockAtEleven();
+    settings->smoothingType = holms::GlobalGameSettings::SmoothingType::DampenedLerp;
+    Stick(1.0f);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        Step(1, 0.02);
+        highest = std::max(highest, Stage());
+    }
+    EXPECT_GT(Stage(), 10.0f) << "the push reaches into the zone";
+    EXPECT_LT(highest, 11.0f) << "and never reaches the block";
+    const float held = Stage();
+    Stick(0.0f);
+    float previous = held;
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        Step(1, 0.02);
+        EXPECT_LE(Stage(), previous + 1e-6f);
+        previous = Stage();
+    }
+    EXPECT_LT(Stage(), held);
+    EXPECT_NEAR(Stage(), 10.0f, 1e-3f) << "sprung back to the zone's edge, not past it";
+    EXPECT_GE(Stage(), 10.0f);
 }

@@ -1,0 +1,120 @@
+#include "app/ScrubScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace holms::app
+{
+namespace
+{
+// Long enough for any script a person writes; keeps a hostile file from asking for billions of frames.
+constexpr int kMaxStepFrames = 10'000'000;
+constexpr size_t kMaxSteps = 100'000;
+}  // namespace
+
+std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::string& error)
+{
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded())
+    {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array())
+    {
+        error = "expected an object with a \"steps\" array";
+        return std::nullopt;
+    }
+    const nlohmann::json& list = document["steps"];
+    if (list.size() > kMaxSteps)
+    {
+        error = fmt::format("too many steps ({}; at most {})", list.size(), kMaxSteps);
+        return std::nullopt;
+    }
+    ScrubScript script;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const nlohmann::json& entry = list[i];
+        if (!entry.is_object())
+        {
+            error = fmt::format("steps[{}]: expected an object with \"frames\" and \"speed\"", i);
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : entry.items())
+        {
+            if (key != "frames" && key != "speed")
+            {
+                error = fmt::format("steps[{}]: unknown member \"{}\"", i, key);
+                return std::nullopt;
+            }
+        }
+        const auto frames = entry.find("frames");
+        if (frames == entry.end() || !frames->is_number_integer() || frames->get<int64_t>() < 1 ||
+            frames->get<int64_t>() > kMaxStepFrames)
+        {
+            error = fmt::format("steps[{}].frames: expected a whole number from 1 to {}", i, kMaxStepFrames);
+            return std::nullopt;
+        }
+        const auto speed = entry.find("speed");
+        if (speed == entry.end() || !speed->is_number() || !std::isfinite(speed->get<double>()) ||
+            std::fabs(speed->get<double>()) > std::numeric_limits<float>::max())
+        {
+            error = fmt::format("steps[{}].speed: expected a finite number", i);
+            return std::nullopt;
+        }
+        script.steps.push_back(Step{static_cast<int>(frames->get<int64_t>()), speed->get<float>()});
+    }
+    return script;
+}
+
+std::optional<ScrubScript> ScrubScript::Load(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = fmt::format("{}: cannot be read", path);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<ScrubScript> script = Parse(text.str(), error);
+    if (!script)
+        error = fmt::format("{}: {}", path, error);
+    return script;
+}
+
+ScrubScript ScrubScript::BuiltIn()
+{
+    ScrubScript script;
+    // At 60 frames a second: 12 s forwards at normal speed, back to the start in one second, then
+    // forwards again in three big jumps and a stretch at normal speed.
+    script.steps = {{720, 1.0f}, {60, -12.0f}, {60, 0.0f}, {1, 240.0f},
+                    {1, 180.0f}, {1, 120.0f},  {240, 1.0f}};
+    return script;
+}
+
+float ScrubScript::SpeedAtFrame(int frame) const
+{
+    for (const Step& step : steps)
+    {
+        if (frame < step.frames)
+            return step.speed;
+        frame -= step.frames;
+    }
+    return 0.0f;
+}
+
+int ScrubScript::TotalFrames() const
+{
+    int64_t total = 0;
+    for (const Step& step : steps)
+        total += step.frames;
+    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
+}
+
+}  // namespace holms::app

@@ -1,0 +1,130 @@
+#include "tests/app/DemoLevelBuilder.h"
+
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineNode.h"
+#include "foundation/ModalBehaviourManager.h"
+#include "input/ActiveControllerUI.h"
+#include "input/HolmInputManager.h"
+#include "input/MappedInput.h"
+#include "splines/SplineMarker.h"
+#include "splines/SplineNetworkBuilder.h"
+#include "splines/SplineNetworkManager.h"
+#include "splines/SplineObjectData.h"
+#include "splines/SplinePathBranch.h"
+#include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/StageTimeBlocker.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
+
+namespace holms::test
+{
+namespace
+{
+using engine::GameObject;
+using engine::Spline;
+using engine::SplineNode;
+using engine::Vector3;
+
+Spline* MakePath(GameObject* parent, const std::string& name)
+{
+    Spline* spline = GameObject::Create(name, parent->GetTransform())->AddComponent<Spline>();
+    spline->interpolationMode = engine::SplineInterpolationMode::Linear;
+    return spline;
+}
+
+template <class T>
+T* Place(GameObject* parent, const std::string& name, Spline* spline, float offset)
+{
+    T* object = GameObject::Create(name, parent->GetTransform())->template AddComponent<T>();
+    object->SetSplinePosition(SplinePosition(spline, offset));
+    return object;
+}
+}  // namespace
+
+void BuildDemoLevel()
+{
+    GameObject* level = GameObject::Create("Level");
+    GameObject* systems = GameObject::Create("Systems", level->GetTransform());
+    auto* frame = systems->AddComponent<ModalBehaviourManager>();
+    // The level's input manager scrubs the clock from the pad, the keyboard or the touch screen.
+    GameObject* inputObject = GameObject::Create("Input", systems->GetTransform());
+    inputObject->AddComponent<MappedInput>();
+    auto* input = inputObject->AddComponent<HolmInputManager>();
+    inputObject->AddComponent<ActiveControllerUI>();
+    GameObject* stageTime = GameObject::Create("StageTime", systems->GetTransform());
+    auto* manager = stageTime->AddComponent<StageTimeManager>();
+    stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
+    auto* network =
+        GameObject::Create("SplineNetwork", systems->GetTransform())->AddComponent<SplineNetworkManager>();
+
+    // The meadow path runs 20 m east to a junction; the bridge leaves it north (10 m), the orchard
+    // path south (12 m). The branch sends everyone over the bridge.
+    GameObject* paths = GameObject::Create("Paths", level->GetTransform());
+    Spline* meadow = MakePath(paths, "Path_Meadow");
+    meadow->CreateNode("Meadow_Start", Vector3(0, 0, 0));
+    SplineNode* junction = meadow->CreateNode("Junction", Vector3(20, 0, 0));
+    Spline* bridge = MakePath(paths, "Path_Bridge");
+    bridge->AddNode(junction);
+    bridge->CreateNode("Bridge_End", Vector3(20, 0, 10));
+    Spline* orchard = MakePath(paths, "Path_Orchard");
+    orchard->AddNode(junction);
+    orchard->CreateNode("Orchard_End", Vector3(20, 0, -12));
+    auto* branch = junction->GetGameObject()->AddComponent<SplinePathBranch>();
+    branch->splineNode.Reset(junction);
+    branch->SetExitSpline(bridge);
+
+    GameObject* markers = GameObject::Create("Markers", level->GetTransform());
+    auto* lookout = Place<EmptyStageTimeDirection>(markers, "Direction_Lookout", meadow, 8.0f);
+    lookout->customName = "Lookout";
+    auto* gate = Place<StageTimeBlocker>(markers, "Blocker_BridgeGate", bridge, 6.0f);
+    gate->blockDirection = Direction::Forwards;
+
+    auto* movement = engine::Resources::Load<SplineObjectData>("Demo/PropMovement");
+    GameObject* props = GameObject::Create("Props", level->GetTransform());
+    struct PropSpec
+    {
+        const char* name;
+        float spawnOffset;
+        float speedMultiplier;
+    };
+    const PropSpec specs[] = {{"Prop_Cart", 0.0f, 1.0f}, {"Prop_Goose", 4.0f, 0.75f}};
+    std::vector<SplineObject*> bodies;
+    std::vector<SplineObject*> spawns;
+    std::vector<StageTimeObjectController*> controllers;
+    for (const PropSpec& spec : specs)
+    {
+        auto* spawn =
+            Place<SplineMarker>(markers, std::string("Spawn_") + (spec.name + 5), meadow, spec.spawnOffset);
+        auto* body = Place<SplineObject>(props, spec.name, meadow, spec.spawnOffset);
+        body->_data.Reset(movement);
+        auto* controller = body->GetGameObject()->AddComponent<StageTimeObjectController>();
+        controller->_splineObject.Reset(body);
+        controller->spawnMarker.Reset(spawn);
+        controller->startingSpeedMultiplier = spec.speedMultiplier;
+        spawns.push_back(spawn);
+        bodies.push_back(body);
+        controllers.push_back(controller);
+    }
+
+    // Play order: stage time first, then the spline objects, then the controllers that move them.
+    frame->playModeBehaviours_serialized.emplace_back(input);
+    frame->playModeBehaviours_serialized.emplace_back(manager);
+    frame->playModeBehaviours_serialized.emplace_back(lookout);
+    frame->playModeBehaviours_serialized.emplace_back(gate);
+    for (SplineObject* spawn : spawns)
+        frame->playModeBehaviours_serialized.emplace_back(spawn);
+    for (SplineObject* body : bodies)
+        frame->playModeBehaviours_serialized.emplace_back(body);
+    for (StageTimeObjectController* controller : controllers)
+        frame->playModeBehaviours_serialized.emplace_back(controller);
+
+    SplineNetworkBuilder(network).CollectLoadedScenes().Build();
+}
+
+}  // namespace holms::test

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/ContentWriter.h"
+#include "engine/core/SceneManager.h"
+#include "tests/app/DemoLevelBuilder.h"
+#include "tests/support/EngineTest.h"
+
+namespace holms
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+fs::path ShippedContent()
+{
+    return fs::path(HOLMS_SOURCE_DIR) / "content";
+}
+
+std::string ReadText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DemoLevel : public EngineTest
+{
+};
+
+// The shipped level file is what the level builder writes: its network records were made by the
+// network builder, not typed in. HOLMS_WRITE_DEMO_LEVEL=1 writes the file afresh.
+TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
+{
+    app::RegisterGameTypes();
+    engine::ContentFolder::Scope content(ShippedContent());
+    test::BuildDemoLevel();
+    const std::string written = engine::ContentWriter::ToText(
+        engine::ContentWriter::WriteScene(engine::SceneManager::GetActiveScene()));
+    const fs::path file = ShippedContent() / "scenes" / "Holm_Demo.scene.json";
+    if (const char* write = std::getenv("HOLMS_WRITE_DEMO_LEVEL"); write && std::string(write) == "1")
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
+        GTEST_SKIP() << "wrote " << file;
+    }
+    EXPECT_EQ(ReadText(file), written);
+}
+
+}  // namespace
+}  // namespace holms
