@@ -78,3 +78,26 @@ TEST(Options, HelpWinsOverCommands)
 
 }  // namespace
 }  // namespace holms::app
+
+namespace holms::app
+{
+namespace
+{
+TEST(Options, SceneScrubAndTraceAreTaken)
+{
+    const ParseResult parsed =
+        ParseOptions({"run", "--scene", "Holm_Demo", "--scrub", "s.json", "--trace", "t.jsonl"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->scene, "Holm_Demo");
+    EXPECT_EQ(parsed.options->scrubFile, "s.json");
+    EXPECT_EQ(parsed.options->traceFile, "t.jsonl");
+    for (const char* option : {"--scene", "--scrub", "--trace"})
+    {
+        SCOPED_TRACE(option);
+        EXPECT_FALSE(ParseOptions({"run", option}).options);
+        EXPECT_FALSE(ParseOptions({"run", option, ""}).options);
+    }
+}
+
+}  // namespace
+}  // namespace holms::app
