@@ -156,6 +156,8 @@ float StageTimeManager::smoothingTime() const
 
 void StageTimeManager::PushTimeController(StageTimeControllerRef newController)
 {
+    // Pushing the pushed controller again keeps it as it is: replacing it by itself would clean it up
+    // (releasing its input block, raising its finish handler) while it goes on driving stage time.
     if (newController && newController == controller)
         return;
     // A clean-up handler may push again; whatever is pushed when the loop ends is replaced too.

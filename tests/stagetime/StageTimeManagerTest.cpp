@@ -194,15 +194,21 @@ TEST_F(StageTimeManagerTest, TrailerControllerDrivesRealTimeOnly)
     auto* trailer =
         engine::GameObject::Create("Trailer", level.scene)->AddComponent<holms::TrailerInputManager>();
     trailer->playbackSpeed = 3.0f;
+    auto scripted = std::make_shared<ScriptedController>();
+    scripted->answer = Advance(0.5f);
+    level.manager->SetDefaultTimeController(scripted);
     Step();
-    const float stageBefore = level.Stage();
+    ASSERT_FLOAT_EQ(level.Stage(), 2.5f);
     level.manager->SetDefaultTimeController(trailer);
     Step(4, 0.1);
-    EXPECT_FLOAT_EQ(level.Stage(), stageBefore);
+    // Stage time is left as the last frame before the trailer took over had it, delta included.
+    EXPECT_FLOAT_EQ(level.Stage(), 2.5f);
+    EXPECT_FLOAT_EQ(level.StageDelta(), 0.5f);
+    EXPECT_EQ(scripted->postUpdates.size(), 1u);
     // Real time follows the trailer at three times the frame time, and is not ticked besides.
     EXPECT_NEAR(Clock(TimeType::RealTime), 0.1f / 6.0f + 4.0f * 0.3f, 1e-5f);
     EXPECT_NEAR(Delta(TimeType::RealTime), 0.3f, 1e-5f);
-    EXPECT_FLOAT_EQ(Clock(TimeType::CumulativeIncreasing), 2.0f);
+    EXPECT_FLOAT_EQ(Clock(TimeType::CumulativeIncreasing), 2.5f);
 }
 
 TEST_F(StageTimeManagerTest, ShaderClocksArePublishedEveryFrame)
