@@ -29,23 +29,11 @@ std::vector<T*> FindComponentsInScene(Scene scene)
     return found;
 }
 
-/// The same over every loaded scene, the persistent scene included.
-template <class T>
-std::vector<T*> FindComponentsInLoadedScenes()
+namespace internal
 {
-    std::vector<T*> found;
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        for (T* component : FindComponentsInScene<T>(SceneManager::GetSceneAt(i)))
-            found.push_back(component);
-    }
-    return found;
-}
-
-/// The first T on an object active in the hierarchy, over the loaded scenes; null when there is none.
-template <class T>
-T* FindObjectOfType()
+/// Calls `visit(root)` for every root object of every loaded scene, in order, until it returns true.
+template <class Visit>
+void VisitLoadedSceneRoots(Visit&& visit)
 {
     const int count = SceneManager::GetSceneCount();
     for (int i = 0; i < count; ++i)
@@ -55,30 +43,46 @@ T* FindObjectOfType()
             continue;
         for (GameObject* root : scene.GetRootGameObjects())
         {
-            if (T* found = root->GetComponentInChildren<T>(false))
-                return found;
+            if (visit(root))
+                return;
         }
     }
-    return nullptr;
 }
+}  // namespace internal
 
 /// Every T over the loaded scenes; only on active objects unless `includeInactive`.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> found;
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const Scene scene = SceneManager::GetSceneAt(i);
-        if (!scene.IsLoaded())
-            continue;
-        for (GameObject* root : scene.GetRootGameObjects())
+    internal::VisitLoadedSceneRoots(
+        [&found, includeInactive](GameObject* root)
         {
             for (T* component : root->GetComponentsInChildren<T>(includeInactive))
                 found.push_back(component);
-        }
-    }
+            return false;
+        });
+    return found;
+}
+
+/// The same as `FindComponentsInScene` over every loaded scene, the persistent scene included.
+template <class T>
+std::vector<T*> FindComponentsInLoadedScenes()
+{
+    return FindObjectsOfType<T>(true);
+}
+
+/// The first T on an object active in the hierarchy, over the loaded scenes; null when there is none.
+template <class T>
+T* FindObjectOfType()
+{
+    T* found = nullptr;
+    internal::VisitLoadedSceneRoots(
+        [&found](GameObject* root)
+        {
+            found = root->GetComponentInChildren<T>(false);
+            return found != nullptr;
+        });
     return found;
 }
 
