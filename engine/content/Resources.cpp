@@ -61,11 +61,7 @@ public:
     }
     void WriteTarget(const Object& target, Json& out, FieldContext& context) override
     {
-        if (!internal::WriteAssetReference(target, out))
-            context.Error(
-                fmt::format("'{}' is not an asset of the resource store; a data asset can only refer "
-                            "to stored assets",
-                            target.GetName()));
+        internal::WriteAssetReference(target, out, context, "; a data asset can only refer to stored assets");
     }
 };
 

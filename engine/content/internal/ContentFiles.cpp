@@ -158,4 +158,11 @@ bool WriteAssetReference(const Object& target, Json& out)
     return true;
 }
 
+void WriteAssetReference(const Object& target, Json& out, FieldContext& context, std::string_view consequence)
+{
+    if (!WriteAssetReference(target, out))
+        context.Error(
+            fmt::format("'{}' is not an asset of the resource store{}", target.GetName(), consequence));
+}
+
 }  // namespace engine::internal

@@ -65,6 +65,10 @@ bool ReadJsonDocument(const std::filesystem::path& file, FileProblems& problems,
 Object* ResolveAssetReference(const std::string& path, FieldContext& context);
 /// Writes a reference to a stored asset as its path; false when the target is no stored asset.
 bool WriteAssetReference(const Object& target, Json& out);
+/// The same for a field being written: a target that is no stored asset is reported on the context as
+/// "'<name>' is not an asset of the resource store" followed by `consequence`.
+void WriteAssetReference(const Object& target, Json& out, FieldContext& context,
+                         std::string_view consequence);
 
 }  // namespace internal
 }  // namespace engine
