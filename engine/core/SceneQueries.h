@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/internal/SceneOps.h"
 
 namespace engine
 {
@@ -29,33 +30,12 @@ std::vector<T*> FindComponentsInScene(Scene scene)
     return found;
 }
 
-namespace internal
-{
-/// Calls `visit(root)` for every root object of every loaded scene, in order, until it returns true.
-template <class Visit>
-void VisitLoadedSceneRoots(Visit&& visit)
-{
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const Scene scene = SceneManager::GetSceneAt(i);
-        if (!scene.IsLoaded())
-            continue;
-        for (GameObject* root : scene.GetRootGameObjects())
-        {
-            if (visit(root))
-                return;
-        }
-    }
-}
-}  // namespace internal
-
 /// Every T over the loaded scenes; only on active objects unless `includeInactive`.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false)
 {
     std::vector<T*> found;
-    internal::VisitLoadedSceneRoots(
+    internal::SceneOps::VisitLoadedRoots(
         [&found, includeInactive](GameObject* root)
         {
             for (T* component : root->GetComponentsInChildren<T>(includeInactive))
@@ -77,7 +57,7 @@ template <class T>
 T* FindObjectOfType()
 {
     T* found = nullptr;
-    internal::VisitLoadedSceneRoots(
+    internal::SceneOps::VisitLoadedRoots(
         [&found](GameObject* root)
         {
             found = root->GetComponentInChildren<T>(false);
