@@ -8,6 +8,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/internal/ContentFiles.h"
 #include "engine/content/internal/ObjectBuilder.h"
 #include "engine/content/internal/SceneDocument.h"
 #include "engine/core/SceneManager.h"
@@ -20,11 +21,6 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr const char* kScratchSceneName = "check-content";
-
-bool EndsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
 
 std::string StripEnd(const std::string& text, std::string_view end)
 {
@@ -69,9 +65,9 @@ private:
     {
         const std::string name = fs::path(label).filename().string();
         const bool direct = fs::path(label).parent_path() == ContentFolder::kScenesFolder;
-        if (!EndsWith(name, SceneLoader::kSceneExtension) || !direct)
+        if (!std::string_view(name).ends_with(SceneLoader::kSceneExtension) || !direct)
         {
-            if (EndsWith(name, ".json"))
+            if (std::string_view(name).ends_with(".json"))
                 Report(label, fmt::format("not a scene file: scenes are {}/<Name>{}",
                                           ContentFolder::kScenesFolder, SceneLoader::kSceneExtension));
             return;
@@ -91,18 +87,7 @@ private:
 
     void CheckResource(const std::string& relative, const std::string& label)
     {
-        unsigned kind = Resources::kText;
-        std::string path = fs::path(relative).replace_extension().generic_string();
-        if (EndsWith(relative, Resources::kDataAssetExtension))
-        {
-            kind = Resources::kDataAsset;
-            path = StripEnd(relative, Resources::kDataAssetExtension);
-        }
-        else if (EndsWith(relative, Resources::kBlueprintExtension))
-        {
-            kind = Resources::kBlueprint;
-            path = StripEnd(relative, Resources::kBlueprintExtension);
-        }
+        const auto [kind, path] = internal::ClassifyResourceFile(relative);
         std::string why;
         if (!ContentFolder::IsSafeRelativePath(path, &why))
         {

@@ -29,11 +29,7 @@ public:
     }
     void WriteTarget(const Object& target, Json& out, FieldContext& context) override
     {
-        if (!internal::WriteAssetReference(target, out))
-            context.Error(
-                fmt::format("'{}' is not an asset of the resource store, so the reference is written as "
-                            "none",
-                            target.GetName()));
+        internal::WriteAssetReference(target, out, context, ", so the reference is written as none");
     }
 };
 bool IsScalar(const Json& value)

@@ -61,11 +61,7 @@ public:
     }
     void WriteTarget(const Object& target, Json& out, FieldContext& context) override
     {
-        if (!internal::WriteAssetReference(target, out))
-            context.Error(
-                fmt::format("'{}' is not an asset of the resource store; a data asset can only refer "
-                            "to stored assets",
-                            target.GetName()));
+        internal::WriteAssetReference(target, out, context, "; a data asset can only refer to stored assets");
     }
 };
 
@@ -73,26 +69,6 @@ std::string LeafName(std::string_view path)
 {
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-bool EndsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-// The file's kind and resource path, from its path below resources/.
-std::pair<unsigned, std::string> Classify(const std::string& relative)
-{
-    if (EndsWith(relative, Resources::kDataAssetExtension))
-        return {
-            Resources::kDataAsset,
-            relative.substr(0, relative.size() - std::string_view(Resources::kDataAssetExtension).size())};
-    if (EndsWith(relative, Resources::kBlueprintExtension))
-        return {
-            Resources::kBlueprint,
-            relative.substr(0, relative.size() - std::string_view(Resources::kBlueprintExtension).size())};
-    const fs::path path(relative);
-    return {Resources::kText, (path.parent_path() / path.stem()).generic_string()};
 }
 
 // The file of one kind at a resource path, if there can be one (not yet checked against the folder).
@@ -114,7 +90,8 @@ std::optional<fs::path> FindFile(const std::string& path, unsigned kind)
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     {
         const std::string name = it->path().filename().string();
-        if (it->path().stem().string() != leaf || Classify(name).first != Resources::kText)
+        if (it->path().stem().string() != leaf ||
+            internal::ClassifyResourceFile(name).kind != Resources::kText)
             continue;
         std::error_code entryError;
         if (!it->is_directory(entryError))
@@ -310,7 +287,7 @@ std::vector<Asset*> Resources::LoadAll(std::string_view folder)
         if (it->is_directory(entryError))
             continue;
         const std::string relative = it->path().lexically_relative(base).generic_string();
-        const auto [kind, path] = Classify(relative);
+        const auto [kind, path] = internal::ClassifyResourceFile(relative);
         found.emplace_back(path, kind);
     }
     std::sort(found.begin(), found.end());

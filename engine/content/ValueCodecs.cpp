@@ -1,5 +1,7 @@
 #include "engine/content/ValueCodecs.h"
 
+#include "engine/math/ColorUtility.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -56,32 +58,13 @@ bool ReadFloatArray(const Json& in, std::initializer_list<size_t> lengths, std::
     return context.Errors().Count() == before;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // "#RRGGBB" or "#RRGGBBAA" into four bytes (alpha FF when left out).
 std::optional<Color32> ParseHexColor(const std::string& text)
 {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+    Color32 bytes;
+    if (!ColorUtility::TryParseHtmlString(text, bytes))
         return std::nullopt;
-    std::array<uint8_t, 4> bytes = {0, 0, 0, 255};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i)
-    {
-        const int high = HexDigit(text[1 + i * 2]);
-        const int low = HexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes[i] = static_cast<uint8_t>(high * 16 + low);
-    }
-    return Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
+    return bytes;
 }
 
 template <class E, size_t N>

@@ -23,23 +23,6 @@ const std::string& UntaggedText()
     return *text;
 }
 
-// Depth-first over the loaded scenes, in the engine's scene order; stops when `visit` returns true.
-template <class F>
-bool VisitLoaded(F&& visit)
-{
-    for (const auto& scene : internal::State().scenes)
-    {
-        if (!scene->loaded)
-            continue;
-        for (const auto& root : scene->roots)
-        {
-            if (visit(root.get()))
-                return true;
-        }
-    }
-    return false;
-}
-
 template <class F>
 bool VisitActiveSubtree(GameObject* object, F&& visit)
 {
@@ -215,7 +198,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath)
     GameObject* found = nullptr;
     if (nameOrPath.find('/') == std::string_view::npos)
     {
-        VisitLoaded(
+        internal::SceneOps::VisitLoadedRoots(
             [&](GameObject* root)
             {
                 return VisitActiveSubtree(root,
@@ -230,7 +213,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath)
         return found;
     }
     const std::vector<std::string> levels = Transform::SplitPath(nameOrPath);
-    VisitLoaded(
+    internal::SceneOps::VisitLoadedRoots(
         [&](GameObject* root)
         {
             if (root->GetName() != levels.front())
@@ -249,7 +232,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath)
 GameObject* GameObject::FindWithTag(std::string_view tagValue)
 {
     GameObject* found = nullptr;
-    VisitLoaded(
+    internal::SceneOps::VisitLoadedRoots(
         [&](GameObject* root)
         {
             return VisitActiveSubtree(root,
@@ -267,7 +250,7 @@ GameObject* GameObject::FindWithTag(std::string_view tagValue)
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tagValue)
 {
     std::vector<GameObject*> found;
-    VisitLoaded(
+    internal::SceneOps::VisitLoadedRoots(
         [&](GameObject* root)
         {
             VisitActiveSubtree(root,

@@ -161,6 +161,21 @@ void SceneOps::MoveRoot(GameObject* object, SceneRecord* target)
     object->SetSceneRecursive(target->handle);
     target->roots.push_back(std::move(owned));
 }
+
+bool SceneOps::VisitLoadedRoots(const std::function<bool(GameObject*)>& visit)
+{
+    for (const auto& scene : State().scenes)
+    {
+        if (!scene->loaded)
+            continue;
+        for (const auto& root : scene->roots)
+        {
+            if (visit(root.get()))
+                return true;
+        }
+    }
+    return false;
+}
 }  // namespace internal
 
 int SceneManager::GetSceneCount()

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/internal/SceneOps.h"
 
 namespace engine
 {
@@ -29,56 +30,39 @@ std::vector<T*> FindComponentsInScene(Scene scene)
     return found;
 }
 
-/// The same over every loaded scene, the persistent scene included.
+/// Every T over the loaded scenes; only on active objects unless `includeInactive`.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    std::vector<T*> found;
+    internal::SceneOps::VisitLoadedRoots(
+        [&found, includeInactive](GameObject* root)
+        {
+            for (T* component : root->GetComponentsInChildren<T>(includeInactive))
+                found.push_back(component);
+            return false;
+        });
+    return found;
+}
+
+/// The same as `FindComponentsInScene` over every loaded scene, the persistent scene included.
 template <class T>
 std::vector<T*> FindComponentsInLoadedScenes()
 {
-    std::vector<T*> found;
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        for (T* component : FindComponentsInScene<T>(SceneManager::GetSceneAt(i)))
-            found.push_back(component);
-    }
-    return found;
+    return FindObjectsOfType<T>(true);
 }
 
 /// The first T on an object active in the hierarchy, over the loaded scenes; null when there is none.
 template <class T>
 T* FindObjectOfType()
 {
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const Scene scene = SceneManager::GetSceneAt(i);
-        if (!scene.IsLoaded())
-            continue;
-        for (GameObject* root : scene.GetRootGameObjects())
+    T* found = nullptr;
+    internal::SceneOps::VisitLoadedRoots(
+        [&found](GameObject* root)
         {
-            if (T* found = root->GetComponentInChildren<T>(false))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-/// Every T over the loaded scenes; only on active objects unless `includeInactive`.
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false)
-{
-    std::vector<T*> found;
-    const int count = SceneManager::GetSceneCount();
-    for (int i = 0; i < count; ++i)
-    {
-        const Scene scene = SceneManager::GetSceneAt(i);
-        if (!scene.IsLoaded())
-            continue;
-        for (GameObject* root : scene.GetRootGameObjects())
-        {
-            for (T* component : root->GetComponentsInChildren<T>(includeInactive))
-                found.push_back(component);
-        }
-    }
+            found = root->GetComponentInChildren<T>(false);
+            return found != nullptr;
+        });
     return found;
 }
 

@@ -249,17 +249,8 @@ const InputMappingData& InputMappingData::Default()
 bool InputMappingData::Parse(std::string_view jsonText, InputMappingData& out, FieldErrors& errors)
 {
     Json root;
-    std::string parseError;
-    if (!ParseJson(jsonText, root, &parseError))
-    {
-        errors.Add("", parseError);
+    if (!JsonMemberReader::ParseObject(jsonText, root, errors))
         return false;
-    }
-    if (!root.is_object())
-    {
-        errors.Add("", fmt::format("expected an object, found {}", JsonKindName(root)));
-        return false;
-    }
     const size_t before = errors.Count();
     JsonMemberReader reader(errors);
     reader.CheckMembers(root, "", {"players", "actions", "customControllers", "bindings"});

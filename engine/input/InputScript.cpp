@@ -185,17 +185,8 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
 bool InputScript::Parse(std::string_view text, InputScript& out, FieldErrors& errors)
 {
     Json root;
-    std::string parseError;
-    if (!ParseJson(text, root, &parseError))
-    {
-        errors.Add("", parseError);
+    if (!JsonMemberReader::ParseObject(text, root, errors))
         return false;
-    }
-    if (!root.is_object())
-    {
-        errors.Add("", fmt::format("expected an object, found {}", JsonKindName(root)));
-        return false;
-    }
     const size_t before = errors.Count();
     JsonMemberReader reader(errors);
     reader.CheckMembers(root, "", {"pad", "events"});

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/Hex.h"
 #include "engine/text/NumberText.h"
 
 #include <fcntl.h>
@@ -88,42 +89,11 @@ bool IsValidUtf8(std::string_view text)
 
 std::string ToHex(std::string_view bytes)
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(bytes.size() * 2);
     for (char c : bytes)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        hex.push_back(kDigits[byte >> 4]);
-        hex.push_back(kDigits[byte & 0x0F]);
-    }
+        AppendHexByte(hex, static_cast<uint8_t>(c), HexCase::Lower);
     return hex;
-}
-
-bool FromHex(std::string_view hex, std::string& bytes)
-{
-    if (hex.size() % 2 != 0)
-        return false;
-    auto nibble = [](char c) -> int
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    bytes.clear();
-    for (size_t i = 0; i < hex.size(); i += 2)
-    {
-        const int high = nibble(hex[i]);
-        const int low = nibble(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        bytes.push_back(static_cast<char>(high * 16 + low));
-    }
-    return true;
 }
 
 void PutText(json& entry, const char* plainName, const char* hexName, const std::string& text)
@@ -145,7 +115,7 @@ bool GetText(const json& entry, const char* plainName, const char* hexName, std:
         return true;
     }
     const auto hex = entry.find(hexName);
-    return hex != entry.end() && hex->is_string() && FromHex(hex->get<std::string>(), text);
+    return hex != entry.end() && hex->is_string() && DecodeHex(hex->get<std::string>(), text);
 }
 
 std::string ErrorText(int error)

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/internal/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
@@ -165,18 +166,7 @@ void AfterStep(RoutineEntry* entry)
     Routine::promise_type& promise = entry->handle.promise();
     if (promise.exception)
     {
-        std::string what = "unknown exception";
-        try
-        {
-            std::rethrow_exception(promise.exception);
-        }
-        catch (const std::exception& e)
-        {
-            what = e.what();
-        }
-        catch (...)
-        {
-        }
+        const std::string what = internal::DescribeException(promise.exception);
         const bool hostAlive = Object::IsAlive(entry->hostId);
         LogError(fmt::format("A routine of '{}' threw and was stopped: {}",
                              hostAlive ? entry->host->GetName() : "", what),

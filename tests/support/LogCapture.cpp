@@ -64,6 +64,27 @@ std::vector<LogCapture::Entry> LogCapture::Entries() const
     return entries;
 }
 
+std::vector<std::string> LogCapture::Texts() const
+{
+    std::lock_guard lock(mutex);
+    std::vector<std::string> texts;
+    for (const Entry& e : entries)
+        texts.push_back(e.text);
+    return texts;
+}
+
+std::vector<std::string> LogCapture::Texts(LogLevel level) const
+{
+    std::lock_guard lock(mutex);
+    std::vector<std::string> texts;
+    for (const Entry& e : entries)
+    {
+        if (e.level == level)
+            texts.push_back(e.text);
+    }
+    return texts;
+}
+
 void LogCapture::Clear()
 {
     std::lock_guard lock(mutex);

@@ -47,6 +47,10 @@ public:
     int Count(LogLevel level) const;
     int Count() const;
     std::vector<Entry> Entries() const;
+    /// The texts of every entry, in order.
+    std::vector<std::string> Texts() const;
+    /// The texts of the entries of this level, in order.
+    std::vector<std::string> Texts(LogLevel level) const;
     void Clear();
 
     /// Every entry, one a line, for assertion messages.

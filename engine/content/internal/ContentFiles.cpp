@@ -149,6 +149,18 @@ Object* ResolveAssetReference(const std::string& path, FieldContext& context)
     return asset;
 }
 
+ResourceFileKind ClassifyResourceFile(const std::string& relative)
+{
+    for (const auto& [kind, extension] : {std::pair{Resources::kDataAsset, Resources::kDataAssetExtension},
+                                          std::pair{Resources::kBlueprint, Resources::kBlueprintExtension}})
+    {
+        if (std::string_view(relative).ends_with(extension))
+            return {kind, relative.substr(0, relative.size() - std::string_view(extension).size())};
+    }
+    const std::filesystem::path path(relative);
+    return {Resources::kText, (path.parent_path() / path.stem()).generic_string()};
+}
+
 bool WriteAssetReference(const Object& target, Json& out)
 {
     const auto* asset = dynamic_cast<const Asset*>(&target);
@@ -156,6 +168,13 @@ bool WriteAssetReference(const Object& target, Json& out)
         return false;
     out = asset->GetResourcePath();
     return true;
+}
+
+void WriteAssetReference(const Object& target, Json& out, FieldContext& context, std::string_view consequence)
+{
+    if (!WriteAssetReference(target, out))
+        context.Error(
+            fmt::format("'{}' is not an asset of the resource store{}", target.GetName(), consequence));
 }
 
 }  // namespace engine::internal

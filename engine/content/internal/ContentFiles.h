@@ -60,11 +60,24 @@ bool ReadFileText(const std::filesystem::path& file, std::string& text, std::str
 /// Reads and parses a content file, reporting why it cannot be (unreadable, not JSON, not an object).
 bool ReadJsonDocument(const std::filesystem::path& file, FileProblems& problems, Json& document);
 
+/// A file below resources/: its kind (`Resources::kDataAsset`, `kBlueprint` or `kText`) and the resource
+/// path that names it (the path without the kind's extension).
+struct ResourceFileKind
+{
+    unsigned kind = 0;
+    std::string path;
+};
+ResourceFileKind ClassifyResourceFile(const std::string& relative);
+
 /// Resolves a reference to an asset of the resource store for a field being read: checks the path,
 /// loads the asset and reports (on the context) when it is unsafe or absent.
 Object* ResolveAssetReference(const std::string& path, FieldContext& context);
 /// Writes a reference to a stored asset as its path; false when the target is no stored asset.
 bool WriteAssetReference(const Object& target, Json& out);
+/// The same for a field being written: a target that is no stored asset is reported on the context as
+/// "'<name>' is not an asset of the resource store" followed by `consequence`.
+void WriteAssetReference(const Object& target, Json& out, FieldContext& context,
+                         std::string_view consequence);
 
 }  // namespace internal
 }  // namespace engine

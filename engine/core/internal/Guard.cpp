@@ -8,7 +8,7 @@
 
 namespace engine::internal
 {
-void ReportGuardedException(std::string_view what, std::exception_ptr error)
+std::string DescribeException(std::exception_ptr error)
 {
     std::string text = "unknown exception";
     try
@@ -22,7 +22,12 @@ void ReportGuardedException(std::string_view what, std::exception_ptr error)
     catch (...)
     {
     }
-    LogError(fmt::format("{} threw: {}", what, text));
+    return text;
+}
+
+void ReportGuardedException(std::string_view what, std::exception_ptr error)
+{
+    LogError(fmt::format("{} threw: {}", what, DescribeException(std::move(error))));
 }
 
 }  // namespace engine::internal

@@ -4,10 +4,14 @@
 // loading, quitting, operations): an exception is logged and goes no further. Internal to the engine.
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace engine::internal
 {
+/// The exception's own text, or "unknown exception" for one that is no std::exception.
+std::string DescribeException(std::exception_ptr error);
+
 void ReportGuardedException(std::string_view what, std::exception_ptr error);
 
 template <class F>

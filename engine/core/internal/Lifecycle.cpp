@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/internal/EngineState.h"
+#include "engine/core/internal/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -58,18 +59,7 @@ void CollectDormant(GameObject* object, std::vector<GameObject*>& out)
 
 void ReportHandlerException(const Component* context, const char* handlerName, std::exception_ptr error)
 {
-    std::string what = "unknown exception";
-    try
-    {
-        std::rethrow_exception(std::move(error));
-    }
-    catch (const std::exception& e)
-    {
-        what = e.what();
-    }
-    catch (...)
-    {
-    }
+    const std::string what = DescribeException(std::move(error));
     const std::string name = context ? context->GetName() : std::string();
     LogError(fmt::format("{} of '{}' threw: {}", handlerName, name, what), context);
 }

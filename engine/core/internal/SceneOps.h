@@ -2,6 +2,8 @@
 
 // Scene bookkeeping shared by GameObject and SceneManager. Internal to engine/core.
 
+#include <functional>
+
 namespace engine
 {
 class GameObject;
@@ -22,6 +24,9 @@ public:
     static void Reset();
     /// Moves a root object to the end of another scene's roots.
     static void MoveRoot(GameObject* object, SceneRecord* target);
+    /// Calls `visit` with every root object of every loaded scene, in the engine's scene order, until it
+    /// returns true; returns whether one did.
+    static bool VisitLoadedRoots(const std::function<bool(GameObject*)>& visit);
 };
 
 }  // namespace internal

@@ -9,6 +9,22 @@
 
 namespace engine::internal
 {
+bool JsonMemberReader::ParseObject(std::string_view text, Json& root, FieldErrors& errors)
+{
+    std::string parseError;
+    if (!ParseJson(text, root, &parseError))
+    {
+        errors.Add("", parseError);
+        return false;
+    }
+    if (!root.is_object())
+    {
+        errors.Add("", fmt::format("expected an object, found {}", JsonKindName(root)));
+        return false;
+    }
+    return true;
+}
+
 void JsonMemberReader::CheckMembers(const Json& object, std::string_view path,
                                     std::initializer_list<std::string_view> allowed)
 {

@@ -36,6 +36,9 @@ public:
     /// The member when it is an array, else null (with an error when present or required).
     const Json* Array(const Json& object, std::string_view path, std::string_view key, bool required);
 
+    /// Parses `text` into `root`; a syntax fault or a document that is not an object is reported at the
+    /// empty path and returns false.
+    static bool ParseObject(std::string_view text, Json& root, FieldErrors& errors);
     static std::string Member(std::string_view path, std::string_view key);
     static std::string Index(std::string_view path, std::size_t index);
     /// A JSON integer within 32 bits.

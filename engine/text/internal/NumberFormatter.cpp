@@ -521,15 +521,23 @@ Sections SplitSections(std::string_view format)
     return sections;
 }
 
-/// Whether an exponent marker starts at `i` ("E0", "E+0", "E-0", likewise with "e"); `length` covers
-/// the letter, the sign and the zeros, `zeros` counts the zeros.
-bool ExponentAt(std::string_view section, size_t i, size_t& length, int& zeros, bool& alwaysSign)
+/// An exponent marker ("E0", "E+0", "E-0", likewise with "e"): `length` covers the letter, the sign
+/// and the zeros, `zeros` counts the zeros.
+struct ExponentMark
+{
+    size_t length = 0;
+    int zeros = 0;
+    bool alwaysSign = false;
+};
+
+/// Whether an exponent marker starts at `i`; fills `mark` when one does.
+bool ExponentAt(std::string_view section, size_t i, ExponentMark& mark)
 {
     const char c = section[i];
     if (c != 'E' && c != 'e')
         return false;
     size_t j = i + 1;
-    alwaysSign = false;
+    bool alwaysSign = false;
     if (j < section.size() && (section[j] == '+' || section[j] == '-'))
     {
         alwaysSign = section[j] == '+';
@@ -537,13 +545,13 @@ bool ExponentAt(std::string_view section, size_t i, size_t& length, int& zeros, 
     }
     if (j >= section.size() || section[j] != '0')
         return false;
-    zeros = 0;
+    int zeros = 0;
     while (j < section.size() && section[j] == '0')
     {
         ++zeros;
         ++j;
     }
-    length = j - i;
+    mark = ExponentMark{j - i, zeros, alwaysSign};
     return true;
 }
 
@@ -571,9 +579,7 @@ Picture ReadPicture(std::string_view section)
     {
         const char c = section[i];
         size_t length = TokenLength(section, i);
-        size_t exponentLength = 0;
-        int zeros = 0;
-        bool alwaysSign = false;
+        ExponentMark mark;
         if (c == '#' || c == '0')
         {
             if (c == '0')
@@ -617,10 +623,10 @@ Picture ReadPicture(std::string_view section)
             picture.scaleAdjust += 3;
             length = kPerMille.size();
         }
-        else if (!picture.scientific && ExponentAt(section, i, exponentLength, zeros, alwaysSign))
+        else if (!picture.scientific && ExponentAt(section, i, mark))
         {
             picture.scientific = true;
-            length = exponentLength;
+            length = mark.length;
         }
         i += length;
     }
@@ -740,9 +746,7 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
     {
         const char c = section[i];
         size_t length = TokenLength(section, i);
-        size_t exponentLength = 0;
-        int zeros = 0;
-        bool alwaysSign = false;
+        ExponentMark mark;
         if (c == '#' || c == '0')
         {
             if (!pastPoint)
@@ -785,13 +789,12 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
             const size_t innerLength = length >= 2 && section[i + length - 1] == c ? length - 2 : length - 1;
             out.append(section.substr(i + 1, innerLength));
         }
-        else if (!exponentWritten && picture.scientific &&
-                 ExponentAt(section, i, exponentLength, zeros, alwaysSign))
+        else if (!exponentWritten && picture.scientific && ExponentAt(section, i, mark))
         {
             flushInteger();
-            AppendExponent(out, exponent, c, zeros, alwaysSign);
+            AppendExponent(out, exponent, c, mark.zeros, mark.alwaysSign);
             exponentWritten = true;
-            length = exponentLength;
+            length = mark.length;
         }
         else
         {

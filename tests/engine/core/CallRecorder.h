@@ -1,14 +1,12 @@
 #pragma once
 
-// Test helpers: a behaviour that records every lifecycle call it receives, and a log capture.
+// Test helpers: a behaviour that records every lifecycle call it receives.
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/log/Log.h"
 
 namespace coretest
 {
@@ -62,34 +60,6 @@ public:
     void Update() override { Record(label + ".Update"); }
 
     std::string label;
-};
-
-/// Captures the log while it lives.
-class LogSpy
-{
-public:
-    LogSpy()
-    {
-        previous = engine::SetLogSink([this](const engine::LogEntry& entry) { entries.push_back(entry); });
-    }
-    ~LogSpy() { engine::SetLogSink(std::move(previous)); }
-
-    int Count(engine::LogLevel level) const
-    {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                              [level](const auto& e) { return e.level == level; }));
-    }
-    bool Contains(engine::LogLevel level, const std::string& part) const
-    {
-        return std::any_of(entries.begin(), entries.end(),
-                           [&](const auto& e)
-                           { return e.level == level && e.text.find(part) != std::string::npos; });
-    }
-
-    std::vector<engine::LogEntry> entries;
-
-private:
-    engine::LogSink previous;
 };
 
 }  // namespace coretest

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using coretest::Record;
@@ -181,15 +182,15 @@ TEST_F(FrameDriverTest, HooksRunByOrderAndMayRemoveThemselves)
         5);
     AddHook(
         FrameDriver::render, [] { throw std::runtime_error("hook failure"); }, 9, "thrower");
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     Step(2);
     EXPECT_EQ(TakeCalls(), (Calls{"first", "second", "once", "first", "second"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Engine hook 'thrower' threw: hook failure"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Engine hook 'thrower' threw: hook failure"));
 }
 
 TEST_F(FrameDriverTest, BadDeltaAndNestedFramesAreRefused)
 {
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     FrameDriver::RunFrame(-1.0f);
     EXPECT_EQ(Time::GetFrameCount(), 1);
     EXPECT_FLOAT_EQ(Time::GetTime(), 0.0f);

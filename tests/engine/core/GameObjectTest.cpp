@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -178,7 +179,7 @@ TEST_F(GameObjectTest, LayerOutsideTheRangeIsRefused)
     GameObject* object = GameObject::Create("Layered");
     object->SetLayer(31);
     EXPECT_EQ(object->GetLayer(), 31);
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     object->SetLayer(32);
     object->SetLayer(-1);
     EXPECT_EQ(object->GetLayer(), 31);
@@ -222,7 +223,7 @@ TEST_F(GameObjectTest, FactoriesRecordWhatTheTypeJoins)
     Step();
     EXPECT_EQ(coretest::TakeCalls(), (std::vector<std::string>{"f.Update"}));
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     EXPECT_EQ(object->AddComponent(ComponentFactory{}), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }

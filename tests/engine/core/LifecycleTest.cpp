@@ -11,6 +11,7 @@
 #include "engine/core/SceneQueries.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using coretest::Record;
@@ -370,7 +371,7 @@ TEST_F(LifecycleTest, DestroyImmediateTearsDownAtOnce)
 
 TEST_F(LifecycleTest, TransformCannotBeDestroyedAlone)
 {
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     GameObject* object = GameObject::Create("Kept");
     Object::Destroy(object->GetTransform());
     Step();
@@ -380,11 +381,11 @@ TEST_F(LifecycleTest, TransformCannotBeDestroyedAlone)
 
 TEST_F(LifecycleTest, ThrowingHandlerIsLoggedAndTheFrameGoesOn)
 {
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     GameObject* object = GameObject::Create("Faulty");
     object->AddComponent<Thrower>();
     object->AddComponent<coretest::UpdateRecorder>("after");
     Step();
     EXPECT_EQ(TakeCalls(), (Calls{"after.Update"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of 'Faulty' threw: boom"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Update of 'Faulty' threw: boom"));
 }

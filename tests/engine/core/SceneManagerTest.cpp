@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using coretest::Record;
@@ -91,7 +92,7 @@ TEST_F(SceneManagerTest, NewObjectsGoToTheActiveScene)
     EXPECT_EQ(SceneManager::GetSceneByName("Level"), level);
     EXPECT_FALSE(SceneManager::GetSceneByName("Nowhere").IsValid());
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     EXPECT_FALSE(SceneManager::SetActiveScene(Scene()));
     EXPECT_FALSE(SceneManager::GetSceneAt(5).IsValid());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
@@ -108,7 +109,7 @@ TEST_F(SceneManagerTest, PersistentSceneComesLastAndTakesOnlyRoots)
     EXPECT_TRUE(SceneManager::IsPersistentScene(keeper->GetScene()));
     EXPECT_EQ(child->GetScene(), keeper->GetScene());
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     Object::DontDestroyOnLoad(child);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_FALSE(SceneManager::SetActiveScene(SceneManager::GetPersistentScene()));
@@ -171,7 +172,7 @@ TEST_F(SceneManagerTest, LoadingSceneWakesAllItsObjectsWhenFinished)
     Step();
     EXPECT_EQ(TakeCalls(), (Calls{"Census.Start"}));
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     SceneManager::FinishLoadingScene(level, LoadSceneMode::Additive);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
@@ -251,7 +252,7 @@ TEST_F(SceneManagerTest, AsynchronousUnloadCompletesAtTheEndOfTheFrame)
     EXPECT_FALSE(object);
     EXPECT_FALSE(level.IsValid());
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     EXPECT_EQ(SceneManager::UnloadSceneAsync("Level"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
@@ -273,7 +274,7 @@ TEST_F(SceneManagerTest, ImmediateUnloadDuringTheFrameWaitsForItsEnd)
     Unloader* unloader = host->AddComponent<Unloader>();
     unloader->scene = level;
     Ref<GameObject> handle = host;
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     Step();
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_FALSE(handle);
@@ -290,7 +291,7 @@ TEST_F(SceneManagerTest, MovingAnObjectToAnotherScene)
     EXPECT_EQ(child->GetScene(), b);
     EXPECT_EQ(a.GetRootCount(), 0);
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     SceneManager::MoveGameObjectToScene(child, a);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 

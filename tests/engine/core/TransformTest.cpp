@@ -9,6 +9,7 @@
 #include "engine/math/MathTypes.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -236,7 +237,7 @@ TEST_F(TransformTest, ChildrenAndSiblingOrder)
     r2->SetAsFirstSibling();
     EXPECT_EQ(r2->GetSiblingIndex(), 0);
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     EXPECT_EQ(parent->GetChild(3), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
@@ -265,7 +266,7 @@ TEST_F(TransformTest, ParentingUnderItsOwnDescendantIsRefused)
 {
     Transform* a = Make("A");
     Transform* b = Make("B", a);
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     a->SetParent(b);
     a->SetParent(a);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);

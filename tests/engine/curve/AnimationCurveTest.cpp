@@ -1,6 +1,7 @@
 #include "engine/curve/AnimationCurve.h"
 
 #include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,6 @@ namespace engine
 {
 namespace
 {
-// Collects errors for the life of one test and restores the previous sink.
-class ErrorCapture
-{
-public:
-    ErrorCapture()
-    {
-        previous = SetLogSink(
-            [this](const LogEntry& entry)
-            {
-                if (entry.level == LogLevel::Error)
-                    errors.push_back(entry.text);
-            });
-    }
-    ~ErrorCapture() { SetLogSink(previous); }
-
-    std::vector<std::string> errors{};
-
-private:
-    LogSink previous{};
-};
-
 std::vector<float> Times(const AnimationCurve& curve)
 {
     std::vector<float> times;
@@ -188,10 +168,10 @@ TEST(AnimationCurve, AddKeyKeepsOrderAndRefusesATakenTime)
     EXPECT_EQ(Times(curve), (std::vector<float>{-1, 1, 2, 3}));
     EXPECT_EQ(curve.GetKey(2).value, 20.0f);
 
-    ErrorCapture capture;
+    test::LogCapture capture;
     EXPECT_EQ(curve.AddKey(kNaN, 1.0f), -1);
     EXPECT_EQ(curve.GetLength(), 4);
-    EXPECT_EQ(capture.errors.size(), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
 TEST(AnimationCurve, AddKeyByValueSmoothsTheNewKey)
@@ -230,16 +210,16 @@ TEST(AnimationCurve, OutOfRangeIndexesAreLoggedAndChangeNothing)
 {
     AnimationCurve curve({Keyframe(0, 1), Keyframe(1, 2)});
     const std::vector<Keyframe> before = curve.GetKeys();
-    ErrorCapture capture;
+    test::LogCapture capture;
     EXPECT_EQ(curve.MoveKey(2, Keyframe(5, 5)), -1);
     EXPECT_EQ(curve.MoveKey(-1, Keyframe(5, 5)), -1);
     curve.RemoveKey(7);
     curve.SmoothTangents(-3, 0.0f);
     EXPECT_EQ(curve.GetKey(9), Keyframe());
     EXPECT_EQ(curve.GetKeys(), before);
-    ASSERT_EQ(capture.errors.size(), 5u);
-    EXPECT_EQ(capture.errors[0],
-              "AnimationCurve.MoveKey: key index 2 is out of range (the curve has 2 keys)");
+    const std::vector<std::string> errors = capture.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors[0], "AnimationCurve.MoveKey: key index 2 is out of range (the curve has 2 keys)");
 }
 
 TEST(AnimationCurve, RemoveKeyKeepsTheRestInOrder)
@@ -253,12 +233,12 @@ TEST(AnimationCurve, RemoveKeyKeepsTheRestInOrder)
 
 TEST(AnimationCurve, SetKeysSortsAndDropsBadTimes)
 {
-    ErrorCapture capture;
+    test::LogCapture capture;
     AnimationCurve curve(
         {Keyframe(2, 20), Keyframe(kNaN, 1), Keyframe(0, 0), Keyframe(kInfinity, 3), Keyframe(1, 10)});
     EXPECT_EQ(Times(curve), (std::vector<float>{0, 1, 2}));
     EXPECT_EQ(curve.GetKey(1).value, 10.0f);
-    EXPECT_EQ(capture.errors.size(), 1u);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
 TEST(AnimationCurve, KeysAtOneTimeMakeAJump)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace
 {
@@ -220,22 +221,6 @@ bool SameBits(float a, float b)
            (std::isnan(a) && std::isnan(b));
 }
 
-/// Captures the log for a test's lifetime.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        previous = engine::SetLogSink([this](const engine::LogEntry& entry) { lines.push_back(entry.text); });
-    }
-    ~LogCapture() { engine::SetLogSink(previous); }
-
-    std::vector<std::string> lines;
-
-private:
-    engine::LogSink previous;
-};
-
 TEST(JsonRecord, EveryValueKindRoundTrips)
 {
     Everything original = FilledEverything();
@@ -402,10 +387,10 @@ TEST(JsonRecord, OverwriteRules)
 
 TEST(JsonRecord, FieldErrorsAreLoggedWhenTheCallerCollectsNone)
 {
-    LogCapture log;
+    engine::test::LogCapture log;
     SaveDocument document;
     EXPECT_TRUE(engine::FromJsonOverwrite(R"({"gamePreferences":{"soundVolume":"loud"}})", document));
-    EXPECT_EQ(log.lines,
+    EXPECT_EQ(log.Texts(),
               (std::vector<std::string>{
                   "JSON record: gamePreferences.soundVolume: expected a number, found the string \"loud\""}));
     EXPECT_EQ(document.gamePreferences.soundVolume, 1.0f);

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using coretest::Record;
@@ -396,7 +397,7 @@ TEST_F(RoutineTest, StoppingByHandleItselfOrAll)
     host->StopRoutine(theirs);
     EXPECT_TRUE(theirs.IsRunning());
 
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     EXPECT_FALSE(host->StartRoutine(Routine()));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
@@ -434,11 +435,11 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectFails)
     GameObject* object = GameObject::Create("Off");
     Host* host = object->AddComponent<Host>();
     object->SetActive(false);
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     RoutineHandle handle = host->StartRoutine(host->Ticker("t", 3));
     EXPECT_FALSE(handle);
     EXPECT_TRUE(TakeCalls().empty()) << "the frame is dropped without running any of it";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "inactive"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "inactive"));
 }
 
 TEST_F(RoutineTest, PersistentHostKeepsItsRoutinesAcrossAnUnload)
@@ -461,9 +462,9 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndStopped)
 {
     Host* host = GameObject::Create("H")->AddComponent<Host>();
     host->SetEnabled(false);
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     RoutineHandle handle = host->StartRoutine(host->Throws());
     Step();
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failure"));
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "routine failure"));
 }

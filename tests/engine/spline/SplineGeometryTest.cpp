@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "tests/engine/spline/SplineTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine
 {
 namespace
 {
 using test::CirclePoints;
+using test::LogCapture;
 using test::PointsAt;
 using test::SettingsFor;
-using test::SplineLogCapture;
 
 constexpr SplineInterpolationMode kAllModes[] = {
     SplineInterpolationMode::Hermite, SplineInterpolationMode::Bezier, SplineInterpolationMode::BSpline,
@@ -447,18 +448,18 @@ TEST(SplineGeometry, BadInputIsLoggedAndReplaced)
     const SplineGeometry good = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
     const Vector3 query = good.GetPointAtParam(0.4f);
     {
-        SplineLogCapture log;
+        LogCapture log;
         EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, 0.0f), 0.4f, 1e-4f);
         EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, -1.0f), 0.4f, 1e-4f);
         EXPECT_NEAR(good.GetClosestParamToRay(query, Vector3(0.0f), 2, 0.0f, 1.0f, 0.01f), 0.4f, 1e-4f);
         EXPECT_EQ(good.GetPointAtParam(std::numeric_limits<float>::quiet_NaN()), kWave.front());
-        EXPECT_EQ(log.Count(LogLevel::Error), 4) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Error), 4) << log.Describe();
     }
     {
         // A step too fine for its window is widened, with a warning, instead of running for ages.
-        SplineLogCapture log;
+        LogCapture log;
         EXPECT_NEAR(good.GetClosestParam(query, 2, 0.0f, 1.0f, 1e-9f), 0.4f, 1e-4f);
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Describe();
     }
 
     struct Case
@@ -485,10 +486,10 @@ TEST(SplineGeometry, BadInputIsLoggedAndReplaced)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        SplineLogCapture log;
+        LogCapture log;
         SplineGeometry geometry;
         geometry.Bake(c.points, c.settings);
-        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Text();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Describe();
         EXPECT_TRUE(geometry.Validate());
         EXPECT_TRUE(std::isfinite(geometry.GetLength()));
         EXPECT_GT(geometry.GetLength(), 0.0f);

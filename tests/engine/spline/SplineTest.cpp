@@ -11,12 +11,13 @@
 #include "engine/spline/SplineNode.h"
 #include "tests/engine/spline/SplineTestSupport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine
 {
 namespace
 {
-using test::SplineLogCapture;
+using test::LogCapture;
 
 class SplineTest : public EngineTest
 {
@@ -196,13 +197,13 @@ TEST_F(SplineTest, RefusesMissingAndRepeatedNodes)
 {
     Spline* spline = MakeSpline({{0, 0, 0}, {1, 0, 0}});
     SplineNode* first = spline->GetNode(0);
-    SplineLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(spline->AddNode(nullptr));
     EXPECT_FALSE(spline->AddNode(first));
     EXPECT_FALSE(spline->InsertNode(1, first));
     const std::vector<SplineNode*> twice = {first, spline->GetNode(1), first, nullptr};
     spline->SetNodes(twice);
-    EXPECT_EQ(log.Count(LogLevel::Error), 5) << log.Text();
+    EXPECT_EQ(log.Count(LogLevel::Error), 5) << log.Describe();
     EXPECT_EQ(spline->GetNodeCount(), 2);
     EXPECT_TRUE(spline->Validate());
 }

@@ -5,51 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "engine/spline/SplineCurve.h"
 #include "engine/spline/SplineSettings.h"
 
 namespace engine::test
 {
-/// Collects what is logged while it lives, and puts the previous sink back afterwards.
-class SplineLogCapture
-{
-public:
-    SplineLogCapture()
-    {
-        previous = SetLogSink(
-            [this](const LogEntry& entry) {
-                entries.push_back({entry.level, entry.text});
-            });
-    }
-    ~SplineLogCapture() { SetLogSink(std::move(previous)); }
-
-    int Count(LogLevel level) const
-    {
-        int count = 0;
-        for (const Line& line : entries)
-            count += line.level == level ? 1 : 0;
-        return count;
-    }
-    std::string Text() const
-    {
-        std::string text;
-        for (const Line& line : entries)
-            text += line.text + "\n";
-        return text;
-    }
-
-    struct Line
-    {
-        LogLevel level = LogLevel::Message;
-        std::string text;
-    };
-    std::vector<Line> entries;
-
-private:
-    LogSink previous;
-};
-
 inline std::vector<SplineControlPoint> PointsAt(const std::vector<Vector3>& positions)
 {
     std::vector<SplineControlPoint> points;

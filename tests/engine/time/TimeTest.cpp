@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -56,7 +57,7 @@ TEST_F(TimeTest, DefaultDeltaAccumulatesWithoutDrift)
 
 TEST_F(TimeTest, BadSettingsAreRefused)
 {
-    coretest::LogSpy log;
+    engine::test::LogCapture log;
     Time::SetTimeScale(-1.0f);
     Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
     Time::SetFixedDeltaTime(0.0f);

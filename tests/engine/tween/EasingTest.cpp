@@ -1,6 +1,7 @@
 #include "engine/tween/Easing.h"
 
 #include "engine/log/Log.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +94,10 @@ TEST(Easing, RatioIsClampedAndUnknownTypesEaseLinearly)
     EXPECT_EQ(Ease(EasingType::easeInCirc, -0.5f), 0.0f);
     EXPECT_EQ(Ease(EasingType::easeOutQuad, std::numeric_limits<float>::quiet_NaN()), 0.0f);
 
-    std::vector<std::string> errors;
-    const LogSink previous = SetLogSink([&errors](const LogEntry& entry) { errors.push_back(entry.text); });
+    test::LogCapture log;
     EXPECT_EQ(Ease(static_cast<EasingType>(99), 0.25f), 0.25f);
     EXPECT_EQ(Ease(static_cast<EasingType>(-1), 0.5f), 0.5f);
-    SetLogSink(previous);
-    EXPECT_LE(errors.size(), 1u);  // once per process
+    EXPECT_LE(log.Count(), 1);  // once per process
 }
 
 }  // namespace engine
