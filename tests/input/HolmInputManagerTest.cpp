@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/curve/AnimationCurve.h"
+#include "engine/math/Mathf.h"
 #include "foundation/ModalBehaviourManager.h"
 #include "input/HolmInputManager.h"
 #include "stagetime/StageTimeBlockers.h"
@@ -184,4 +186,56 @@ TEST_F(HolmInputManagerTest, PushingIntoABlockStopsShortOfItAndReleasingSpringsB
     EXPECT_LT(Stage(), held);
     EXPECT_NEAR(Stage(), 10.0f, 1e-3f) << "sprung back to the zone's edge, not past it";
     EXPECT_GE(Stage(), 10.0f);
+}
+
+TEST_F(HolmInputManagerTest, LettingGoInsideAZoneBlendsFromPushBackToFadeOutFrameByFrame)
+{
+    // A push-back twice as strong as the fade-out, so that the blend shows in the clock.
+    settings->timePushBack = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
+    StartLevel(10.0f, 0.02);
+    BlockAtEleven();
+    Stick(1.0f);
+    Step(200, 0.02);
+    ASSERT_FLOAT_EQ(input->inputRatio, 1.0f);
+    Stick(0.0f);
+    float expected = Stage();
+    float ratio = 1.0f;
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        ratio *= 0.8f;
+        const float blockRatio = expected - 10.0f;
+        expected -= engine::Mathf::Lerp(blockRatio, 2.0f * blockRatio, ratio) * 2.5f * 0.02f;
+        Step(1, 0.02);
+        EXPECT_NEAR(input->inputRatio, ratio, 1e-6f) << "the ratio decays once a frame";
+        EXPECT_NEAR(Stage(), expected, 1e-5f);
+    }
+}
+
+TEST_F(HolmInputManagerTest, ABackwardBlockHoldsAtItsHardTimeAndPushesForwardToItsEdge)
+{
+    // Zone 5..6; the forward push-back (1.5 at most) cannot hold a full back scrub (2.5).
+    StartLevel(8.0f, 0.02);
+    StageTimeBlockers::instance()->CreateTimeBlock(TimeType::StageTime, Direction::Backwards, 5.0f, 1.0f);
+    EXPECT_FLOAT_EQ(InputManager::GetOverBlockRatio(TimeType::StageTime, 5.5f), -0.5f);
+    EXPECT_FLOAT_EQ(InputManager::GetElasticForce(TimeType::StageTime, 5.5f), 0.5f);
+    Stick(-1.0f);
+    float lowest = Stage();
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        Step(1, 0.02);
+        lowest = std::min(lowest, Stage());
+    }
+    EXPECT_GE(lowest, 5.0f) << "never past the hard time";
+    EXPECT_NEAR(Stage(), 5.0f, 1e-4f);
+    Stick(0.0f);
+    float previous = Stage();
+    for (int frame = 0; frame < 400; ++frame)
+    {
+        Step(1, 0.02);
+        ASSERT_GE(Stage(), previous);
+        ASSERT_LE(Stage(), 6.0f);
+        previous = Stage();
+    }
+    EXPECT_NEAR(Stage(), 6.0f, 1e-3f);
 }
