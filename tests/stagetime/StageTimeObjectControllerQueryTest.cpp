@@ -75,6 +75,42 @@ TEST_F(StageTimeObjectControllerBlocks, AFencePassedRecentlyBlocksScrubbingBackT
     EXPECT_FLOAT_EQ(cart->backwardsBlock->hardBlockTime, 2.5f);
 }
 
+// The gate's offset pushes its block past the moment the cart reaches it: the look-ahead first looks
+// back through the periods that began within the offset.
+TEST_F(StageTimeObjectControllerBlocks, AGatePassedWithinItsOffsetStillBlocksAhead)
+{
+    engine::Spline* path = MakeLine("Path", 30.0f);
+    auto* gate = AddMarker<StageTimeBlocker>("Gate", path, 11.0f);
+    gate->stageTimeOffset = 1.0f;
+    AddMarker<EmptyStageTimeDirection>("Post", path, 12.0f);
+    StageTimeObjectController* cart = AddProp("Cart", path, 0.0f);
+    Start();
+    // Reached at 5.5 s, in the run-up; at 6 s the cart is in the post's period (from 5.75 s).
+    JumpTo(6.0f);
+    ASSERT_FLOAT_EQ(cart->GetCurrentPeriod().initial.time, 5.75f);
+    ASSERT_NE(cart->forwardsBlock, nullptr);
+    EXPECT_FLOAT_EQ(cart->forwardsBlock->hardBlockTime, 6.5f);
+    JumpTo(6.6f);
+    EXPECT_EQ(cart->forwardsBlock, nullptr);
+}
+
+TEST_F(StageTimeObjectControllerBlocks, ADestroyedControllerTakesItsBlocksAlong)
+{
+    engine::Spline* path = MakeLine("Path", 30.0f);
+    auto* fence = AddMarker<StageTimeBlocker>("Fence", path, 4.0f);
+    fence->blockDirection = Direction::Backwards;
+    AddMarker<StageTimeBlocker>("Gate", path, 10.0f);
+    StageTimeObjectController* cart = AddProp("Cart", path, 0.0f);
+    Start();
+    JumpTo(3.0f);
+    ASSERT_FLOAT_EQ(MinHardLimit(), 2.0f);
+    ASSERT_FLOAT_EQ(StageTimeBlockers::instance()->GetMaxHardLimit(TimeType::StageTime), 5.0f);
+    engine::Object::DestroyImmediate(cart);
+    EXPECT_FLOAT_EQ(MinHardLimit(), 0.0f);
+    EXPECT_EQ(StageTimeBlockers::instance()->GetMaxHardLimit(TimeType::StageTime), kMaxFloat);
+    Step(2, kDt);
+}
+
 TEST_F(StageTimeObjectControllerBlocks, TheHardLimitsStopAPlaybackAtTheBlocks)
 {
     engine::Spline* path = MakeLine("Path", 30.0f);
@@ -265,9 +301,13 @@ TEST_F(StageTimeObjectControllerQueries, OnlyADirectionAtTheEndOfTheLineIsFinal)
     EXPECT_FALSE(cart->IsFinalDirection(onSecond, nullptr));
 }
 
+class StageTimeObjectControllerSpawn : public test::ControllerTestLevel
+{
+};
+
 // A controller that spawns on a direction has only period 0 carrying it: the past search skips it and
 // the future search finds it while it is still the active period.
-TEST_F(StageTimeObjectControllerBlocks, ADirectionOnlyInTheFirstPeriodIsFoundByTheFutureSearch)
+TEST_F(StageTimeObjectControllerSpawn, ADirectionOnlyInTheFirstPeriodIsFoundByTheFutureSearch)
 {
     engine::Spline* path = MakeLine("Path", 30.0f);
     auto* start = AddMarker<EmptyStageTimeDirection>("Start", path, 0.0f);

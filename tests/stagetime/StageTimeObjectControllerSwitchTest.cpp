@@ -133,6 +133,26 @@ TEST_F(StageTimeObjectControllerSwitch, ADirectionSwitchedOffDuringItsRunUpLetsT
     EXPECT_NEAR(Offset(), 12.0f, 1e-3f);
 }
 
+// The active period runs to the path's end, where the direction stands: it does not contain the
+// direction's place, but it reaches its approach, so it is regenerated.
+TEST_F(StageTimeObjectControllerSwitch, ADirectionSwitchedOnWhereTheActivePeriodEndsIsReached)
+{
+    path = MakeLine("Path", 30.0f);
+    pause = AddMarker<PauseDirection>("End", path, 30.0f);
+    pause->SetIsActivated(false);
+    cart = AddProp("Cart", path, 0.0f);
+    Start();
+    JumpTo(1.0f);
+    ASSERT_FLOAT_EQ(cart->GetCurrentPeriod().final.offset, 30.0f);
+
+    pause->SetIsActivated(true);
+    EXPECT_EQ(cart->GetCurrentPeriod().direction.Get(), pause);
+    EXPECT_FLOAT_EQ(cart->GetCurrentPeriod().final.offset, 29.5f);
+    // Held half a metre short of the end from 14.75 s to 15.75 s.
+    JumpTo(15.5f);
+    EXPECT_NEAR(Offset(), 29.5f, 1e-3f);
+}
+
 // Switched off while it holds the object, after a run-up it also owns, the direction's period is cut
 // at the current time: the next step asks for the continuation from there.
 TEST_F(StageTimeObjectControllerSwitch, ADirectionSwitchedOffWhileItHoldsTheObjectCutsItsPeriodNow)
@@ -193,6 +213,44 @@ TEST_F(StageTimeObjectControllerSwitch, AGateSwitchedOnOrOffChangesTheBlockInThe
     JumpTo(3.5f);
     ASSERT_NE(cart->forwardsBlock, nullptr);
     EXPECT_FLOAT_EQ(cart->forwardsBlock->hardBlockTime, 6.0f);
+}
+
+TEST_F(StageTimeObjectControllerSwitch, ASwitchTellsEveryControllerOnItsSplineAndNoOther)
+{
+    path = MakeLine("Path", 30.0f);
+    pause = AddMarker<PauseDirection>("Pause", path, 10.0f);
+    gate = AddMarker<StageTimeBlocker>("Gate", path, 12.0f);
+    engine::Spline* pond = MakeLine("Pond", 30.0f, engine::Vector3(0, 0, 5));
+    AddMarker<StageTimeBlocker>("PondGate", pond, 13.0f);
+    gate->SetIsActivated(false);
+    cart = AddProp("Cart", path, 0.0f);
+    StageTimeObjectController* goose = AddProp("Goose", path, 2.0f);
+    StageTimeObjectController* heron = AddProp("Heron", pond, 0.0f);
+    Start();
+    int heronChanges = 0;
+    engine::Subscription heard =
+        heron->OnChangedFuturePath.Subscribe([&](StageTimeObjectController*) { ++heronChanges; });
+    JumpTo(4.5f);
+    ASSERT_NE(heron->forwardsBlock, nullptr);
+    EXPECT_FLOAT_EQ(heron->forwardsBlock->hardBlockTime, 6.5f);
+
+    gate->SetIsActivated(true);
+    ASSERT_NE(cart->forwardsBlock, nullptr);
+    ASSERT_NE(goose->forwardsBlock, nullptr);
+    // Both are held at the pause for a second: the goose (2 m ahead) reaches the gate at 6 s, the cart
+    // at 7 s.
+    EXPECT_FLOAT_EQ(goose->forwardsBlock->hardBlockTime, 6.0f);
+    EXPECT_FLOAT_EQ(cart->forwardsBlock->hardBlockTime, 7.0f);
+    EXPECT_FLOAT_EQ(MaxHardLimit(), 6.0f);
+
+    // Switches on the path leave the heron on the pond alone: its own gate is the only block left.
+    pause->SetIsActivated(false);
+    gate->SetIsActivated(false);
+    EXPECT_EQ(cart->forwardsBlock, nullptr);
+    EXPECT_EQ(goose->forwardsBlock, nullptr);
+    ASSERT_NE(heron->forwardsBlock, nullptr);
+    EXPECT_FLOAT_EQ(MaxHardLimit(), 6.5f);
+    EXPECT_EQ(heronChanges, 0);
 }
 
 TEST_F(StageTimeObjectControllerSwitch, TheGateMovesItsBlockByItsOffsetAndSpan)
