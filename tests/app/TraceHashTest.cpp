@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/Game.h"
 
@@ -48,7 +49,9 @@ constexpr uint64_t kPinnedTraceHash = 0x2d6e8aa1c0375179ull;
 
 TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "holms-trace-hash-test";
+    // One folder per process: the default and the sanitizer builds may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("holms-trace-hash-test-{}", ::getpid());
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "script.json", std::ios::binary | std::ios::trunc) << kScript;
 
@@ -66,6 +69,8 @@ TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
     std::ifstream in(options.traceFile, std::ios::binary);
     std::stringstream trace;
     trace << in.rdbuf();
+    in.close();
+    std::filesystem::remove_all(folder);
     const uint64_t hash = Fnv1a(trace.str());
     EXPECT_EQ(hash, kPinnedTraceHash) << fmt::format("the trace hashes to 0x{:016x}ull", hash);
 }
