@@ -1,0 +1,188 @@
+// One frame of a level with N stage-time objects (1, 10, 100), through the level's frame driver: the
+// stage time manager, the spline objects and the controllers. Two ways of scrubbing:
+// - normal speed: stage time runs at ±1 stage second per real second, turning every 10 s;
+// - jumps: every frame stage time jumps 40 periods, forwards and backwards in turn (forwards every
+//   period is generated afresh, backwards the stored ones are stepped through).
+// Counters: "periods" is the mean number of periods the objects moved in a frame, "per_period" the
+// frame time divided by that (the cost of moving one period, the frame's fixed costs included).
+//
+// The level: a 400 m straight path with a direction every 2 m, which splits every object's path into
+// two periods per direction (a run-up and the direction's own), and an active gate at the far end, so
+// every controller looks its three seconds ahead for it every frame, as it would in a real level.
+// Objects walk at 2 m/s, so a period lasts half a second.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/spline/Spline.h"
+#include "foundation/ModalBehaviourManager.h"
+#include "splines/SplineMarker.h"
+#include "splines/SplineNetworkBuilder.h"
+#include "splines/SplineNetworkManager.h"
+#include "splines/SplineObjectData.h"
+#include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/StageTimeBlocker.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
+
+namespace
+{
+using namespace holms;
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kPathLength = 400.0f;
+constexpr float kDirectionSpacing = 2.0f;
+constexpr float kSpeed = 2.0f;
+constexpr float kPeriodSeconds = kDirectionSpacing / kSpeed / 2.0f;
+constexpr float kJumpSeconds = 40.0f * kPeriodSeconds;
+// Where the scrubbing starts; objects are then well inside the path, mid-period.
+constexpr float kBaseTime = 10.0f;
+
+template <class T>
+T* Place(const std::string& name, engine::Spline* spline, float offset)
+{
+    T* object = engine::GameObject::Create(name)->AddComponent<T>();
+    object->SetSplinePosition(SplinePosition(spline, offset));
+    return object;
+}
+
+struct Level
+{
+    StageTimeSpeedControl* speed = nullptr;
+    std::vector<StageTimeObjectController*> controllers;
+
+    // Periods moved by all controllers since the last call.
+    int64_t PeriodsMoved()
+    {
+        int64_t moved = 0;
+        for (size_t i = 0; i < controllers.size(); ++i)
+        {
+            const int32_t index = controllers[i]->GetHistory()->activeIndex;
+            moved += std::abs(index - lastIndex[i]);
+            lastIndex[i] = index;
+        }
+        return moved;
+    }
+
+    // One frame that moves stage time by `seconds`.
+    void Frame(float seconds)
+    {
+        speed->speed = seconds / kDt;
+        engine::FrameDriver::RunFrame(kDt);
+    }
+
+    std::vector<int32_t> lastIndex;
+};
+
+Level BuildLevel(int objects)
+{
+    engine::Engine::Reset();
+    engine::Application::SetIsPlaying(true);
+    Level level;
+    auto* driver = engine::GameObject::Create("Systems")->AddComponent<ModalBehaviourManager>();
+    auto* manager = engine::GameObject::Create("StageTime")->AddComponent<StageTimeManager>();
+    level.speed = manager->GetGameObject()->AddComponent<StageTimeSpeedControl>();
+    auto* network = engine::GameObject::Create("SplineNetwork")->AddComponent<SplineNetworkManager>();
+    auto* movement = engine::Resources::CreateInstance<SplineObjectData>();
+    movement->movementSpeedValues = {0.0f, kSpeed};
+
+    auto* path = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
+    path->interpolationMode = engine::SplineInterpolationMode::Linear;
+    path->CreateNode("Path_Start", engine::Vector3(0.0f));
+    path->CreateNode("Path_End", engine::Vector3(kPathLength, 0.0f, 0.0f));
+
+    driver->playModeBehaviours_serialized.emplace_back(manager);
+    for (float offset = kDirectionSpacing; offset < kPathLength; offset += kDirectionSpacing)
+    {
+        auto* direction = Place<EmptyStageTimeDirection>("Direction", path, offset);
+        direction->SetApproachDistance(kDirectionSpacing / 4.0f);
+        direction->SetLeaveDistance(kDirectionSpacing / 4.0f);
+        driver->playModeBehaviours_serialized.emplace_back(direction);
+    }
+    driver->playModeBehaviours_serialized.emplace_back(
+        Place<StageTimeBlocker>("Gate", path, kPathLength - 1.0f));
+
+    std::vector<SplineObject*> bodies;
+    for (int i = 0; i < objects; ++i)
+    {
+        // In the middle of a run-up, so that at the base time and after every jump the object is half a
+        // period away from a period boundary and a jump crosses exactly 40 of them.
+        const float spawn = kDirectionSpacing * static_cast<float>(i % 50) + kDirectionSpacing / 2.0f;
+        auto* marker = Place<SplineMarker>("Spawn", path, spawn);
+        auto* body = Place<SplineObject>("Prop", path, spawn);
+        body->_data.Reset(movement);
+        auto* controller = body->GetGameObject()->AddComponent<StageTimeObjectController>();
+        controller->_splineObject.Reset(body);
+        controller->spawnMarker.Reset(marker);
+        driver->playModeBehaviours_serialized.emplace_back(marker);
+        bodies.push_back(body);
+        level.controllers.push_back(controller);
+    }
+    for (SplineObject* body : bodies)
+        driver->playModeBehaviours_serialized.emplace_back(body);
+    for (StageTimeObjectController* controller : level.controllers)
+        driver->playModeBehaviours_serialized.emplace_back(controller);
+    driver->OnAfterDeserialize();
+    SplineNetworkBuilder(network).CollectLoadedScenes().Build();
+
+    level.Frame(0.0f);
+    level.Frame(kBaseTime);
+    level.lastIndex.assign(level.controllers.size(), 0);
+    level.PeriodsMoved();
+    return level;
+}
+
+void Report(benchmark::State& state, int64_t periods)
+{
+    state.counters["periods"] =
+        benchmark::Counter(static_cast<double>(periods), benchmark::Counter::kAvgIterations);
+    state.counters["per_period"] = benchmark::Counter(
+        static_cast<double>(periods), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FrameScrubbingAtNormalSpeed(benchmark::State& state)
+{
+    Level level = BuildLevel(static_cast<int>(state.range(0)));
+    constexpr int kFramesPerTurn = 600;
+    int64_t periods = 0;
+    int frame = 0;
+    for (auto _ : state)
+    {
+        level.Frame((frame / kFramesPerTurn) % 2 == 0 ? kDt : -kDt);
+        periods += level.PeriodsMoved();
+        ++frame;
+    }
+    Report(state, periods);
+    engine::Engine::Reset();
+}
+
+void BM_FrameJumping40Periods(benchmark::State& state)
+{
+    Level level = BuildLevel(static_cast<int>(state.range(0)));
+    int64_t periods = 0;
+    bool forwards = true;
+    for (auto _ : state)
+    {
+        level.Frame(forwards ? kJumpSeconds : -kJumpSeconds);
+        periods += level.PeriodsMoved();
+        forwards = !forwards;
+    }
+    Report(state, periods);
+    engine::Engine::Reset();
+}
+
+BENCHMARK(BM_FrameScrubbingAtNormalSpeed)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();

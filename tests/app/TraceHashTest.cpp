@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/Game.h"
+
+namespace holms::app
+{
+namespace
+{
+// 64-bit FNV-1a over the exact bytes.
+uint64_t Fnv1a(const std::string& bytes)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes)
+    {
+        hash ^= static_cast<uint8_t>(byte);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The demo level under a fixed scrub script: forwards at normal speed, back, large jumps both ways
+// (over the branch, past the gate, to the bridge's end and back to the start), and normal speed again.
+// The trace pins every object's place in every frame, so any change in how the controllers walk their
+// periods shows here first.
+//
+// To re-pin after an intended change: write the trace with the same script (`holms run --frames 1023
+// --scrub script.json --trace trace.jsonl`, the script below in script.json), check that the places in it
+// are right, then paste the hash this test prints into kPinnedTraceHash.
+constexpr const char* kScript = R"({"steps": [
+    {"frames": 600, "speed": 1},
+    {"frames": 60, "speed": -5},
+    {"frames": 1, "speed": 600},
+    {"frames": 1, "speed": -720},
+    {"frames": 1, "speed": 1800},
+    {"frames": 120, "speed": -1},
+    {"frames": 1, "speed": -1860},
+    {"frames": 239, "speed": 1}
+]})";
+constexpr uint64_t kPinnedTraceHash = 0x2d6e8aa1c0375179ull;
+
+TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
+{
+    // One folder per process: the default and the sanitizer builds may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("holms-trace-hash-test-{}", ::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "script.json", std::ios::binary | std::ios::trunc) << kScript;
+
+    Options options;
+    options.command = Command::Run;
+    options.frames = 1023;
+    options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
+    options.dataDir = (folder / "data").string();
+    options.scrubFile = (folder / "script.json").string();
+    options.traceFile = (folder / "trace.jsonl").string();
+    const RunReport report = RunGame(options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    ASSERT_EQ(report.frames, 1023);
+
+    std::ifstream in(options.traceFile, std::ios::binary);
+    std::stringstream trace;
+    trace << in.rdbuf();
+    in.close();
+    std::filesystem::remove_all(folder);
+    const uint64_t hash = Fnv1a(trace.str());
+    EXPECT_EQ(hash, kPinnedTraceHash) << fmt::format("the trace hashes to 0x{:016x}ull", hash);
+}
+
+}  // namespace
+}  // namespace holms::app
