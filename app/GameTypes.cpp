@@ -5,8 +5,10 @@
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
+#include "ui/UITypes.h"
 
 namespace holms::app
 {
@@ -17,6 +19,8 @@ void RegisterGameTypes()
     RegisterSplineTypes();
     RegisterCharacterTypes();
     RegisterStageTimeTypes();
+    RegisterRenderingTypes();
+    RegisterUITypes();
     RegisterInputTypes();
     RegisterCameraTypes();
     RegisterFlowTypes();

@@ -3,11 +3,17 @@
 #include "engine/content/TypeRegistry.h"
 #include "input/ActiveControllerUI.h"
 #include "input/AnimationInputBlocking.h"
+#include "input/ButtonRespondsToKeypress.h"
+#include "input/CreatePlatformControllerGUI.h"
+#include "input/EventSystemChecker.h"
+#include "input/HideInactiveMouseCursor.h"
 #include "input/HolmInputManager.h"
 #include "input/InputManager.h"
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
+#include "input/MappedStandaloneInputModule.h"
 #include "input/SnapshotInputManager.h"
+#include "input/SwitchControllerAppletButton.h"
 
 namespace holms
 {
@@ -20,6 +26,12 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(ActiveControllerUI);
     REGISTER_COMPONENT(AnimationInputBlocking);
     REGISTER_COMPONENT(InputManager);
+    REGISTER_COMPONENT(CreatePlatformControllerGUI);
+    REGISTER_COMPONENT(HideInactiveMouseCursor);
+    REGISTER_COMPONENT(EventSystemChecker);
+    REGISTER_COMPONENT(MappedStandaloneInputModule);
+    REGISTER_COMPONENT(ButtonRespondsToKeypress);
+    REGISTER_COMPONENT(SwitchControllerAppletButton);
 }
 
 }  // namespace holms

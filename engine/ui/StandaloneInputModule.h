@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/event/Event.h"
+#include "engine/ui/BaseInputModule.h"
+
+namespace engine
+{
+class GameObject;
+
+/// The UI input module for pads, keyboards, mice and touch. Each frame, a press of the submit input
+/// sends a submit to the selected object and a press of the cancel input sends a cancel to it. Pointer
+/// releases arrive from outside (`DeliverClick`), since the engine has no UI hit testing of its own.
+/// A submit or click on an object with a `Button` presses it.
+class StandaloneInputModule : public BaseInputModule
+{
+public:
+    enum class PointerKind
+    {
+        Mouse,
+        Touch,
+    };
+
+    void Process() override;
+
+    /// Sends a submit to the event system's selected object; false when nothing is selected.
+    bool SendSubmit();
+    /// Sends a cancel to the selected object (`onCancel`); false when nothing is selected.
+    bool SendCancel();
+    /// A pointer of that kind was released over `target`: the click goes to it; false for none.
+    bool DeliverClick(GameObject* target, PointerKind kind);
+
+    /// Raised with the object a cancel was sent to.
+    static inline Event<GameObject*> onCancel;
+
+protected:
+    /// Whether the submit and cancel inputs went down this frame (the engine's "Submit" and "Cancel"
+    /// buttons here).
+    virtual bool IsSubmitPressed() const;
+    virtual bool IsCancelPressed() const;
+    /// Called just before a submit is sent to `target`.
+    virtual void OnSubmitting(GameObject* /*target*/) {}
+    /// Called just before a pointer click is delivered to `target`.
+    virtual void OnClicking(GameObject* /*target*/, PointerKind /*kind*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/content/EnumNames.h"
+
+namespace holms
+{
+/// The selection vocabulary the menu widgets share.
+class SelectionHelper
+{
+public:
+    /// The same values as the controls' visual states.
+    enum class UISelectionState : int32_t
+    {
+        Normal = 0,
+        Highlighted = 1,
+        Pressed = 2,
+        Disabled = 3,
+    };
+};
+ENUM_NAMES(SelectionHelper::UISelectionState, Normal, Highlighted, Pressed, Disabled)
+
+}  // namespace holms
