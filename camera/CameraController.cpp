@@ -25,8 +25,9 @@ void CameraController::SetPriorityOfLayer(CameraPriorityLayer layer, float weigh
         director->priorities.Set(layer, weight);
 }
 
-void CameraController::PushCameraOverride(CameraPriorityLayer layer, std::string_view cameraName,
-                                          const CameraShot::SnapShot& shot)
+CameraController::OverrideHandle CameraController::PushCameraOverride(CameraPriorityLayer layer,
+                                                                      std::string_view cameraName,
+                                                                      const CameraShot::SnapShot& shot)
 {
     auto existing =
         std::find_if(overrides.begin(), overrides.end(),
@@ -41,7 +42,10 @@ void CameraController::PushCameraOverride(CameraPriorityLayer layer, std::string
     added.overrideKey = std::string(cameraName);
     added.shotData = shot;
     added.power = 0.0f;
+    added.handle.id = nextOverrideId++;
+    const OverrideHandle handle = added.handle;
     overrides.push_back(std::move(added));
+    return handle;
 }
 
 bool CameraController::SetOverridePower(std::string_view cameraName, float power)
@@ -58,6 +62,18 @@ bool CameraController::PopCameraOverride(std::string_view cameraName)
 {
     auto found = std::find_if(overrides.begin(), overrides.end(),
                               [cameraName](const CameraOverride& o) { return o.overrideKey == cameraName; });
+    if (found == overrides.end())
+        return false;
+    overrides.erase(found);
+    return true;
+}
+
+bool CameraController::PopCameraOverride(OverrideHandle handle)
+{
+    if (!handle.IsValid())
+        return false;
+    auto found = std::find_if(overrides.begin(), overrides.end(),
+                              [handle](const CameraOverride& o) { return o.handle == handle; });
     if (found == overrides.end())
         return false;
     overrides.erase(found);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,17 @@ namespace holms
 class CameraController : public SingletonBehaviour<CameraController>
 {
 public:
+    /// Names one push of an override. A later push under the same name replaces the override and gets a
+    /// handle of its own, so the pusher can take away its own override without touching its successor's.
+    struct OverrideHandle
+    {
+        /// 0 for a handle from no push.
+        uint64_t id = 0;
+
+        bool IsValid() const { return id != 0; }
+        bool operator==(const OverrideHandle& other) const = default;
+    };
+
     /// A shot pushed by code under a name, blended over its layer at `power` (0..1).
     class CameraOverride
     {
@@ -29,19 +41,24 @@ public:
         /// Fixed when pushed.
         CameraShot::SnapShot shotData;
         float power = 0.0f;
+        /// The push that made it.
+        OverrideHandle handle;
     };
 
     /// Sets a layer's weight on the director, when there is one.
     static void SetPriorityOfLayer(CameraPriorityLayer layer, float weight);
 
     /// Adds an override at power 0, at the end of the list. An override of the same name is removed
-    /// first, with a warning.
-    void PushCameraOverride(CameraPriorityLayer layer, std::string_view cameraName,
-                            const CameraShot::SnapShot& shot);
+    /// first, with a warning. Returns the handle of this push.
+    OverrideHandle PushCameraOverride(CameraPriorityLayer layer, std::string_view cameraName,
+                                      const CameraShot::SnapShot& shot);
     /// False when there is no override of that name.
     bool SetOverridePower(std::string_view cameraName, float power);
     /// False when there is no override of that name.
     bool PopCameraOverride(std::string_view cameraName);
+    /// Removes the override made by that push; false when it is no longer there (popped, or replaced by
+    /// a later push under its name).
+    bool PopCameraOverride(OverrideHandle handle);
     /// The override of that name, or null. Valid until the list changes.
     const CameraOverride* FindOverride(std::string_view cameraName) const;
 
@@ -76,6 +93,9 @@ private:
     bool GetOverrideSnapshot(CameraPriorityLayer layer, CameraShot::SnapShot& composite, float& total) const;
 
     bool snapNextCamera = false;
+    // Shared by every director, so a handle kept across a level change never names a new director's
+    // override.
+    static inline uint64_t nextOverrideId = 1;
 };
 
 }  // namespace holms

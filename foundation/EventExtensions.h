@@ -35,8 +35,8 @@ public:
     /// deactivated first. With a delay of 0 or less it raises at once; with nobody listening it
     /// schedules nothing. The arguments are copied.
     ///
-    /// The raise reaches the handlers subscribed when it happens, so the event must live at least as
-    /// long as the host: the host's own event or a static one.
+    /// The raise reaches the handlers subscribed at the call (less any whose target or owner has died
+    /// since), not those subscribed when it happens; the event itself may die first.
     template <class... Params, class First, class... Rest>
     requires std::is_convertible_v<First, engine::Behaviour*>
     static void CallDelayed(const engine::Event<Params...>& list, float delay, First&& first, Rest&&... rest)
@@ -46,9 +46,9 @@ public:
         engine::Behaviour* host = first;
         TaskUtils::DoAfterDelay(
             host, delay,
-            [event = &list,
+            [handlers = list.Snapshot(),
              arguments = std::make_tuple(std::forward<First>(first), std::forward<Rest>(rest)...)]
-            { std::apply([event](const auto&... values) { event->Raise(values...); }, arguments); });
+            { std::apply([&handlers](const auto&... values) { handlers.Raise(values...); }, arguments); });
     }
 
     /// Calls the handlers in order until one returns true, and returns true then; false when nobody is

@@ -21,8 +21,8 @@ StageTimeController_Focus::StageTimeController_Focus(
     const CameraControllerSettings* focusCamera = data.focusCamera.Get();
     const bool additive = focusCamera && focusCamera->baseSettings.Get() && data.applyAdditively;
     if (CameraController* director = CameraController::instance())
-        director->PushCameraOverride(CameraPriorityLayer::Focus, overrideName,
-                                     CreateCameraData(data, additive));
+        cameraOverride = director->PushCameraOverride(CameraPriorityLayer::Focus, overrideName,
+                                                      CreateCameraData(data, additive));
     else
         engine::LogWarning("StageTimeController_Focus: no camera director to focus");
 }
@@ -64,13 +64,17 @@ float StageTimeController_Focus::GetTargetStageTime(TimeType /*timeType*/, float
 
 void StageTimeController_Focus::Finish()
 {
-    if (!overridePopped)
-    {
-        overridePopped = true;
-        if (CameraController* director = CameraController::instance())
-            director->PopCameraOverride(overrideName);
-    }
+    ReleaseCameraOverride();
     StageTimeManager::PopTimeControllerIfPushed(*this);
+}
+
+void StageTimeController_Focus::ReleaseCameraOverride()
+{
+    if (overridePopped)
+        return;
+    overridePopped = true;
+    if (CameraController* director = CameraController::instance())
+        director->PopCameraOverride(cameraOverride);
 }
 
 void StageTimeController_Focus::CleanUp()
@@ -78,6 +82,8 @@ void StageTimeController_Focus::CleanUp()
     if (cleanedUp)
         return;
     cleanedUp = true;
+    // Replaced by another push before finishing: the camera must not stay on this override.
+    ReleaseCameraOverride();
     if (InputManager* input = InputManager::instance())
         input->UnblockInput(InputManager::BlockReason::FOCUS);
     EventExtensions::CallSafe(OnFinished);

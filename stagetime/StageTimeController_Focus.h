@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "camera/CameraController.h"
 #include "camera/CameraShot.h"
 #include "camera/GlobalCameraControllerSettings.h"
 #include "engine/core/Object.h"
@@ -29,7 +30,8 @@ public:
     void isFocused(bool value) override { _isFocused = value; }
     /// Advances by real time's delta (the previous frame's) and returns the current stage time.
     float GetTargetStageTime(TimeType timeType, float currentStageTime, FloatRange stageTimeLimits) override;
-    /// Unblocks input and raises `OnFinished`; runs once however often it is called.
+    /// Pops its camera override when still there, unblocks input and raises `OnFinished`; runs once
+    /// however often it is called.
     void CleanUp() override;
     void OnPostUpdate(float /*currentStageTime*/) override {}
 
@@ -48,9 +50,14 @@ public:
     std::string overrideName = "STFocus";
 
 private:
+    /// Pops this controller's camera override, once, and only while it is still this controller's: a
+    /// controller pushed after this one may have replaced it under the same name.
+    void ReleaseCameraOverride();
+
     bool _isFocused = false;
     bool cleanedUp = false;
     bool overridePopped = false;
+    CameraController::OverrideHandle cameraOverride;
     engine::Subscription finishedSubscription;
 };
 

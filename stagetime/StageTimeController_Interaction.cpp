@@ -37,8 +37,9 @@ StageTimeController_Interaction::StageTimeController_Interaction(const StageTime
     const CameraControllerSettings* focusCamera = data.cameraData.focusCamera.Get();
     const bool additive = focusCamera && focusCamera->baseSettings.Get() && data.cameraData.applyAdditively;
     if (CameraController* director = CameraController::instance())
-        director->PushCameraOverride(CameraPriorityLayer::Focus, overrideName,
-                                     StageTimeController_Focus::CreateCameraData(data.cameraData, additive));
+        cameraOverride = director->PushCameraOverride(
+            CameraPriorityLayer::Focus, overrideName,
+            StageTimeController_Focus::CreateCameraData(data.cameraData, additive));
     else
         engine::LogWarning("StageTimeController_Interaction: no camera director to cut in");
     EventExtensions::CallSafe(OnInteractionStarted, this);
@@ -111,13 +112,17 @@ void StageTimeController_Interaction::SetCameraPower(float ratio)
 
 void StageTimeController_Interaction::Finish()
 {
-    if (!overridePopped)
-    {
-        overridePopped = true;
-        if (CameraController* director = CameraController::instance())
-            director->PopCameraOverride(overrideName);
-    }
+    ReleaseCameraOverride();
     StageTimeManager::PopTimeControllerIfPushed(*this);
+}
+
+void StageTimeController_Interaction::ReleaseCameraOverride()
+{
+    if (overridePopped)
+        return;
+    overridePopped = true;
+    if (CameraController* director = CameraController::instance())
+        director->PopCameraOverride(cameraOverride);
 }
 
 void StageTimeController_Interaction::CleanUp()
@@ -125,6 +130,8 @@ void StageTimeController_Interaction::CleanUp()
     if (cleanedUp)
         return;
     cleanedUp = true;
+    // Replaced by another push before finishing: the camera must not stay on this override.
+    ReleaseCameraOverride();
     if (InputManager* input = InputManager::instance())
         input->UnblockInput(InputManager::BlockReason::CINEMATIC);
     EventExtensions::CallSafe(OnInteractionFinished, this);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "camera/CameraController.h"
 #include "camera/GlobalCameraControllerSettings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -81,7 +82,8 @@ public:
     void isFocused(bool value) override { _isFocused = value; }
     /// The limits are ignored.
     float GetTargetStageTime(TimeType timeType, float currentStageTime, FloatRange stageTimeLimits) override;
-    /// Unblocks input, raises `OnInteractionFinished` and then `OnFinished`; runs once.
+    /// Pops its camera override when still there, unblocks input, raises `OnInteractionFinished` and
+    /// then `OnFinished`; runs once.
     void CleanUp() override;
     /// Raises `OnInteractionUpdated` until the interaction has finished.
     void OnPostUpdate(float currentStageTime) override;
@@ -121,6 +123,10 @@ public:
     State activeState = State::Entering;
 
 private:
+    /// Pops this controller's camera override, once, and only while it is still this controller's: a
+    /// controller pushed after this one may have replaced it under the same name.
+    void ReleaseCameraOverride();
+
     float Step(float deltaTime, float currentStageTime);
     /// playTime ÷ realDuration, or 0 when the phase has no length.
     float PhaseRatio() const;
@@ -128,6 +134,7 @@ private:
     bool _isFocused = false;
     bool cleanedUp = false;
     bool overridePopped = false;
+    CameraController::OverrideHandle cameraOverride;
     engine::Subscription finishedSubscription;
 };
 

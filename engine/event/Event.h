@@ -15,6 +15,7 @@
 //     Subscription s = onGlitch.Subscribe([](float, float& t) { t = 0; });  // unsubscribes in ~s
 //     Event<bool(int)> onAction;                          // handlers that return whether they handled it
 //     bool handled = onAction.RaiseUntilHandled(3);
+//     auto later = onGlitch.Snapshot();                   // these handlers, raisable once the event is gone
 //
 // The handler list is an immutable value shared with running raises (copied on change), so a raise
 // allocates nothing.
@@ -167,7 +168,7 @@ public:
     /// Live handlers.
     size_t Count() const
     {
-        const auto list = Snapshot();
+        const auto list = CurrentList();
         if (!list)
             return 0;
         return static_cast<size_t>(
@@ -179,35 +180,18 @@ public:
     /// value-initialised result when nobody was called).
     R Raise(Args... args) const
     {
-        const auto list = Snapshot();
+        const auto list = CurrentList();
         if (!list)
             return Default();
         bool sawDead = false;
         if constexpr (std::is_void_v<R>)
         {
-            for (const Handler& handler : *list)
-            {
-                if (!IsLive(handler))
-                {
-                    sawDead = true;
-                    continue;
-                }
-                handler.call(args...);
-            }
+            RaiseOver(*list, sawDead, args...);
             DropDead(sawDead);
         }
         else
         {
-            R result{};
-            for (const Handler& handler : *list)
-            {
-                if (!IsLive(handler))
-                {
-                    sawDead = true;
-                    continue;
-                }
-                result = handler.call(args...);
-            }
+            R result = RaiseOver(*list, sawDead, args...);
             DropDead(sawDead);
             return result;
         }
@@ -217,7 +201,7 @@ public:
     /// true, and returns true then; false when nobody is listening or nobody handled it.
     bool RaiseUntilHandled(Args... args) const requires std::is_convertible_v<R, bool>
     {
-        const auto list = Snapshot();
+        const auto list = CurrentList();
         if (!list)
             return false;
         bool sawDead = false;
@@ -238,6 +222,13 @@ public:
         DropDead(sawDead);
         return handled;
     }
+
+    class HandlerList;
+
+    /// The handlers subscribed now, as a value of their own: raising it calls exactly these, in order,
+    /// whatever is added to or removed from the event later, and the event need not outlive it. A
+    /// handler whose target or owner has died by then is still skipped.
+    [[nodiscard]] HandlerList Snapshot() const { return HandlerList(CurrentList()); }
 
 private:
     struct Handler
@@ -273,6 +264,37 @@ private:
 
     static bool IsLive(const Handler& handler) { return !handler.hasOwner || Object::IsAlive(handler.owner); }
 
+    // Calls the live handlers of the list in order; with a result type, returns the last one's.
+    static R RaiseOver(const List& list, bool& sawDead, Args&... args)
+    {
+        if constexpr (std::is_void_v<R>)
+        {
+            for (const Handler& handler : list)
+            {
+                if (!IsLive(handler))
+                {
+                    sawDead = true;
+                    continue;
+                }
+                handler.call(args...);
+            }
+        }
+        else
+        {
+            R result{};
+            for (const Handler& handler : list)
+            {
+                if (!IsLive(handler))
+                {
+                    sawDead = true;
+                    continue;
+                }
+                result = handler.call(args...);
+            }
+            return result;
+        }
+    }
+
     template <class C, class M>
     static Handler MakeMember(C* target, M method)
     {
@@ -291,7 +313,7 @@ private:
         return handler;
     }
 
-    std::shared_ptr<const List> Snapshot() const { return state ? state->handlers : nullptr; }
+    std::shared_ptr<const List> CurrentList() const { return state ? state->handlers : nullptr; }
 
     uint64_t NextToken()
     {
@@ -346,6 +368,41 @@ private:
     }
 
     std::shared_ptr<State> state;
+};
+
+/// A copy of an event's handlers at one moment (see `Snapshot`). Copying it copies no handler.
+template <class R, class... Args>
+class EventBase<R, Args...>::HandlerList
+{
+public:
+    HandlerList() = default;
+
+    /// Calls the captured handlers in order, skipping any whose target or owner has died. With a
+    /// result type, returns the last handler's result (a value-initialised result when nobody was
+    /// called).
+    R Raise(Args... args) const
+    {
+        if (!list)
+            return Default();
+        bool sawDead = false;
+        return RaiseOver(*list, sawDead, args...);
+    }
+
+    /// Captured handlers still live.
+    size_t Count() const
+    {
+        if (!list)
+            return 0;
+        return static_cast<size_t>(
+            std::count_if(list->begin(), list->end(), [](const Handler& h) { return IsLive(h); }));
+    }
+    bool IsEmpty() const { return Count() == 0; }
+
+private:
+    friend class EventBase;
+    explicit HandlerList(std::shared_ptr<const List> handlers) : list(std::move(handlers)) {}
+
+    std::shared_ptr<const List> list;
 };
 }  // namespace internal
 

@@ -102,6 +102,31 @@ TEST_F(CameraControllerTest, WeighingOrPoppingAMissingOverrideIsRefused)
     EXPECT_FALSE(director->PopCameraOverride("x"));
 }
 
+TEST_F(CameraControllerTest, PoppingByHandleRemovesOnlyThatPushsOverride)
+{
+    EXPECT_FALSE(director->PopCameraOverride(CameraController::OverrideHandle{}));
+    const auto first = director->PushCameraOverride(CameraPriorityLayer::Focus, "STFocus",
+                                                    ShotWithFieldOfView(50.0f, {0, 0, 0}));
+    const auto other =
+        director->PushCameraOverride(CameraPriorityLayer::Focus, "other", CameraShot::SnapShot());
+    LogCapture log;
+    const auto second = director->PushCameraOverride(CameraPriorityLayer::Focus, "STFocus",
+                                                     ShotWithFieldOfView(60.0f, {0, 0, 0}));
+    EXPECT_TRUE(first.IsValid());
+    EXPECT_NE(first, second) << "a push under a used name gets a handle of its own";
+
+    EXPECT_FALSE(director->PopCameraOverride(first)) << "replaced: the successor's override stays";
+    ASSERT_NE(director->FindOverride("STFocus"), nullptr);
+    EXPECT_FLOAT_EQ(director->FindOverride("STFocus")->shotData.cameraSettings().cameraFieldOfView, 60.0f);
+
+    EXPECT_TRUE(director->PopCameraOverride(second));
+    EXPECT_EQ(director->FindOverride("STFocus"), nullptr);
+    EXPECT_FALSE(director->PopCameraOverride(second));
+    ASSERT_EQ(director->overrides.size(), 1u);
+    EXPECT_TRUE(director->PopCameraOverride("other"));
+    EXPECT_FALSE(director->PopCameraOverride(other)) << "popped by name: its handle finds nothing";
+}
+
 TEST_F(CameraControllerTest, ASnapRequestRemovesTheDampingOfOneShot)
 {
     director->SnapNextCamera(true);

@@ -1,4 +1,6 @@
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,4 +138,43 @@ TEST_F(EventExtensionsTest, CallDelayedWithNobodyListeningSchedulesNothing)
         announcer->onAnnounced.Subscribe([&](Announcer*, float value) { heard.push_back(value); });
     Step(90);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(EventExtensionsTest, CallDelayedRaisesTheHandlersOfTheCallEvenOnceTheEventIsGone)
+{
+    Announcer* announcer = GameObject::Create("Announcer")->AddComponent<Announcer>();
+    Step();
+    auto list = std::make_unique<Event<Announcer*, float>>();
+    std::optional<Subscription> early =
+        list->Subscribe([&](Announcer*, float value) { calls.push_back("early " + std::to_string(value)); });
+    EventExtensions::CallDelayed(*list, 0.05f, announcer, 1.0f);
+    // Joined after the call: not raised. Left after the call: still raised, as captured.
+    Subscription late =
+        list->Subscribe([&](Announcer*, float value) { calls.push_back("late " + std::to_string(value)); });
+    early.reset();
+    Step(2);
+    EXPECT_TRUE(calls.empty());
+    Step(2);
+    EXPECT_EQ(calls, (Calls{"early 1.000000"}));
+
+    calls.clear();
+    Subscription again =
+        list->Subscribe([&](Announcer*, float value) { calls.push_back("again " + std::to_string(value)); });
+    EventExtensions::CallDelayed(*list, 0.05f, announcer, 2.0f);
+    list.reset();
+    Step(4);
+    EXPECT_EQ(calls, (Calls{"late 2.000000", "again 2.000000"})) << "the event died before the raise";
+}
+
+TEST_F(EventExtensionsTest, CallDelayedSkipsACapturedHandlerWhoseOwnerDiedMeanwhile)
+{
+    Announcer* announcer = GameObject::Create("Announcer")->AddComponent<Announcer>();
+    Announcer* listener = GameObject::Create("Listener")->AddComponent<Announcer>();
+    Step();
+    announcer->onAnnounced.Add(listener, [&](Announcer*, float) { calls.push_back("owned"); });
+    Subscription kept = announcer->onAnnounced.Subscribe([&](Announcer*, float) { calls.push_back("kept"); });
+    EventExtensions::CallDelayed(announcer->onAnnounced, 0.05f, announcer, 1.0f);
+    Object::DestroyImmediate(listener->GetGameObject());
+    Step(4);
+    EXPECT_EQ(calls, (Calls{"kept"}));
 }

@@ -6,7 +6,9 @@
 #include "camera/CameraControllerSettings.h"
 #include "engine/core/GameObject.h"
 #include "input/InputManager.h"
+#include "stagetime/StageTimeController_Cinematic.h"
 #include "stagetime/StageTimeController_Focus.h"
+#include "stagetime/StageTimeController_Interaction.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -141,4 +143,54 @@ TEST_F(StageTimeController_FocusTest, FinishingTwicePopsAndCleansUpOnce)
     controller->Finish();
     EXPECT_NE(director->FindOverride("STFocus"), nullptr);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(StageTimeController_FocusTest, ReplacedByAnotherPushLeavesNoCameraOverrideBehind)
+{
+    using holms::StageTimeController_Cinematic;
+    using holms::StageTimeController_Interaction;
+    StageTimeController_Interaction::StageTimeInteractionSettings cutIn;
+    cutIn.cameraData = focus;
+    StageTimeController_Cinematic::CinematicData cinematic;
+    cinematic.endTime = 9.0f;
+
+    {
+        SCOPED_TRACE("focus replaced by an interaction");
+        level->manager->PushTimeController(std::make_shared<StageTimeController_Focus>(focus));
+        Step(1, kFrame);
+        ASSERT_NE(director->FindOverride("STFocus"), nullptr);
+        EXPECT_GT(director->FindOverride("STFocus")->power, 0.0f);
+        level->manager->PushTimeController(std::make_shared<StageTimeController_Interaction>(cutIn));
+        EXPECT_EQ(director->FindOverride("STFocus"), nullptr);
+        EXPECT_NE(director->FindOverride("STInteraction"), nullptr);
+        EXPECT_EQ(director->overrides.size(), 1u);
+    }
+    {
+        SCOPED_TRACE("interaction replaced by a cinematic");
+        Step(1, kFrame);
+        level->manager->PushTimeController(std::make_shared<StageTimeController_Cinematic>(cinematic));
+        EXPECT_TRUE(director->overrides.empty());
+        level->manager->PopTimeController();
+    }
+    {
+        SCOPED_TRACE("focus replaced by a second focus");
+        level->manager->PushTimeController(
+            std::make_shared<StageTimeController_Focus>(focus, [this] { ++finished; }));
+        Step(1, kFrame);
+        engine::test::LogCapture log;
+        auto second = std::make_shared<StageTimeController_Focus>(focus);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 "Already have Camera [STFocus] - deleting the older one!"));
+        level->manager->PushTimeController(second);
+        EXPECT_EQ(finished, 1);
+        ASSERT_EQ(director->overrides.size(), 1u);
+        EXPECT_EQ(director->overrides[0].overrideKey, "STFocus");
+        EXPECT_FLOAT_EQ(director->overrides[0].power, 0.0f) << "the second focus's own, fresh override";
+        Step(1, kFrame);
+        ASSERT_NE(director->FindOverride("STFocus"), nullptr);
+        EXPECT_GT(director->FindOverride("STFocus")->power, 0.0f) << "and the second focus still drives it";
+        Step(3, kFrame);
+        EXPECT_TRUE(director->overrides.empty());
+        EXPECT_EQ(level->manager->GetPushedController(), nullptr);
+    }
 }

@@ -261,3 +261,42 @@ TEST_F(EventTest, AThrowingHandlerEndsTheRaise)
     EXPECT_THROW(event.Raise(1), std::runtime_error);
     EXPECT_TRUE(calls.empty());
 }
+
+TEST_F(EventTest, SnapshotRaisesTheHandlersOfItsMomentAndOutlivesTheEvent)
+{
+    calls.clear();
+    Listener* a = MakeListener("a");
+    Listener* doomed = MakeListener("doomed");
+    Event<int>::HandlerList snapshot;
+    EXPECT_TRUE(snapshot.IsEmpty());
+    snapshot.Raise(0);  // an empty snapshot raises nothing
+
+    auto event = std::make_unique<Event<int>>();
+    event->Add(a, &Listener::Heard);
+    event->Add(doomed, &Listener::Heard);
+    event->Add(&FreeF);
+    snapshot = event->Snapshot();
+    const Event<int>::HandlerList copy = snapshot;
+
+    // Later changes to the event do not reach the snapshot, and the snapshot does not change the event.
+    event->Remove(&FreeF);
+    event->Add(&FreeG);
+    snapshot.Raise(1);
+    EXPECT_EQ(calls, (Calls{"a 1", "doomed 1", "f 1"}));
+    calls.clear();
+    event->Raise(2);
+    EXPECT_EQ(calls, (Calls{"a 2", "doomed 2", "g 2"}));
+
+    // A handler whose target dies after the snapshot is skipped by it; the event can go first.
+    Object::DestroyImmediate(doomed->GetGameObject());
+    event.reset();
+    calls.clear();
+    EXPECT_EQ(copy.Count(), 2u);
+    copy.Raise(3);
+    EXPECT_EQ(calls, (Calls{"a 3", "f 3"}));
+
+    Event<int(int)> withResult;
+    EXPECT_EQ(withResult.Snapshot().Raise(1), 0) << "nobody called: a value-initialised result";
+    withResult.Add(static_cast<int (*)(int)>([](int v) { return v * 2; }));
+    EXPECT_EQ(withResult.Snapshot().Raise(4), 8);
+}
