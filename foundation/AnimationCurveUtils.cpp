@@ -187,9 +187,14 @@ float Duration(const AnimationCurve& curve)
 
 // --- Threshold estimates ---------------------------------------------------------------------------------
 
-float EstimateFirstTimeValue(const AnimationCurve& curve, float p, int steps, const ValueTest& test)
+namespace
 {
-    if (!HasKeys(curve, "EstimateFirstTimeValue"))
+// Samples the curve's span from one end towards the other and blends onto the first sample that passes
+// the test; the span's end when none does.
+float EstimateTimeValue(const AnimationCurve& curve, float p, int steps, const ValueTest& test,
+                        const char* operation, bool fromLast)
+{
+    if (!HasKeys(curve, operation))
         return 0.0f;
     const float from = FirstTime(curve);
     const float to = LastTime(curve);
@@ -197,10 +202,12 @@ float EstimateFirstTimeValue(const AnimationCurve& curve, float p, int steps, co
     // A span of no length has every sample at its end.
     if (steps < 2 || step == 0.0f)
         return to;
-    float previous = from;
+    const float origin = fromLast ? to : from;
+    const float direction = fromLast ? -1.0f : 1.0f;
+    float previous = origin;
     for (int i = 1; i < steps; ++i)
     {
-        const float t = from + step * static_cast<float>(i);
+        const float t = origin + direction * step * static_cast<float>(i);
         const float v = curve.Evaluate(t);
         if (test(v, p))
             return Blend(previous, t, v, p, step);
@@ -208,26 +215,16 @@ float EstimateFirstTimeValue(const AnimationCurve& curve, float p, int steps, co
     }
     return to;
 }
+}  // namespace
+
+float EstimateFirstTimeValue(const AnimationCurve& curve, float p, int steps, const ValueTest& test)
+{
+    return EstimateTimeValue(curve, p, steps, test, "EstimateFirstTimeValue", false);
+}
 
 float EstimateLastTimeValue(const AnimationCurve& curve, float p, int steps, const ValueTest& test)
 {
-    if (!HasKeys(curve, "EstimateLastTimeValue"))
-        return 0.0f;
-    const float from = FirstTime(curve);
-    const float to = LastTime(curve);
-    const float step = (to - from) / static_cast<float>(steps);
-    if (steps < 2 || step == 0.0f)
-        return to;
-    float previous = to;
-    for (int i = 1; i < steps; ++i)
-    {
-        const float t = to - step * static_cast<float>(i);
-        const float v = curve.Evaluate(t);
-        if (test(v, p))
-            return Blend(previous, t, v, p, step);
-        previous = t;
-    }
-    return to;
+    return EstimateTimeValue(curve, p, steps, test, "EstimateLastTimeValue", true);
 }
 
 float EstimateFirstTimeBelowValue(const AnimationCurve& curve, float p, int steps)
