@@ -23,6 +23,16 @@ namespace holms
 {
 namespace
 {
+// A component on the spline object, looked up the first time it is asked for (and again while none is
+// found) and kept by handle.
+template <class T>
+T* FindOnSplineObjectOnce(engine::Ref<T>& cache, const SplineObject* object)
+{
+    if (!cache && object)
+        cache.Reset(object->GetComponent<T>());
+    return cache.Get();
+}
+
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
 constexpr float kLowestFloat = std::numeric_limits<float>::lowest();
 // Inbound offsets beyond this are not a place on any authored spline.
@@ -774,12 +784,7 @@ bool StageTimeObjectController::IsLanternHolder()
 
 LanternHolder* StageTimeObjectController::GetLanternHolder()
 {
-    if (!lanternHolder)
-    {
-        if (const SplineObject* object = splineObject())
-            lanternHolder.Reset(object->GetComponent<LanternHolder>());
-    }
-    return lanternHolder.Get();
+    return FindOnSplineObjectOnce(lanternHolder, splineObject());
 }
 
 bool StageTimeObjectController::HasLantern()
@@ -790,12 +795,7 @@ bool StageTimeObjectController::HasLantern()
 
 Character* StageTimeObjectController::character()
 {
-    if (!_character)
-    {
-        if (const SplineObject* object = splineObject())
-            _character.Reset(object->GetComponent<Character>());
-    }
-    return _character.Get();
+    return FindOnSplineObjectOnce(_character, splineObject());
 }
 
 CharacterIdentifier StageTimeObjectController::characterIdentifier()
