@@ -1,6 +1,7 @@
 #include "foundation/FoundationTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/physics/Collider.h"
 #include "foundation/CentralUpdateManager.h"
 #include "foundation/ModalBehaviourManager.h"
 
@@ -10,6 +11,9 @@ void RegisterFoundationTypes()
 {
     REGISTER_COMPONENT(CentralUpdateManager);
     REGISTER_COMPONENT(ModalBehaviourManager);
+    // The engine's colliders are stored in levels like any component; trigger volumes are made of them.
+    engine::TypeRegistry::RegisterComponent<engine::BoxCollider>("BoxCollider");
+    engine::TypeRegistry::RegisterComponent<engine::SphereCollider>("SphereCollider");
 }
 
 }  // namespace holms
