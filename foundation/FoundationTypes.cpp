@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/CentralUpdateManager.h"
 #include "foundation/CreateSceneObjectOnTransform.h"
+#include "foundation/EditorOnlyComponents.h"
 #include "foundation/HashTagManager.h"
 #include "foundation/LookAtTransform.h"
 #include "foundation/LookAtTransformEvent.h"
@@ -42,6 +43,18 @@ void RegisterFoundationTypes()
     REGISTER_COMPONENT(ProgressTranslate);
     REGISTER_COMPONENT(BakedMatchTransform);
     REGISTER_COMPONENT(EditModeMirrorTransform);
+    // Editor-only data, so that levels holding it load.
+    REGISTER_COMPONENT(DrawGizmoCube);
+    REGISTER_COMPONENT(DrawGizmoMesh);
+    REGISTER_COMPONENT(DrawGizmoPlane);
+    REGISTER_COMPONENT(DrawGizmoShpere);
+    REGISTER_COMPONENT(BlueprintNotes);
+    REGISTER_COMPONENT(BlueprintNotesWithLinks);
+    REGISTER_COMPONENT(BlueprintSpawner);
+    REGISTER_COMPONENT(ToggleObjectIcon);
+    REGISTER_COMPONENT(GeometryBrushSettings);
+    REGISTER_COMPONENT(TestCompression);
+    REGISTER_DATA_ASSET(GlobalEditorSettings);
     // The engine's colliders are stored in levels like any component; trigger volumes are made of them.
     engine::TypeRegistry::RegisterComponent<engine::BoxCollider>("BoxCollider");
     engine::TypeRegistry::RegisterComponent<engine::SphereCollider>("SphereCollider");
