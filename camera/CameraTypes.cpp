@@ -3,6 +3,7 @@
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraFacing.h"
+#include "camera/CameraIntroData.h"
 #include "camera/CameraTargetWeight.h"
 #include "camera/CenterTransform.h"
 #include "camera/CopySceneCamera.h"
@@ -43,6 +44,7 @@ void RegisterCameraTypes()
     // The engine's camera is stored in levels with the camera components.
     engine::TypeRegistry::RegisterComponent<engine::Camera>("Camera");
     REGISTER_DATA_ASSET(CameraControllerSettings);
+    REGISTER_DATA_ASSET(CameraIntroData);
     REGISTER_DATA_ASSET(GlobalCameraControllerSettings);
 }
 
