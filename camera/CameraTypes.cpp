@@ -1,5 +1,6 @@
 #include "camera/CameraTypes.h"
 
+#include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraFacing.h"
@@ -18,6 +19,7 @@
 #include "camera/SmoothFollowOffset.h"
 #include "camera/SmoothMimicRotation.h"
 #include "camera/SmoothSplineFollowOffset.h"
+#include "camera/TimelineCameraSnapshots.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "splines/SplineObject.h"
@@ -27,6 +29,8 @@ namespace holms
 void RegisterCameraTypes()
 {
     REGISTER_COMPONENT(CameraController);
+    REGISTER_COMPONENT(ApplyCameraDeltaSettings);
+    REGISTER_COMPONENT(TimelineCameraSnapshots);
     REGISTER_COMPONENT(CameraTargetWeight);
     REGISTER_COMPONENT(CameraFacing);
     REGISTER_COMPONENT(CenterTransform);
