@@ -161,7 +161,9 @@ bool CameraController::ProcessAllCameraShotProviders(CameraPriorityLayer layer,
             continue;
         CameraShot::SnapShot shot;
         float weight = 0.0f;
-        if (!provider->GetActiveShotWeight(shot, weight))
+        // A provider that answers with no weight (or a weight that is not a number) could only divide
+        // the running mix by 0: it counts as not answering.
+        if (!provider->GetActiveShotWeight(shot, weight) || !(weight > 0.0f))
             continue;
         total += weight;
         composite =

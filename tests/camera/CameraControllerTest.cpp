@@ -242,7 +242,12 @@ TEST_F(CameraControllerTest, ProvidersThatDoNotAnswerOrAreGoneTakeNoPart)
     director->priorities.Set(CameraPriorityLayer::Holm, 1.0f);
     TestShotProvider* quiet = MakeProvider(CameraPriorityLayer::Holm, 80.0f, engine::Vector3(0.0f));
     quiet->active = false;
+    // Weightless answers would divide the mix by 0 and spoil the view with NaNs.
+    MakeProvider(CameraPriorityLayer::Holm, 90.0f, engine::Vector3(5, 0, 0), 0.0f);
+    MakeProvider(CameraPriorityLayer::Holm, 90.0f, engine::Vector3(5, 0, 0), 0.0f);
+    EXPECT_EQ(director->GetActiveCameraShot().focus(), engine::Vector3(0.0f));
     TestShotProvider* gone = MakeProvider(CameraPriorityLayer::Holm, 70.0f, engine::Vector3(0.0f));
+    director->RefreshShotProviders();  // The list was filled at the first composition.
     EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 70.0f);
     engine::Object::DestroyImmediate(gone->GetGameObject());
     EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
