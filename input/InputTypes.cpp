@@ -12,6 +12,8 @@
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
 #include "input/MappedStandaloneInputModule.h"
+#include "input/RumbleFile.h"
+#include "input/RumbleModifier.h"
 #include "input/SnapshotInputManager.h"
 #include "input/SwitchControllerAppletButton.h"
 
@@ -32,6 +34,8 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(MappedStandaloneInputModule);
     REGISTER_COMPONENT(ButtonRespondsToKeypress);
     REGISTER_COMPONENT(SwitchControllerAppletButton);
+    REGISTER_DATA_ASSET(RumbleFile);
+    REGISTER_DATA_ASSET(RumbleModifier);
 }
 
 }  // namespace holms
