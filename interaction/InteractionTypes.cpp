@@ -1,0 +1,19 @@
+#include "interaction/InteractionTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "interaction/ActivatedObjectAnimation.h"
+#include "interaction/MultiActivatedObject.h"
+#include "interaction/SetActivatedIfSceneObjectIsOn.h"
+#include "interaction/SimpleActivatedSceneObject.h"
+
+namespace holms
+{
+void RegisterInteractionTypes()
+{
+    REGISTER_COMPONENT(SimpleActivatedSceneObject);
+    REGISTER_COMPONENT(MultiActivatedObject);
+    REGISTER_COMPONENT(ActivatedObjectAnimation);
+    REGISTER_COMPONENT(SetActivatedIfSceneObjectIsOn);
+}
+
+}  // namespace holms
