@@ -87,3 +87,13 @@ TEST(GameStateManager, StartsInTheInitialLoadWithItsBroadcastNames)
     EXPECT_EQ(GameStateManager::EventNames[static_cast<int>(GameStateManager::State::Constellation)],
               "State_Constellation");
 }
+
+TEST_F(ActManagerTest, MachinesLoadedWithTheLevelHearItsStartingActEvenWhenTheyStartAfterIt)
+{
+    auto* acts = engine::GameObject::Create("Acts")->AddComponent<ActManager>();
+    acts->SetAct(Act::Act1);
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"Act1"}, heard);  // starts after the act manager, in the same frame
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Act1"}));
+}
