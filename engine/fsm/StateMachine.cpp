@@ -23,11 +23,12 @@ void StateMachine::Start()
 {
     BindActions();
     started = true;
+    const ObjectId self = GetObjectId();
     int first = startState.empty() ? (states.empty() ? -1 : 0) : IndexOf(startState);
     if (first >= 0)
         TransitionTo(first);
     // What arrived before the start is handled now, in order, by whatever state the machine is in.
-    while (!pendingEvents.empty())
+    while (Object::IsAlive(self) && !pendingEvents.empty())
     {
         std::string eventName = std::move(pendingEvents.front());
         pendingEvents.pop_front();
@@ -40,13 +41,14 @@ void StateMachine::Update()
     if (activeState < 0)
         return;
     const uint64_t visit = visitCount;
+    const ObjectId self = GetObjectId();
     for (std::size_t i = 0; i < states[static_cast<std::size_t>(activeState)].actions.size(); ++i)
     {
         FsmStateAction* action = states[static_cast<std::size_t>(activeState)].actions[i].get();
         if (!action || action->finished)
             continue;
         action->OnUpdate();
-        if (visitCount != visit || activeState < 0)
+        if (!Object::IsAlive(self) || visitCount != visit || activeState < 0)
             return;
     }
     CheckFinished(visit);
@@ -303,6 +305,7 @@ void StateMachine::ExitActiveState()
     if (activeState < 0 || exiting)
         return;
     exiting = true;
+    const ObjectId self = GetObjectId();
     for (std::size_t i = 0; i < states[static_cast<std::size_t>(activeState)].actions.size(); ++i)
     {
         FsmStateAction* action = states[static_cast<std::size_t>(activeState)].actions[i].get();
@@ -310,6 +313,8 @@ void StateMachine::ExitActiveState()
         {
             action->entered = false;
             action->OnExit();
+            if (!Object::IsAlive(self))
+                return;
         }
     }
     exiting = false;
@@ -325,13 +330,19 @@ void StateMachine::TransitionTo(int index)
                  this);
         return;
     }
+    // An action may destroy this machine's object at once; nothing of it is touched after that.
+    const ObjectId self = GetObjectId();
     ++transitionDepth;
     if (activeState >= 0)
     {
         ExitActiveState();
+        if (!Object::IsAlive(self))
+            return;
         previousState = activeState;
     }
     EnterState(index);
+    if (!Object::IsAlive(self))
+        return;
     --transitionDepth;
 }
 
@@ -341,6 +352,7 @@ void StateMachine::EnterState(int index)
     activeState = index;
     finishedSent = false;
     const uint64_t visit = ++visitCount;
+    const ObjectId self = GetObjectId();
     for (auto& action : states[static_cast<std::size_t>(index)].actions)
     {
         if (action)
@@ -356,8 +368,9 @@ void StateMachine::EnterState(int index)
             continue;
         action->entered = true;
         action->OnEnter();
-        // An event sent from the entry moved the machine on: the rest of this state is not entered.
-        if (visitCount != visit || IsBeingDestroyed())
+        // Gone, or an event sent from the entry moved the machine on: the rest of this state is not
+        // entered.
+        if (!Object::IsAlive(self) || visitCount != visit || IsBeingDestroyed())
             return;
     }
     CheckFinished(visit);

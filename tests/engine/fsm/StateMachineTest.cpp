@@ -243,6 +243,31 @@ TEST_F(StateMachineTest, ABroadcastSurvivesAMachineDestroyingAnotherOnTheWay)
     EXPECT_EQ(first->GetActiveStateName(), "B");
 }
 
+TEST_F(StateMachineTest, AnActionMayDestroyItsMachineAtOnce)
+{
+    class SelfDestruct : public FsmStateAction
+    {
+    public:
+        void OnEnter() override { Object::DestroyImmediate(Owner()); }
+    };
+    for (const char* when : {"entering its start state", "entering a state on an event"})
+    {
+        SCOPED_TRACE(when);
+        StateMachine* machine = MakeMachine();
+        machine->AddTransition("A", "go", "B");
+        AddProbe(machine, "A", "a1");
+        machine->AddAction<SelfDestruct>(std::string(when) == "entering its start state" ? "A" : "B");
+        AddProbe(machine, "A", "a2");
+        const Ref<StateMachine> handle = machine;
+        Step();
+        if (handle)
+            machine->SendEvent("go");
+        Step();
+        EXPECT_FALSE(handle);
+        ResetWorld();
+    }
+}
+
 TEST_F(StateMachineTest, DestroyingTheMachineExitsTheActiveState)
 {
     StateMachine* machine = MakeMachine();
