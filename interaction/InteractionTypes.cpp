@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/MultiActivatedObject.h"
+#include "interaction/ProximityTriggerActivator.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 
@@ -14,6 +15,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(MultiActivatedObject);
     REGISTER_COMPONENT(ActivatedObjectAnimation);
     REGISTER_COMPONENT(SetActivatedIfSceneObjectIsOn);
+    REGISTER_COMPONENT(ProximityTriggerActivator);
 }
 
 }  // namespace holms

@@ -6,10 +6,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
+#include "engine/physics/Collider.h"
 #include "interaction/ActivatedBehaviour.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/ActivatedSceneObject.h"
 #include "interaction/MultiActivatedObject.h"
+#include "interaction/ProximityTriggerActivator.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "tests/support/EngineTest.h"
@@ -234,4 +236,38 @@ TEST_F(ActivationTest, FollowsWhetherTheWatchedObjectIsOnEveryFrame)
     watched->SetActive(true);
     Step();
     EXPECT_FALSE(target->isActivated());
+}
+
+TEST_F(ActivationTest, TheProximityActivatorSwitchesItsWiresByWhetherATrackedObjectIsInside)
+{
+    auto* volume = engine::GameObject::Create("Volume")->AddComponent<engine::BoxCollider>();
+    volume->size = engine::Vector3(2.0f);
+    auto* far = engine::GameObject::Create("Far");
+    far->GetTransform()->SetPosition(engine::Vector3(10.0f, 0.0f, 0.0f));
+    auto* walker = engine::GameObject::Create("Walker");
+    walker->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, 0.0f));
+    SimpleActivatedSceneObject* whenPresent = MakeFlag(false);
+    SimpleActivatedSceneObject* whenAbsent = MakeFlag(false);
+    auto* activator = engine::GameObject::Create("Activator")->AddComponent<ProximityTriggerActivator>();
+    activator->triggerVolume = volume;
+    activator->trackObjects = {nullptr, far->GetTransform(), walker->GetTransform()};
+    activator->activations = {{ActivatedSceneObject(whenPresent), true},
+                              {ActivatedSceneObject(), true},
+                              {ActivatedSceneObject(whenAbsent), false}};
+    Step();
+    EXPECT_FALSE(whenPresent->isActivated());
+    EXPECT_TRUE(whenAbsent->isActivated());
+
+    walker->GetTransform()->SetPosition(engine::Vector3(0.5f, 0.0f, 0.0f));
+    Step();
+    EXPECT_TRUE(whenPresent->isActivated());
+    EXPECT_FALSE(whenAbsent->isActivated());
+
+    // Without its volume it reports once and leaves the wires as they are.
+    activator->triggerVolume = nullptr;
+    engine::test::LogCapture log;
+    walker->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, 0.0f));
+    Step(2);
+    EXPECT_TRUE(whenPresent->isActivated());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (Calls{"ProximityTriggerActivator has no trigger volume"}));
 }
