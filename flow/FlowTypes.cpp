@@ -4,12 +4,19 @@
 #include "engine/fsm/FsmTypes.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
+#include "flow/BigOldListOfSceneRefrences.h"
+#include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
+#include "flow/HolmData.h"
 #include "flow/IntroSceneAnimationControl.h"
+#include "flow/KeepAssetBundlesLoaded.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/LoadResources.h"
+#include "flow/MemorySequenceData.h"
 #include "flow/Outro.h"
 
 namespace holms
@@ -27,6 +34,13 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(DisableStateMachineInAct);
     REGISTER_COMPONENT(IntroSceneAnimationControl);
     REGISTER_COMPONENT(Outro);
+    REGISTER_COMPONENT(KeepAssetBundlesLoaded);
+    REGISTER_COMPONENT(LoadResources);
+    REGISTER_COMPONENT(BigOldListOfSceneRefrences);
+    REGISTER_DATA_ASSET(HolmData);
+    REGISTER_DATA_ASSET(MemorySequenceData);
+    REGISTER_DATA_ASSET(LevelSequenceList);
+    REGISTER_DATA_ASSET(DemoBuildData);
 }
 
 }  // namespace holms
