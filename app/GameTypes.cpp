@@ -5,6 +5,7 @@
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes()
     RegisterUITypes();
     RegisterInputTypes();
     RegisterCameraTypes();
+    RegisterInteractionTypes();
     RegisterFlowTypes();
 }
 
