@@ -1,13 +1,24 @@
 #include "characters/CharacterTypes.h"
 
+#include "characters/Character.h"
+#include "characters/CharacterAnimator.h"
 #include "characters/CharacterData.h"
+#include "characters/CharacterSpawnMarker.h"
+#include "characters/FootstepPlayer.h"
+#include "characters/JumperData.h"
 #include "engine/content/TypeRegistry.h"
+#include "stagetime/StageTimeObjectController.h"
 
 namespace holms
 {
 void RegisterCharacterTypes()
 {
     REGISTER_DATA_ASSET(CharacterData);
+    REGISTER_DATA_ASSET(JumperData);
+    REGISTER_COMPONENT(Character);
+    REGISTER_COMPONENT(CharacterAnimator);
+    REGISTER_COMPONENT(CharacterSpawnMarker);
+    REGISTER_COMPONENT(FootstepPlayer);
 }
 
 }  // namespace holms
