@@ -4,8 +4,11 @@
 #include "characters/CharacterAnimator.h"
 #include "characters/CharacterData.h"
 #include "characters/CharacterSpawnMarker.h"
+#include "characters/CustomLocomotionDirection.h"
 #include "characters/FootstepPlayer.h"
 #include "characters/JumperData.h"
+#include "characters/LocomotionDirection.h"
+#include "characters/LocomotionTransition.h"
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -19,6 +22,9 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(CharacterAnimator);
     REGISTER_COMPONENT(CharacterSpawnMarker);
     REGISTER_COMPONENT(FootstepPlayer);
+    REGISTER_COMPONENT(LocomotionDirection);
+    REGISTER_COMPONENT(LocomotionTransition);
+    REGISTER_COMPONENT(CustomLocomotionDirection);
 }
 
 }  // namespace holms

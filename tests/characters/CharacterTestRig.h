@@ -67,6 +67,11 @@ protected:
 
     void SetUp() override
     {
+        // Also a fresh level in the middle of a test, after `ResetWorld()`.
+        markers.clear();
+        bodies.clear();
+        controllers.clear();
+        characterBehaviours.clear();
         ControllerTestLevel::SetUp();
         data = engine::Resources::CreateInstance<CharacterData>();
         data->heroData.Reset(movement);
@@ -98,10 +103,12 @@ protected:
                                       "IsCarryingLantern", engine::AnimatorParameterType::Bool),
                                   engine::AnimatorControllerParameter::Make(
                                       "FullBodyAnimation_Realtime", engine::AnimatorParameterType::Int)};
-        const std::vector<engine::AnimatorControllerState> states = {
-            {"Idle", 2.0f, true, kIdle},
-            {"Walk", 0.5f, true, kWalk},
-            {"WalkLantern", 0.5f, true, kWalkWithLantern}};
+        // States answer to the table's identifiers; tests add clips 300 to 599 as they need them.
+        std::vector<engine::AnimatorControllerState> states = {{"Idle", 2.0f, true, kIdle},
+                                                               {"Walk", 0.5f, true, kWalk},
+                                                               {"WalkLantern", 0.5f, true, kWalkWithLantern}};
+        for (int32_t action = 300; action < 600; action += 100)
+            states.push_back({"Action" + std::to_string(action), 1.0f, false, action});
         controller->layers = {{"Initial", states, 1.0f}, {"Final", states, 0.0f}, {"Realtime", states, 0.0f}};
         return controller;
     }
