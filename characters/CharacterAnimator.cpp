@@ -1,13 +1,17 @@
 #include "characters/CharacterAnimator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "characters/Character.h"
 #include "characters/FootstepPlayer.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "flow/GlobalGameSettings.h"
 #include "foundation/AnimationUtils.h"
 #include "foundation/SceneObjectUtils.h"
@@ -62,6 +66,7 @@ void CharacterAnimator::PlayMode_Initialise()
             own->SetFireEvents(false);
     }
     globalGameSettingsFixCurve = GlobalGameSettings::Get().fixupAnimationSpeedCurve;
+    stageTimeAnimator.Init(this, kRealtimeLayer);
 }
 
 void CharacterAnimator::PlayMode_Link()
@@ -145,9 +150,14 @@ void CharacterAnimator::SampleAnimationAtTime(float stageTime, float deltaTime)
         return;
     pointer.CalculatePeriodAnimationValues(*data);
 
+    if (PlaysRealtimeNow())
+        UpdateRealtimeAction();
+
     const StageTimePeriod period = pointer.Current();
 
-    if (SplineObject* body = actor->GetSplineObject())
+    // A real-time action places and turns the character itself.
+    SplineObject* body = actor->GetSplineObject();
+    if (body && !PlaysRealtimeNow())
         body->GetTransform()->SetRotation(
             body->rotationMask.Convert(period.InterpolateOrientation(stageTime)));
 
@@ -198,6 +208,81 @@ void CharacterAnimator::UpdateLanternCarryingAnimationState()
     StageTimeObjectController* owner = controller();
     isCarryingLantern = owner && owner->HasLantern();
     AnimationUtils::SafeSetBool(_animator, IsCarryingLanternHash(), isCarryingLantern);
+    stageTimeAnimator.UpdateForLantern(isCarryingLantern);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Real-time actions
+
+bool CharacterAnimator::PlaysRealtimeNow() const
+{
+    return engine::Application::IsPlaying() && IsPlayingRealTimeAnimation();
+}
+
+float CharacterAnimator::PlayRealtimeAnimation(int32_t animationIdentifier,
+                                               const engine::Transform* targetObjectTransform,
+                                               FinishedCallback OnFinishedAnimation, bool allowBlend)
+{
+    if (StageTimeObjectController* owner = controller())
+        owner->PauseTime();
+    stageTimeAnimator.PlayRealtimeAnimation(animationIdentifier, targetObjectTransform,
+                                            std::move(OnFinishedAnimation),
+                                            CharacterAnimatorStageTimeAction::AnimType::NORMAL, allowBlend);
+    return stageTimeAnimator.GetAnimationLength();
+}
+
+void CharacterAnimator::PlayRealtimeLoopingAnimation(int32_t animationIdentifier,
+                                                     const engine::Transform* targetObjectTransform,
+                                                     FinishedCallback OnFinishedAnimation, bool allowBlend)
+{
+    if (StageTimeObjectController* owner = controller())
+        owner->PauseTime();
+    stageTimeAnimator.PlayRealtimeAnimation(animationIdentifier, targetObjectTransform,
+                                            std::move(OnFinishedAnimation),
+                                            CharacterAnimatorStageTimeAction::AnimType::LOOPING, allowBlend);
+}
+
+void CharacterAnimator::PlayRealtimeAnimationNoPause(int32_t animationIdentifier,
+                                                     FinishedCallback OnFinishedAnimation, bool allowBlend)
+{
+    stageTimeAnimator.PlayRealtimeAnimation(animationIdentifier, nullptr, std::move(OnFinishedAnimation),
+                                            CharacterAnimatorStageTimeAction::AnimType::NORMAL, allowBlend);
+}
+
+void CharacterAnimator::PlayRealtimeAnimationLoopingNoPause(int32_t animationIdentifier,
+                                                            FinishedCallback OnFinishedAnimation,
+                                                            bool allowBlend)
+{
+    stageTimeAnimator.PlayRealtimeAnimation(animationIdentifier, nullptr, std::move(OnFinishedAnimation),
+                                            CharacterAnimatorStageTimeAction::AnimType::LOOPING, allowBlend);
+}
+
+void CharacterAnimator::EndRealtimeAnimation()
+{
+    stageTimeAnimator.Stop();
+    StageTimeObjectController* owner = controller();
+    if (owner && owner->IsPaused())
+        owner->UnpauseTime(kUnpauseLerpTime);
+}
+
+float CharacterAnimator::GetRealtimeSpeedFactor()
+{
+    const Character* actor = GetCharacter();
+    if (actor && actor->identifier == CharacterIdentifier::Jumper)
+        return 1.0f;
+    StageTimeObjectController* owner = controller();
+    const float lag = owner ? std::fabs(owner->GetVirtualTimeOffset()) : 0.0f;
+    return std::max(1.0f, globalGameSettingsFixCurve.Evaluate(lag) + 1.0f);
+}
+
+void CharacterAnimator::UpdateRealtimeAction()
+{
+    const float dt = engine::Time::GetDeltaTime();
+    const float factor = GetRealtimeSpeedFactor();
+    // The level's lantern hand-overs are not shortened here: no lantern controller exists to ask which
+    // holder is handing over.
+    if (!stageTimeAnimator.UpdateRealtimeAnimation(factor * dt))
+        EndRealtimeAnimation();
 }
 
 // ---------------------------------------------------------------------------------------------------
