@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "characters/LocomotionTransition.h"
+
 #include "engine/math/QuaternionMath.h"
 #include "tests/characters/CharacterTestRig.h"
 #include "tests/support/LogCapture.h"
@@ -284,6 +286,49 @@ TEST_F(CharacterAnimatorTest, WithoutAFootstepPlayerStepsAreDropped)
     engine::test::LogCapture log;
     odile.animator->SendAnimationEvent(EventType::FootstepLeft, 1.0f);
     EXPECT_EQ(log.Count(), 0);
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(CharacterAnimatorTest, EventsComeFromTheFinalClipFromHalfWeightOn)
+{
+    // A step-in clip at 10 m whose blend the test fixes: its landing against the walk's footsteps. Over
+    // the frame below the walk's clip time goes from 0.05 s to 0.43 s (its left foot), the step-in's
+    // from 0.06 s to 0.52 s (its landing).
+    CharacterData::AnimationData stepIn;
+    stepIn.identifier = 400;
+    stepIn.movementSpeedIndex = 1;
+    stepIn.movementDistance = 2.0f;
+    stepIn.clipLength = 1.2f;
+    stepIn.animationEvents.keys = {0.3f};
+    stepIn.animationEvents.eventType = {EventType::Land};
+    data->fullBodyAnimationData.push_back(stepIn);
+    auto* step = AddMarker<LocomotionTransition>("StepIn", path, 10.0f);
+    step->motionAnim = {CharacterIdentifier::Odile, 400};
+    step->blendMovementIndex = 1;
+    step->overrideAnimationBlend = true;
+    StartLevel();
+    struct Case
+    {
+        float weight;
+        std::vector<EventType> heard;
+    };
+    const Case cases[] = {{0.5f, {EventType::Land}}, {0.49f, {EventType::FootstepLeft}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.weight);
+        step->animBlendCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, c.weight);
+        // The periods are written as the character gets there: go back before the step and in again.
+        JumpTo(1.0f);
+        JumpTo(4.05f);
+        ASSERT_EQ(odile.controller->GetCurrentPeriod().final.animationIdentifier, 400);
+        odile.footsteps->calls.clear();
+        JumpTo(5.1f);
+        EXPECT_NEAR(odile.engineAnimator->GetLayerWeight(1), c.weight, 1e-5f);
+        EXPECT_EQ(HeardTypes(), c.heard);
+    }
 }
 
 }  // namespace holms
