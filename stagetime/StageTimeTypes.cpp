@@ -1,15 +1,22 @@
 #include "stagetime/StageTimeTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "stagetime/AltTimeManager.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeHold.h"
+#include "stagetime/StageTimeHoldSyncronisation.h"
+#include "stagetime/StageTimeHoldToggle.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/StageTimeSyncMarker.h"
 #include "stagetime/StageTimeTransition.h"
+#include "stagetime/StartAnimationFromSyncMarker.h"
+#include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TrailerInputManager.h"
 
 namespace holms
@@ -26,6 +33,13 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(EmptyStageTimeDirection);
     REGISTER_COMPONENT(StageTimeTransition);
     REGISTER_COMPONENT(StageTimeBlocker);
+    REGISTER_COMPONENT(StageTimeHold);
+    REGISTER_COMPONENT(StageTimeHoldToggle);
+    REGISTER_COMPONENT(StageTimeSyncMarker);
+    REGISTER_COMPONENT(StageTimeHoldSyncronisation);
+    REGISTER_COMPONENT(StartAnimationFromSyncMarker);
+    REGISTER_COMPONENT(StartObjectsFromSyncMarker);
+    REGISTER_COMPONENT(AltTimeManager);
 }
 
 }  // namespace holms
