@@ -5,11 +5,13 @@
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldSyncronisation.h"
 #include "stagetime/StageTimeHoldToggle.h"
+#include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -40,6 +42,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(AltTimeManager);
+    REGISTER_COMPONENT(StageTimeLerpMarker);
+    REGISTER_COMPONENT(SplineSlowMotionControl);
 }
 
 }  // namespace holms
