@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/AltTimeManager.h"
+#include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/SceneStageTimeController.h"
@@ -19,6 +20,7 @@
 #include "stagetime/StageTimeTransition.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
+#include "stagetime/TimeAccumulator.h"
 #include "stagetime/TrailerInputManager.h"
 
 namespace holms
@@ -44,6 +46,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(AltTimeManager);
     REGISTER_COMPONENT(StageTimeLerpMarker);
     REGISTER_COMPONENT(SplineSlowMotionControl);
+    REGISTER_COMPONENT(ChangeInputSpeedMultiplier);
+    REGISTER_COMPONENT(TimeAccumulator);
 }
 
 }  // namespace holms
