@@ -5,6 +5,7 @@
 #include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeBlocker.h"
@@ -48,6 +49,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(SplineSlowMotionControl);
     REGISTER_COMPONENT(ChangeInputSpeedMultiplier);
     REGISTER_COMPONENT(TimeAccumulator);
+    REGISTER_COMPONENT(HoldMomentSplineMarker);
 }
 
 }  // namespace holms
