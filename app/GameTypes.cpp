@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
 #include "flow/FlowTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes()
     RegisterInputTypes();
     RegisterCameraTypes();
     RegisterFlowTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace holms::app

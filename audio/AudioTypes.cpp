@@ -1,0 +1,20 @@
+#include "audio/AudioTypes.h"
+
+#include "audio/AudioManager.h"
+#include "audio/RegisteredAudioListener.h"
+#include "audio/SceneAudioListener.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace holms
+{
+void RegisterAudioTypes()
+{
+    REGISTER_DATA_ASSET(engine::AudioMixer);
+    REGISTER_COMPONENT(AudioManager);
+    REGISTER_COMPONENT(RegisteredAudioListener);
+    REGISTER_COMPONENT(SceneAudioListener);
+}
+
+}  // namespace holms
