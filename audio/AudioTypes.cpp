@@ -1,6 +1,8 @@
 #include "audio/AudioTypes.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ForwardsBackwardsAudioVolumeControl.h"
+#include "audio/LowpassFilterOnPushback.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "engine/audio/AudioListener.h"
@@ -15,6 +17,8 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(AudioManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
+    REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
+    REGISTER_COMPONENT(LowpassFilterOnPushback);
 }
 
 }  // namespace holms
