@@ -4,6 +4,10 @@
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/StageTimeAudioEvent.h"
+#include "stagetime/StageTimeAudioEventPlayer.h"
+#include "stagetime/StageTimeAudioEventRangePlayer.h"
+#include "stagetime/StageTimeAudioEventSplineMarker.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
@@ -26,6 +30,10 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(EmptyStageTimeDirection);
     REGISTER_COMPONENT(StageTimeTransition);
     REGISTER_COMPONENT(StageTimeBlocker);
+    REGISTER_COMPONENT(StageTimeAudioEvent);
+    REGISTER_COMPONENT(StageTimeAudioEventPlayer);
+    REGISTER_COMPONENT(StageTimeAudioEventRangePlayer);
+    REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
 }
 
 }  // namespace holms
