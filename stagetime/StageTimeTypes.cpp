@@ -1,8 +1,10 @@
 #include "stagetime/StageTimeTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
@@ -12,6 +14,7 @@
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
 #include "stagetime/StageTimeTransition.h"
 #include "stagetime/TrailerInputManager.h"
@@ -34,6 +37,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeAudioEventPlayer);
     REGISTER_COMPONENT(StageTimeAudioEventRangePlayer);
     REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
+    REGISTER_COMPONENT(StageTimeSFX);
+    REGISTER_COMPONENT(PlayRandomStageTimeClip);
 }
 
 }  // namespace holms
