@@ -2,7 +2,10 @@
 
 #include "audio/AudioManager.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
+#include "audio/HolmMusicAndAmbience.h"
+#include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/OutroStartSnapshotMusic.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "engine/audio/AudioListener.h"
@@ -19,6 +22,9 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(SceneAudioListener);
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
     REGISTER_COMPONENT(LowpassFilterOnPushback);
+    REGISTER_COMPONENT(HolmMusicAndAmbience);
+    REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
+    REGISTER_COMPONENT(OutroStartSnapshotMusic);
 }
 
 }  // namespace holms
