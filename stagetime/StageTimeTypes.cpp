@@ -1,5 +1,6 @@
 #include "stagetime/StageTimeTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
@@ -7,8 +8,13 @@
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SplineSlowMotionControl.h"
+#include "stagetime/StageTimeAudioEvent.h"
+#include "stagetime/StageTimeAudioEventPlayer.h"
+#include "stagetime/StageTimeAudioEventRangePlayer.h"
+#include "stagetime/StageTimeAudioEventSplineMarker.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeHold.h"
@@ -17,6 +23,7 @@
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
 #include "stagetime/StageTimeSyncMarker.h"
 #include "stagetime/StageTimeTransition.h"
@@ -52,6 +59,12 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(ChangeInputSpeedMultiplier);
     REGISTER_COMPONENT(TimeAccumulator);
     REGISTER_COMPONENT(HoldMomentSplineMarker);
+    REGISTER_COMPONENT(StageTimeAudioEvent);
+    REGISTER_COMPONENT(StageTimeAudioEventPlayer);
+    REGISTER_COMPONENT(StageTimeAudioEventRangePlayer);
+    REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
+    REGISTER_COMPONENT(StageTimeSFX);
+    REGISTER_COMPONENT(PlayRandomStageTimeClip);
 }
 
 }  // namespace holms
