@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -33,6 +34,18 @@ Globals& State()
     return *globals;
 }
 
+struct PropertyIds
+{
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> byName;
+    std::vector<const std::string*> names{nullptr};
+};
+
+PropertyIds& Ids()
+{
+    static PropertyIds* ids = new PropertyIds;
+    return *ids;
+}
+
 template <class Map, class T>
 void Store(Map& map, std::string_view name, const T& value)
 {
@@ -44,6 +57,26 @@ void Store(Map& map, std::string_view name, const T& value)
     ++State().writes;
 }
 }  // namespace
+
+int Shader::PropertyToID(std::string_view name)
+{
+    PropertyIds& ids = Ids();
+    auto found = ids.byName.find(name);
+    if (found != ids.byName.end())
+        return found->second;
+    const int id = static_cast<int>(ids.names.size());
+    auto added = ids.byName.emplace(std::string(name), id).first;
+    ids.names.push_back(&added->first);
+    return id;
+}
+
+std::string_view Shader::PropertyName(int id)
+{
+    const PropertyIds& ids = Ids();
+    if (id <= 0 || id >= static_cast<int>(ids.names.size()))
+        return {};
+    return *ids.names[static_cast<size_t>(id)];
+}
 
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
 {

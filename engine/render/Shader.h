@@ -14,6 +14,13 @@ namespace engine
 class Shader
 {
 public:
+    /// The renderer's integer id of a shader property name: the same id for the same name for the
+    /// whole process (world resets keep them, so cached ids stay good), and never 0, so callers may use
+    /// 0 as "not looked up yet". Every name has one, the empty name included.
+    static int PropertyToID(std::string_view name);
+    /// The name an id was made for; empty text for an id that `PropertyToID` never gave.
+    static std::string_view PropertyName(int id);
+
     static void SetGlobalVector(std::string_view name, const Vector4& value);
     /// The last vector set under the name; (0, 0, 0, 0) when none was.
     static Vector4 GetGlobalVector(std::string_view name);
