@@ -8,6 +8,7 @@
 #include "rendering/RendererMaterialPropertyData.h"
 #include "rendering/ResolutionManager.h"
 #include "rendering/ResolutionScale.h"
+#include "rendering/VertexPaintColourGroup.h"
 
 namespace holms
 {
@@ -20,6 +21,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(PropertyBlockController);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
+    REGISTER_DATA_ASSET(VertexPaintColourGroup);
 }
 
 }  // namespace holms
