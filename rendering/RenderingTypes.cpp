@@ -1,6 +1,7 @@
 #include "rendering/RenderingTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
@@ -8,7 +9,10 @@
 #include "rendering/RendererMaterialPropertyData.h"
 #include "rendering/ResolutionManager.h"
 #include "rendering/ResolutionScale.h"
+#include "rendering/VertexDataCache.h"
 #include "rendering/VertexPaintColourGroup.h"
+#include "rendering/VertexPaintGroup.h"
+#include "rendering/VertexPaintObject.h"
 
 namespace holms
 {
@@ -19,6 +23,10 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(RendererMaterialProperties);
     REGISTER_COMPONENT(RendererChildMaterialProperties);
     REGISTER_COMPONENT(PropertyBlockController);
+    REGISTER_COMPONENT(engine::MeshFilter);
+    REGISTER_COMPONENT(VertexPaintObject);
+    REGISTER_COMPONENT(VertexPaintGroup);
+    REGISTER_COMPONENT(VertexDataCache);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);
