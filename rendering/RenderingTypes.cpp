@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "rendering/DontVertexPaintObject.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -11,7 +12,9 @@
 #include "rendering/ResolutionScale.h"
 #include "rendering/VertexDataCache.h"
 #include "rendering/VertexPaintColourGroup.h"
+#include "rendering/VertexPaintController.h"
 #include "rendering/VertexPaintGroup.h"
+#include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
 
 namespace holms
@@ -27,9 +30,12 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(VertexPaintObject);
     REGISTER_COMPONENT(VertexPaintGroup);
     REGISTER_COMPONENT(VertexDataCache);
+    REGISTER_COMPONENT(VertexPaintController);
+    REGISTER_COMPONENT(DontVertexPaintObject);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);
+    REGISTER_DATA_ASSET(VertexPaintLayerStackSerialized);
 }
 
 }  // namespace holms
