@@ -39,10 +39,19 @@ public:
     Color GetColor(int id) const { return values.GetColor(id); }
     Texture* GetTexture(int id) const { return values.GetTexture(id); }
     bool HasProperty(int id) const { return values.HasProperty(id); }
+    /// Each value of `a` becomes its blend with `b`'s value of the same id and kind at t (clamped to
+    /// 0..1): floats, vectors and colours blend, a texture is `a`'s; a value `b` lacks is `a`'s. Values
+    /// only `b` holds are not taken. `a` or `b` may be this material.
+    void Lerp(const Material& a, const Material& b, float t);
+    /// Every value of the source replaces this material's value of the same id.
+    void CopyPropertiesFromMaterial(const Material& source);
+
     /// Every value set on the material, in the order each id was first set.
     const MaterialPropertyBlock& GetValues() const { return values; }
 
 private:
+    void Write(const MaterialPropertyBlock::Entry& entry);
+
     std::string shaderName;
     int renderQueue = kDefaultRenderQueue;
     MaterialPropertyBlock values;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -20,6 +22,8 @@ struct Globals
 {
     std::unordered_map<std::string, Vector4, StringHash, std::equal_to<>> vectors;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> floats;
+    std::unordered_map<std::string, Color, StringHash, std::equal_to<>> colors;
+    std::unordered_map<std::string, Ref<Texture>, StringHash, std::equal_to<>> textures;
     long writes = 0;
 };
 
@@ -102,11 +106,37 @@ float Shader::GetGlobalFloat(std::string_view name)
     return found != floats.end() ? found->second : 0.0f;
 }
 
+void Shader::SetGlobalColor(std::string_view name, const Color& value)
+{
+    Store(State().colors, name, value);
+}
+
+Color Shader::GetGlobalColor(std::string_view name)
+{
+    const auto& colors = State().colors;
+    auto found = colors.find(name);
+    return found != colors.end() ? found->second : Color();
+}
+
+void Shader::SetGlobalTexture(std::string_view name, Texture* value)
+{
+    Store(State().textures, name, Ref<Texture>(value));
+}
+
+Texture* Shader::GetGlobalTexture(std::string_view name)
+{
+    const auto& textures = State().textures;
+    auto found = textures.find(name);
+    return found != textures.end() ? found->second.Get() : nullptr;
+}
+
 bool Shader::HasGlobal(std::string_view name)
 {
     const Globals& globals = State();
     return globals.vectors.find(name) != globals.vectors.end() ||
-           globals.floats.find(name) != globals.floats.end();
+           globals.floats.find(name) != globals.floats.end() ||
+           globals.colors.find(name) != globals.colors.end() ||
+           globals.textures.find(name) != globals.textures.end();
 }
 
 long Shader::GetGlobalWriteCount()
@@ -119,6 +149,8 @@ void Shader::ClearGlobals()
     Globals& globals = State();
     globals.vectors.clear();
     globals.floats.clear();
+    globals.colors.clear();
+    globals.textures.clear();
     globals.writes = 0;
 }
 
