@@ -7,6 +7,7 @@
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
@@ -50,6 +51,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(ChangeInputSpeedMultiplier);
     REGISTER_COMPONENT(TimeAccumulator);
     REGISTER_COMPONENT(HoldMomentSplineMarker);
+    REGISTER_COMPONENT(SpecialSyncMarker);
 }
 
 }  // namespace holms
