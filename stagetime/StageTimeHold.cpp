@@ -1,5 +1,6 @@
 #include "stagetime/StageTimeHold.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>

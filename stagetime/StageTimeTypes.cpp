@@ -10,6 +10,7 @@
 #include "stagetime/ManualAnimation.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
@@ -65,6 +66,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
     REGISTER_COMPONENT(StageTimeSFX);
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
+    REGISTER_COMPONENT(SpecialSyncMarker);
 }
 
 }  // namespace holms

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldSyncronisation.h"
@@ -12,6 +14,7 @@ namespace
 {
 struct Arrivals
 {
+    const char* name;
     // Each hold's approach begins 0.5 m before it and lasts 0.5 s, so a hold at 2t + 0.5 m is reached
     // at t + 0.5 s.
     float holdA;
@@ -66,9 +69,11 @@ TEST_P(StageTimeHoldSyncronisationTest, TheFirstToArriveWaitsAndBothLeaveTogethe
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, StageTimeHoldSyncronisationTest,
-                         ::testing::Values(Arrivals{8.5f, 14.5f, 3.0f, 0.0f},
-                                           Arrivals{14.5f, 8.5f, 0.0f, 3.0f},
-                                           Arrivals{8.5f, 8.5f, 0.0f, 0.0f}));
+                         ::testing::Values(Arrivals{"AFirst", 8.5f, 14.5f, 3.0f, 0.0f},
+                                           Arrivals{"BFirst", 14.5f, 8.5f, 0.0f, 3.0f},
+                                           Arrivals{"Together", 8.5f, 8.5f, 0.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<Arrivals>& info)
+                         { return std::string(info.param.name); });
 
 using StageTimeHoldSyncronisationRange = StageTimeHoldSyncronisationTest;
 

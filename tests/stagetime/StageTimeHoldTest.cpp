@@ -178,6 +178,23 @@ TEST_F(StageTimeHoldTest, AnActionWaitsForAnotherControllerToPassAMarker)
     EXPECT_NEAR(hold->GetLastCalculatedTime(cart, 2), 10.0f, 1e-4f);
 }
 
+TEST_F(StageTimeHoldTest, AHoldWaitingOnAMarkerItsOwnObjectIsToPassDoesNotAskItselfAgain)
+{
+    Build({StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)});
+    auto* marker = AddMarker<StageTimeSyncMarker>("Sync", path, 20.0f);
+    marker->watchCharacter = CharacterIdentifier::Unknown;
+    hold->actionData[0].syncronizationMarker.Reset(marker);
+    Start();
+    // While the marker asks the cart, the hold's own question gets the last answer (none yet), so the
+    // wait takes no time in that answer: the cart would pass 20 m at 10.5 s, and waits until then.
+    JumpTo(8.0f);
+    EXPECT_FLOAT_EQ(Offset(), 10.0f);
+    EXPECT_FALSE(StageTimeSyncMarker::isCheckingStageTime);
+    EXPECT_NEAR(marker->calculatedStageTime, 10.5f, 1e-4f);
+    JumpTo(12.0f);
+    EXPECT_GT(Offset(), 10.0f);
+}
+
 TEST_F(StageTimeHoldTest, HoldActionsSetLoopTimesAndBlendsByTheirAnimation)
 {
     Build({});
