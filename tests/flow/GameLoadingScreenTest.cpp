@@ -284,3 +284,25 @@ TEST_F(GameLoadingScreenTest, RequestsWithoutACatalogueAreRefusedWithAnError)
     EXPECT_FALSE(GameLoadingScreen::IsLoading());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3) << log.Describe();
 }
+
+TEST_F(GameLoadingScreenTest, ALoadKeepsOnlyGlobalsThePersistentSceneAndTheLoadingScenes)
+{
+    catalogue->demo->demoLoadingScreen.sceneName = "DemoLoading";
+    struct Case
+    {
+        const char* name;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"Globals", false},   {"DontDestroyOnLoad", false},
+        {"Loading", false},   {"DemoLoading", false},
+        {"Boot", true},       {"Holm_A", true},
+        {"Memory_One", true}, {"globals", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const engine::Scene scene = engine::SceneManager::CreateScene(c.name);
+        EXPECT_EQ(GameLoadingScreen::ShouldBeDestroyed(scene), c.destroyed);
+    }
+}
