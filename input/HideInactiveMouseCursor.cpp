@@ -2,11 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/SceneQueries.h"
+#include "engine/fsm/StateMachineGUI.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "engine/time/Time.h"
+#include "flow/GameLoadingScreen.h"
 
 namespace holms
 {
@@ -14,13 +17,34 @@ void HideInactiveMouseCursor::Awake()
 {
     engine::InputMapping::lastActiveControllerChanged.Add(
         this, &HideInactiveMouseCursor::OnLastActiveControllerChanged);
+    GameLoadingScreen::OnLoadSceneFinished.Add(this, &HideInactiveMouseCursor::OnLoadSceneFinished);
+    HolmConstellation::OnLoadedNewHolm.Add(this, &HideInactiveMouseCursor::OnLoadedNewHolm);
     subscribed = true;
+    PreventFsmFromControllingMouse();
+}
+
+void HideInactiveMouseCursor::PreventFsmFromControllingMouse()
+{
+    for (engine::StateMachineGUI* overlay : engine::FindComponentsInLoadedScenes<engine::StateMachineGUI>())
+        overlay->controlMouseCursor = false;
+}
+
+void HideInactiveMouseCursor::OnLoadSceneFinished(std::vector<AssetBundleSceneReference> /*scenes*/)
+{
+    PreventFsmFromControllingMouse();
+}
+
+void HideInactiveMouseCursor::OnLoadedNewHolm(HolmData* /*holm*/, HolmConstellation::LoadState /*state*/)
+{
+    PreventFsmFromControllingMouse();
 }
 
 void HideInactiveMouseCursor::OnDestroy()
 {
     if (!subscribed)
         return;
+    GameLoadingScreen::OnLoadSceneFinished.Remove(this, &HideInactiveMouseCursor::OnLoadSceneFinished);
+    HolmConstellation::OnLoadedNewHolm.Remove(this, &HideInactiveMouseCursor::OnLoadedNewHolm);
     if (engine::InputMapping::IsReady())
         engine::InputMapping::lastActiveControllerChanged.Remove(
             this, &HideInactiveMouseCursor::OnLastActiveControllerChanged);

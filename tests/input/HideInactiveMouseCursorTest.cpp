@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/fsm/StateMachineGUI.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/HolmConstellation.h"
 #include "input/HideInactiveMouseCursor.h"
 #include "tests/input/InputTestLevel.h"
 
@@ -76,4 +79,27 @@ TEST_F(HideInactiveMouseCursorTest, AnotherControllerHidesItAtOnce)
     engine::Input::SetMousePosition({300.0f, 100.0f});
     Step(1, 0.1);
     EXPECT_TRUE(engine::Cursor::IsVisible()) << "the mouse takes over again";
+}
+
+TEST_F(HideInactiveMouseCursorTest, TakesTheCursorFromTheStateMachineOverlayAfterLoadsAndNewLevels)
+{
+    StartLevel();
+    auto* overlay = engine::GameObject::Create("Overlay")->AddComponent<engine::StateMachineGUI>();
+    MakeWatcher();
+    EXPECT_FALSE(overlay->controlMouseCursor);
+
+    // A scene load or a new level may bring an overlay that controls the cursor again.
+    overlay->controlMouseCursor = true;
+    holms::GameLoadingScreen::OnLoadSceneFinished.Raise({});
+    EXPECT_FALSE(overlay->controlMouseCursor);
+    overlay->controlMouseCursor = true;
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(nullptr, holms::HolmConstellation::LoadState::InSequence);
+    EXPECT_FALSE(overlay->controlMouseCursor);
+
+    // Once the watcher is gone nothing clears it any more.
+    engine::Object::Destroy(watcher->GetGameObject());
+    Step();
+    overlay->controlMouseCursor = true;
+    holms::GameLoadingScreen::OnLoadSceneFinished.Raise({});
+    EXPECT_TRUE(overlay->controlMouseCursor);
 }
