@@ -379,3 +379,20 @@ TEST_F(CharacterAnimatorTest, APeriodOfNoDurationPosesAtItsStartAndItsStillClipS
 }
 
 }  // namespace holms
+
+namespace holms
+{
+TEST_F(CharacterAnimatorTest, ARigWithoutCharacterDataIsReportedAndLeftUnposed)
+{
+    odile.character->data.Reset();
+    engine::test::LogCapture log;
+    StartLevel();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Odile: the character animator has no character data"))
+        << log.Describe();
+    odile.engineAnimator->ClearRequests();
+    JumpTo(2.0f);
+    EXPECT_TRUE(odile.engineAnimator->GetRequests().empty());
+    EXPECT_TRUE(odile.footsteps->calls.empty());
+}
+
+}  // namespace holms
