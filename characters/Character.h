@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "camera/CameraTargetWeight.h"
 #include "characters/CharacterData.h"
 #include "characters/CharacterIdentifier.h"
 #include "engine/core/Behaviour.h"
@@ -67,6 +68,7 @@ public:
         v("characterAnimator", characterAnimator);
         v("splineObject", splineObject);
         v("lanternHolder", lanternHolder);
+        v("primaryCameraTarget", primaryCameraTarget);
         v("lookAtTarget", lookAtTarget);
     }
 
@@ -77,7 +79,8 @@ public:
     engine::Ref<SplineObject> splineObject;
     /// May be empty.
     engine::Ref<LanternHolder> lanternHolder;
-    /// For camera and look-at use; nothing here reads it.
+    /// For camera and look-at use; nothing here reads them.
+    engine::Ref<CameraTargetWeight> primaryCameraTarget;
     engine::Ref<engine::Transform> lookAtTarget;
     engine::Ref<StageTimeObjectController> _controller;
 

@@ -65,6 +65,14 @@ void CharacterAnimator::PlayMode_Initialise()
         if (engine::Animator* own = animator())
             own->SetFireEvents(false);
     }
+    const Character* actor = GetCharacter();
+    if (!actor || !actor->GetData())
+    {
+        // Without a table there is nothing to pose: every frame is skipped.
+        engine::LogError(
+            engine::Format("{0}: the character animator has no character data", GetGameObject()->GetName()),
+            this);
+    }
     globalGameSettingsFixCurve = GlobalGameSettings::Get().fixupAnimationSpeedCurve;
     stageTimeAnimator.Init(this, kRealtimeLayer);
 }

@@ -332,3 +332,67 @@ TEST_F(CharacterAnimatorTest, EventsComeFromTheFinalClipFromHalfWeightOn)
 }
 
 }  // namespace holms
+
+namespace holms
+{
+TEST_F(CharacterAnimatorTest, APeriodOfNoDurationPosesAtItsStartAndItsStillClipSendsEveryEvent)
+{
+    StartLevel();
+    // A period that begins and ends at 1 s, from the walk into a step-down clip.
+    CharacterData::AnimationData stepDown;
+    stepDown.identifier = 300;
+    stepDown.clipLength = 1.0f;
+    stepDown.animationEvents.keys = {0.25f, 0.75f};
+    stepDown.animationEvents.eventType = {EventType::Land, EventType::Jump};
+    data->fullBodyAnimationData.push_back(stepDown);
+    StageTimePeriod instant(1.0f, SplinePosition(path, 2.0f), 2.0f, 1);
+    instant.initial.animationIdentifier = kWalk;
+    instant.final.animationIdentifier = 300;
+    instant.final.animationMovementLoopTime = 0.5f;
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<const engine::AnimationCurve> blend;
+        float weight;
+        std::vector<EventType> heard;
+    };
+    const Case cases[] = {
+        // Weight 0: the walk's events, at a phase that does not move: all of them.
+        {"no curve", nullptr, 0.0f, {EventType::FootstepLeft, EventType::FootstepRight}},
+        {"curve at 0",
+         std::make_shared<const engine::AnimationCurve>(engine::AnimationCurve::Constant(0.0f, 1.0f, 0.7f)),
+         0.7f,
+         {EventType::Land, EventType::Jump}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        instant.animationBlendCurve = c.blend;
+        odile.controller->GetHistory()->Reset(instant);
+        odile.footsteps->calls.clear();
+        odile.animator->SampleAnimationAtTime(1.5f, 0.25f);
+        EXPECT_NEAR(odile.engineAnimator->GetLayerWeight(1), c.weight, 1e-6f);
+        EXPECT_FLOAT_EQ(Layer(odile, 0).second, 0.0f);
+        EXPECT_FLOAT_EQ(Layer(odile, 1).second, 0.5f);
+        EXPECT_EQ(HeardTypes(), c.heard);
+    }
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(CharacterAnimatorTest, ARigWithoutCharacterDataIsReportedAndLeftUnposed)
+{
+    odile.character->data.Reset();
+    engine::test::LogCapture log;
+    StartLevel();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Odile: the character animator has no character data"))
+        << log.Describe();
+    odile.engineAnimator->ClearRequests();
+    JumpTo(2.0f);
+    EXPECT_TRUE(odile.engineAnimator->GetRequests().empty());
+    EXPECT_TRUE(odile.footsteps->calls.empty());
+}
+
+}  // namespace holms
