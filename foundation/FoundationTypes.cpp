@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/CentralUpdateManager.h"
 #include "foundation/CreateSceneObjectOnTransform.h"
+#include "foundation/DeprecatedTransformMimic.h"
 #include "foundation/EditorOnlyComponents.h"
 #include "foundation/HashTagManager.h"
 #include "foundation/LookAtTransform.h"
@@ -13,6 +14,7 @@
 #include "foundation/OnlyOneActiveChild.h"
 #include "foundation/SurviveSceneLoads.h"
 #include "foundation/ToggleChildren.h"
+#include "foundation/ToggleRendererVisibility.h"
 #include "foundation/ToggleSceneObjectsWhileEnabled.h"
 #include "foundation/TransformComponents.h"
 
@@ -43,6 +45,8 @@ void RegisterFoundationTypes()
     REGISTER_COMPONENT(ProgressTranslate);
     REGISTER_COMPONENT(BakedMatchTransform);
     REGISTER_COMPONENT(EditModeMirrorTransform);
+    REGISTER_COMPONENT(ToggleRendererVisibility);
+    REGISTER_COMPONENT(DeprecatedTransformMimic);
     // Editor-only data, so that levels holding it load.
     REGISTER_COMPONENT(DrawGizmoCube);
     REGISTER_COMPONENT(DrawGizmoMesh);

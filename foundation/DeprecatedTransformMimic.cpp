@@ -1,0 +1,19 @@
+#include "foundation/DeprecatedTransformMimic.h"
+
+#include "camera/MimicTransform.h"
+#include "engine/core/GameObject.h"
+
+namespace holms
+{
+void DeprecatedTransformMimic::Start()
+{
+    MimicTransform* mimic = GetGameObject()->AddComponent<MimicTransform>();
+    mimic->target = parentTransform;
+    mimic->mimicInEditMode = mimicInEditMode;
+    mimic->mimicPosition = mimicPosition;
+    mimic->mimicRotation = mimicRotation;
+    mimic->mimicScale = false;
+    engine::Object::Destroy(this);
+}
+
+}  // namespace holms
