@@ -2,9 +2,11 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "foundation/AnimatorComponents.h"
 #include "foundation/CentralUpdateManager.h"
 #include "foundation/CreateSceneObjectOnTransform.h"
 #include "foundation/DeprecatedTransformMimic.h"
+#include "foundation/EditorAnimationPreview.h"
 #include "foundation/EditorOnlyComponents.h"
 #include "foundation/HashTagManager.h"
 #include "foundation/LookAtTransform.h"
@@ -47,6 +49,12 @@ void RegisterFoundationTypes()
     REGISTER_COMPONENT(EditModeMirrorTransform);
     REGISTER_COMPONENT(ToggleRendererVisibility);
     REGISTER_COMPONENT(DeprecatedTransformMimic);
+    REGISTER_COMPONENT(AnimatorTreadmill);
+    REGISTER_COMPONENT(AnimatorIntCycle);
+    REGISTER_COMPONENT(AnimatorSendTrigger);
+    REGISTER_COMPONENT(AnimatorSetInt);
+    REGISTER_COMPONENT(FixAnimatorReveal);
+    REGISTER_COMPONENT(EditorAnimationPreview);
     // Editor-only data, so that levels holding it load.
     REGISTER_COMPONENT(DrawGizmoCube);
     REGISTER_COMPONENT(DrawGizmoMesh);

@@ -64,10 +64,22 @@ struct AnimatorRequest
 /// Parameters and states are addressed by `StringToHash` of their names. Asking an unbound animator, or
 /// for a parameter, state or layer it does not have, or for a parameter of another type, logs a warning
 /// and changes nothing (reads give false, 0 or 0.0).
+/// How an animator's clock advances: with the scaled frame time, in the fixed steps, or with unscaled
+/// time. The stand-in records the choice; its own stepping is driven by `Evaluate`.
+enum class AnimatorUpdateMode
+{
+    Normal,
+    AnimatePhysics,
+    UnscaledTime,
+};
+
 class Animator final : public Behaviour
 {
 public:
     void OnEnable() override;
+
+    AnimatorUpdateMode GetUpdateMode() const { return updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode value) { updateMode = value; }
 
     /// The engine's name hash: 32-bit FNV-1a over the name's UTF-8 bytes (offset basis 2166136261,
     /// prime 16777619), the bits read as a signed integer. Stable across runs and platforms; content
@@ -147,6 +159,7 @@ private:
     std::vector<LayerState> layers;
     std::vector<AnimatorRequest> requests;
     float speed = 1.0f;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool bound = false;
     bool fireEvents = true;
 };
