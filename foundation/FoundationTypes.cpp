@@ -8,6 +8,7 @@
 #include "foundation/DeprecatedTransformMimic.h"
 #include "foundation/EditorAnimationPreview.h"
 #include "foundation/EditorOnlyComponents.h"
+#include "foundation/GridifyChildTransforms.h"
 #include "foundation/HashTagManager.h"
 #include "foundation/LookAtTransform.h"
 #include "foundation/LookAtTransformEvent.h"
@@ -49,6 +50,7 @@ void RegisterFoundationTypes()
     REGISTER_COMPONENT(EditModeMirrorTransform);
     REGISTER_COMPONENT(ToggleRendererVisibility);
     REGISTER_COMPONENT(DeprecatedTransformMimic);
+    REGISTER_COMPONENT(GridifyChildTransforms);
     REGISTER_COMPONENT(AnimatorTreadmill);
     REGISTER_COMPONENT(AnimatorIntCycle);
     REGISTER_COMPONENT(AnimatorSendTrigger);

@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Skybox.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
@@ -29,6 +30,7 @@ void RegisterRenderingTypes()
 {
     REGISTER_COMPONENT(ResolutionManager);
     REGISTER_COMPONENT(engine::MeshRenderer);
+    REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(RendererMaterialProperties);
     REGISTER_COMPONENT(RendererChildMaterialProperties);
     REGISTER_COMPONENT(PropertyBlockController);
