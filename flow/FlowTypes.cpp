@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/BigOldListOfSceneRefrences.h"
@@ -11,15 +13,22 @@
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
+#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/HolmData.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/LoadHolmButton.h"
+#include "flow/LoadLevelFromAnimation.h"
 #include "flow/LoadResources.h"
+#include "flow/LoadToHolm.h"
+#include "flow/LoadToOverworldMap.h"
+#include "flow/LoadToScene.h"
 #include "flow/MemorySequenceData.h"
 #include "flow/Outro.h"
+#include "flow/SceneManagerOrganiser.h"
 
 namespace holms
 {
@@ -45,6 +54,16 @@ void RegisterFlowTypes()
     REGISTER_DATA_ASSET(MemorySequenceData);
     REGISTER_DATA_ASSET(LevelSequenceList);
     REGISTER_DATA_ASSET(DemoBuildData);
+    REGISTER_COMPONENT(GameLoadingScreen);
+    REGISTER_COMPONENT(LoadToHolm);
+    REGISTER_COMPONENT(LoadToOverworldMap);
+    REGISTER_COMPONENT(LoadToScene);
+    REGISTER_COMPONENT(LoadHolmButton);
+    REGISTER_COMPONENT(LoadLevelFromAnimation);
+    REGISTER_COMPONENT(SceneManagerOrganiser);
+    // The UI stand-ins the loading scene is made of.
+    REGISTER_COMPONENT(engine::CanvasGroup);
+    REGISTER_COMPONENT(engine::Graphic);
 }
 
 }  // namespace holms

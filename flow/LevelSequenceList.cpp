@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/LogFormat.h"
 #include "flow/DemoBuildData.h"
+#include "flow/GameLoadingScreen.h"
 #include "flow/HolmData.h"
 #include "flow/HolmID.h"
 #include "flow/MemorySequenceData.h"
@@ -170,6 +171,47 @@ const AssetBundleSceneReference* LevelSequenceList::GetSceneReference(std::strin
 {
     const HolmData* holm = GetHolmWithName(sceneName);
     return holm ? &holm->sceneRef : nullptr;
+}
+
+void LevelSequenceList::GotoHolm(HolmData* holm) const
+{
+    GameLoadingScreen::LoadIntoHolm(holm);
+}
+
+void LevelSequenceList::GotoNextLevel() const
+{
+    HolmData* open = SceneLoaderManager::GetLoadedHolm();
+    if (!open)
+    {
+        engine::LogError("GotoNextLevel needs an open level: nothing is loaded");
+        return;
+    }
+    const MemorySequenceData* memory = open->memory();
+    if (HolmData* next = memory ? memory->GetNextHolm(open) : nullptr)
+    {
+        GotoHolm(next);
+        return;
+    }
+    GameLoadingScreen::LoadIntoOverworld(HolmDataUtils::IsSnapshot(open));
+}
+
+void LevelSequenceList::LoadSceneWithName(std::string_view sceneName) const
+{
+    auto named = [sceneName](const engine::Ref<HolmData>& record)
+    { return record && record->sceneRef.sceneName == sceneName; };
+    if (HolmData* holm = GetHolmWithName(sceneName))
+        GotoHolm(holm);
+    else if (named(IntroScene))
+        GameLoadingScreen::LoadStartScene();
+    else if (named(OutroScene))
+        GameLoadingScreen::LoadOutroScene();
+    else if (named(OverworldMapScene))
+        GameLoadingScreen::LoadIntoOverworld(false);
+    else if (const MemorySequenceData* memory = GetMemoryToMatchSceneName(sceneName);
+             memory && !memory->holms.empty() && memory->holms.front())
+        GotoHolm(memory->holms.front().Get());
+    else
+        engine::SceneLoader::LoadScene(sceneName, engine::LoadSceneMode::Single);
 }
 
 std::vector<std::string> LevelSequenceList::GetAllSequenceAssetBundles(bool demoBuild) const

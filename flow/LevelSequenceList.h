@@ -61,6 +61,15 @@ public:
     HolmData* GetHolmWithName(std::string_view sceneName) const;
     /// That level's scene reference, or null.
     const AssetBundleSceneReference* GetSceneReference(std::string_view sceneName) const;
+    /// Loads the level through the loading screen.
+    void GotoHolm(HolmData* holm) const;
+    /// From the open level: its memory's next level, else the overworld map (with the snapshot fade
+    /// after a snapshot). Only offered inside a level; an error when none is open.
+    void GotoNextLevel() const;
+    /// Loads a scene by name the way the game would reach it: a level, the intro, the outro, the map,
+    /// a memory's first level (with its constellation); any other scene directly, replacing every open
+    /// scene, without the loading screen.
+    void LoadSceneWithName(std::string_view sceneName) const;
     /// The bundle names of a build: each memory's levels, constellation and snapshot, then the intro,
     /// overworld map, outro and "Globals" scenes. A demo build's set is not part of this game.
     std::vector<std::string> GetAllSequenceAssetBundles(bool demoBuild) const;

@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/ManualAnimation.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
@@ -17,6 +18,7 @@ namespace holms
 void RegisterStageTimeTypes()
 {
     REGISTER_COMPONENT(DisableBeforeStartTime);
+    REGISTER_COMPONENT(ManualAnimation);
     REGISTER_COMPONENT(StageTimeManager);
     REGISTER_COMPONENT(StageTimeBlockers);
     REGISTER_COMPONENT(StageTimeSpeedControl);

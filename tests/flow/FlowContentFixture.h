@@ -13,6 +13,7 @@
 #include "engine/content/ContentFolder.h"
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "stagetime/StageTimeTypes.h"
 #include "tests/support/EngineTest.h"
 
 class FlowContentTest : public EngineTest
@@ -22,6 +23,7 @@ protected:
     {
         EngineTest::SetUp();
         holms::RegisterFoundationTypes();
+        holms::RegisterStageTimeTypes();
         holms::RegisterFlowTypes();
         static std::atomic<int> counter{0};
         folder = std::filesystem::temp_directory_path() /
