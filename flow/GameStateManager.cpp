@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "flow/ActManager.h"
 #include "flow/GameLevelsInputController.h"
+#include "flow/GameLoadingScreen.h"
 #include "flow/HolmData.h"
 #include "flow/IntroStartMenu.h"
 #include "flow/LevelSequenceList.h"
@@ -38,6 +39,8 @@ void GameStateManager::Awake()
     (void)resetHook;
     engine::Object::DontDestroyOnLoad(GetGameObject());
     ActManager::OnActChanged.Add(this, &GameStateManager::OnActChanged);
+    GameLoadingScreen::OnLoadSceneStarted.Add(this, &GameStateManager::OnLoadSceneStarted);
+    GameLoadingScreen::OnLoadSceneFinished.Add(this, &GameStateManager::OnLoadSceneFinished);
     PauseMenu::OnGamePaused.Add(this, &GameStateManager::OnGamePaused);
     PauseMenu::OnGameUnpaused.Add(this, &GameStateManager::OnGameUnpaused);
     IntroStartMenu::OnEnableStartMenu.Add(this, &GameStateManager::OnEnableStartMenu);
@@ -77,6 +80,8 @@ void GameStateManager::OnDestroy()
     if (subscribed)
     {
         ActManager::OnActChanged.Remove(this, &GameStateManager::OnActChanged);
+        GameLoadingScreen::OnLoadSceneStarted.Remove(this, &GameStateManager::OnLoadSceneStarted);
+        GameLoadingScreen::OnLoadSceneFinished.Remove(this, &GameStateManager::OnLoadSceneFinished);
         PauseMenu::OnGamePaused.Remove(this, &GameStateManager::OnGamePaused);
         PauseMenu::OnGameUnpaused.Remove(this, &GameStateManager::OnGameUnpaused);
         IntroStartMenu::OnEnableStartMenu.Remove(this, &GameStateManager::OnEnableStartMenu);
@@ -104,6 +109,33 @@ void GameStateManager::SetState(State newState)
 void GameStateManager::OnActChanged(Act act)
 {
     _currentAct = act;
+}
+
+void GameStateManager::OnLoadSceneStarted()
+{
+    _currentHolm = nullptr;
+    _currentMemory = nullptr;
+    // The boot load into the start menu stays the initial load.
+    if (_state != State::Initial_Load)
+        SetState(State::Loading);
+}
+
+void GameStateManager::OnLoadSceneFinished(std::vector<AssetBundleSceneReference> scenes)
+{
+    const LevelSequenceList* catalogue = LevelSequenceList::instance();
+    const HolmData* intro = catalogue ? catalogue->IntroScene.Get() : nullptr;
+    if (!intro)
+        return;
+    for (const AssetBundleSceneReference& scene : scenes)
+    {
+        if (SceneReference::Equals(&scene, &intro->sceneRef))
+        {
+            _currentHolm = nullptr;
+            _currentMemory = nullptr;
+            SetState(State::Menu_Start);
+            return;
+        }
+    }
 }
 
 void GameStateManager::OnGamePaused()

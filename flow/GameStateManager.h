@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@
 
 namespace holms
 {
+class AssetBundleSceneReference;
 class EndBeacon;
 class HolmData;
 class LevelSequenceList;
@@ -91,6 +93,8 @@ private:
     static void SetState(State newState);
 
     void OnActChanged(Act act);
+    void OnLoadSceneStarted();
+    void OnLoadSceneFinished(std::vector<AssetBundleSceneReference> scenes);
     void OnGamePaused();
     void OnGameUnpaused();
     void OnEnableStartMenu();

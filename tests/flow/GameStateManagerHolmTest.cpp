@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "flow/GameLevelsInputController.h"
+#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/HolmConstellation.h"
 #include "flow/IntroStartMenu.h"
@@ -172,4 +173,35 @@ TEST_F(GameStateManagerHolmTest, ANewLevelWithoutItsDataIsReportedAndIgnored)
     EXPECT_EQ(GameStateManager::state(), State::Initial_Load);
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               (std::vector<std::string>{"A new level was announced without its level data"}));
+}
+
+TEST_F(GameStateManagerHolmTest, LoadsPassThroughLoadingAndTheIntroGroupEndsAtTheStartMenu)
+{
+    using holms::GameLoadingScreen;
+    MakeManager();
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"State_Loading", "State_Menu", "State_Holm"}, heard);
+    Step();
+    const std::vector<holms::AssetBundleSceneReference> introGroup{catalogue.one->constellationSceneRef,
+                                                                   catalogue.intro->sceneRef};
+    const std::vector<holms::AssetBundleSceneReference> levelGroup{catalogue.a->sceneRef};
+
+    // The boot load stays the initial load until the intro group is in.
+    GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(GameStateManager::state(), State::Initial_Load);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+
+    Load(catalogue.a);
+    heard.clear();
+    GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(GameStateManager::state(), State::Loading);
+    EXPECT_EQ(GameStateManager::currentHolm(), nullptr);
+    EXPECT_EQ(GameStateManager::currentMemory(), nullptr);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(levelGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Loading);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+    EXPECT_EQ(heard, (std::vector<std::string>{"State_Loading", "State_Menu"}));
 }
