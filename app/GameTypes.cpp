@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
 #include "flow/FlowTypes.h"
@@ -26,6 +27,7 @@ void RegisterGameTypes()
     RegisterCameraTypes();
     RegisterInteractionTypes();
     RegisterFlowTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace holms::app

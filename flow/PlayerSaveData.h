@@ -1,12 +1,14 @@
 #pragma once
 
+#include "flow/GamePreferences.h"
 #include "flow/GameProgression.h"
 
 namespace holms
 {
 class HolmData;
 
-/// The player's saved state. Held in memory only so far: nothing reads or writes the save document yet.
+/// The player's saved state: the progression and preferences records. Held in memory only so far: the
+/// save document and its saving come with the rest of the save system.
 class PlayerSaveData
 {
 public:
@@ -21,9 +23,11 @@ public:
     void Fields(V& v)
     {
         v("gameProgression", gameProgression);
+        v("gamePreferences", gamePreferences);
     }
 
     GameProgression gameProgression;
+    GamePreferences gamePreferences;
 };
 
 }  // namespace holms

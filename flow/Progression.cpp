@@ -1,32 +1,45 @@
 #include "flow/Progression.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
-#include "flow/PlayerSaveData.h"
 
 namespace holms
 {
 namespace
 {
-std::unique_ptr<PlayerSaveData>& Active()
+std::unique_ptr<PlayerSaveData>& Slot()
 {
-    static std::unique_ptr<PlayerSaveData> active;
-    static const int resetHook = engine::Engine::AddResetHook([] { active.reset(); });
-    (void)resetHook;
-    return active;
+    static std::unique_ptr<PlayerSaveData> data;
+    return data;
 }
+
+const int resetHook = engine::Engine::AddResetHook([] { Slot().reset(); });
 }  // namespace
 
 PlayerSaveData& Progression::activePlayerData()
 {
-    std::unique_ptr<PlayerSaveData>& active = Active();
-    if (!active)
-        active = std::make_unique<PlayerSaveData>();
-    return *active;
+    if (!Slot())
+        SetActivePlayerData(std::make_unique<PlayerSaveData>());
+    return *Slot();
 }
 
 bool Progression::IsDataLoaded()
 {
-    return static_cast<bool>(Active());
+    return Slot() != nullptr;
+}
+
+void Progression::SetActivePlayerData(std::unique_ptr<PlayerSaveData> data)
+{
+    if (!data)
+        return;
+    Slot() = std::move(data);
+    dataReadyCallbackFunctions.Raise(*Slot());
+}
+
+PlayerSaveData* Progression::Active()
+{
+    return Slot().get();
 }
 
 }  // namespace holms
