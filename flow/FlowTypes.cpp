@@ -9,8 +9,10 @@
 #include "flow/BigOldListOfSceneRefrences.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
+#include "flow/DisableInSnapshot.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
+#include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
@@ -40,6 +42,8 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(DisableInDemoMode);
     REGISTER_COMPONENT(ActivateInAct);
     REGISTER_COMPONENT(EnableSceneObjectInAct);
+    REGISTER_COMPONENT(EnableSceneObjectInActLimitedToHolm);
+    REGISTER_COMPONENT(DisableInSnapshot);
     REGISTER_COMPONENT(DisableStateMachineInAct);
     REGISTER_COMPONENT(IntroSceneAnimationControl);
     REGISTER_COMPONENT(Outro);

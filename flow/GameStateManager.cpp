@@ -1,11 +1,20 @@
 #include "flow/GameStateManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/log/Log.h"
 #include "flow/ActManager.h"
 #include "flow/GameLevelsInputController.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/HolmData.h"
 #include "flow/IntroStartMenu.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/MemorySequenceData.h"
+#include "flow/PlayerSaveData.h"
+#include "flow/Progression.h"
+#include "flow/SceneLoaderManager.h"
 #include "foundation/EventExtensions.h"
 #include "interaction/EndBeacon.h"
 #include "ui/PauseMenu.h"
@@ -24,10 +33,14 @@ void GameStateManager::Awake()
             _state = State::Initial_Load;
             _isPaused = false;
             _currentAct = Act::LevelIntro;
+            _currentHolm = nullptr;
+            _currentMemory = nullptr;
         });
     (void)resetHook;
     engine::Object::DontDestroyOnLoad(GetGameObject());
     ActManager::OnActChanged.Add(this, &GameStateManager::OnActChanged);
+    GameLoadingScreen::OnLoadSceneStarted.Add(this, &GameStateManager::OnLoadSceneStarted);
+    GameLoadingScreen::OnLoadSceneFinished.Add(this, &GameStateManager::OnLoadSceneFinished);
     PauseMenu::OnGamePaused.Add(this, &GameStateManager::OnGamePaused);
     PauseMenu::OnGameUnpaused.Add(this, &GameStateManager::OnGameUnpaused);
     IntroStartMenu::OnEnableStartMenu.Add(this, &GameStateManager::OnEnableStartMenu);
@@ -35,8 +48,31 @@ void GameStateManager::Awake()
     Outro::OnOutroStarted.Add(this, &GameStateManager::OnOutroStarted);
     GameLevelsInputController::OnEnteredWorldMap.Add(this, &GameStateManager::OnEnteredWorldMap);
     EndBeacon::OnBeaconLit.Add(this, &GameStateManager::OnBeaconLit);
+    HolmConstellation::OnLoadedNewHolm.Add(this, &GameStateManager::OnLoadedNewHolm);
+    HolmConstellation::OnBeganConstellationTransition.Add(this,
+                                                          &GameStateManager::OnBeganConstellationTransition);
     subscribed = true;
     _isPaused = false;
+    if (engine::Application::IsPlaying())
+    {
+        if (LevelSequenceList* catalogue = levelSequenceList.Get())
+            catalogue->Init();
+    }
+}
+
+void GameStateManager::Start()
+{
+    if (instance() != this)
+        return;
+    if (HolmData* holm = SceneLoaderManager::GetLoadedHolm())
+    {
+        EnterHolm(holm);
+        return;
+    }
+    const LevelSequenceList* catalogue = LevelSequenceList::instance();
+    const HolmData* intro = catalogue ? catalogue->IntroScene.Get() : nullptr;
+    if (intro && intro->sceneRef.IsSceneOpen())
+        SetState(State::Menu_Start);
 }
 
 void GameStateManager::OnDestroy()
@@ -44,6 +80,8 @@ void GameStateManager::OnDestroy()
     if (subscribed)
     {
         ActManager::OnActChanged.Remove(this, &GameStateManager::OnActChanged);
+        GameLoadingScreen::OnLoadSceneStarted.Remove(this, &GameStateManager::OnLoadSceneStarted);
+        GameLoadingScreen::OnLoadSceneFinished.Remove(this, &GameStateManager::OnLoadSceneFinished);
         PauseMenu::OnGamePaused.Remove(this, &GameStateManager::OnGamePaused);
         PauseMenu::OnGameUnpaused.Remove(this, &GameStateManager::OnGameUnpaused);
         IntroStartMenu::OnEnableStartMenu.Remove(this, &GameStateManager::OnEnableStartMenu);
@@ -51,6 +89,9 @@ void GameStateManager::OnDestroy()
         Outro::OnOutroStarted.Remove(this, &GameStateManager::OnOutroStarted);
         GameLevelsInputController::OnEnteredWorldMap.Remove(this, &GameStateManager::OnEnteredWorldMap);
         EndBeacon::OnBeaconLit.Remove(this, &GameStateManager::OnBeaconLit);
+        HolmConstellation::OnLoadedNewHolm.Remove(this, &GameStateManager::OnLoadedNewHolm);
+        HolmConstellation::OnBeganConstellationTransition.Remove(
+            this, &GameStateManager::OnBeganConstellationTransition);
         subscribed = false;
     }
     SingletonBehaviour<GameStateManager>::OnDestroy();
@@ -70,6 +111,33 @@ void GameStateManager::OnActChanged(Act act)
     _currentAct = act;
 }
 
+void GameStateManager::OnLoadSceneStarted()
+{
+    _currentHolm = nullptr;
+    _currentMemory = nullptr;
+    // The boot load into the start menu stays the initial load.
+    if (_state != State::Initial_Load)
+        SetState(State::Loading);
+}
+
+void GameStateManager::OnLoadSceneFinished(std::vector<AssetBundleSceneReference> scenes)
+{
+    const LevelSequenceList* catalogue = LevelSequenceList::instance();
+    const HolmData* intro = catalogue ? catalogue->IntroScene.Get() : nullptr;
+    if (!intro)
+        return;
+    for (const AssetBundleSceneReference& scene : scenes)
+    {
+        if (SceneReference::Equals(&scene, &intro->sceneRef))
+        {
+            _currentHolm = nullptr;
+            _currentMemory = nullptr;
+            SetState(State::Menu_Start);
+            return;
+        }
+    }
+}
+
 void GameStateManager::OnGamePaused()
 {
     _isPaused = true;
@@ -82,9 +150,21 @@ void GameStateManager::OnGameUnpaused()
     engine::StateMachine::BroadcastEvent(GAME_RESUMED);
 }
 
+bool GameStateManager::CanPlaySnapshotTransition() const
+{
+    return candidateSnapshotId != HolmID::NONE && candidateSnapshotId == lastHolmPlayedId;
+}
+
+void GameStateManager::ClearSnappyTransitionSetting()
+{
+    candidateSnapshotId = HolmID::NONE;
+    lastHolmPlayedId = HolmID::NONE;
+}
+
 void GameStateManager::OnEnableStartMenu()
 {
     SetState(State::Menu_Start);
+    ClearSnappyTransitionSetting();
 }
 
 void GameStateManager::OnStartIntroCinematic()
@@ -101,12 +181,63 @@ void GameStateManager::OnEnteredWorldMap()
 {
     _isPaused = false;
     SetState(State::Map);
+    if (candidateSnapshotId != lastHolmPlayedId)
+        ClearSnappyTransitionSetting();
 }
 
 void GameStateManager::OnBeaconLit(EndBeacon*)
 {
     if (ActManager* acts = ActManager::instance())
         acts->currentAct(Act::LevelOuttro);
+}
+
+}  // namespace holms
+
+namespace holms
+{
+void GameStateManager::OnLoadedNewHolm(HolmData* holm, HolmConstellation::LoadState)
+{
+    if (!holm)
+    {
+        engine::LogWarning("A new level was announced without its level data", this);
+        return;
+    }
+    EnterHolm(holm);
+}
+
+void GameStateManager::OnBeganConstellationTransition(HolmData*)
+{
+    _currentHolm = nullptr;
+    SetState(State::Constellation);
+}
+
+void GameStateManager::EnterHolm(HolmData* holm)
+{
+    MemorySequenceData* memory = holm->memory();
+    _currentHolm = holm;
+    _currentMemory = memory;
+    lastHolmPlayedId = holm->holmId;
+
+    PlayerSaveData& saveData = Progression::activePlayerData();
+    HolmID candidate = HolmID::NONE;
+    if (memory)
+    {
+        const HolmData* snapshot = memory->snapshot.Get();
+        candidate = snapshot ? snapshot->holmId : HolmID::NONE;
+        // Entering a memory part-way through, behind the player's progress, does not make its snapshot
+        // a candidate unless it already was one.
+        const bool notFirst = holm->GetHolmIndex() != 0;
+        const bool behindProgress =
+            static_cast<int32_t>(holm->holmId) < saveData.gameProgression.HighestLevelCompleted();
+        if (notFirst && candidate != candidateSnapshotId && behindProgress)
+            candidate = HolmID::NONE;
+    }
+    candidateSnapshotId = candidate;
+    _isPaused = false;
+
+    SetState(HolmDataUtils::IsSnapshot(holm) ? State::Snapshot : State::Holm);
+    if (static_cast<int32_t>(holm->holmId) >= 0)
+        saveData.gameProgression.LastLevelPlayed(static_cast<int32_t>(holm->holmId));
 }
 
 }  // namespace holms

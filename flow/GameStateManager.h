@@ -3,16 +3,24 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/content/EnumNames.h"
+#include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "flow/Act.h"
+#include "flow/HolmConstellation.h"
+#include "flow/HolmID.h"
 #include "flow/Outro.h"
 #include "foundation/SingletonBehaviour.h"
 
 namespace holms
 {
+class AssetBundleSceneReference;
 class EndBeacon;
+class HolmData;
+class LevelSequenceList;
+class MemorySequenceData;
 
 /// The process-wide game state (start menu, loading, in a Holm, ...), the pause flag and a copy of the
 /// level's act. It lives on a scene object kept across scene loads and follows the events of the rest of
@@ -34,7 +42,11 @@ public:
         Initial_Load = 8,
     };
 
+    /// In play mode it also registers its catalogue, which every level and scene look-up needs.
     void Awake() override;
+    /// Enters the level already open when the game starts inside one; else, with the intro scene open,
+    /// the start menu.
+    void Start() override;
     void OnDestroy() override;
 
     static State state() { return _state; }
@@ -44,6 +56,20 @@ public:
     static bool IsInHolm() { return _state == State::Holm; }
     static bool IsInSnapshot() { return _state == State::Snapshot; }
     static bool IsInOverworld() { return _state == State::Map; }
+    /// The level being played, or null.
+    static HolmData* currentHolm() { return _currentHolm.Get(); }
+    /// The memory of that level (kept through the constellation transition), or null.
+    static MemorySequenceData* currentMemory() { return _currentMemory.Get(); }
+
+    /// The map may play the snapshot transition: the candidate is set and is the level last played.
+    bool CanPlaySnapshotTransition() const;
+    void ClearSnappyTransitionSetting();
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("levelSequenceList", levelSequenceList);
+    }
 
     /// The name broadcast when the state becomes each value; state 0 is "State_Menu".
     static inline const std::array<std::string, 9> EventNames{
@@ -56,12 +82,19 @@ public:
     const std::string GAME_PAUSED = "GAME_PAUSED";
     const std::string GAME_RESUMED = "GAME_RESUMED";
 
+    engine::Ref<LevelSequenceList> levelSequenceList;
+    /// The snapshot the map may transition into after this visit of a memory.
+    HolmID candidateSnapshotId = HolmID::NONE;
+    HolmID lastHolmPlayedId = HolmID::NONE;
+
 private:
     /// Stores a new state, raises `OnStateChanged`, then broadcasts the state's name; the current state
     /// again does nothing.
     static void SetState(State newState);
 
     void OnActChanged(Act act);
+    void OnLoadSceneStarted();
+    void OnLoadSceneFinished(std::vector<AssetBundleSceneReference> scenes);
     void OnGamePaused();
     void OnGameUnpaused();
     void OnEnableStartMenu();
@@ -69,10 +102,17 @@ private:
     void OnOutroStarted(Outro::OutroType outroType);
     void OnEnteredWorldMap();
     void OnBeaconLit(EndBeacon* beacon);
+    void OnLoadedNewHolm(HolmData* holm, HolmConstellation::LoadState loadState);
+    void OnBeganConstellationTransition(HolmData* holm);
+    /// The level becomes the current one: memory, snapshot candidate, state and the save data's last
+    /// level played follow it.
+    void EnterHolm(HolmData* holm);
 
     static inline State _state = State::Initial_Load;
     static inline bool _isPaused = false;
     static inline Act _currentAct = Act::LevelIntro;
+    static inline engine::Ref<HolmData> _currentHolm;
+    static inline engine::Ref<MemorySequenceData> _currentMemory;
 
     bool subscribed = false;
 };

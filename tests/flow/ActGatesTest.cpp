@@ -4,15 +4,20 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/fsm/StateMachine.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
+#include "flow/DisableInSnapshot.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
+#include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/IntroStartMenu.h"
 #include "interaction/SimpleActivatedSceneObject.h"
+#include "tests/flow/CatalogueBuilder.h"
 #include "tests/support/EngineTest.h"
 
 using holms::Act;
@@ -147,4 +152,91 @@ TEST_F(ActGatesTest, IntroSceneAnimationControlEnablesItsBehavioursOnlyDuringThe
     EXPECT_TRUE(lamp->GetEnabled());
     holms::IntroStartMenu::OnEnableStartMenu.Raise();
     EXPECT_FALSE(lamp->GetEnabled());
+}
+
+namespace
+{
+class ActGatesInLevelTest : public ActGatesTest
+{
+protected:
+    void SetUp() override
+    {
+        ActGatesTest::SetUp();
+        catalogue = flowtest::Catalogue();
+        auto* object = engine::GameObject::Create("GameState");
+        object->SetActive(false);
+        object->AddComponent<holms::GameStateManager>()->levelSequenceList = catalogue.list;
+        object->SetActive(true);
+    }
+
+    flowtest::Catalogue catalogue;
+};
+}  // namespace
+
+TEST_F(ActGatesInLevelTest, TheHolmLimitedGateActsOnlyInItsOwnLevel)
+{
+    struct Case
+    {
+        const char* what;
+        bool levelInPlay;
+        bool ownLevel;
+        bool startActive;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no level, target on", false, false, true, true},
+        {"no level, target off", false, false, false, false},
+        {"another level, target on", true, false, true, true},
+        {"another level, target off", true, false, false, false},
+        {"its level, target on", true, true, true, false},
+        {"its level, target off", true, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Step();
+        if (c.levelInPlay)
+            holms::HolmConstellation::OnLoadedNewHolm.Raise(c.ownLevel ? catalogue.a : catalogue.c,
+                                                            holms::HolmConstellation::LoadState::Direct);
+        MakeActs(Act::LevelIntro);
+        auto* target = engine::GameObject::Create("Target");
+        target->SetActive(c.startActive);
+        auto* gate =
+            engine::GameObject::Create("Gate")->AddComponent<holms::EnableSceneObjectInActLimitedToHolm>();
+        gate->target = engine::Ref<engine::Object>(target);
+        gate->holmId = catalogue.a->holmId;
+        Step();
+        EXPECT_EQ(target->GetActiveSelf(), c.expected);
+        ActManager::instance()->currentAct(Act::Act1);
+        EXPECT_EQ(target->GetActiveSelf(), c.levelInPlay && c.ownLevel ? true : c.startActive);
+    }
+}
+
+TEST_F(ActGatesInLevelTest, DisableInSnapshotSwitchesItsObjectOffInSnapshotLevelsOnly)
+{
+    engine::SceneManager::CreateScene("Holm_S1");
+    auto* atStart = engine::GameObject::Create("AtStart");
+    atStart->AddComponent<holms::DisableInSnapshot>();
+    Step();
+    EXPECT_FALSE(atStart->GetActiveSelf());
+
+    auto* later = engine::GameObject::Create("Later");
+    later->AddComponent<holms::DisableInSnapshot>();
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(catalogue.s1,
+                                                    holms::HolmConstellation::LoadState::InSequence);
+    EXPECT_TRUE(later->GetActiveSelf());  // not started yet: it hears nothing
+    Step();
+    EXPECT_FALSE(later->GetActiveSelf());  // the open level is a snapshot
+
+    auto* ordinary = engine::GameObject::Create("Ordinary");
+    ordinary->AddComponent<holms::DisableInSnapshot>();
+    engine::SceneManager::UnloadSceneNow(engine::SceneManager::GetSceneByName("Holm_S1"));
+    Step();
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(catalogue.b,
+                                                    holms::HolmConstellation::LoadState::InSequence);
+    EXPECT_TRUE(ordinary->GetActiveSelf());
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(catalogue.s1,
+                                                    holms::HolmConstellation::LoadState::InSequence);
+    EXPECT_FALSE(ordinary->GetActiveSelf());
 }

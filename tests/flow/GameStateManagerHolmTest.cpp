@@ -1,0 +1,207 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "flow/GameLevelsInputController.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
+#include "flow/IntroStartMenu.h"
+#include "flow/PlayerSaveData.h"
+#include "flow/Progression.h"
+#include "tests/flow/BroadcastRecorder.h"
+#include "tests/flow/CatalogueBuilder.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "ui/PauseMenu.h"
+
+using holms::GameStateManager;
+using holms::HolmConstellation;
+using holms::HolmID;
+using State = holms::GameStateManager::State;
+
+namespace
+{
+class GameStateManagerHolmTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        catalogue = flowtest::Catalogue();  // in the fresh world
+    }
+
+    /// The manager with the test catalogue, woken (so the catalogue is registered) but not started.
+    GameStateManager* MakeManager()
+    {
+        auto* object = engine::GameObject::Create("GameState");
+        object->SetActive(false);
+        auto* manager = object->AddComponent<GameStateManager>();
+        manager->levelSequenceList = catalogue.list;
+        object->SetActive(true);
+        return manager;
+    }
+
+    static void Load(holms::HolmData* holm)
+    {
+        HolmConstellation::OnLoadedNewHolm.Raise(holm, HolmConstellation::LoadState::InSequence);
+    }
+
+    static holms::GameProgression& Progress()
+    {
+        return holms::Progression::activePlayerData().gameProgression;
+    }
+
+    flowtest::Catalogue catalogue;
+};
+}  // namespace
+
+TEST_F(GameStateManagerHolmTest,
+       TheSnapshotStaysACandidateOnlyWhenItsMemoryIsPlayedFromItsStartOrAheadOfProgress)
+{
+    GameStateManager* manager = MakeManager();
+    Step();
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S02GX_Backyard_Snapshot));
+    struct Case
+    {
+        const char* what;
+        holms::HolmData* holm;
+        HolmID candidate;
+        State state;
+    };
+    const Case cases[] = {
+        {"an earlier level part-way into its memory", catalogue.b, HolmID::NONE, State::Holm},
+        {"the memory's first level", catalogue.a, HolmID::S01GX_MovingIn_Snapshot, State::Holm},
+        {"the next level, already a candidate", catalogue.b, HolmID::S01GX_MovingIn_Snapshot, State::Holm},
+        {"the snapshot itself", catalogue.s1, HolmID::S01GX_MovingIn_Snapshot, State::Snapshot},
+        {"another memory part-way in", catalogue.d, HolmID::NONE, State::Holm},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        holms::PauseMenu::OnGamePaused.Raise();
+        Load(c.holm);
+        EXPECT_EQ(manager->candidateSnapshotId, c.candidate);
+        EXPECT_EQ(manager->lastHolmPlayedId, c.holm->holmId);
+        EXPECT_EQ(GameStateManager::state(), c.state);
+        EXPECT_EQ(GameStateManager::currentHolm(), c.holm);
+        EXPECT_EQ(GameStateManager::currentMemory(), c.holm->memory());
+        EXPECT_FALSE(GameStateManager::IsPaused());
+        EXPECT_EQ(Progress().LastLevelPlayed(), static_cast<int32_t>(c.holm->holmId));
+    }
+}
+
+TEST_F(GameStateManagerHolmTest, ALevelPartWayIntoItsMemoryButAheadOfProgressKeepsItsSnapshotACandidate)
+{
+    GameStateManager* manager = MakeManager();
+    Step();
+    Load(catalogue.b);
+    EXPECT_EQ(manager->candidateSnapshotId, HolmID::S01GX_MovingIn_Snapshot);
+}
+
+TEST_F(GameStateManagerHolmTest, TheMapKeepsTheSnapshotPairOnlyWhenTheSnapshotWasTheLastLevelPlayed)
+{
+    GameStateManager* manager = MakeManager();
+    Step();
+    Load(catalogue.a);
+    Load(catalogue.s1);
+    holms::GameLevelsInputController::OnEnteredWorldMap.Raise();
+    EXPECT_EQ(GameStateManager::state(), State::Map);
+    EXPECT_TRUE(manager->CanPlaySnapshotTransition());
+
+    Load(catalogue.c);
+    EXPECT_FALSE(manager->CanPlaySnapshotTransition());
+    holms::GameLevelsInputController::OnEnteredWorldMap.Raise();
+    EXPECT_EQ(manager->candidateSnapshotId, HolmID::NONE);
+    EXPECT_EQ(manager->lastHolmPlayedId, HolmID::NONE);
+
+    Load(catalogue.a);
+    holms::IntroStartMenu::OnEnableStartMenu.Raise();
+    EXPECT_EQ(manager->candidateSnapshotId, HolmID::NONE);
+    EXPECT_EQ(manager->lastHolmPlayedId, HolmID::NONE);
+}
+
+TEST_F(GameStateManagerHolmTest, TheConstellationTransitionLeavesTheLevelButKeepsItsMemory)
+{
+    MakeManager();
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"State_Holm", "State_Constellation"}, heard);
+    Step();
+    Load(catalogue.a);
+    HolmConstellation::OnBeganConstellationTransition.Raise(catalogue.a);
+    EXPECT_EQ(GameStateManager::currentHolm(), nullptr);
+    EXPECT_EQ(GameStateManager::currentMemory(), catalogue.one);
+    EXPECT_EQ(GameStateManager::state(), State::Constellation);
+    EXPECT_EQ(heard, (std::vector<std::string>{"State_Holm", "State_Constellation"}));
+}
+
+TEST_F(GameStateManagerHolmTest, AtStartItEntersTheOpenLevelOrTheStartMenu)
+{
+    struct Case
+    {
+        const char* openScene;
+        State state;
+        bool inLevel;
+    };
+    const Case cases[] = {
+        {"Holm_A", State::Holm, true},
+        {"Intro", State::Menu_Start, false},
+        {"Elsewhere", State::Initial_Load, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.openScene);
+        ResetWorld();
+        catalogue = flowtest::Catalogue();
+        engine::SceneManager::CreateScene(c.openScene);
+        MakeManager();
+        Step();
+        EXPECT_EQ(GameStateManager::state(), c.state);
+        EXPECT_EQ(GameStateManager::currentHolm(), c.inLevel ? catalogue.a : nullptr);
+    }
+}
+
+TEST_F(GameStateManagerHolmTest, ANewLevelWithoutItsDataIsReportedAndIgnored)
+{
+    MakeManager();
+    Step();
+    engine::test::LogCapture log;
+    Load(nullptr);
+    EXPECT_EQ(GameStateManager::state(), State::Initial_Load);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              (std::vector<std::string>{"A new level was announced without its level data"}));
+}
+
+TEST_F(GameStateManagerHolmTest, LoadsPassThroughLoadingAndTheIntroGroupEndsAtTheStartMenu)
+{
+    using holms::GameLoadingScreen;
+    MakeManager();
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"State_Loading", "State_Menu", "State_Holm"}, heard);
+    Step();
+    const std::vector<holms::AssetBundleSceneReference> introGroup{catalogue.one->constellationSceneRef,
+                                                                   catalogue.intro->sceneRef};
+    const std::vector<holms::AssetBundleSceneReference> levelGroup{catalogue.a->sceneRef};
+
+    // The boot load stays the initial load until the intro group is in.
+    GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(GameStateManager::state(), State::Initial_Load);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+
+    Load(catalogue.a);
+    heard.clear();
+    GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(GameStateManager::state(), State::Loading);
+    EXPECT_EQ(GameStateManager::currentHolm(), nullptr);
+    EXPECT_EQ(GameStateManager::currentMemory(), nullptr);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(levelGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Loading);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
+    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+    EXPECT_EQ(heard, (std::vector<std::string>{"State_Loading", "State_Menu"}));
+}
