@@ -23,6 +23,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "splines/SplineObject.h"
+#include "stagetime/StageTimeDirection.h"
+#include "stagetime/StageTimeObjectController.h"
 
 namespace holms
 {

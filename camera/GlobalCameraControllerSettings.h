@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "foundation/SingletonDataAsset.h"
+#include "stagetime/AltTimeManager.h"
 
 namespace holms
 {
@@ -94,6 +95,7 @@ public:
         v("portraitAllowableAspectRatio", portraitAllowableAspectRatio);
         v("focusCamera", focusCamera);
         v("mapFocusCamera", mapFocusCamera);
+        v("glitchSettings", glitchSettings);
         v("shots", shots);
     }
 
@@ -105,6 +107,9 @@ public:
     FocusCameraSettings focusCamera;
     /// The focus take-over on the overworld map.
     FocusCameraSettings mapFocusCamera;
+    /// Camera blend timing for entering and leaving glitch time.
+    AltTimeManager::GlitchTimeBlendingSettings glitchSettings =
+        AltTimeManager::GlitchTimeBlendingSettings::Default();
     /// Recipes of the default shots.
     std::vector<ShotInfo> shots;
 };

@@ -9,6 +9,7 @@
 #include "camera/CameraShotGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "stagetime/StageTimeHoldSyncPoint.h"
 #include "stagetime/TimeType.h"
 
 namespace holms
@@ -27,14 +28,16 @@ public:
             v("time", time);
             v("snapShotKey", snapShotKey);
             v("useSyncPoint", useSyncPoint);
+            v("syncPoint", syncPoint);
         }
 
         /// On the component's clock.
         float time = 0.0f;
         /// The `uniqueID` of a shot of the group.
         int32_t snapShotKey = 0;
-        /// Authoring aid: the key was placed at a hold's sync point.
+        /// Authoring aids: the key was placed at a hold's sync point. Play does not read them.
         bool useSyncPoint = false;
+        StageTimeHoldSyncPoint syncPoint;
     };
 
     void Start() override;

@@ -1,10 +1,13 @@
 #include "splines/SplineTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
+#include "rendering/RendererMaterialProperties.h"
 #include "splines/ChildOffsetSplineMarkers.h"
 #include "splines/InteractiveSplineBranch.h"
+#include "splines/LineRendererSpline.h"
 #include "splines/MidSplineBranch.h"
 #include "splines/NodedGeometry.h"
 #include "splines/SplineMarker.h"
@@ -34,6 +37,9 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(InteractiveSplineBranch);
     REGISTER_COMPONENT(SplineNetworkManager);
     REGISTER_COMPONENT(NodedGeometry);
+    REGISTER_COMPONENT(LineRendererSpline);
+    // The line a spline is drawn with.
+    engine::TypeRegistry::RegisterComponent<engine::LineRenderer>("LineRenderer");
     REGISTER_DATA_ASSET(SplineObjectData);
 }
 

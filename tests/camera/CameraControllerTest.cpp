@@ -332,3 +332,21 @@ TEST_F(CameraControllerTest, EditorPreviewShowsTheInitialShotUnblended)
     director->editorVisualiseInitialCamera = true;
     EXPECT_FLOAT_EQ(director->CalculateBestCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
 }
+
+TEST_F(CameraControllerTest, UnloadingScenesDropsTheirProvidersAndTheDirectorsOwnSceneQuietly)
+{
+    engine::Object::DestroyImmediate(director->GetGameObject());
+    engine::Scene level = engine::SceneManager::CreateScene("Level");
+    director = engine::GameObject::Create("Camera", level)->AddComponent<CameraController>();
+    engine::Scene props = engine::SceneManager::CreateScene("Props");
+    engine::GameObject::Create("Provider", props)->AddComponent<TestShotProvider>();
+    Step();
+    ASSERT_EQ(director->shotProviders.size(), 1u);
+
+    engine::SceneManager::UnloadSceneNow(props);
+    EXPECT_TRUE(director->shotProviders.empty());
+    LogCapture log;
+    engine::SceneManager::UnloadSceneNow(level);
+    Step(3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}

@@ -126,8 +126,13 @@ TEST_F(GlobalCameraControllerSettingsTest, AspectLimitsFollowTheScreensShape)
     EXPECT_FLOAT_EQ(CameraAllowableAspectRatio::AspectRatio(-4, 3).ratio(), 0.0f);
 }
 
-TEST_F(GlobalCameraControllerSettingsTest, IntroDefaults)
+TEST_F(GlobalCameraControllerSettingsTest, NewAssetsTakeTheirDefaults)
 {
+    const GlobalCameraControllerSettings global;
+    EXPECT_FLOAT_EQ(global.glitchSettings.blendInTime, 0.0f);
+    EXPECT_NEAR(global.glitchSettings.cameraIn.Evaluate(0.5f), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(global.glitchSettings.cameraOut.Evaluate(0.0f), 1.0f);
+
     const CameraIntroData intro;
     EXPECT_EQ(intro.cameraLayer, CameraPriorityLayer::Transitions);
     EXPECT_NEAR(intro.stageTimeCurve.Evaluate(0.5f), 0.5f, 1e-4f);

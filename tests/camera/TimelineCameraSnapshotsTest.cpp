@@ -22,6 +22,14 @@ using holms::TimelineCameraSnapshots;
 
 namespace
 {
+TimelineCameraSnapshots::SnapshotKeyFrame Key(float time, int32_t id)
+{
+    TimelineCameraSnapshots::SnapshotKeyFrame key;
+    key.time = time;
+    key.snapShotKey = id;
+    return key;
+}
+
 class TimelineCameraSnapshotsTest : public EngineTest
 {
 protected:
@@ -37,7 +45,7 @@ protected:
             shot.cameraSettings = &assets[id - 1];
             assets[id - 1].cameraSettings.cameraFieldOfView = 10.0f * static_cast<float>(id);
         }
-        timeline->keyFrames = {{0.0f, 1, false}, {2.0f, 2, false}, {4.0f, 3, false}};
+        timeline->keyFrames = {Key(0.0f, 1), Key(2.0f, 2), Key(4.0f, 3)};
         Step();
     }
 
@@ -122,7 +130,7 @@ TEST_F(TimelineCameraSnapshotsTest, AKeyNamingAMissingShotIsLoggedOnceAndTheOthe
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Snapshot with id: 7 NOT FOUND")) << log.Describe();
 
     // With no shot at all the director falls back to its initial shot.
-    timeline->keyFrames = {{0.0f, 8, false}};
+    timeline->keyFrames = {Key(0.0f, 8)};
     holms::StageTimeManager::SetTime(holms::TimeType::StageTime, 1.0f);
     EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
     EXPECT_EQ(timeline->GetShotWeight(8), 0.0f);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "engine/render/Renderer.h"
+
+namespace engine
+{
+/// A polyline drawn through a list of points, in world space or in its object's space. Headless, it
+/// keeps the points it would draw through.
+class LineRenderer : public Renderer
+{
+public:
+    int GetPositionCount() const { return static_cast<int>(positions.size()); }
+    /// New points start at the origin; a negative count counts as 0.
+    void SetPositionCount(int count);
+    /// The origin (and a logged error) for an index out of range.
+    Vector3 GetPosition(int index) const;
+    /// Refused with a logged error for an index out of range.
+    void SetPosition(int index, const Vector3& position);
+    const std::vector<Vector3>& GetPositions() const { return positions; }
+    void SetPositions(std::vector<Vector3> value) { positions = std::move(value); }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Renderer::Fields(v);
+        v("positions", positions);
+        v("useWorldSpace", useWorldSpace);
+    }
+
+    bool useWorldSpace = true;
+
+private:
+    std::vector<Vector3> positions;
+};
+
+}  // namespace engine
