@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "camera/CameraController.h"
+#include "camera/GlobalCameraControllerSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/AnimationCurveUtils.h"
@@ -42,7 +43,8 @@ AltTimeManager::GlitchTimeBlendingSettings AltTimeManager::glitchSettings() cons
 {
     if (overrideGlobalSettings)
         return customGlitchSettings;
-    // The global camera settings carry no glitch blend settings yet; theirs start from the defaults.
+    if (const GlobalCameraControllerSettings* global = GlobalCameraControllerSettings::instance())
+        return global->glitchSettings;
     return GlitchTimeBlendingSettings::Default();
 }
 
