@@ -11,6 +11,7 @@
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
 #include "rendering/RendererMaterialPropertyData.h"
+#include "rendering/RendererMaterialPropsWithGlobals.h"
 #include "rendering/ResolutionManager.h"
 #include "rendering/ResolutionScale.h"
 #include "rendering/SceneLightingController.h"
@@ -30,6 +31,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(ResolutionManager);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(RendererMaterialProperties);
+    REGISTER_COMPONENT(RendererMaterialPropsWithGlobals);
     REGISTER_COMPONENT(RendererChildMaterialProperties);
     REGISTER_COMPONENT(PropertyBlockController);
     REGISTER_COMPONENT(engine::MeshFilter);
