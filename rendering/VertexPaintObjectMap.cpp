@@ -1,8 +1,10 @@
 #include "rendering/VertexPaintObjectMap.h"
 
-#include <random>
-
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
 #include "rendering/VertexPaintObject.h"
+
+#include <random>
 
 namespace holms
 {
@@ -135,7 +137,15 @@ void VertexPaintObjectMap::OnAfterDeserialize()
         // A repeated object or identifier would leave the two directions disagreeing: the first entry
         // wins and the repeat gets a new identifier or is dropped.
         if (Contains(object))
+        {
+            engine::LogWarning(engine::Format(
+                "VertexPaintObjectMap: {0} is listed twice; the first entry is kept", object->GetName()));
             continue;
+        }
+        if (serializedIDs[i] != 0 && Contains(serializedIDs[i]))
+            engine::LogWarning(
+                engine::Format("VertexPaintObjectMap: identifier {0} is listed twice; {1} gets a new one",
+                               serializedIDs[i], object->GetName()));
         if (serializedIDs[i] == 0 || Contains(serializedIDs[i]))
             serializedIDs[i] = NewIdentifier();
         Enter(object, serializedIDs[i]);

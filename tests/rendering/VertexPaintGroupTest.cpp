@@ -198,8 +198,12 @@ TEST_F(VertexPaintObjectMapTest, LoadRebuildsFromTheArraysDroppingWhatCannotBeTr
     map.serializedIDs = {7, 8, 0, 9};
     engine::Object::Destroy(gone->GetGameObject());
     Step();
+    LogCapture log;
     map.OnAfterDeserialize();
     EXPECT_EQ(map.Count(), 2) << "the gone object and the repeat are left out";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "VertexPaintObjectMap: Rock is listed twice; the first entry is kept"))
+        << log.Describe();
     EXPECT_EQ(map[rock], 7u);
     EXPECT_NE(map[tree], 0u) << "a stored 0 gets a new identifier";
     EXPECT_EQ(map.serializedIDs[2], map[tree]);
