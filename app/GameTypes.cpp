@@ -1,10 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
@@ -23,7 +25,9 @@ void RegisterGameTypes()
     RegisterUITypes();
     RegisterInputTypes();
     RegisterCameraTypes();
+    RegisterInteractionTypes();
     RegisterFlowTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace holms::app

@@ -1,0 +1,30 @@
+#include "audio/AudioTypes.h"
+
+#include "audio/AudioManager.h"
+#include "audio/ForwardsBackwardsAudioVolumeControl.h"
+#include "audio/HolmMusicAndAmbience.h"
+#include "audio/HolmWithSnapshotMusicAndAmbience.h"
+#include "audio/LowpassFilterOnPushback.h"
+#include "audio/OutroStartSnapshotMusic.h"
+#include "audio/RegisteredAudioListener.h"
+#include "audio/SceneAudioListener.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace holms
+{
+void RegisterAudioTypes()
+{
+    REGISTER_DATA_ASSET(engine::AudioMixer);
+    REGISTER_COMPONENT(AudioManager);
+    REGISTER_COMPONENT(RegisteredAudioListener);
+    REGISTER_COMPONENT(SceneAudioListener);
+    REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
+    REGISTER_COMPONENT(LowpassFilterOnPushback);
+    REGISTER_COMPONENT(HolmMusicAndAmbience);
+    REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
+    REGISTER_COMPONENT(OutroStartSnapshotMusic);
+}
+
+}  // namespace holms

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine
+{
+class AudioClip;
+class AudioMixerGroup;
+
+/// A voice of the audio stand-in. It plays its clip in real time (the engine's real-time clock, whatever
+/// the time scale), at its pitch: the play position is worked out from the clock when asked, so a test
+/// reads where a sound would be. A negative pitch plays backwards; started from the beginning at a
+/// negative pitch, a clip starts from its end. A source that is not looping stops at either end of its
+/// clip. Volume, routing and 3D placement (its scene object's position) are only kept.
+class AudioSource : public Behaviour
+{
+public:
+    AudioClip* GetClip() const { return clip.Get(); }
+    /// Stops the source when the clip changes.
+    void SetClip(AudioClip* value);
+
+    float GetVolume() const { return volume; }
+    void SetVolume(float value);
+    float GetPitch() const { return pitch; }
+    /// Takes effect from now: the position so far is kept.
+    void SetPitch(float value);
+    bool GetLoop() const { return loop; }
+    void SetLoop(bool value) { loop = value; }
+    AudioMixerGroup* GetOutputAudioMixerGroup() const { return outputAudioMixerGroup.Get(); }
+    void SetOutputAudioMixerGroup(AudioMixerGroup* group);
+
+    /// Starts the clip from the position last set while stopped (the beginning otherwise); a source
+    /// that is already playing restarts from the beginning. Nothing without a clip.
+    void Play();
+    /// Stops and goes back to the beginning.
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    /// Playing, not paused, and not past either end of a clip that does not loop.
+    bool IsPlaying() const;
+    bool IsPaused() const { return playing && paused; }
+
+    /// The play position in samples of the clip, 0 without one.
+    int GetTimeSamples() const;
+    /// Clamped into the clip; nothing without a clip.
+    void SetTimeSamples(int samples);
+    /// The play position in seconds.
+    float GetTime() const;
+    void SetTime(float seconds);
+
+    /// Times `Play` has been called with a clip, for tests.
+    int GetPlayCount() const { return playCount; }
+
+private:
+    double PositionNow() const;
+    void Anchor(double position);
+
+    Ref<AudioClip> clip;
+    Ref<AudioMixerGroup> outputAudioMixerGroup;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool playing = false;
+    bool paused = false;
+    int playCount = 0;
+    /// Position in samples at `anchorTime` (real seconds).
+    double anchorPosition = 0.0;
+    double anchorTime = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+/// The answer of a call into the Android runtime: a value, or the text of the Java exception it raised.
+template <class T>
+struct JavaResult
+{
+    T value{};
+    std::string error;
+
+    bool Failed() const { return !error.empty(); }
+    static JavaResult Fail(std::string text) { return JavaResult{T{}, std::move(text)}; }
+};
+
+/// A directory (`java.io.File`) as the runtime stand-in describes it.
+struct AndroidDirectory
+{
+    std::string absolutePath;
+    /// What `Environment.getExternalStorageState(dir)` answers.
+    std::string storageState = "mounted";
+    bool exists = true;
+    /// `mkdirs()` succeeds.
+    bool canCreate = true;
+    /// `mkdirs()` raises an exception.
+    bool createThrows = false;
+    /// Any call on it raises an exception.
+    bool broken = false;
+};
+
+/// How looking up `getExternalMediaDirs` on the activity's class ends.
+enum class AndroidMethodLookup
+{
+    Found,
+    NotFound,
+    PendingException,
+};
+
+/// The device side of the Android stand-in: what the Java calls of the game answer. A test (or the app)
+/// sets it; a field left empty makes its call raise a Java exception. Back to these defaults at
+/// `Engine::Reset`.
+struct AndroidDevice
+{
+    std::optional<int> sdkInt = 28;
+    std::optional<std::string> defaultLocale = std::string("en_US");
+    /// `getResources().getConfiguration().orientation`: 0 undefined, 1 portrait, 2 landscape.
+    std::optional<int> configurationOrientation = 1;
+    /// `GoogleApiAvailability.isGooglePlayServicesAvailable`: 0 when available.
+    std::optional<int> playServicesStatus = 0;
+    AndroidMethodLookup externalMediaDirsLookup = AndroidMethodLookup::Found;
+    std::vector<AndroidDirectory> externalMediaDirs;
+    std::string directoryPictures = "Pictures";
+    /// `getExternalFilesDirs(DIRECTORY_PICTURES)`; none is a null array, an empty element a null entry.
+    std::optional<std::vector<std::optional<AndroidDirectory>>> externalFilesDirs;
+    /// `getWindow()` answers a window.
+    bool hasWindow = true;
+};
+
+/// The bridge to the Android runtime and the current activity, as a stand-in: typed calls that answer
+/// from `AndroidDevice` and record what is asked of the window. References to Java objects stay inside
+/// the bridge, so callers have nothing to release. Everything runs on the caller's thread except the
+/// runnables posted with `RunOnUiThread`, which wait in a queue for the Android UI thread
+/// (`RunUiThreadQueue`, from any one thread).
+class AndroidRuntime
+{
+public:
+    static AndroidDevice& Device();
+
+    static JavaResult<int> GetSdkInt();
+    static JavaResult<std::string> GetDefaultLocale();
+    static JavaResult<int> GetConfigurationOrientation();
+    static JavaResult<int> IsGooglePlayServicesAvailable();
+    static AndroidMethodLookup LookUpGetExternalMediaDirs();
+    static JavaResult<std::vector<AndroidDirectory>> GetExternalMediaDirs();
+    static JavaResult<std::string> GetExternalStorageState(const AndroidDirectory& directory);
+    static JavaResult<std::string> GetDirectoryPictures();
+    static JavaResult<std::optional<std::vector<std::optional<AndroidDirectory>>>> GetExternalFilesDirs(
+        const std::string& type);
+    static JavaResult<bool> Exists(const AndroidDirectory& directory);
+    static JavaResult<bool> Mkdirs(const AndroidDirectory& directory);
+    static JavaResult<std::string> GetAbsolutePath(const AndroidDirectory& directory);
+
+    /// The activity's window, by an id of the stand-in's.
+    static JavaResult<int> GetWindow();
+    /// `window.setSustainedPerformanceMode(value)`; meant for the UI thread.
+    static void SetSustainedPerformanceMode(int window, bool value);
+    /// The last mode set, none before any.
+    static std::optional<bool> GetSustainedPerformanceMode();
+
+    /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
+    static void RunOnUiThread(std::function<void()> runnable);
+    /// Runs the queued runnables as the UI thread; returns how many ran.
+    static int RunUiThreadQueue();
+    static int GetUiThreadQueueSize();
+};
+
+}  // namespace engine
