@@ -2,19 +2,17 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "foundation/GUID.h"
 #include "rendering/VertexPaintObject.h"
-
-#include <random>
 
 namespace holms
 {
 std::uint64_t VertexPaintObjectMap::NewIdentifier()
 {
-    // Identifiers only need to differ from one another; 0 means "none", so it is never handed out.
-    static std::mt19937_64 generator{std::random_device{}()};
+    // 0 means "none", so it is never handed out.
     std::uint64_t identifier = 0;
     while (identifier == 0)
-        identifier = generator();
+        identifier = GUID::GenerateULong();
     return identifier;
 }
 
