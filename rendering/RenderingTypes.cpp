@@ -12,6 +12,7 @@
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
 #include "rendering/RendererMaterialPropertyData.h"
+#include "rendering/RendererMaterialPropsWithGlobals.h"
 #include "rendering/ResolutionManager.h"
 #include "rendering/ResolutionScale.h"
 #include "rendering/SceneLightingController.h"
@@ -32,6 +33,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(RendererMaterialProperties);
+    REGISTER_COMPONENT(RendererMaterialPropsWithGlobals);
     REGISTER_COMPONENT(RendererChildMaterialProperties);
     REGISTER_COMPONENT(PropertyBlockController);
     REGISTER_COMPONENT(engine::MeshFilter);

@@ -10,12 +10,6 @@ namespace holms
 namespace
 {
 using ColourPair = VertexPaintColourGroup::ColourPair;
-
-const ColourPair& MissingPair(std::string_view tag, ColourPair& scratch)
-{
-    scratch = ColourPair(std::string(tag), VertexPaintColourGroup::Type::MODEL_RGBA, engine::Color::Black());
-    return scratch;
-}
 }  // namespace
 
 void ColourPair::Lerp(const ColourPair& A, const ColourPair& B, float t, ColourPair& output)
@@ -90,7 +84,6 @@ void VertexPaintColourGroup::Lerp(const VertexPaintColourGroup* A, const VertexP
     if (pairs.size() > from.size())
         pairs.resize(from.size());
 
-    ColourPair scratch;
     for (size_t i = 0; i < from.size(); ++i)
     {
         const ColourPair& a = from[i];
@@ -109,9 +102,10 @@ void VertexPaintColourGroup::Lerp(const VertexPaintColourGroup* A, const VertexP
             if (std::find(reported.begin(), reported.end(), a._tag) == reported.end())
             {
                 reported.push_back(a._tag);
-                engine::LogWarning(engine::Format("No Colour found for tag [{0}] - Auto Added", a._tag), B);
+                engine::LogWarning(engine::Format("No Colour found for tag [{0}]", a._tag), B);
             }
-            b = &MissingPair(a._tag, scratch);
+            // The blend follows the first group: a tag the second lacks keeps the first group's pair.
+            b = &a;
         }
         if (i >= pairs.size())
             pairs.emplace_back();

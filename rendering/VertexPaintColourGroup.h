@@ -75,8 +75,8 @@ public:
 
     /// Blends A's pairs towards B's into output, following A's tags and order: output is cut or grown
     /// to A's count; a pair is blended with B's pair of the same tag when the two types agree, else left.
-    /// A tag B lacks counts as an opaque black `MODEL_RGBA` pair, reported once per tag, without adding
-    /// it to B. Nothing happens when any group is missing.
+    /// A tag B lacks keeps A's pair (reported once per tag); B, a shared asset, is not changed. Nothing
+    /// happens when any group is missing.
     static void Lerp(const VertexPaintColourGroup* A, const VertexPaintColourGroup* B, float t,
                      VertexPaintColourGroup* output);
 

@@ -133,4 +133,29 @@ void VertexPaintGroup::ApplyToTangents()
     }
 }
 
+void VertexPaintGroup::ApplyProgressive()
+{
+    const std::vector<VertexPaintObject*> objects = colorers.GetCleanList();
+    for (VertexPaintObject* object : objects)
+    {
+        const size_t count = object->GetDefaultColors().size();
+        object->colorsBuilder.assign(count, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        object->transparencyBuilder.assign(count, 0.0f);
+    }
+    for (const VertexPaintLayer* layer : layerStack().GetActiveLayers())
+    {
+        for (const VertexPaintVertexData& data : layer->paintData)
+        {
+            VertexPaintObject* object = data.vertexPaintObject();
+            if (!object || std::find(objects.begin(), objects.end(), object) == objects.end())
+                continue;
+            VertexPaintUtility::MergeColors(object->colorsBuilder, object->transparencyBuilder, data.colors,
+                                            data.transparency, layer->blendMode, layer->opacity, layer->maskR,
+                                            layer->maskG, layer->maskB, layer->maskA);
+        }
+    }
+    for (VertexPaintObject* object : objects)
+        object->SetColors(object->colorsBuilder);
+}
+
 }  // namespace holms

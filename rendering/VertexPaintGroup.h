@@ -51,6 +51,10 @@ public:
     std::vector<VertexPaintObject*> GetVertexPaintObjects() { return colorers.GetCleanList(); }
     /// Writes the baked colours of the painted objects below the group's objects into their tangents.
     void ApplyToTangents();
+    /// Paints the objects straight from the layer stack rather than the baked layer: every enabled
+    /// layer is merged into each object's colour and coverage builders (from transparent black), then
+    /// each object takes its built colours.
+    void ApplyProgressive();
 
     template <class V>
     void Fields(V& v)

@@ -1,18 +1,18 @@
 #include "rendering/VertexPaintObjectMap.h"
 
-#include <random>
-
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
+#include "foundation/GUID.h"
 #include "rendering/VertexPaintObject.h"
 
 namespace holms
 {
 std::uint64_t VertexPaintObjectMap::NewIdentifier()
 {
-    // Identifiers only need to differ from one another; 0 means "none", so it is never handed out.
-    static std::mt19937_64 generator{std::random_device{}()};
+    // 0 means "none", so it is never handed out.
     std::uint64_t identifier = 0;
     while (identifier == 0)
-        identifier = generator();
+        identifier = GUID::GenerateULong();
     return identifier;
 }
 
@@ -135,7 +135,15 @@ void VertexPaintObjectMap::OnAfterDeserialize()
         // A repeated object or identifier would leave the two directions disagreeing: the first entry
         // wins and the repeat gets a new identifier or is dropped.
         if (Contains(object))
+        {
+            engine::LogWarning(engine::Format(
+                "VertexPaintObjectMap: {0} is listed twice; the first entry is kept", object->GetName()));
             continue;
+        }
+        if (serializedIDs[i] != 0 && Contains(serializedIDs[i]))
+            engine::LogWarning(
+                engine::Format("VertexPaintObjectMap: identifier {0} is listed twice; {1} gets a new one",
+                               serializedIDs[i], object->GetName()));
         if (serializedIDs[i] == 0 || Contains(serializedIDs[i]))
             serializedIDs[i] = NewIdentifier();
         Enter(object, serializedIDs[i]);

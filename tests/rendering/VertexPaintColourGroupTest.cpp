@@ -65,23 +65,25 @@ TEST_F(VertexPaintColourGroupTest, GroupBlendFollowsTheFirstGroupAndLeavesTheSec
         VertexPaintColourGroup::Lerp(&A, &B, 0.5f, &output);
 
     ASSERT_EQ(output.vertexPaintGroupColours.size(), 3u) << "cut to the first group's count";
-    EXPECT_EQ(output.vertexPaintGroupColours[0].tag(), "old")
-        << "x is COLOR in A, missing (black MODEL_RGBA) in B";
+    EXPECT_EQ(output.vertexPaintGroupColours[0].tag(), "x") << "a tag B lacks keeps A's pair";
+    EXPECT_EQ(output.vertexPaintGroupColours[0].color(), Color::Red());
     EXPECT_EQ(output.vertexPaintGroupColours[1].tag(), "y");
     EXPECT_EQ(output.vertexPaintGroupColours[1].color(), Color(0.5f, 0.5f, 0.5f, 1.0f));
-    EXPECT_EQ(output.vertexPaintGroupColours[2].tag(), "z")
-        << "a missing MODEL_RGBA tag blends towards black";
-    EXPECT_EQ(output.vertexPaintGroupColours[2].color(), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(output.vertexPaintGroupColours[2].tag(), "z");
+    EXPECT_EQ(output.vertexPaintGroupColours[2].color(), Color::White());
     EXPECT_EQ(B.vertexPaintGroupColours.size(), 1u) << "the second group, a shared asset, is not changed";
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
-              (std::vector<std::string>{"No Colour found for tag [x] - Auto Added",
-                                        "No Colour found for tag [z] - Auto Added"}))
+              (std::vector<std::string>{"No Colour found for tag [x]", "No Colour found for tag [z]"}))
         << "each missing tag is reported once, not every frame";
 
     VertexPaintColourGroup grown;
     VertexPaintColourGroup::Lerp(&B, &A, 1.0f, &grown);
     ASSERT_EQ(grown.vertexPaintGroupColours.size(), 1u);
     EXPECT_EQ(grown.vertexPaintGroupColours[0].color(), Color::Black());
+
+    B.vertexPaintGroupColours[0]._type = Type::MODEL_A;
+    VertexPaintColourGroup::Lerp(&B, &A, 0.0f, &grown);
+    EXPECT_EQ(grown.vertexPaintGroupColours[0].color(), Color::Black()) << "types that differ leave the pair";
 
     VertexPaintColourGroup::Lerp(nullptr, &B, 0.5f, &output);
     VertexPaintColourGroup::Lerp(&A, nullptr, 0.5f, &output);

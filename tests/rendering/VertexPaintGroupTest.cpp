@@ -163,6 +163,25 @@ TEST_F(VertexPaintGroupTest, ApplyToTangentsReachesPaintedChildren)
               std::vector<engine::Vector4>(3, engine::Vector4(1, 0, 0, 1)));
 }
 
+TEST_F(VertexPaintGroupTest, ProgressiveApplicationMatchesTheMergedLayer)
+{
+    VertexPaintObject* rock = vertex_paint_test::PaintedObject("Rock", source.get());
+    VertexPaintGroup* group = MakeGroup(AutoApplySchedule::Never, {rock}, Color::Red());
+    group->paintLayer.reset();
+    group->_layerStack.emplace();
+    holms::VertexPaintLayerStack& stack = *group->_layerStack;
+    stack.layers[0].Flood(std::vector<VertexPaintObject*>{rock}, Color::Blue());
+    stack.NewLayer();
+    stack.layers[1].blendMode = holms::VertexPaintBlendMode::Additive;
+    stack.layers[1].opacity = 0.5f;
+    stack.layers[1].Flood(std::vector<VertexPaintObject*>{rock}, Color(0.5f, 0.0f, 0.0f, 0.0f));
+    group->ApplyProgressive();
+    const std::vector<Color> progressive = rock->GetDefaultColors();
+    EXPECT_EQ(progressive, Filled(3, Color(0.25f, 0.0f, 1.0f, 1.0f)));
+    stack.GetMergedLayer().Apply();
+    EXPECT_EQ(rock->GetDefaultColors(), progressive);
+}
+
 class VertexPaintObjectMapTest : public EngineTest
 {
 };
@@ -198,8 +217,12 @@ TEST_F(VertexPaintObjectMapTest, LoadRebuildsFromTheArraysDroppingWhatCannotBeTr
     map.serializedIDs = {7, 8, 0, 9};
     engine::Object::Destroy(gone->GetGameObject());
     Step();
+    LogCapture log;
     map.OnAfterDeserialize();
     EXPECT_EQ(map.Count(), 2) << "the gone object and the repeat are left out";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "VertexPaintObjectMap: Rock is listed twice; the first entry is kept"))
+        << log.Describe();
     EXPECT_EQ(map[rock], 7u);
     EXPECT_NE(map[tree], 0u) << "a stored 0 gets a new identifier";
     EXPECT_EQ(map.serializedIDs[2], map[tree]);
