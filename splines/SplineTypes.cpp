@@ -13,6 +13,7 @@
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
 #include "splines/SplineNetworkManager.h"
+#include "splines/SplineNodeGroup.h"
 #include "splines/SplineObject.h"
 #include "splines/SplineObjectData.h"
 #include "splines/SplinePathBranch.h"
@@ -28,6 +29,9 @@ void RegisterSplineTypes()
     engine::TypeRegistry::RegisterComponent<engine::SplineNode>("SplineNode");
     REGISTER_COMPONENT(SplineObject);
     REGISTER_COMPONENT(SplineMarker);
+    REGISTER_COMPONENT(SplineNodeGroup);
+    REGISTER_COMPONENT(RotateSplineNodesToLookAtNextNode);
+    REGISTER_COMPONENT(SplineLocker);
     REGISTER_COMPONENT(SplineMarkerAnimatorValue);
     REGISTER_COMPONENT(ChildOffsetSplineMarkers);
     REGISTER_COMPONENT(SplinePathBranch);
