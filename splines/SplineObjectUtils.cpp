@@ -1,6 +1,7 @@
 #include "splines/SplineObjectUtils.h"
 
 #include "engine/spline/Spline.h"
+#include "splines/NodedGeometryGroup.h"
 #include "splines/SplineObject.h"
 #include "stagetime/PeriodPointer.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -48,6 +49,27 @@ bool IsAfterSplinePosition(StageTimeObjectController* controller, const SplinePo
             return true;
     }
     return false;
+}
+
+}  // namespace holms::SplineObjectUtils
+
+namespace holms::SplineObjectUtils
+{
+NodedGeometryGroup* GetNodedGeometryGroup(const engine::Spline* spline)
+{
+    if (!spline)
+        return nullptr;
+    for (const engine::Transform* at = spline->GetTransform(); at; at = at->GetParent())
+        for (NodedGeometryGroup* group : at->GetGameObject()->GetComponents<NodedGeometryGroup>())
+            if (group->spline.Get() == spline)
+                return group;
+    return nullptr;
+}
+
+CharacterIdentifier GetPreferredCharacter(const engine::Spline* spline)
+{
+    const NodedGeometryGroup* group = GetNodedGeometryGroup(spline);
+    return group ? group->preferCharacter : CharacterIdentifier::Unknown;
 }
 
 }  // namespace holms::SplineObjectUtils

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "foundation/Direction.h"
+#include "foundation/Enumerable.h"
+#include "splines/SplineParamRange.h"
 #include "splines/SplinePosition.h"
 
 namespace engine
 {
+class Collider;
+class Spline;
 class SplineNode;
-}
+}  // namespace engine
 
 namespace holms
 {
@@ -18,6 +23,14 @@ namespace SplinePathUtils
 SplinePosition GetSplinePosition(const engine::SplineNode* node);
 /// Orders two spline objects by their params, whatever their splines; a missing object sorts first.
 int CompareSplineOffsets(const SplineObject* a, const SplineObject* b);
+/// The opposite direction of travel.
+Direction Reverse(Direction direction);
+/// Each stretch of the spline that runs inside the collider, sampled every `distanceAccuracy` world
+/// units (at most 1000 samples along the spline). A stretch still inside at the spline's end gives
+/// nothing. The collider must stay alive while the sequence is walked.
+Enumerable<SplineParamRange> GetCollisionAreasOnSpline(engine::Spline* spline,
+                                                       const engine::Collider* collider,
+                                                       float distanceAccuracy);
 }  // namespace SplinePathUtils
 
 }  // namespace holms

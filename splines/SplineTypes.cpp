@@ -10,6 +10,7 @@
 #include "splines/LineRendererSpline.h"
 #include "splines/MidSplineBranch.h"
 #include "splines/NodedGeometry.h"
+#include "splines/NodedGeometryGroup.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
 #include "splines/SplineNetworkManager.h"
@@ -30,6 +31,9 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(SplineObject);
     REGISTER_COMPONENT(SplineMarker);
     REGISTER_COMPONENT(SplineNodeGroup);
+    REGISTER_COMPONENT(SimpleOrderedNodedGeometryGroup);
+    REGISTER_COMPONENT(NodedGeometryNodeTension);
+    REGISTER_COMPONENT(NodedGeometryManager);
     REGISTER_COMPONENT(RotateSplineNodesToLookAtNextNode);
     REGISTER_COMPONENT(SplineLocker);
     REGISTER_COMPONENT(SplineMarkerAnimatorValue);
