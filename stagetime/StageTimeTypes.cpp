@@ -4,6 +4,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/LoopingStageTimeAudio.h"
+#include "stagetime/LoopingStageTimeAudioSplineMarker.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/StageTimeAudioEvent.h"
@@ -39,6 +41,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
     REGISTER_COMPONENT(StageTimeSFX);
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
+    REGISTER_COMPONENT(LoopingStageTimeAudio);
+    REGISTER_COMPONENT(LoopingStageTimeAudioSplineMarker);
 }
 
 }  // namespace holms
