@@ -11,12 +11,14 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace holms
 {
 void RegisterAudioTypes()
 {
     REGISTER_DATA_ASSET(engine::AudioMixer);
+    REGISTER_DATA_ASSET(engine::PhysicMaterial);
     REGISTER_COMPONENT(AudioManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
