@@ -5,6 +5,7 @@
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/OscilloscopeSFXPlayer.h"
 #include "audio/OutroStartSnapshotMusic.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
@@ -24,6 +25,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(SceneAudioListener);
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
     REGISTER_COMPONENT(LowpassFilterOnPushback);
+    REGISTER_COMPONENT(OscilloscopeSFXPlayer);
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);
