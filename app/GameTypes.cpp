@@ -6,6 +6,7 @@
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes()
     RegisterUITypes();
     RegisterInputTypes();
     RegisterCameraTypes();
+    RegisterInteractionTypes();
     RegisterFlowTypes();
     RegisterAudioTypes();
 }

@@ -1,7 +1,14 @@
 #include "camera/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "camera/ApplyCameraDeltaSettings.h"
+#include "camera/CameraControllerSettingsUtils.h"
+#include "camera/ICameraShotProvider.h"
+#include "camera/TimelineCameraSnapshots.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
@@ -12,7 +19,47 @@ namespace
 {
 // An override at or below this power takes no part in the blend.
 constexpr float kMinimumOverridePower = 0.0001f;
+// A delta whose weight is this close to 0 is skipped.
+constexpr float kMinimumDeltaWeight = 1e-5f;
 }  // namespace
+
+void CameraController::Start()
+{
+    RefreshShotProviders();
+    engine::SceneManager::sceneLoaded.Add(this, &CameraController::OnSceneLoaded);
+    engine::SceneManager::sceneUnloaded.Add(this, &CameraController::OnSceneUnloaded);
+}
+
+void CameraController::OnDestroy()
+{
+    engine::SceneManager::sceneLoaded.Remove(this, &CameraController::OnSceneLoaded);
+    engine::SceneManager::sceneUnloaded.Remove(this, &CameraController::OnSceneUnloaded);
+    SingletonBehaviour<CameraController>::OnDestroy();
+}
+
+void CameraController::RefreshShotProviders()
+{
+    shotProviders.clear();
+    for (ICameraShotProvider* provider : engine::FindObjectsOfType<ICameraShotProvider>(true))
+        shotProviders.emplace_back(provider);
+}
+
+void CameraController::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/)
+{
+    StartRoutine(RefreshShotProvidersAfterSceneChange());
+}
+
+void CameraController::OnSceneUnloaded(engine::Scene /*scene*/)
+{
+    StartRoutine(RefreshShotProvidersAfterSceneChange());
+}
+
+engine::Routine CameraController::RefreshShotProvidersAfterSceneChange()
+{
+    RefreshShotProviders();
+    co_await engine::WaitForFrames(2);
+    RefreshShotProviders();
+}
 
 std::string CameraController::CameraOverride::ToString() const
 {
@@ -89,7 +136,41 @@ const CameraController::CameraOverride* CameraController::FindOverride(std::stri
 
 CameraShot::SnapShot CameraController::GetTimelineCamera() const
 {
+    if (TimelineCameraSnapshots* timeline = TimelineCameraSnapshots::GetInstance(TimeType::StageTime))
+    {
+        if (std::optional<CameraShot::SnapShot> shot = timeline->GetActiveShotWeight())
+            return *shot;
+    }
     return initalCameraShot.GetSnapshot();
+}
+
+CameraShot::SnapShot CameraController::CalculateBestCameraShot()
+{
+    return editorVisualiseInitialCamera ? initalCameraShot.GetSnapshot() : GetActiveCameraShot();
+}
+
+bool CameraController::ProcessAllCameraShotProviders(CameraPriorityLayer layer,
+                                                     CameraShot::SnapShot& composite, float& total)
+{
+    total = 0.0f;
+    bool any = false;
+    for (const engine::Ref<ICameraShotProvider>& entry : shotProviders)
+    {
+        ICameraShotProvider* provider = entry.Get();
+        if (!provider || provider->priority() != layer)
+            continue;
+        CameraShot::SnapShot shot;
+        float weight = 0.0f;
+        // A provider that answers with no weight (or a weight that is not a number) could only divide
+        // the running mix by 0: it counts as not answering.
+        if (!provider->GetActiveShotWeight(shot, weight) || !(weight > 0.0f))
+            continue;
+        total += weight;
+        composite =
+            any ? CameraShot::SnapShot::Lerp(composite, shot, engine::Mathf::Clamp01(weight / total)) : shot;
+        any = true;
+    }
+    return any;
 }
 
 bool CameraController::GetOverrideSnapshot(CameraPriorityLayer layer, CameraShot::SnapShot& composite,
@@ -114,13 +195,33 @@ bool CameraController::GetOverrideSnapshot(CameraPriorityLayer layer, CameraShot
 CameraShot::SnapShot CameraController::GetActiveCameraShot()
 {
     CameraShot::SnapShot current = GetTimelineCamera();
+    if (shotProviders.empty())
+        RefreshShotProviders();
     for (CameraPriorityLayer layer : LowToHigh)
     {
-        // Overrides ignore the layer weight: they blend by their own power.
         CameraShot::SnapShot composite;
+        const float weight = priorities.Get(layer);
+        float total = 0.0f;
+        if (weight > 0.0f && ProcessAllCameraShotProviders(layer, composite, total))
+        {
+            const float ratio = engine::Mathf::Clamp01(weight * total);
+            const CameraSettings::CircularLerping flags = composite.cameraSettings().circularLerping;
+            if (layer == CameraPriorityLayer::Transitions && CameraControllerSettingsUtils::Enabled(flags))
+                current = CameraShot::SnapShot::CircularLerp(current, composite, flags, ratio);
+            else
+                current = CameraShot::SnapShot::Lerp(current, composite, ratio);
+        }
+        // Overrides ignore the layer weight: they blend by their own power.
         float power = 0.0f;
         if (GetOverrideSnapshot(layer, composite, power))
             current = CameraShot::SnapShot::Lerp(current, composite, engine::Mathf::Clamp01(power));
+    }
+    for (const engine::Ref<ApplyCameraDeltaSettings>& entry : ApplyCameraDeltaSettings::activeDeltas())
+    {
+        const ApplyCameraDeltaSettings* delta = entry.Get();
+        if (!delta || std::fabs(delta->weight) <= kMinimumDeltaWeight)
+            continue;
+        current = current.ApplyCameraSettingsDelta(delta->settings, delta->weight);
     }
     if (!snapNextCamera)
         return current;

@@ -8,13 +8,21 @@
 #include "camera/CameraPriorityLayer.h"
 #include "camera/CameraShot.h"
 #include "camera/CameraShotPriorityStack.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/Routine.h"
 #include "foundation/SingletonBehaviour.h"
 
 namespace holms
 {
-/// The level's camera director. It composes one snapshot from a base shot and, layer by layer in the
-/// fixed `LowToHigh` order, the named overrides that code pushes, each at its own power. Other code
-/// steers the camera only through the layer weights, the overrides and the snap request.
+class ICameraShotProvider;
+
+/// The level's camera director. It composes one snapshot from a base shot (the stage-time timeline's, or
+/// the initial shot) and, layer by layer in the fixed `LowToHigh` order, the shots of the providers in
+/// the loaded scenes at the layer's weight and the named overrides that code pushes at their own power;
+/// the active camera deltas are added last. Other code steers the camera only through the layer
+/// weights, the overrides and the snap request.
 class CameraController : public SingletonBehaviour<CameraController>
 {
 public:
@@ -45,6 +53,9 @@ public:
         OverrideHandle handle;
     };
 
+    void Start() override;
+    void OnDestroy() override;
+
     /// Sets a layer's weight on the director, when there is one.
     static void SetPriorityOfLayer(CameraPriorityLayer layer, float weight);
 
@@ -65,8 +76,13 @@ public:
     /// The snapshot the director would show now. Consumes a pending snap request: the returned shot then
     /// has no damping.
     CameraShot::SnapShot GetActiveCameraShot();
-    /// The base shot the layers blend over: the initial shot.
+    /// The initial shot, unblended, when `editorVisualiseInitialCamera`; else `GetActiveCameraShot()`.
+    CameraShot::SnapShot CalculateBestCameraShot();
+    /// The base shot the layers blend over: the stage-time timeline's shot now, or the initial shot when
+    /// there is no such timeline (or it has no shot to give).
     CameraShot::SnapShot GetTimelineCamera() const;
+    /// Every shot provider in the loaded scenes, inactive ones included, found again.
+    void RefreshShotProviders();
 
     bool SnapNextCamera() const { return snapNextCamera; }
     void SnapNextCamera(bool value) { snapNextCamera = value; }
@@ -85,9 +101,19 @@ public:
     /// The base shot when the level has no stage-time timeline.
     CameraShot initalCameraShot;
     bool editorVisualiseInitialCamera = false;
+    /// Found in the loaded scenes; found again whenever the list is empty and after scene changes.
+    std::vector<engine::Ref<ICameraShotProvider>> shotProviders;
     bool enableDrawGizmos = true;
 
 private:
+    /// The weight-proportional mix of the providers of one layer that answer; false when none does.
+    bool ProcessAllCameraShotProviders(CameraPriorityLayer layer, CameraShot::SnapShot& composite,
+                                       float& total);
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+    void OnSceneUnloaded(engine::Scene scene);
+    /// Refreshes now and again two frames later, once the scene's objects have started.
+    engine::Routine RefreshShotProvidersAfterSceneChange();
+
     /// The power-weighted mix of the overrides of one layer whose power is above 0.0001; false when
     /// none takes part.
     bool GetOverrideSnapshot(CameraPriorityLayer layer, CameraShot::SnapShot& composite, float& total) const;

@@ -1,9 +1,13 @@
 #include "camera/CameraShot.h"
 
 #include "camera/CameraControllerSettings.h"
+#include "camera/CameraControllerSettingsUtils.h"
 #include "camera/CameraTargetWeight.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/QuaternionMath.h"
 #include "engine/math/VectorMath.h"
+
+#include <cmath>
 
 namespace holms
 {
@@ -67,6 +71,57 @@ CameraShot::SnapShot CameraShot::SnapShot::Lerp(const SnapShot& a, const SnapSho
 {
     return SnapShot(CameraSettings::Lerp(a._cameraSettings, b._cameraSettings, t),
                     engine::Lerp(a._yawTarget, b._yawTarget, t), engine::Lerp(a._focus, b._focus, t),
+                    engine::Lerp(a._lookAt, b._lookAt, t),
+                    engine::Mathf::Lerp(a._lookAtStrength, b._lookAtStrength, t));
+}
+
+CameraShot::SnapShot CameraShot::SnapShot::CircularLerp(const SnapShot& a, const SnapShot& b,
+                                                        CameraSettings::CircularLerping flags, float t)
+{
+    const engine::Vector3 yaw = engine::Lerp(a._yawTarget, b._yawTarget, t);
+    engine::Vector3 dA = yaw - a._focus;
+    engine::Vector3 dB = yaw - b._focus;
+    dA.y = 0.0f;
+    dB.y = 0.0f;
+    const engine::Quaternion qA = engine::QuaternionLookRotation(dA);
+    const engine::Quaternion qB = engine::QuaternionLookRotation(dB);
+    const float r = CameraControllerSettingsUtils::LerpRotation(flags, t);
+
+    engine::Quaternion rotation;
+    if (CameraControllerSettingsUtils::ForceForwards(flags) ||
+        CameraControllerSettingsUtils::ForceBackwards(flags))
+    {
+        float yA = std::fmod(engine::EulerFromQuaternion(qA).y + 360.0f, 360.0f);
+        float yB = std::fmod(engine::EulerFromQuaternion(qB).y + 360.0f, 360.0f);
+        float angle = 0.0f;
+        if (CameraControllerSettingsUtils::ForceForwards(flags))
+        {
+            if (yB < yA)
+                yA -= 360.0f;
+            angle = yA + (yB - yA) * r;
+        }
+        else
+        {
+            if (yB > yA)
+                yB -= 360.0f;
+            angle = engine::Mathf::Lerp(yA, yB, r);
+        }
+        rotation = engine::QuaternionAngleAxis(angle, engine::Vector3(0.0f, 1.0f, 0.0f));
+    }
+    else
+    {
+        rotation = engine::Lerp(qA, qB, r);
+    }
+
+    engine::Vector3 offset = rotation * engine::Vector3(0.0f, 0.0f, -1.0f);
+    offset *= engine::Mathf::Lerp(engine::Magnitude(dA), engine::Magnitude(dB), t);
+    // The offset runs from the yaw point to the focus, so the focus is the yaw point plus it: at either
+    // end that gives back that shot's own focus, and the swing starts and lands without a jump.
+    const engine::Vector3 focus(
+        yaw.x + offset.x,
+        engine::Mathf::Lerp(a._focus.y, b._focus.y, CameraControllerSettingsUtils::LerpHeight(flags, t)),
+        yaw.z + offset.z);
+    return SnapShot(CameraSettings::Lerp(a._cameraSettings, b._cameraSettings, t), yaw, focus,
                     engine::Lerp(a._lookAt, b._lookAt, t),
                     engine::Mathf::Lerp(a._lookAtStrength, b._lookAtStrength, t));
 }

@@ -70,6 +70,12 @@ public:
 
         /// Settings by `CameraSettings::Lerp`, points and strength by lerps clamped to 0..1.
         static SnapShot Lerp(const SnapShot& a, const SnapShot& b, float t);
+        /// A transition that swings the focus round the blended yaw point instead of cutting across:
+        /// the focus's bearing from the yaw point turns by the rotation curve of `flags` (forced forwards
+        /// or backwards when they say so), its distance and the rest blend at t (clamped), its height by
+        /// the height curve.
+        static SnapShot CircularLerp(const SnapShot& a, const SnapShot& b,
+                                     CameraSettings::CircularLerping flags, float t);
 
     private:
         CameraSettings _cameraSettings;

@@ -1,18 +1,54 @@
 #include "camera/CameraTypes.h"
 
+#include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
+#include "camera/CameraFacing.h"
+#include "camera/CameraIntroData.h"
 #include "camera/CameraTargetWeight.h"
+#include "camera/CenterTransform.h"
+#include "camera/CopySceneCamera.h"
 #include "camera/GlobalCameraControllerSettings.h"
+#include "camera/LookAtCamera.h"
+#include "camera/MimicCameraRotation.h"
+#include "camera/MimicCameraRotationOnlyYLocalSpace.h"
+#include "camera/MimicCameraSettings.h"
+#include "camera/MimicCameraTransform.h"
+#include "camera/MimicPositionWithOffset.h"
+#include "camera/MimicTransform.h"
+#include "camera/SmoothFollowOffset.h"
+#include "camera/SmoothMimicRotation.h"
+#include "camera/SmoothSplineFollowOffset.h"
+#include "camera/TimelineCameraSnapshots.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "splines/SplineObject.h"
 
 namespace holms
 {
 void RegisterCameraTypes()
 {
     REGISTER_COMPONENT(CameraController);
+    REGISTER_COMPONENT(ApplyCameraDeltaSettings);
+    REGISTER_COMPONENT(TimelineCameraSnapshots);
     REGISTER_COMPONENT(CameraTargetWeight);
+    REGISTER_COMPONENT(CameraFacing);
+    REGISTER_COMPONENT(CenterTransform);
+    REGISTER_COMPONENT(CopySceneCamera);
+    REGISTER_COMPONENT(LookAtCamera);
+    REGISTER_COMPONENT(MimicCameraRotation);
+    REGISTER_COMPONENT(MimicCameraRotationOnlyYLocalSpace);
+    REGISTER_COMPONENT(MimicCameraSettings);
+    REGISTER_COMPONENT(MimicCameraTransform);
+    REGISTER_COMPONENT(MimicPositionWithOffset);
+    REGISTER_COMPONENT(MimicTransform);
+    REGISTER_COMPONENT(SmoothFollowOffset);
+    REGISTER_COMPONENT(SmoothMimicRotation);
+    REGISTER_COMPONENT(SmoothSplineFollowOffset);
+    // The engine's camera is stored in levels with the camera components.
+    engine::TypeRegistry::RegisterComponent<engine::Camera>("Camera");
     REGISTER_DATA_ASSET(CameraControllerSettings);
+    REGISTER_DATA_ASSET(CameraIntroData);
     REGISTER_DATA_ASSET(GlobalCameraControllerSettings);
 }
 

@@ -3,7 +3,13 @@
 #include <memory>
 
 #include "camera/CameraControllerSettings.h"
+#include "camera/CameraTargetWeight.h"
+#include "characters/Character.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "foundation/SceneObjectUtils.h"
 #include "stagetime/StageTimeController_Focus.h"
 #include "stagetime/StageTimeManager.h"
 
@@ -26,6 +32,65 @@ void GlobalCameraControllerSettings::FocusCameraSettings::TakeOverHolmCameraAndI
     }
     manager->PushTimeController(
         std::make_shared<StageTimeController_Focus>(*this, std::move(onFinished), owner));
+}
+
+const CameraAllowableAspectRatio& GlobalCameraControllerSettings::allowableAspectRatio() const
+{
+    return IsPortrait() ? portraitAllowableAspectRatio : defaultAllowableAspectRatio;
+}
+
+bool GlobalCameraControllerSettings::IsPortrait()
+{
+    return engine::Screen::GetWidth() < engine::Screen::GetHeight();
+}
+
+std::vector<CameraShot> GlobalCameraControllerSettings::CreateDefaults() const
+{
+    std::vector<CameraShot> created;
+    created.reserve(shots.size());
+    for (const ShotInfo& info : shots)
+        created.push_back(SetupShot(info));
+    return created;
+}
+
+CameraShot GlobalCameraControllerSettings::SetupShot(const ShotInfo& info)
+{
+    CameraShot shot;
+    shot.cameraSettings = info.settings;
+    shot.name = info.shotName;
+    if (!info.yawTargetName.empty())
+        shot.yawTarget.Reset(SceneObjectUtils::FindOrCreateHeirarchy(info.yawTargetName));
+
+    float rest = 1.0f;
+    if (info.heroCameraWeight >= 0.0f)
+    {
+        if (CameraTargetWeight* hero = GetDefaultWeight())
+        {
+            shot.trackingPositions.emplace_back(hero, info.heroCameraWeight);
+            rest = 1.0f - info.heroCameraWeight;
+        }
+    }
+    if (!info.createTrackingWeight.empty())
+    {
+        engine::Transform* holder = SceneObjectUtils::FindOrCreateHeirarchy(info.createTrackingWeight);
+        if (holder)
+        {
+            CameraTargetWeight* marker = holder->GetGameObject()->GetOrAddComponent<CameraTargetWeight>();
+            shot.trackingPositions.emplace_back(marker, rest);
+        }
+    }
+    return shot;
+}
+
+CameraTargetWeight* GlobalCameraControllerSettings::GetDefaultWeight()
+{
+    for (const Character* character : engine::FindObjectsOfType<Character>(true))
+    {
+        if (CameraTargetWeight* marker =
+                character->GetGameObject()->GetComponentInChildren<CameraTargetWeight>(true))
+            return marker;
+    }
+    return nullptr;
 }
 
 }  // namespace holms

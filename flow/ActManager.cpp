@@ -1,5 +1,7 @@
 #include "flow/ActManager.h"
 
+#include "engine/content/EnumNames.h"
+#include "engine/fsm/StateMachine.h"
 #include "foundation/EventExtensions.h"
 
 namespace holms
@@ -19,6 +21,7 @@ void ActManager::SetAct(Act act)
 {
     _currentAct = act;
     EventExtensions::CallSafe(OnActChanged, act);
+    engine::StateMachine::BroadcastEvent(engine::EnumToName(act));
 }
 
 }  // namespace holms

@@ -15,7 +15,8 @@ public:
     Act currentAct() const { return _currentAct; }
     /// Sets the act when it differs from the current one; an equal act does nothing.
     void currentAct(Act act);
-    /// Stores the act and raises `OnActChanged`, even when the act is unchanged.
+    /// Stores the act, raises `OnActChanged`, then broadcasts the act's name ("Act2") to the scenes'
+    /// state machines, even when the act is unchanged.
     void SetAct(Act act);
 
     template <class V>

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "flow/DemoBuildData.h"
 
 namespace holms
 {
@@ -13,8 +14,7 @@ namespace holms
 class DisableInDemoMode : public engine::Behaviour
 {
 public:
-    /// False in this build.
-    static constexpr bool IsDemoBuild = false;
+    static constexpr bool IsDemoBuild = DemoBuildData::IsDemoBuild;
 
     void Start() override;
 

@@ -1,19 +1,65 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmTypes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "flow/ActManager.h"
+#include "flow/ActivateInAct.h"
+#include "flow/BigOldListOfSceneRefrences.h"
+#include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
+#include "flow/DisableStateMachineInAct.h"
+#include "flow/EnableSceneObjectInAct.h"
+#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
+#include "flow/HolmData.h"
+#include "flow/IntroSceneAnimationControl.h"
+#include "flow/KeepAssetBundlesLoaded.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/LoadHolmButton.h"
+#include "flow/LoadLevelFromAnimation.h"
+#include "flow/LoadResources.h"
+#include "flow/LoadToHolm.h"
+#include "flow/LoadToOverworldMap.h"
+#include "flow/LoadToScene.h"
+#include "flow/MemorySequenceData.h"
+#include "flow/Outro.h"
+#include "flow/SceneManagerOrganiser.h"
 
 namespace holms
 {
 void RegisterFlowTypes()
 {
+    // The level logic of every scene runs on the state machines.
+    engine::RegisterFsmTypes();
     REGISTER_COMPONENT(ActManager);
     REGISTER_COMPONENT(GameStateManager);
     REGISTER_DATA_ASSET(GlobalGameSettings);
     REGISTER_COMPONENT(DisableInDemoMode);
+    REGISTER_COMPONENT(ActivateInAct);
+    REGISTER_COMPONENT(EnableSceneObjectInAct);
+    REGISTER_COMPONENT(DisableStateMachineInAct);
+    REGISTER_COMPONENT(IntroSceneAnimationControl);
+    REGISTER_COMPONENT(Outro);
+    REGISTER_COMPONENT(KeepAssetBundlesLoaded);
+    REGISTER_COMPONENT(LoadResources);
+    REGISTER_COMPONENT(BigOldListOfSceneRefrences);
+    REGISTER_DATA_ASSET(HolmData);
+    REGISTER_DATA_ASSET(MemorySequenceData);
+    REGISTER_DATA_ASSET(LevelSequenceList);
+    REGISTER_DATA_ASSET(DemoBuildData);
+    REGISTER_COMPONENT(GameLoadingScreen);
+    REGISTER_COMPONENT(LoadToHolm);
+    REGISTER_COMPONENT(LoadToOverworldMap);
+    REGISTER_COMPONENT(LoadToScene);
+    REGISTER_COMPONENT(LoadHolmButton);
+    REGISTER_COMPONENT(LoadLevelFromAnimation);
+    REGISTER_COMPONENT(SceneManagerOrganiser);
+    // The UI stand-ins the loading scene is made of.
+    REGISTER_COMPONENT(engine::CanvasGroup);
+    REGISTER_COMPONENT(engine::Graphic);
 }
 
 }  // namespace holms

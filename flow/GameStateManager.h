@@ -7,13 +7,17 @@
 #include "engine/content/EnumNames.h"
 #include "engine/event/Event.h"
 #include "flow/Act.h"
+#include "flow/Outro.h"
 #include "foundation/SingletonBehaviour.h"
 
 namespace holms
 {
+class EndBeacon;
+
 /// The process-wide game state (start menu, loading, in a Holm, ...), the pause flag and a copy of the
 /// level's act. It lives on a scene object kept across scene loads and follows the events of the rest of
-/// the game; it does not decide the flow itself.
+/// the game; it does not decide the flow itself. Every state it enters, and the pause and resume, are
+/// also broadcast by name to the scenes' state machines, after the C++ listeners have heard them.
 class GameStateManager : public SingletonBehaviour<GameStateManager>
 {
 public:
@@ -53,11 +57,24 @@ public:
     const std::string GAME_RESUMED = "GAME_RESUMED";
 
 private:
+    /// Stores a new state, raises `OnStateChanged`, then broadcasts the state's name; the current state
+    /// again does nothing.
+    static void SetState(State newState);
+
     void OnActChanged(Act act);
+    void OnGamePaused();
+    void OnGameUnpaused();
+    void OnEnableStartMenu();
+    void OnStartIntroCinematic();
+    void OnOutroStarted(Outro::OutroType outroType);
+    void OnEnteredWorldMap();
+    void OnBeaconLit(EndBeacon* beacon);
 
     static inline State _state = State::Initial_Load;
     static inline bool _isPaused = false;
     static inline Act _currentAct = Act::LevelIntro;
+
+    bool subscribed = false;
 };
 ENUM_NAMES(GameStateManager::State, Menu_Start, Loading, Holm, Snapshot, Constellation, Map, Cine_Intro,
            Cine_Outro, Initial_Load)

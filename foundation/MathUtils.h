@@ -6,7 +6,7 @@
 //
 // Sections: constants and the operation codes; approximate comparisons; building and taking apart
 // vectors; aggregates of float lists; interpolation; validity, bits and small integer operations; polar
-// coordinates.
+// coordinates; geometry queries (MathUtilsGeometry.cpp).
 
 #include <cstdint>
 #include <span>
@@ -15,7 +15,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Plane.h"
+#include "engine/math/Ray.h"
 #include "foundation/PolarCoord.h"
+
+namespace engine
+{
+class Collider;
+}
 
 namespace holms
 {
@@ -145,6 +151,53 @@ PolarCoord CartesianToPolar(const engine::Vector3& p);
 /// (radius, 0, 0) turned by the latitude about +z, then by longitude - 90 about +y.
 engine::Vector3 PolarToCartesian(const PolarCoord& coord);
 engine::Vector3 PolarToCartesian(float latitude, float longitude, float radius);
+
+// --- Geometry queries -------------------------------------------------------------------------------
+// Segments must have non-zero length and triangles non-zero area; for degenerate input the results are
+// whatever the formulas give (a zero-length segment answers its end point; no NaN escapes).
+
+float DistanceSq(const engine::Vector3& a, const engine::Vector3& b);
+/// The point of segment AB nearest to `pos`.
+engine::Vector3 ClosestPointOnLine(const engine::Vector3& a, const engine::Vector3& b,
+                                   const engine::Vector3& pos);
+engine::Vector2 ClosestPointOnLine(const engine::Vector2& a, const engine::Vector2& b,
+                                   const engine::Vector2& pos);
+float LineDistanceToPointSq(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& pos);
+float LineDistanceToPointSq(const engine::Vector2& a, const engine::Vector2& b, const engine::Vector2& pos);
+/// To the segment from the ray's origin to its point at `rayDistance`.
+float RayDistanceToPointSq(const engine::Ray& ray, const engine::Vector3& pos, float rayDistance = 1000.0f);
+float DistanceBetweenLineSegments(const engine::Vector3& a0, const engine::Vector3& a1,
+                                  const engine::Vector3& b0, const engine::Vector3& b1);
+/// The point of segment A nearest to segment B.
+engine::Vector3 ClosestPointOnLineToOtherLine(const engine::Vector3& a0, const engine::Vector3& a1,
+                                              const engine::Vector3& b0, const engine::Vector3& b1);
+/// Both rays as unbounded lines; false (and zero) when they are parallel.
+bool ClosestPointOnRayAToRayB(engine::Vector3& result, const engine::Vector3& originA,
+                              const engine::Vector3& directionA, const engine::Vector3& originB,
+                              const engine::Vector3& directionB);
+
+/// A point on the line counts as being on the same side as anything.
+bool ArePointsOnSameSideOfLine(const engine::Vector3& p1, const engine::Vector3& p2, const engine::Vector3& a,
+                               const engine::Vector3& b);
+/// Barycentric: the edges AB and AC count as inside (not B and C themselves), the edge BC as outside.
+bool IsPointInsideTriangle(const engine::Vector3& point, const engine::Vector3& a, const engine::Vector3& b,
+                           const engine::Vector3& c);
+/// Inside the collider's world bounds, and a ray from beyond the bounds' maximum corner towards the
+/// point crosses the collider's surface before reaching it.
+bool IsPointInsideCollider(const engine::Vector3& pos, const engine::Collider& collider);
+/// Strictly inside the origin-centred, axis-aligned ellipse of radii (rx, ry).
+bool NormalisedPointInsideEllipse(const engine::Vector2& radii, const engine::Vector2& point);
+
+/// Distance from the point to the origin-centred, axis-aligned ellipse curve; the nearest curve point
+/// goes to `closest`.
+float DistancePointEllipse(const engine::Vector2& radii, const engine::Vector2& point,
+                           engine::Vector2& closest);
+/// The array form: any point, any axis order. `accuracy` is kept for callers; the bisection always runs
+/// at most 2 x MAX_EXPONENT halvings.
+float DistancePointEllipse(const float e[2], const float y[2], float x[2], int accuracy = MAX_EXPONENT);
+/// The first-quadrant case: e0 >= e1 > 0 and y0, y1 >= 0.
+float DistancePointEllipseSpecial(const float e[2], const float y[2], float x[2],
+                                  int accuracy = MAX_EXPONENT);
 
 }  // namespace MathUtils
 }  // namespace holms

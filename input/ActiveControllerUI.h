@@ -6,6 +6,7 @@
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
 #include "input/InputStyle.h"
+#include "input/SwitchControllerAppletButton.h"
 
 namespace engine
 {
@@ -52,6 +53,12 @@ public:
     static constexpr int SWITCH_TIMEOUT = 5;
     /// Nintendo Switch settings that this build does not read.
     float switchInputTimeout = 0.0f;
+    SwitchControllerAppletButton::RequestData switchAppletData = {.playerCountMin = 1,
+                                                                  .playerCountMax = 1,
+                                                                  .enableTakeOverConnection = true,
+                                                                  .enableLeftJustify = true,
+                                                                  .enablePermitJoyDual = true,
+                                                                  .enableSingleMode = true};
 
     std::vector<engine::AnimationCurve> horizontalAxisSensitivity;
     /// Replaces the detected style when not `Unknown`.

@@ -1,6 +1,8 @@
 #include "input/InputTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/input/TouchController.h"
+#include "engine/ui/ScrollRect.h"
 #include "input/ActiveControllerUI.h"
 #include "input/AnimationInputBlocking.h"
 #include "input/ButtonRespondsToKeypress.h"
@@ -12,6 +14,11 @@
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
 #include "input/MappedStandaloneInputModule.h"
+#include "input/MultiTouchInputRegion.h"
+#include "input/RumbleFile.h"
+#include "input/RumbleModifier.h"
+#include "input/ScrollbarHolmInput.h"
+#include "input/SingleFingerInputModule.h"
 #include "input/SnapshotInputManager.h"
 #include "input/SwitchControllerAppletButton.h"
 
@@ -32,6 +39,14 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(MappedStandaloneInputModule);
     REGISTER_COMPONENT(ButtonRespondsToKeypress);
     REGISTER_COMPONENT(SwitchControllerAppletButton);
+    REGISTER_DATA_ASSET(RumbleFile);
+    REGISTER_DATA_ASSET(RumbleModifier);
+    // The mapping package's and the UI's parts that only the touch controls use.
+    engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
+    engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");
+    REGISTER_COMPONENT(MultiTouchInputRegion);
+    REGISTER_COMPONENT(SingleFingerInputModule);
+    REGISTER_COMPONENT(ScrollbarHolmInput);
 }
 
 }  // namespace holms

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "input/MappedConsts.h"
@@ -15,6 +16,10 @@ namespace
 const int kResetHook = engine::Engine::AddResetHook([] { MappedInput::magicInput = 0.0f; });
 
 using Action = MappedConsts::Action;
+
+// A pad with one motor takes the left value only.
+constexpr int kLeftMotor = 0;
+constexpr int kRightMotor = 1;
 }  // namespace
 
 void MappedInput::Awake()
@@ -195,6 +200,20 @@ bool MappedInput::AnyJoystickSupportsRumble()
             return true;
     }
     return false;
+}
+
+void MappedInput::UpdateRumble(const VibrationSample& sample)
+{
+    engine::Player* player = primaryPlayer.Get();
+    if (!player)
+        return;
+    for (engine::Controller* joystick : player->GetJoysticks())
+    {
+        if (!joystick->SupportsVibration())
+            continue;
+        joystick->SetVibration(kLeftMotor, sample.left.amp());
+        joystick->SetVibration(kRightMotor, sample.right.amp());
+    }
 }
 
 }  // namespace holms

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Player.h"
 #include "foundation/SingletonBehaviour.h"
+#include "input/VibrationSample.h"
 
 namespace holms
 {
@@ -48,6 +49,9 @@ public:
     /// Some button held, the camera or scrub axes giving input, or the mouse's primary button held.
     static bool HasAnyInput();
     static bool AnyJoystickSupportsRumble();
+    /// Every pad of the primary player that can vibrate gets the left `amp` on its left motor and the
+    /// right `amp` on its right motor; the band channels are not sent. Nothing without a primary player.
+    void UpdateRumble(const VibrationSample& sample);
 
     /// Added to the scrub axis; written by the scroll-area time input.
     static inline float magicInput = 0.0f;

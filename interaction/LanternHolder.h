@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/event/Event.h"
 
 namespace holms
 {
@@ -14,6 +15,9 @@ public:
     virtual bool HasLantern() const { return false; }
     /// Carries a lantern that is lit.
     virtual bool HasLight() const { return false; }
+
+    /// Raised when what the holder carries changes: the lantern arrives or leaves, or its light does.
+    engine::Event<> OnElementalStateChanged;
 };
 
 }  // namespace holms

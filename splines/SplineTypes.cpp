@@ -6,6 +6,7 @@
 #include "splines/ChildOffsetSplineMarkers.h"
 #include "splines/InteractiveSplineBranch.h"
 #include "splines/MidSplineBranch.h"
+#include "splines/NodedGeometry.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
 #include "splines/SplineNetworkManager.h"
@@ -32,6 +33,7 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(MidSplineBranch);
     REGISTER_COMPONENT(InteractiveSplineBranch);
     REGISTER_COMPONENT(SplineNetworkManager);
+    REGISTER_COMPONENT(NodedGeometry);
     REGISTER_DATA_ASSET(SplineObjectData);
 }
 

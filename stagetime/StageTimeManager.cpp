@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "flow/GlobalGameSettings.h"
+#include "stagetime/AltTimeManager.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeController_AutoPlay.h"
 #include "stagetime/StageTimeInteractionListener.h"
@@ -64,9 +65,9 @@ void StageTimeManager::PlayMode_Initialise()
     shaderTime.SetTime(stageTimeStart, 0.0f);
     time[Index(TimeType::ContinuousSceneTime)] = &shaderTime;
     time[Index(TimeType::ContinuousSceneTimeDeprecated)] = &shaderTime;
-    // The glitch clock starts at the alternative-time manager's start time; a level without one starts
-    // it at 0.
-    clocks[Index(TimeType::AltTime_Glitch)].SetTime(0.0f, 0.0f);
+    // A level without a glitch-time manager starts the glitch clock at 0.
+    const AltTimeManager* glitch = glitchManager.Get();
+    clocks[Index(TimeType::AltTime_Glitch)].SetTime(glitch ? glitch->glitchTimeStart : 0.0f, 0.0f);
     const ConcreteTimeData* altMatch = GetClock(shaderTimeAlt.matchTime);
     shaderTimeAlt.SetTime(altMatch ? altMatch->time : 0.0f, 0.0f);
     clocks[Index(TimeType::AltTime_GlitchedOffset)].SetCombined(clocks[Index(TimeType::StageTime)],

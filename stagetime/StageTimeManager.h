@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/ContentFields.h"
+#include "engine/core/Ref.h"
 #include "foundation/FloatRange.h"
 #include "foundation/IPlayModeBehaviour.h"
 #include "foundation/SingletonBehaviour.h"
+#include "stagetime/AltTimeManager.h"
 #include "stagetime/ConcreteTimeData.h"
 #include "stagetime/GlobalShaderTime.h"
 #include "stagetime/StageTimeControllerRef.h"
@@ -99,6 +102,7 @@ public:
         v("shaderTime", shaderTime);
         v("shaderTimeAlt", shaderTimeAlt);
         v("stageTimeStart", stageTimeStart);
+        v("glitchManager", glitchManager);
     }
 
     /// The scene shader clock; entries 2 and 3 of the table once play starts.
@@ -107,6 +111,8 @@ public:
     GlobalShaderTime shaderTimeAlt{TimeType::AltTime_Glitch, "_GlitchTime", 0.0f};
     /// Stage time at which the level starts.
     float stageTimeStart = 0.0f;
+    /// The level's glitch-time manager, which gives the glitch clock its start; may be empty.
+    engine::Ref<AltTimeManager> glitchManager;
 
 private:
     // Applies a controller's answer to a clock, refusing one that is not a number.

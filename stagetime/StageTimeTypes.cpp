@@ -2,23 +2,36 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "stagetime/AltTimeManager.h"
+#include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeAudioSplineMarker.h"
+#include "stagetime/ManualAnimation.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "stagetime/StageTimeAudioEventRangePlayer.h"
 #include "stagetime/StageTimeAudioEventSplineMarker.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeHold.h"
+#include "stagetime/StageTimeHoldSyncronisation.h"
+#include "stagetime/StageTimeHoldToggle.h"
+#include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/StageTimeSyncMarker.h"
 #include "stagetime/StageTimeTransition.h"
+#include "stagetime/StartAnimationFromSyncMarker.h"
+#include "stagetime/StartObjectsFromSyncMarker.h"
+#include "stagetime/TimeAccumulator.h"
 #include "stagetime/TrailerInputManager.h"
 
 namespace holms
@@ -26,6 +39,7 @@ namespace holms
 void RegisterStageTimeTypes()
 {
     REGISTER_COMPONENT(DisableBeforeStartTime);
+    REGISTER_COMPONENT(ManualAnimation);
     REGISTER_COMPONENT(StageTimeManager);
     REGISTER_COMPONENT(StageTimeBlockers);
     REGISTER_COMPONENT(StageTimeSpeedControl);
@@ -35,6 +49,18 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(EmptyStageTimeDirection);
     REGISTER_COMPONENT(StageTimeTransition);
     REGISTER_COMPONENT(StageTimeBlocker);
+    REGISTER_COMPONENT(StageTimeHold);
+    REGISTER_COMPONENT(StageTimeHoldToggle);
+    REGISTER_COMPONENT(StageTimeSyncMarker);
+    REGISTER_COMPONENT(StageTimeHoldSyncronisation);
+    REGISTER_COMPONENT(StartAnimationFromSyncMarker);
+    REGISTER_COMPONENT(StartObjectsFromSyncMarker);
+    REGISTER_COMPONENT(AltTimeManager);
+    REGISTER_COMPONENT(StageTimeLerpMarker);
+    REGISTER_COMPONENT(SplineSlowMotionControl);
+    REGISTER_COMPONENT(ChangeInputSpeedMultiplier);
+    REGISTER_COMPONENT(TimeAccumulator);
+    REGISTER_COMPONENT(HoldMomentSplineMarker);
     REGISTER_COMPONENT(StageTimeAudioEvent);
     REGISTER_COMPONENT(StageTimeAudioEventPlayer);
     REGISTER_COMPONENT(StageTimeAudioEventRangePlayer);

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -133,7 +134,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
     const AnimatorControllerState& current = definition.states[static_cast<size_t>(state.stateIndex)];
     AnimatorStateInfo info;
     info.fullPathHash = StringToHash(definition.name + "." + current.name);
-    info.shortNameHash = StringToHash(current.name);
+    info.shortNameHash = current.ShortNameHash();
     info.length = current.length;
     info.loop = current.loop;
     info.normalizedTime = state.normalizedTime;
@@ -158,7 +159,9 @@ void Animator::Play(int32_t stateHash, int layer, float normalizedTime)
         const int stateIndex = FindState(controller->layers[static_cast<size_t>(i)], stateHash);
         if (stateIndex < 0)
             continue;
-        layers[static_cast<size_t>(i)] = LayerState{stateIndex, normalizedTime};
+        LayerState& state = layers[static_cast<size_t>(i)];
+        state.stateIndex = stateIndex;
+        state.normalizedTime = normalizedTime;
         return;
     }
     if (layer < 0)
@@ -189,6 +192,31 @@ void Animator::Evaluate(float deltaSeconds)
     }
 }
 
+float Animator::GetLayerWeight(int layer) const
+{
+    if (layer < 0 || layer >= GetLayerCount())
+        return 0.0f;
+    return layers[static_cast<size_t>(layer)].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight)
+{
+    Record({.kind = AnimatorRequest::Kind::SetLayerWeight, .layer = layer, .floatValue = weight});
+    if (!CheckBound())
+        return;
+    if (layer < 0 || layer >= GetLayerCount())
+    {
+        LogWarning(fmt::format("Animator '{}' has no layer {}", GetName(), layer), this);
+        return;
+    }
+    if (std::isnan(weight))
+    {
+        LogWarning(fmt::format("Animator '{}' was asked for a layer weight of {}", GetName(), weight), this);
+        return;
+    }
+    layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
 void Animator::Bind()
 {
     parameters.clear();
@@ -203,6 +231,8 @@ void Animator::Bind()
         parameters.push_back(value);
     }
     layers.assign(controller->layers.size(), LayerState{});
+    for (size_t i = 0; i < layers.size(); ++i)
+        layers[i].weight = std::clamp(controller->layers[i].defaultWeight, 0.0f, 1.0f);
     bound = true;
 }
 
@@ -249,7 +279,8 @@ int Animator::FindState(const AnimatorControllerLayer& layer, int32_t stateHash)
     for (size_t i = 0; i < layer.states.size(); ++i)
     {
         const std::string& stateName = layer.states[i].name;
-        if (StringToHash(stateName) == stateHash || StringToHash(layer.name + "." + stateName) == stateHash)
+        if (layer.states[i].ShortNameHash() == stateHash ||
+            StringToHash(layer.name + "." + stateName) == stateHash)
             return static_cast<int>(i);
     }
     return -1;

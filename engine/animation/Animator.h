@@ -37,14 +37,16 @@ struct AnimatorRequest
         ResetTrigger,
         Play,
         Evaluate,
+        SetLayerWeight,
     };
 
     Kind kind = Kind::SetBool;
     /// Parameter hash, or state hash for `Play`.
     int32_t id = 0;
-    /// `Play`'s layer argument.
+    /// `Play`'s and `SetLayerWeight`'s layer argument.
     int layer = 0;
-    /// `SetFloat`'s value, `Play`'s normalised time, `Evaluate`'s delta.
+    /// `SetFloat`'s value, `Play`'s normalised time, `Evaluate`'s delta, `SetLayerWeight`'s weight as
+    /// asked (before clamping).
     float floatValue = 0.0f;
     int32_t intValue = 0;
     bool boolValue = false;
@@ -97,6 +99,17 @@ public:
     /// (0 applies the current state as it is). A state of length 0 or less does not advance.
     void Evaluate(float deltaSeconds);
 
+    /// 0 for a layer it does not have (or while unbound).
+    float GetLayerWeight(int layer) const;
+    /// How much the layer's pose covers the layers below it. Kept within 0..1: the blend of poses has
+    /// no meaning outside it. A NaN weight is refused with a warning.
+    void SetLayerWeight(int layer, float weight);
+
+    /// Whether the animator's own clip events would be sent while it plays (default true). The
+    /// stand-in's clips carry no events; the flag is kept for the code that switches it.
+    bool GetFireEvents() const { return fireEvents; }
+    void SetFireEvents(bool value) { fireEvents = value; }
+
     /// Playback speed multiplier of `Evaluate`, default 1.
     float GetSpeed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
@@ -118,6 +131,7 @@ private:
     {
         int stateIndex = 0;
         float normalizedTime = 0.0f;
+        float weight = 1.0f;
     };
 
     void Bind();
@@ -134,6 +148,7 @@ private:
     std::vector<AnimatorRequest> requests;
     float speed = 1.0f;
     bool bound = false;
+    bool fireEvents = true;
 };
 
 }  // namespace engine

@@ -15,4 +15,9 @@ AnimatorControllerParameter AnimatorControllerParameter::Make(std::string name, 
     return parameter;
 }
 
+int32_t AnimatorControllerState::ShortNameHash() const
+{
+    return nameHash != 0 ? nameHash : Animator::StringToHash(name);
+}
+
 }  // namespace engine

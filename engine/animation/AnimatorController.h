@@ -33,9 +33,15 @@ struct AnimatorControllerParameter
 /// speed 1), looping or not.
 struct AnimatorControllerState
 {
+    /// The short-name hash the state answers to: `nameHash` when it is set (content that addresses
+    /// states by its own ids), else `Animator::StringToHash(name)`.
+    int32_t ShortNameHash() const;
+
     std::string name;
     float length = 1.0f;
     bool loop = false;
+    /// 0: the hash of the name.
+    int32_t nameHash = 0;
 };
 
 /// A layer of states; the first state is the one the layer starts in.
@@ -43,6 +49,8 @@ struct AnimatorControllerLayer
 {
     std::string name;
     std::vector<AnimatorControllerState> states;
+    /// The layer's weight when the animator binds, 0..1.
+    float defaultWeight = 1.0f;
 };
 
 /// The state machine an animator plays: its parameters and layers. Immutable once shared between

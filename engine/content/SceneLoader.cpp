@@ -69,8 +69,10 @@ public:
         }
         if (framesDone < frames)
             ++framesDone;
-        SetProgress(SceneLoader::kReadyProgress * static_cast<float>(framesDone) /
-                    static_cast<float>(frames));
+        // Exactly the ready value once the frames are done: callers compare against it.
+        SetProgress(framesDone >= frames ? SceneLoader::kReadyProgress
+                                         : SceneLoader::kReadyProgress * static_cast<float>(framesDone) /
+                                               static_cast<float>(frames));
         if (framesDone < frames || !GetAllowSceneActivation())
             return false;
         Activate(document, scene, mode);

@@ -15,6 +15,10 @@ struct ScreenState
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
     int sleepTimeout = SleepTimeout::SystemSetting;
+    bool fullScreen = true;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int systemWidth = Screen::kDefaultWidth;
+    int systemHeight = Screen::kDefaultHeight;
 };
 
 ScreenState& State()
@@ -46,9 +50,75 @@ void Screen::SetResolution(int width, int height)
     State().height = height;
 }
 
+void Screen::SetResolution(int width, int height, bool fullScreen)
+{
+    ENGINE_FAIL_IF(width < 1 || height < 1, , "Screen: a resolution of {0} x {1} is refused", width, height);
+    State().width = width;
+    State().height = height;
+    State().fullScreen = fullScreen;
+}
+
+bool Screen::GetFullScreen()
+{
+    return State().fullScreen;
+}
+
+void Screen::SetFullScreen(bool fullScreen)
+{
+    State().fullScreen = fullScreen;
+}
+
+ScreenOrientation Screen::GetOrientation()
+{
+    return State().orientation;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation)
+{
+    const auto number = static_cast<int32_t>(orientation);
+    ENGINE_FAIL_IF(number < 0 || number > static_cast<int32_t>(ScreenOrientation::AutoRotation), ,
+                   "Screen: an orientation of {0} is refused", number);
+    State().orientation = orientation;
+}
+
+int Screen::GetSystemWidth()
+{
+    return State().systemWidth;
+}
+
+int Screen::GetSystemHeight()
+{
+    return State().systemHeight;
+}
+
+void Screen::SetSystemResolution(int width, int height)
+{
+    ENGINE_FAIL_IF(width < 1 || height < 1, , "Screen: a native display size of {0} x {1} is refused", width,
+                   height);
+    State().systemWidth = width;
+    State().systemHeight = height;
+}
+
 bool Screen::IsPortrait()
 {
     return State().width < State().height;
+}
+
+bool Screen::IsOrientationLandscape()
+{
+    switch (State().orientation)
+    {
+        case ScreenOrientation::Portrait:
+        case ScreenOrientation::PortraitUpsideDown:
+            return false;
+        case ScreenOrientation::LandscapeLeft:
+        case ScreenOrientation::LandscapeRight:
+            return true;
+        case ScreenOrientation::Unknown:
+        case ScreenOrientation::AutoRotation:
+            break;
+    }
+    return State().width > State().height;
 }
 
 float Screen::GetDpi()

@@ -1,7 +1,25 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/content/EnumNames.h"
+
 namespace engine
 {
+/// The orientation the device reports for its screen. `Unknown` and `AutoRotation` say nothing about
+/// which way up it is.
+enum class ScreenOrientation : int32_t
+{
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+ENUM_NAMES(ScreenOrientation, Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
+           AutoRotation)
+
 /// Values of the screen's sleep time-out besides a number of seconds.
 struct SleepTimeout
 {
@@ -9,8 +27,11 @@ struct SleepTimeout
     static constexpr int SystemSetting = -2;
 };
 
-/// The device's screen: size in pixels, pixel density and the sleep time-out. Set by the app or a test
-/// (a phone turned on its side is a new resolution); back to the defaults at `Engine::Reset`.
+/// The device's screen: the size the game renders at, full-screen state, reported orientation, the
+/// display's native size, pixel density and the sleep time-out. Set by the app or a test (a phone
+/// turned on its side is a new resolution and a new orientation, set separately, as a device reports
+/// them on different frames); back to the defaults at `Engine::Reset`: 1920 x 1080, full screen,
+/// landscape left, a native display of 1920 x 1080.
 class Screen
 {
 public:
@@ -18,8 +39,26 @@ public:
     static int GetHeight();
     /// Both at least 1; other sizes are refused with a logged error.
     static void SetResolution(int width, int height);
+    /// As `SetResolution`, and the full-screen state with it (unchanged when the size is refused).
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool GetFullScreen();
+    static void SetFullScreen(bool fullScreen);
+
+    static ScreenOrientation GetOrientation();
+    /// Values outside the enumeration are refused with a logged error.
+    static void SetOrientation(ScreenOrientation orientation);
+
+    /// The main display's native size in pixels, whatever the game renders at.
+    static int GetSystemWidth();
+    static int GetSystemHeight();
+    /// Both at least 1; other sizes are refused with a logged error.
+    static void SetSystemResolution(int width, int height);
     /// Narrower than high.
     static bool IsPortrait();
+    /// By the reported orientation: landscape left or right are landscape, portrait either way up is
+    /// not; `Unknown` and `AutoRotation` fall back to the size (wider than high). The orientation wins
+    /// over a size that has not followed a rotation yet.
+    static bool IsOrientationLandscape();
 
     /// Pixels per inch; 0 when the device does not tell (callers must allow for it).
     static float GetDpi();

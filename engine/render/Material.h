@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine
 {
-/// A material of the render stand-in: the shader it was made for and its render queue. Owned by whoever
-/// made it.
+/// A material of the render stand-in: the shader it was made for, its render queue and the shader values
+/// set on it (by property id, see `Shader::PropertyToID`). The stand-in's shaders declare no property
+/// list, so a material has a property once a value has been set under it. Owned by whoever made it.
 class Material : public Object
 {
 public:
@@ -25,9 +29,32 @@ public:
     /// another pass is activated. The stand-in's shaders have every pass; returns true.
     bool SetPass(int pass);
 
+    void SetFloat(int id, float value) { values.SetFloat(id, value); }
+    void SetVector(int id, const Vector4& value) { values.SetVector(id, value); }
+    void SetColor(int id, const Color& value) { values.SetColor(id, value); }
+    void SetTexture(int id, Texture* value) { values.SetTexture(id, value); }
+    /// The value under the id when it holds one of that kind, else 0 / zero / clear / null.
+    float GetFloat(int id) const { return values.GetFloat(id); }
+    Vector4 GetVector(int id) const { return values.GetVector(id); }
+    Color GetColor(int id) const { return values.GetColor(id); }
+    Texture* GetTexture(int id) const { return values.GetTexture(id); }
+    bool HasProperty(int id) const { return values.HasProperty(id); }
+    /// Each value of `a` becomes its blend with `b`'s value of the same id and kind at t (clamped to
+    /// 0..1): floats, vectors and colours blend, a texture is `a`'s; a value `b` lacks is `a`'s. Values
+    /// only `b` holds are not taken. `a` or `b` may be this material.
+    void Lerp(const Material& a, const Material& b, float t);
+    /// Every value of the source replaces this material's value of the same id.
+    void CopyPropertiesFromMaterial(const Material& source);
+
+    /// Every value set on the material, in the order each id was first set.
+    const MaterialPropertyBlock& GetValues() const { return values; }
+
 private:
+    void Write(const MaterialPropertyBlock::Entry& entry);
+
     std::string shaderName;
     int renderQueue = kDefaultRenderQueue;
+    MaterialPropertyBlock values;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <glm/common.hpp>
+
 #include "engine/math/VectorMath.h"
 
 namespace engine
@@ -28,6 +30,35 @@ void Mesh::RecalculateNormals()
     }
     for (Vector3& normal : normals)
         normal = Normalized(normal);
+}
+
+void Mesh::RecalculateBounds()
+{
+    bounds = Bounds();
+    if (vertices.empty())
+        return;
+    Vector3 min = vertices.front();
+    Vector3 max = vertices.front();
+    for (const Vector3& vertex : vertices)
+    {
+        min = glm::min(min, vertex);
+        max = glm::max(max, vertex);
+    }
+    bounds.SetMinMax(min, max);
+}
+
+std::unique_ptr<Mesh> Mesh::Clone() const
+{
+    auto copy = std::make_unique<Mesh>(GetName() + "(Clone)");
+    copy->vertices = vertices;
+    copy->normals = normals;
+    copy->tangents = tangents;
+    copy->uv = uv;
+    copy->uv2 = uv2;
+    copy->colors = colors;
+    copy->triangles = triangles;
+    copy->bounds = bounds;
+    return copy;
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -19,6 +22,8 @@ struct Globals
 {
     std::unordered_map<std::string, Vector4, StringHash, std::equal_to<>> vectors;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> floats;
+    std::unordered_map<std::string, Color, StringHash, std::equal_to<>> colors;
+    std::unordered_map<std::string, Ref<Texture>, StringHash, std::equal_to<>> textures;
     long writes = 0;
 };
 
@@ -33,6 +38,18 @@ Globals& State()
     return *globals;
 }
 
+struct PropertyIds
+{
+    std::unordered_map<std::string, int, StringHash, std::equal_to<>> byName;
+    std::vector<const std::string*> names{nullptr};
+};
+
+PropertyIds& Ids()
+{
+    static PropertyIds* ids = new PropertyIds;
+    return *ids;
+}
+
 template <class Map, class T>
 void Store(Map& map, std::string_view name, const T& value)
 {
@@ -44,6 +61,26 @@ void Store(Map& map, std::string_view name, const T& value)
     ++State().writes;
 }
 }  // namespace
+
+int Shader::PropertyToID(std::string_view name)
+{
+    PropertyIds& ids = Ids();
+    auto found = ids.byName.find(name);
+    if (found != ids.byName.end())
+        return found->second;
+    const int id = static_cast<int>(ids.names.size());
+    auto added = ids.byName.emplace(std::string(name), id).first;
+    ids.names.push_back(&added->first);
+    return id;
+}
+
+std::string_view Shader::PropertyName(int id)
+{
+    const PropertyIds& ids = Ids();
+    if (id <= 0 || id >= static_cast<int>(ids.names.size()))
+        return {};
+    return *ids.names[static_cast<size_t>(id)];
+}
 
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
 {
@@ -69,11 +106,37 @@ float Shader::GetGlobalFloat(std::string_view name)
     return found != floats.end() ? found->second : 0.0f;
 }
 
+void Shader::SetGlobalColor(std::string_view name, const Color& value)
+{
+    Store(State().colors, name, value);
+}
+
+Color Shader::GetGlobalColor(std::string_view name)
+{
+    const auto& colors = State().colors;
+    auto found = colors.find(name);
+    return found != colors.end() ? found->second : Color();
+}
+
+void Shader::SetGlobalTexture(std::string_view name, Texture* value)
+{
+    Store(State().textures, name, Ref<Texture>(value));
+}
+
+Texture* Shader::GetGlobalTexture(std::string_view name)
+{
+    const auto& textures = State().textures;
+    auto found = textures.find(name);
+    return found != textures.end() ? found->second.Get() : nullptr;
+}
+
 bool Shader::HasGlobal(std::string_view name)
 {
     const Globals& globals = State();
     return globals.vectors.find(name) != globals.vectors.end() ||
-           globals.floats.find(name) != globals.floats.end();
+           globals.floats.find(name) != globals.floats.end() ||
+           globals.colors.find(name) != globals.colors.end() ||
+           globals.textures.find(name) != globals.textures.end();
 }
 
 long Shader::GetGlobalWriteCount()
@@ -86,6 +149,8 @@ void Shader::ClearGlobals()
     Globals& globals = State();
     globals.vectors.clear();
     globals.floats.clear();
+    globals.colors.clear();
+    globals.textures.clear();
     globals.writes = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraShot.h"
+#include "tests/support/LogCapture.h"
 
 using holms::CameraControllerSettings;
 using holms::CameraSettings;
@@ -29,13 +30,26 @@ TEST(CameraControllerSettings, AnEmptyDistanceRangeIsRepairedOnFirstRead)
     EXPECT_EQ(asset.RawSettings().minMaxDistanceFromYaw, FloatRange(5.0f, 100.0f));
 }
 
-TEST(CameraControllerSettings, ABaseChainThatLoopsEnds)
+TEST(CameraControllerSettings, ABaseChainThatLoopsEndsAtTheRepeatedAssetWithAnError)
 {
+    engine::test::LogCapture log;
     CameraControllerSettings a;
+    a.SetName("A");
     CameraControllerSettings b;
+    b.SetName("B");
+    CameraControllerSettings c;
+    c.SetName("C");
     a.baseSettings = &b;
-    b.baseSettings = &a;
-    EXPECT_GT(a.GetCameraSettings().cameraFieldOfView, 0.0f);
+    b.baseSettings = &c;
+    c.baseSettings = &b;
+    a.cameraSettings.cameraFieldOfView = 1.0f;
+    b.cameraSettings.cameraFieldOfView = 10.0f;
+    c.cameraSettings.cameraFieldOfView = 100.0f;
+    // C's base is B again, so C counts as the root: C + B + A.
+    EXPECT_FLOAT_EQ(a.GetCameraSettings().cameraFieldOfView, 111.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Camera settings C has a base chain that loops back to B; the chain ends there"))
+        << log.Describe();
 }
 
 TEST(CameraControllerSettings, ASnapshotTakesOnlyTheAssetsOwnValuesAsADelta)

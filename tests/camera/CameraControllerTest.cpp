@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "tests/camera/CameraDirectorTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -183,4 +188,147 @@ TEST_F(CameraControllerTest, TheBaseShotFramesItsTargets)
     EXPECT_EQ(half.focus(), engine::Vector3(2, 0, 0));
     EXPECT_EQ(half.lookAt(), engine::Vector3(-2, 0, 0));
     EXPECT_FLOAT_EQ(half.lookAtStrength(), 0.7f);
+}
+
+namespace
+{
+using holms::ApplyCameraDeltaSettings;
+using holms::test::TestShotProvider;
+using Flags = CameraSettings::CircularLerping;
+
+TestShotProvider* MakeProvider(CameraPriorityLayer layer, float fieldOfView, const engine::Vector3& focus,
+                               float weight = 1.0f)
+{
+    auto* provider = engine::GameObject::Create("Provider")->AddComponent<TestShotProvider>();
+    provider->layer = layer;
+    provider->shot = ShotWithFieldOfView(fieldOfView, focus);
+    provider->weight = weight;
+    return provider;
+}
+}  // namespace
+
+TEST_F(CameraControllerTest, ProvidersBlendAtTheirLayersWeightInProportionToTheirOwn)
+{
+    struct Case
+    {
+        const char* name;
+        float layerWeight;
+        std::vector<std::pair<float, float>> providers;  // Field of view, weight.
+        float fieldOfView;
+    };
+    const Case cases[] = {
+        {"halfway at half weight", 0.5f, {{50.0f, 1.0f}}, 40.0f},
+        {"one to three, the layer ratio clamped to 1",
+         0.5f,
+         {{70.0f, 1.0f}, {30.0f + 40.0f / 3.0f, 3.0f}},
+         50.0f},
+        {"a layer of weight 0 takes no part", 0.0f, {{50.0f, 1.0f}}, 30.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        director = engine::GameObject::Create("Camera")->AddComponent<CameraController>();
+        director->priorities.Set(CameraPriorityLayer::Holm, c.layerWeight);
+        for (const auto& [fov, weight] : c.providers)
+            MakeProvider(CameraPriorityLayer::Holm, fov, engine::Vector3(0.0f), weight);
+        MakeProvider(CameraPriorityLayer::Focus, 90.0f, engine::Vector3(0.0f));  // Its layer weighs 0.
+        EXPECT_NEAR(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, c.fieldOfView, 1e-3f);
+    }
+}
+
+TEST_F(CameraControllerTest, ProvidersThatDoNotAnswerOrAreGoneTakeNoPart)
+{
+    director->priorities.Set(CameraPriorityLayer::Holm, 1.0f);
+    TestShotProvider* quiet = MakeProvider(CameraPriorityLayer::Holm, 80.0f, engine::Vector3(0.0f));
+    quiet->active = false;
+    // Weightless answers would divide the mix by 0 and spoil the view with NaNs.
+    MakeProvider(CameraPriorityLayer::Holm, 90.0f, engine::Vector3(5, 0, 0), 0.0f);
+    MakeProvider(CameraPriorityLayer::Holm, 90.0f, engine::Vector3(5, 0, 0), 0.0f);
+    EXPECT_EQ(director->GetActiveCameraShot().focus(), engine::Vector3(0.0f));
+    TestShotProvider* gone = MakeProvider(CameraPriorityLayer::Holm, 70.0f, engine::Vector3(0.0f));
+    director->RefreshShotProviders();  // The list was filled at the first composition.
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 70.0f);
+    engine::Object::DestroyImmediate(gone->GetGameObject());
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
+}
+
+TEST_F(CameraControllerTest, ThePauseLayerIsStillOverriddenByLaterLayers)
+{
+    director->priorities.Set(CameraPriorityLayer::Pause, 1.0f);
+    director->priorities.Set(CameraPriorityLayer::Cinematic, 0.5f);
+    MakeProvider(CameraPriorityLayer::Pause, 50.0f, engine::Vector3(0.0f));
+    MakeProvider(CameraPriorityLayer::Cinematic, 70.0f, engine::Vector3(0.0f));
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 60.0f);
+}
+
+TEST_F(CameraControllerTest, TransitionsSwingRoundTheYawPointOnlyWithAForceFlag)
+{
+    director->priorities.Set(CameraPriorityLayer::Transitions, 0.5f);
+    TestShotProvider* provider = MakeProvider(CameraPriorityLayer::Transitions, 30.0f, engine::Vector3(0.0f));
+    // The base shot focuses (0, 0, -10) round a yaw point at the origin; the transition (10, 0, 0).
+    director->initalCameraShot.trackingPositions.clear();
+    auto* baseFocus = engine::GameObject::Create("BaseFocus")->AddComponent<holms::CameraTargetWeight>();
+    baseFocus->GetTransform()->SetPosition(engine::Vector3(0, 0, -10));
+    director->initalCameraShot.trackingPositions = {CameraShot::CameraTarget(baseFocus)};
+    struct Case
+    {
+        Flags flags;
+        float distanceFromYaw;
+    };
+    const Case cases[] = {
+        {Flags::ForceRotForwards, 10.0f},
+        {Flags::HeightEaseIn, 5.0f * std::sqrt(2.0f)},  // The plain blend cuts the corner.
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.flags));
+        CameraSettings settings;
+        settings.circularLerping = c.flags;
+        provider->shot = CameraShot::SnapShot(settings, engine::Vector3(0.0f), engine::Vector3(10, 0, 0));
+        const engine::Vector3 focus = director->GetActiveCameraShot().focus();
+        EXPECT_NEAR(std::hypot(focus.x, focus.z), c.distanceFromYaw, 1e-3f);
+    }
+}
+
+TEST_F(CameraControllerTest, ActiveDeltasAreAddedLastByTheirWeight)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "Cut", ShotWithFieldOfView(50.0f, {0, 0, 0}));
+    director->SetOverridePower("Cut", 1.0f);
+    auto* wider = engine::GameObject::Create("Wider")->AddComponent<ApplyCameraDeltaSettings>();
+    wider->settings.cameraFieldOfView = 10.0f;
+    wider->weight = 0.5f;
+    auto* skipped = engine::GameObject::Create("Skipped")->AddComponent<ApplyCameraDeltaSettings>();
+    skipped->settings.cameraFieldOfView = 1000.0f;
+    skipped->weight = 1e-6f;
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 55.0f);
+    wider->SetEnabled(false);
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 50.0f);
+    EXPECT_EQ(ApplyCameraDeltaSettings::activeDeltas().size(), 1u);
+}
+
+TEST_F(CameraControllerTest, ProvidersAreFoundWhenTheListIsEmptyAndAfterSceneLoads)
+{
+    director->priorities.Set(CameraPriorityLayer::Holm, 1.0f);
+    Step();  // Starts the director, which finds no provider.
+    EXPECT_TRUE(director->shotProviders.empty());
+    // With the list empty every composition looks again.
+    MakeProvider(CameraPriorityLayer::Holm, 40.0f, engine::Vector3(0.0f));
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 40.0f);
+
+    // A provider of a scene loaded later is found once the scene is announced.
+    engine::Scene added = engine::SceneManager::CreateScene("Added");
+    engine::GameObject::Create("Late", added)->AddComponent<TestShotProvider>()->layer =
+        CameraPriorityLayer::Pause;
+    Step(3);
+    EXPECT_EQ(director->shotProviders.size(), 2u);
+}
+
+TEST_F(CameraControllerTest, EditorPreviewShowsTheInitialShotUnblended)
+{
+    director->PushCameraOverride(CameraPriorityLayer::Focus, "Cut", ShotWithFieldOfView(50.0f, {0, 0, 0}));
+    director->SetOverridePower("Cut", 1.0f);
+    EXPECT_FLOAT_EQ(director->CalculateBestCameraShot().cameraSettings().cameraFieldOfView, 50.0f);
+    director->editorVisualiseInitialCamera = true;
+    EXPECT_FLOAT_EQ(director->CalculateBestCameraShot().cameraSettings().cameraFieldOfView, 30.0f);
 }

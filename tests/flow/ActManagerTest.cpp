@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "engine/event/Subscription.h"
 #include "flow/ActManager.h"
 #include "flow/GameStateManager.h"
+#include "tests/flow/BroadcastRecorder.h"
 #include "tests/support/EngineTest.h"
 
 using holms::Act;
@@ -45,14 +47,20 @@ TEST_F(ActManagerTest, AnnouncesItsStartingActWhenItStarts)
     EXPECT_EQ(acts->currentAct(), Act::Act1);
 }
 
-TEST_F(ActManagerTest, SettingTheCurrentActAgainRaisesNothingButSetActAlwaysRaises)
+TEST_F(ActManagerTest, SettingTheCurrentActAgainRaisesNothingButSetActAlwaysRaisesAndBroadcasts)
 {
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"Act2", "LevelOuttro"}, heard);
+    Step();
     ActManager* acts = CreateActManager(Act::Act2);
+    heard.clear();
     acts->currentAct(Act::Act2);
     EXPECT_TRUE(raised.empty());
     acts->currentAct(Act::LevelOuttro);
     acts->SetAct(Act::LevelOuttro);
     EXPECT_EQ(raised, (std::vector<Act>{Act::LevelOuttro, Act::LevelOuttro}));
+    // The second broadcast reaches the machine in the state it already is in: it enters it again.
+    EXPECT_EQ(heard, (std::vector<std::string>{"LevelOuttro", "LevelOuttro"}));
 }
 
 TEST_F(ActManagerTest, TheGameStateKeepsTheLastActAfterTheLevelIsGone)
@@ -78,4 +86,14 @@ TEST(GameStateManager, StartsInTheInitialLoadWithItsBroadcastNames)
     EXPECT_EQ(GameStateManager::EventNames[0], "State_Menu");
     EXPECT_EQ(GameStateManager::EventNames[static_cast<int>(GameStateManager::State::Constellation)],
               "State_Constellation");
+}
+
+TEST_F(ActManagerTest, MachinesLoadedWithTheLevelHearItsStartingActEvenWhenTheyStartAfterIt)
+{
+    auto* acts = engine::GameObject::Create("Acts")->AddComponent<ActManager>();
+    acts->SetAct(Act::Act1);
+    std::vector<std::string> heard;
+    flowtest::MakeBroadcastRecorder({"Act1"}, heard);  // starts after the act manager, in the same frame
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Act1"}));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "input/MappedConsts.h"
 #include "tests/input/InputTestLevel.h"
 
 using holms::MappedInput;
@@ -73,4 +75,42 @@ TEST(MappedInput, NoMappedInputReadsAsNoInput)
     EXPECT_EQ(MappedInput::GetMoveTimeInput(), 0.0f);
     EXPECT_FALSE(MappedInput::HasAnyInput());
     EXPECT_FALSE(MappedInput::AxisIsGivingInput(1.0f));
+}
+
+TEST_F(MappedInputTest, RumbleReachesTheMotorsOfThePrimaryPlayersPads)
+{
+    StartLevel();
+    engine::Controller* oneMotor =
+        engine::InputMapping::AddJoystick({.name = "Pad", .vibrationMotorCount = 1});
+    engine::Controller* still =
+        engine::InputMapping::AddJoystick({.name = "Pad", .supportsVibration = false});
+    engine::Controller* elsewhere = engine::InputMapping::AddJoystick({"Pad"});
+    engine::Player* primary = mapped->GetPrimaryPlayer();
+    primary->RemoveController(elsewhere);
+    engine::InputMapping::GetPlayer(holms::MappedConsts::Player::System)->AddController(elsewhere);
+    ASSERT_TRUE(primary->HasController(oneMotor));
+    ASSERT_TRUE(primary->HasController(still));
+
+    holms::VibrationSample sample;
+    sample.left.amp(0.3f);
+    sample.right.amp(0.8f);
+    sample.left.loAmp(1.0f);
+    mapped->UpdateRumble(sample);
+    EXPECT_FLOAT_EQ(pad->GetVibration(0), 0.3f);
+    EXPECT_FLOAT_EQ(pad->GetVibration(1), 0.8f);
+    EXPECT_FLOAT_EQ(oneMotor->GetVibration(0), 0.3f);
+    EXPECT_FALSE(still->SupportsVibration());
+    EXPECT_EQ(elsewhere->GetVibration(0), 0.0f);
+    EXPECT_EQ(elsewhere->GetVibration(1), 0.0f);
+
+    // A reset sample stops the motors.
+    sample.Reset();
+    mapped->UpdateRumble(sample);
+    EXPECT_EQ(pad->GetVibration(0), 0.0f);
+    EXPECT_EQ(pad->GetVibration(1), 0.0f);
+
+    sample.left.amp(1.0f);
+    mapped->ClearPrimaryPlayer();
+    mapped->UpdateRumble(sample);
+    EXPECT_EQ(pad->GetVibration(0), 0.0f);
 }

@@ -218,3 +218,60 @@ TEST_F(AnimatorTest, RecordsEveryAskInOrder)
     animator->ClearRequests();
     EXPECT_TRUE(animator->GetRequests().empty());
 }
+
+namespace
+{
+using engine::AnimatorControllerState;
+
+TEST_F(AnimatorTest, LayerWeightsStartAtTheirDefaultsAndStayWithinZeroAndOne)
+{
+    auto controller = std::make_shared<AnimatorController>(*MakeController());
+    controller->layers[1].defaultWeight = 0.0f;
+    GameObject* object = GameObject::Create("Rig");
+    Animator* animator = object->AddComponent<Animator>();
+    animator->SetController(controller);
+    EXPECT_EQ(animator->GetLayerWeight(0), 1.0f);
+    EXPECT_EQ(animator->GetLayerWeight(1), 0.0f);
+
+    LogCapture log;
+    struct Case
+    {
+        float asked;
+        float kept;
+    };
+    const Case cases[] = {{0.25f, 0.25f}, {1.75f, 1.0f}, {-0.5f, 0.0f}, {std::nanf(""), 0.0f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.asked);
+        animator->SetLayerWeight(1, c.asked);
+        EXPECT_EQ(animator->GetLayerWeight(1), c.kept);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Describe();
+    // Playing a state keeps the layer's weight.
+    animator->SetLayerWeight(1, 0.5f);
+    animator->Play(Animator::StringToHash("Wave"), 1, 0.5f);
+    EXPECT_EQ(animator->GetLayerWeight(1), 0.5f);
+
+    animator->SetLayerWeight(4, 1.0f);
+    EXPECT_EQ(animator->GetLayerWeight(4), 0.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator 'Rig' has no layer 4")) << log.Describe();
+    EXPECT_EQ(animator->GetRequests().back().kind, AnimatorRequest::Kind::SetLayerWeight);
+}
+
+TEST_F(AnimatorTest, AStateWithItsOwnHashAnswersToThatHashInsteadOfItsName)
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layers = {{"Base", {AnimatorControllerState{"Walk", 0.5f, true, 200}, {"Idle", 2.0f, true}}}};
+    Animator* animator = GameObject::Create("Rig")->AddComponent<Animator>();
+    animator->SetController(controller);
+    LogCapture log;
+    animator->Play(200, 0, 0.3f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, 200);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f);
+    animator->Play(Animator::StringToHash("Idle"), 0);
+    animator->Play(Animator::StringToHash("Walk"), 0);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Idle"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Describe();
+}
+
+}  // namespace

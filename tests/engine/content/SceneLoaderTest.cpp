@@ -177,6 +177,8 @@ TEST_F(SceneLoaderTest, AnAsynchronousLoadHoldsAtReadyUntilActivationIsAllowed)
         EXPECT_FALSE(operation->IsDone());
         EXPECT_FALSE(level.IsLoaded());
     }
+    // Callers test `progress >= kReadyProgress` to see a held load is ready; a value an ulp short never is.
+    EXPECT_EQ(operation->GetProgress(), SceneLoader::kReadyProgress);
     EXPECT_TRUE(TakeCalls().empty()) << "nothing wakes while activation is held back";
     EXPECT_EQ(Find("LevelA"), nullptr);
 

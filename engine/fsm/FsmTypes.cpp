@@ -1,0 +1,15 @@
+#include "engine/fsm/FsmTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/fsm/StateMachineGUI.h"
+
+namespace engine
+{
+void RegisterFsmTypes()
+{
+    TypeRegistry::RegisterComponent<StateMachine>("StateMachine");
+    TypeRegistry::RegisterComponent<StateMachineGUI>("StateMachineGUI");
+}
+
+}  // namespace engine

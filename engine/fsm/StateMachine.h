@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/fsm/FsmState.h"
+#include "engine/fsm/FsmValue.h"
+#include "engine/fsm/FsmVariable.h"
+
+namespace engine
+{
+/// A scene state machine: named states, each running a list of actions, moved between by named events;
+/// typed variables by name; the state it was in before.
+///
+/// Running:
+/// - It enters `startState` in its `Start`. While it is disabled (or its object inactive) its actions
+///   are not stepped and it ignores events; enabled again, it carries on in the state it was in.
+/// - Each frame (`Update`) it steps the unfinished actions of the active state in order. When every
+///   action of the state has finished (a state without actions at once on entry), the machine sends
+///   itself `kFinishedEvent` once for that visit.
+/// - When it is destroyed, the active state's actions get their `OnExit`.
+///
+/// Events:
+/// - An event is handled at once, inside `SendEvent`, wherever it comes from (code, another machine,
+///   one of this machine's own actions during `OnEnter` or `OnUpdate`): when the active state, or else
+///   the machine's global transitions, have a transition on that name, the active state's actions all
+///   get `OnExit`, the state is left and the target's actions get `OnEnter` before `SendEvent`
+///   returns. The actions of the old state that had not yet been entered or stepped in that pass are
+///   not entered or stepped. Events the active state does not handle, empty names and events sent
+///   while a state is being left are ignored.
+///   Actions of the old state that were not entered in that visit get no `OnExit`.
+/// - Events that reach an enabled machine before it has started are kept, in order, and handled just
+///   after it has entered its start state, so a broadcast in the frame a scene loads is not lost.
+/// - A chain of transitions made inside transitions (state entries that send events at once) stops,
+///   with a logged error, at `kMaxTransitionDepth`, so a loop of states in content cannot hang the game.
+///
+/// `BroadcastEvent` sends an event to every machine of every loaded scene, in scene order.
+class StateMachine : public Behaviour
+{
+public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Building in code. References to states are valid until the next `AddState`.
+
+    /// A new state; a name already taken is logged as an error and the existing state is returned.
+    FsmState& AddState(std::string name);
+    /// Makes an action of type T (its `Reset` runs) at the end of the named state's list; null, with a
+    /// logged error, when there is no such state.
+    template <class T, class... A>
+    T* AddAction(std::string_view stateName, A&&... args)
+    {
+        auto action = std::make_unique<T>(std::forward<A>(args)...);
+        T* typed = action.get();
+        return AdoptAction(stateName, std::move(action)) ? typed : nullptr;
+    }
+    bool AdoptAction(std::string_view stateName, std::unique_ptr<FsmStateAction> action);
+    void AddTransition(std::string_view fromState, std::string eventName, std::string toState);
+    /// A transition taken on `eventName` from any state that does not handle it itself.
+    void AddGlobalTransition(std::string eventName, std::string toState);
+    FsmVariable& AddVariable(std::string name, FsmVariableType type);
+
+    // Events and states.
+
+    void SendEvent(std::string_view eventName);
+    /// Sends the event to every state machine in every loaded scene (inactive ones ignore it).
+    static void BroadcastEvent(std::string_view eventName);
+
+    /// Null before the machine has started.
+    const FsmState* GetActiveState() const { return StateAt(activeState); }
+    std::string GetActiveStateName() const;
+    /// The state active before the current one, or null.
+    const FsmState* GetPreviousActiveState() const { return StateAt(previousState); }
+    /// Goes back to the previous active state (as a transition would); false when there is none.
+    bool GotoPreviousState();
+    /// Goes to the named state as a transition would; false, logged, when there is no such state.
+    bool SetState(std::string_view stateName);
+    const FsmState* FindState(std::string_view stateName) const;
+    const std::vector<FsmState>& GetStates() const { return states; }
+    bool HasStarted() const { return started; }
+
+    // Variables.
+
+    /// Null when there is no variable of that name.
+    FsmVariable* FindVariable(std::string_view variableName);
+    const FsmVariable* FindVariable(std::string_view variableName) const;
+    /// The variable's value as a T; T's default, with a logged warning, when it is missing or of
+    /// another kind.
+    template <class T>
+    T GetVariable(std::string_view variableName) const
+    {
+        if (const FsmVariable* variable = FindVariable(variableName))
+            return variable->Get<T>();
+        ReportMissingVariable(variableName);
+        return T{};
+    }
+    /// False, with a logged warning, when it is missing or of another kind.
+    template <class T>
+    bool SetVariable(std::string_view variableName, const T& value)
+    {
+        FsmVariable* variable = FindVariable(variableName);
+        if (!variable)
+        {
+            ReportMissingVariable(variableName);
+            return false;
+        }
+        if (!variable->Holds<T>())
+        {
+            variable->Set(value);  // reports the mismatch
+            return false;
+        }
+        variable->Set(value);
+        return true;
+    }
+
+    /// The machine's own object, or the chosen object of an owner-or-object input.
+    GameObject* GetOwnerDefaultTarget(const FsmOwnerDefault& input) const;
+
+    /// Set-up problems: a missing start state, transitions to unknown states, and each action's own
+    /// `ErrorCheck`. Logged once when the machine wakes.
+    std::vector<std::string> CheckForErrors();
+
+    /// Seconds of real time since start-up: the package's own clock, unaffected by time scale.
+    static float GetRealTime();
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("fsmName", fsmName);
+        v("startState", startState);
+        v("variables", variables);
+        v("globalTransitions", globalTransitions);
+        v("states", states);
+    }
+
+    static constexpr const char* kFinishedEvent = "FINISHED";
+    static constexpr int kMaxTransitionDepth = 32;
+    /// Events kept for a machine that has not started; more are dropped with a logged warning.
+    static constexpr std::size_t kMaxPendingEvents = 64;
+
+    /// A name for the log and the editor.
+    std::string fsmName = "FSM";
+    std::string startState;
+    std::vector<FsmVariable> variables;
+    std::vector<FsmTransition> globalTransitions;
+    std::vector<FsmState> states;
+
+private:
+    const FsmState* StateAt(int index) const;
+    int IndexOf(std::string_view stateName) const;
+    void BindActions();
+    void EnterState(int index);
+    void ExitActiveState();
+    void TransitionTo(int index);
+    /// Sends `kFinishedEvent` when every action of the active state (still in visit `visit`) is done.
+    void CheckFinished(uint64_t visit);
+    void ReportMissingVariable(std::string_view variableName) const;
+
+    int activeState = -1;
+    int previousState = -1;
+    /// Counts state entries, so a pass over a state's actions notices that a transition happened.
+    uint64_t visitCount = 0;
+    bool finishedSent = false;
+    bool started = false;
+    bool exiting = false;
+    int transitionDepth = 0;
+    std::deque<std::string> pendingEvents;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine
+{
+/// Something drawn with materials: the render stand-in's base of mesh, skinned, sprite, line and
+/// particle renderers. Nothing is rasterised; a renderer keeps what it would draw with (its enabled
+/// flag, its shared materials and its property block) so that the game's choices can be read back.
+class Renderer : public Component
+{
+public:
+    bool GetEnabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+
+    /// The first shared material, or null.
+    Material* GetSharedMaterial() const;
+    void SetSharedMaterial(Material* material);
+    const std::vector<Ref<Material>>& GetSharedMaterials() const { return sharedMaterials; }
+    void SetSharedMaterials(std::vector<Ref<Material>> materials) { sharedMaterials = std::move(materials); }
+
+    /// Copies the renderer's per-renderer values into `block` (replacing what it held).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
+    /// The renderer draws with a copy of `block` from now on; an empty block means the materials' own
+    /// values.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock; }
+    bool HasPropertyBlock() const { return !propertyBlock.IsEmpty(); }
+    /// How often a block has been handed to the renderer: lets tests tell "written again" from "left".
+    int64_t GetPropertyBlockSetCount() const { return propertyBlockSetCount; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("enabled", enabled);
+        v("sharedMaterials", sharedMaterials);
+    }
+
+private:
+    std::vector<Ref<Material>> sharedMaterials;
+    MaterialPropertyBlock propertyBlock;
+    int64_t propertyBlockSetCount = 0;
+    bool enabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/PointerEventData.h"
+
+namespace engine
+{
+// What a component implements to receive pointer events on its object (`PointerEvents` delivers them).
+
+class IPointerDownHandler
+{
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler
+{
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler
+{
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler
+{
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler
+{
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler
+{
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "flow/LoadToScene.h"
+
+#include "flow/GameLoadingScreen.h"
+
+namespace holms
+{
+void LoadToScene::Start()
+{
+    StartRoutine(LoadAfterDelay());
+}
+
+engine::Routine LoadToScene::LoadAfterDelay()
+{
+    co_await engine::WaitForSeconds{delay};
+    GameLoadingScreen::LoadIntoScene(scene);
+}
+
+}  // namespace holms

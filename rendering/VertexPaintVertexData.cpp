@@ -1,0 +1,17 @@
+#include "rendering/VertexPaintVertexData.h"
+
+#include "rendering/VertexPaintObject.h"
+
+namespace holms
+{
+VertexPaintObject* VertexPaintVertexData::vertexPaintObject() const
+{
+    return dynamic_cast<VertexPaintObject*>(colorer.Get());
+}
+
+IVertexPaintIdentifier* VertexPaintVertexData::identifier() const
+{
+    return dynamic_cast<IVertexPaintIdentifier*>(colorer.Get());
+}
+
+}  // namespace holms

@@ -1,0 +1,22 @@
+#include "stagetime/StageTimeHoldToggle.h"
+
+#include "engine/math/Mathf.h"
+
+namespace holms
+{
+void StageTimeHoldToggle::Update()
+{
+    StageTimeHold* hold = holdPoint.Get();
+    if (!hold || whichActionIndex < 0 || whichActionIndex >= static_cast<int32_t>(hold->actionData.size()))
+        return;
+    StageTimeHold::ActionData& action = hold->actionData[static_cast<size_t>(whichActionIndex)];
+    const float newDuration = GetCurrentDuration();
+    if (engine::Mathf::Approximately(action.duration, newDuration))
+        return;
+    action.duration = newDuration;
+    hold->UpdateController();
+    OnModifiedStageTimeHold.Raise(infinite, newDuration,
+                                  infinite ? normalIdleDuration : infiniteIdleDuration);
+}
+
+}  // namespace holms

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "flow/ContentBundleManager.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/HolmData.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/MemorySequenceData.h"
+#include "stagetime/ManualAnimation.h"
+#include "tests/flow/CatalogueBuilder.h"
+#include "tests/flow/FlowContentFixture.h"
+#include "tests/flow/LoadingTestWorld.h"
+#include "tests/support/LogCapture.h"
+
+using holms::GameLoadingScreen;
+
+namespace
+{
+class GameLoadingScreenTest : public LoadingTestWorld
+{
+};
+}  // namespace
+
+TEST_F(GameLoadingScreenTest, ALevelLoadsWithItsConstellationThroughTheScreenAndEverythingElseCloses)
+{
+    engine::SceneManager::CreateScene("Start");
+    engine::SceneManager::CreateScene("Holm_B");
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    EXPECT_EQ(events, std::vector<std::string>{"Started"}) << "raised inside the request";
+    EXPECT_TRUE(GameLoadingScreen::IsLoading());
+    EXPECT_EQ(GameLoadingScreen::previouslyLoadedHolm(), catalogue->b);
+    EXPECT_EQ(GameLoadingScreen::lastHolmRequested(), catalogue->a);
+    EXPECT_FALSE(GameLoadingScreen::IsLoadingIntoOverworld());
+
+    RunLoad();
+    EXPECT_EQ(events, (std::vector<std::string>{"Started", "Shown", "Globals", "Finished Memory_One Holm_A",
+                                                "Completely"}));
+    EXPECT_EQ(activeAtFinish, "Holm_A");
+    Step();  // the screen's scene closes at the end of the frame it was let go
+    EXPECT_EQ(OpenScenes(),
+              (std::vector<std::string>{"Globals", "Memory_One", "Holm_A", "DontDestroyOnLoad"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Holm_A");
+    EXPECT_TRUE(holms::ContentBundleManager::m_AllowBundleUnloads);
+}
+
+TEST_F(GameLoadingScreenTest, TheOldScenesCloseOnlyBehindAnOpaqueScreenAndTheFadeEndsClear)
+{
+    engine::SceneManager::CreateScene("Start");
+    float alphaWhenClosed = -1.0f;
+    bool unloadsAllowedWhenClosed = true;
+    engine::Subscription watch = engine::SceneManager::sceneUnloaded.Subscribe(
+        [&](engine::Scene scene)
+        {
+            if (scene.GetName() != "Start")
+                return;
+            alphaWhenClosed = Screen()->fadeGroup->alpha;
+            unloadsAllowedWhenClosed = holms::ContentBundleManager::m_AllowBundleUnloads;
+        });
+    GameLoadingScreen::LoadIntoHolm(catalogue->c);
+    Step();
+    GameLoadingScreen* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(screen->fadeGroup->alpha, 0.0f);
+    EXPECT_LT(screen->fadeGroup->alpha, 1.0f);
+    float lastAlpha = 0.0f;
+    float highest = 0.0f;
+    while (GameLoadingScreen::IsLoading())
+    {
+        lastAlpha = Screen()->fadeGroup->alpha;
+        highest = std::max(highest, lastAlpha);
+        Step();
+    }
+    EXPECT_EQ(alphaWhenClosed, 1.0f);
+    EXPECT_FALSE(unloadsAllowedWhenClosed);
+    EXPECT_EQ(highest, 1.0f);
+    EXPECT_EQ(lastAlpha, 0.0f);
+}
+
+TEST_F(GameLoadingScreenTest, ASecondRequestDuringALoadIsRefusedAndRaisesNothing)
+{
+    engine::test::LogCapture log;
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    GameLoadingScreen::LoadIntoOverworld(false);
+    EXPECT_EQ(events, std::vector<std::string>{"Started"});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Already loading levels [memory_One, holm_A]"))
+        << log.Describe();
+    EXPECT_EQ(GameLoadingScreen::scenesToLoad->size(), 2u);
+    RunLoad();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Started"), 1);
+}
+
+TEST_F(GameLoadingScreenTest, ALevelWithoutAValidMemoryLoadsAlone)
+{
+    holms::HolmData* alone = flowtest::MakeHolm("Alone");
+    catalogue->two->SetName("Misnamed");
+    struct Case
+    {
+        const char* label;
+        holms::HolmData* holm;
+    };
+    for (const Case& c : {Case{"no memory", alone}, Case{"invalid memory", catalogue->d}})
+    {
+        SCOPED_TRACE(c.label);
+        events.clear();
+        GameLoadingScreen::LoadIntoHolm(c.holm);
+        ASSERT_TRUE(GameLoadingScreen::scenesToLoad);
+        EXPECT_EQ(GameLoadingScreen::scenesToLoad->size(), 1u);
+        EXPECT_EQ(GameLoadingScreen::sceneToMakeActive, 0);
+        RunLoad();
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), c.holm->sceneRef.sceneName);
+    }
+}
+
+TEST_F(GameLoadingScreenTest, SnapshotLoadsFadeThroughTheSnapshotColour)
+{
+    struct Case
+    {
+        const char* label;
+        void (*request)(const flowtest::Catalogue&);
+        engine::Color panel;
+    };
+    const Case cases[] = {
+        {"ordinary level", [](const flowtest::Catalogue& c) { GameLoadingScreen::LoadIntoHolm(c.a); },
+         engine::Color::Black()},
+        {"snapshot level", [](const flowtest::Catalogue& c) { GameLoadingScreen::LoadIntoHolm(c.s1); },
+         engine::Color::White()},
+        {"map from a snapshot",
+         [](const flowtest::Catalogue&) { GameLoadingScreen::LoadIntoOverworld(true); },
+         engine::Color::White()},
+        {"via white",
+         [](const flowtest::Catalogue& c) { GameLoadingScreen::LoadIntoSceneViaWhite(c.intro->sceneRef); },
+         engine::Color::White()},
+        {"plain scene",
+         [](const flowtest::Catalogue& c) { GameLoadingScreen::LoadIntoScene(c.intro->sceneRef); },
+         engine::Color::Black()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        c.request(*catalogue);
+        Step();
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(Screen()->panelToTint->color, c.panel);
+        RunLoad();
+    }
+}
+
+TEST_F(GameLoadingScreenTest, GlobalsAreAnnouncedOnlyWhenTheLoadHadToOpenThem)
+{
+    engine::SceneManager::CreateScene("Globals");
+    GameLoadingScreen::LoadIntoOverworld(false);
+    EXPECT_TRUE(GameLoadingScreen::IsLoadingIntoOverworld());
+    RunLoad();
+    EXPECT_EQ(events, (std::vector<std::string>{"Started", "Shown", "Finished Overworld", "Completely"}));
+    Step();
+    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"Globals", "Overworld", "DontDestroyOnLoad"}));
+}
+
+TEST_F(GameLoadingScreenTest, ALoadingSceneOpenedWithoutARequestLoadsTheIntro)
+{
+    engine::SceneLoader::LoadScene("Loading", engine::LoadSceneMode::Single);
+    EXPECT_TRUE(GameLoadingScreen::IsLoading());
+    ASSERT_TRUE(GameLoadingScreen::scenesToLoad);
+    EXPECT_EQ(GameLoadingScreen::scenesToLoad->front().sceneName, "Intro");
+    RunLoad();
+    Step();
+    EXPECT_EQ(OpenScenes(), (std::vector<std::string>{"Globals", "Intro", "DontDestroyOnLoad"}));
+}
+
+TEST_F(GameLoadingScreenTest, TheLastSceneWaitsForTheMinimumLoadTime)
+{
+    struct Case
+    {
+        float minimum;
+        bool parallel;
+    };
+    const Case cases[] = {{0.0f, false}, {1.0f, false}, {0.0f, true}, {1.0f, true}};
+    int loadedAtFrame = 0;
+    engine::Subscription watch = engine::SceneManager::sceneLoaded.Subscribe(
+        [&loadedAtFrame](engine::Scene scene, engine::LoadSceneMode)
+        {
+            if (scene.GetName() == "Holm_A")
+                loadedAtFrame = engine::Time::GetFrameCount();
+        });
+    std::vector<int> framesToLoad;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "minimum " << c.minimum << (c.parallel ? " parallel" : " sequential"));
+        WriteLoadingScene(c.minimum, c.parallel);
+        engine::test::LogCapture log;
+        const int requestedAtFrame = engine::Time::GetFrameCount();
+        GameLoadingScreen::LoadIntoHolm(catalogue->a);
+        RunLoad();
+        framesToLoad.push_back(loadedAtFrame - requestedAtFrame);
+        if (!c.parallel)
+        {
+            EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Message, "Loading(holm_A)..  time "))
+                << log.Describe();
+        }
+    }
+    // About a second at 60 frames a second, less the frames of loading that overlap the wait.
+    for (int shortOne : {0, 2})
+    {
+        SCOPED_TRACE(shortOne == 0 ? "sequential" : "parallel");
+        EXPECT_GE(framesToLoad[shortOne + 1] - framesToLoad[shortOne], 45) << framesToLoad[shortOne];
+        EXPECT_LE(framesToLoad[shortOne + 1] - framesToLoad[shortOne], 62) << framesToLoad[shortOne];
+    }
+}
+
+TEST_F(GameLoadingScreenTest, SceneProgressClimbsToOneAndNeverBeyond)
+{
+    for (bool parallel : {false, true})
+    {
+        SCOPED_TRACE(parallel ? "parallel" : "sequential");
+        WriteLoadingScene(0.2f, parallel);
+        GameLoadingScreen::LoadIntoHolm(catalogue->c);
+        float previous = 0.0f;
+        float last = 0.0f;
+        bool rising = true;
+        while (GameLoadingScreen::IsLoading())
+        {
+            Step();
+            if (GameLoadingScreen* screen = Screen())
+            {
+                last = screen->sceneLoadingProgress->normalisedPlayTime;
+                rising = rising && last >= previous;
+                previous = last;
+                EXPECT_LE(last, 1.0f);
+            }
+        }
+        EXPECT_TRUE(rising);
+        EXPECT_EQ(last, 1.0f);
+    }
+}
+
+TEST_F(GameLoadingScreenTest, ListedObjectsAreDestroyedDuringTheLoad)
+{
+    engine::GameObject* kept = engine::GameObject::Create("Kept");
+    engine::Object::DontDestroyOnLoad(kept);
+    engine::GameObject* doomed = engine::GameObject::Create("Doomed");
+    engine::Object::DontDestroyOnLoad(doomed);
+    engine::Ref<engine::GameObject> doomedRef(doomed);
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    Step();
+    Screen()->deleteDuringLoad = {doomedRef};
+    RunLoad();
+    EXPECT_FALSE(doomedRef);
+    EXPECT_TRUE(engine::Ref<engine::GameObject>(kept));
+}
+
+TEST_F(GameLoadingScreenTest, AMissingLoadingSceneGivesTheRequestUp)
+{
+    std::filesystem::remove(folder / "scenes" / "Loading.scene.json");
+    engine::test::LogCapture log;
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading());
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "The loading scene 'Loading' could not be opened"))
+        << log.Describe();
+    WriteLoadingScene(0.0f, false);
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    EXPECT_TRUE(GameLoadingScreen::IsLoading()) << "a later request is taken";
+}
+
+TEST_F(GameLoadingScreenTest, RequestsWithoutACatalogueAreRefusedWithAnError)
+{
+    ResetWorld();
+    holms::RegisterFlowTypes();
+    engine::test::LogCapture log;
+    GameLoadingScreen::LoadStartScene();
+    GameLoadingScreen::LoadIntoFirstHolm();
+    GameLoadingScreen::LoadIntoOverworld(false);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3) << log.Describe();
+}
