@@ -7,6 +7,7 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/TimeTypeUtils.h"
 
 namespace holms
@@ -18,6 +19,21 @@ engine::SoundGroupVariation* VoiceOf(const std::optional<engine::PlaySoundResult
     return result ? result->ActingVariation.Get() : nullptr;
 }
 }  // namespace
+
+void OscilloscopeSFXPlayer::Awake()
+{
+    peakActive = true;
+    HoldMomentSplineMarker::OnHoldMomentHintAmountChanged.Add(
+        this, &OscilloscopeSFXPlayer::HandleHoldMomentHintAmountChanged);
+    HoldMomentSplineMarker::OnFoundHoldMoment.Add(this, &OscilloscopeSFXPlayer::HandleFoundHoldMoment);
+}
+
+void OscilloscopeSFXPlayer::OnDestroy()
+{
+    HoldMomentSplineMarker::OnHoldMomentHintAmountChanged.Remove(
+        this, &OscilloscopeSFXPlayer::HandleHoldMomentHintAmountChanged);
+    HoldMomentSplineMarker::OnFoundHoldMoment.Remove(this, &OscilloscopeSFXPlayer::HandleFoundHoldMoment);
+}
 
 void OscilloscopeSFXPlayer::Update()
 {
@@ -59,7 +75,7 @@ void OscilloscopeSFXPlayer::HandleHoldMomentHintAmountChanged(float /*hintAmount
     peakStrength = hintProgress;
 }
 
-void OscilloscopeSFXPlayer::HandleFoundHoldMoment()
+void OscilloscopeSFXPlayer::HandleFoundHoldMoment(HoldMomentSplineMarker* /*marker*/)
 {
     peakStrength = 0.0f;
     peakActive = false;

@@ -20,6 +20,8 @@ class AudioLowPassFilter;
 
 namespace holms
 {
+class HoldMomentSplineMarker;
+
 /// Four oscillator tones blended by an animated tone value: its whole part names the lower tone, its
 /// fraction the mix towards the next. Two voice slots (lower, upper) hand their voices over when the tone
 /// steps by one, so a step never restarts a sounding tone. Low-pass curves shape the pair, a clock fades
@@ -36,6 +38,8 @@ public:
         Four = 4,
     };
 
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     float GetStartTime() const override { return _startTime; }
@@ -46,7 +50,7 @@ public:
     /// A hidden hold moment's hint: the distortion follows its progress (0..1).
     void HandleHoldMomentHintAmountChanged(float hintAmount, float hintProgress);
     /// The hold moment is found: the distortion falls back for good.
-    void HandleFoundHoldMoment();
+    void HandleFoundHoldMoment(HoldMomentSplineMarker* marker);
 
     template <class V>
     void Fields(V& v)

@@ -11,6 +11,7 @@
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
+#include "stagetime/HoldMomentSplineMarker.h"
 #include "tests/support/EngineTest.h"
 
 using engine::AnimationCurve;
@@ -114,14 +115,14 @@ TEST_F(OscilloscopeSFXPlayerTest, TheDistortionFollowsTheHintUntilTheHoldMomentI
 {
     Tone(2.5f);
     ASSERT_TRUE(player->distortionFilter);
-    player->HandleHoldMomentHintAmountChanged(3.0f, 0.5f);
+    holms::HoldMomentSplineMarker::OnHoldMomentHintAmountChanged.Raise(3.0f, 0.5f);
     Step();
     EXPECT_FLOAT_EQ(player->distortionFilter->distortionLevel, 0.35f);
-    player->HandleHoldMomentHintAmountChanged(3.0f, 4.0f);
+    holms::HoldMomentSplineMarker::OnHoldMomentHintAmountChanged.Raise(3.0f, 4.0f);
     Step();
     EXPECT_FLOAT_EQ(player->distortionFilter->distortionLevel, 0.7f);
-    player->HandleFoundHoldMoment();
-    player->HandleHoldMomentHintAmountChanged(3.0f, 1.0f);
+    holms::HoldMomentSplineMarker::OnFoundHoldMoment.Raise(nullptr);
+    holms::HoldMomentSplineMarker::OnHoldMomentHintAmountChanged.Raise(3.0f, 1.0f);
     Step();
     EXPECT_FLOAT_EQ(player->distortionFilter->distortionLevel, 0.0f);
 }
