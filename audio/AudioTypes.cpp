@@ -7,12 +7,14 @@
 #include "audio/LowpassFilterOnPushback.h"
 #include "audio/OscilloscopeSFXPlayer.h"
 #include "audio/OutroStartSnapshotMusic.h"
+#include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "stagetime/ManualAnimation.h"
 
 namespace holms
 {
@@ -26,6 +28,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
     REGISTER_COMPONENT(LowpassFilterOnPushback);
     REGISTER_COMPONENT(OscilloscopeSFXPlayer);
+    REGISTER_COMPONENT(PlayLoopingSoundWithManualAnimation);
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);

@@ -11,12 +11,14 @@
 #include "stagetime/LoopingStageTimeAudioSplineMarker.h"
 #include "stagetime/ManualAnimation.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
+#include "stagetime/PlaySoundAtTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "stagetime/StageTimeAudioEventRangePlayer.h"
 #include "stagetime/StageTimeAudioEventSplineMarker.h"
+#include "stagetime/StageTimeAudioEventSyncTrigger.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeHold.h"
@@ -69,6 +71,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
     REGISTER_COMPONENT(LoopingStageTimeAudio);
     REGISTER_COMPONENT(LoopingStageTimeAudioSplineMarker);
+    REGISTER_COMPONENT(StageTimeAudioEventSyncTrigger);
+    REGISTER_COMPONENT(PlaySoundAtTime);
 }
 
 }  // namespace holms
