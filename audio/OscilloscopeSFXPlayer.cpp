@@ -1,5 +1,6 @@
 #include "audio/OscilloscopeSFXPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioDistortionFilter.h"
@@ -44,8 +45,10 @@ void OscilloscopeSFXPlayer::Update()
         volumeActiveDuration > 0.0f ? elapsed / volumeActiveDuration : (elapsed >= 0.0f ? 1.0f : 0.0f);
     const float volume = volumeCurve.Evaluate(engine::Mathf::Clamp01(progress));
 
-    const float whole = std::floor(wantedTone);
-    const float mix = wantedTone - whole;
+    // Tones far outside 1..4 all play nothing; keeping them near keeps the conversion defined.
+    const float wanted = std::isfinite(wantedTone) ? std::clamp(wantedTone, -2.0f, 7.0f) : 0.0f;
+    const float whole = std::floor(wanted);
+    const float mix = wanted - whole;
     const auto tone = static_cast<int32_t>(whole);
     if (tone != static_cast<int32_t>(currentTone))
         ChangeTone(tone);
