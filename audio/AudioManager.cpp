@@ -17,6 +17,28 @@ namespace holms
 {
 using State = AudioManager::SnapshotTransition::TransitionState;
 
+namespace
+{
+template <class Mapping>
+const Mapping* FindMapping(const std::vector<Mapping>& mappings, const engine::PhysicMaterial* material)
+{
+    if (material)
+    {
+        for (const Mapping& mapping : mappings)
+        {
+            if (mapping.physicMaterial.Get() == material)
+                return &mapping;
+        }
+    }
+    for (const Mapping& mapping : mappings)
+    {
+        if (!mapping.physicMaterial)
+            return &mapping;
+    }
+    return nullptr;
+}
+}  // namespace
+
 void AudioManager::SnapshotTransition::TransitionIn(float duration)
 {
     if (currentState != State::Off && currentState != State::TransitionOut)
@@ -237,6 +259,18 @@ void AudioManager::TransitionToSnapshot(engine::AudioMixerSnapshot* snapshot, fl
         found->snapshot.Reset(snapshot);
     }
     found->TransitionIn(duration);
+}
+
+const FootstepPhysicsSoundMapping* AudioManager::GetFootstepPhysicsSoundMapping(
+    const engine::PhysicMaterial* material) const
+{
+    return FindMapping(footstepPhysicsSoundMappings, material);
+}
+
+const JumpPhysicsSoundMapping* AudioManager::GetJumpPhysicsSoundMapping(
+    const engine::PhysicMaterial* material) const
+{
+    return FindMapping(jumpPhysicsSoundMapping, material);
 }
 
 void AudioManager::BalanceVolumes(float sfx, float music)

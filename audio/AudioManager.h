@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "audio/VolumeType.h"
+#include "characters/FootstepPhysicsSoundMapping.h"
+#include "characters/JumpPhysicsSoundMapping.h"
 #include "engine/core/Ref.h"
 #include "foundation/SingletonBehaviour.h"
 
@@ -82,6 +84,11 @@ public:
     /// Blends towards this snapshot alone over `duration` seconds: every other snapshot that is in or
     /// coming in goes out over the same time.
     void TransitionToSnapshot(engine::AudioMixerSnapshot* snapshot, float duration);
+    /// The first entry of the material; else the first entry without one (the default); else null. Valid
+    /// until the mapping lists change.
+    const FootstepPhysicsSoundMapping* GetFootstepPhysicsSoundMapping(
+        const engine::PhysicMaterial* material) const;
+    const JumpPhysicsSoundMapping* GetJumpPhysicsSoundMapping(const engine::PhysicMaterial* material) const;
 
     template <class V>
     void Fields(V& v)
@@ -92,6 +99,8 @@ public:
         v("MasterVolume", MasterVolume);
         v("EQBoostLowRange", EQBoostLowRange);
         v("EQDuckHighRange", EQDuckHighRange);
+        v("footstepPhysicsSoundMappings", footstepPhysicsSoundMappings);
+        v("jumpPhysicsSoundMapping", jumpPhysicsSoundMapping);
     }
 
     static constexpr float EQ_THROTTLE_TIMER = 2.0f;
@@ -102,6 +111,8 @@ public:
     std::string MasterVolume = "MasterVolume";
     std::string EQBoostLowRange = "EQBoostLowRange";
     std::string EQDuckHighRange = "EQDuckHighRange";
+    std::vector<FootstepPhysicsSoundMapping> footstepPhysicsSoundMappings;
+    std::vector<JumpPhysicsSoundMapping> jumpPhysicsSoundMapping;
     /// Appended, never removed.
     std::vector<std::unique_ptr<SnapshotTransition>> transitions;
     /// Scratch lists of the per-frame blend, resized only when the number of live transitions changes.

@@ -5,23 +5,30 @@
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/OscilloscopeSFXPlayer.h"
 #include "audio/OutroStartSnapshotMusic.h"
+#include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "stagetime/ManualAnimation.h"
 
 namespace holms
 {
 void RegisterAudioTypes()
 {
     REGISTER_DATA_ASSET(engine::AudioMixer);
+    REGISTER_DATA_ASSET(engine::PhysicMaterial);
     REGISTER_COMPONENT(AudioManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
     REGISTER_COMPONENT(LowpassFilterOnPushback);
+    REGISTER_COMPONENT(OscilloscopeSFXPlayer);
+    REGISTER_COMPONENT(PlayLoopingSoundWithManualAnimation);
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);

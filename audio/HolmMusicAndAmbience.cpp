@@ -7,6 +7,9 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/text/Format.h"
 #include "flow/ActManager.h"
+#include "flow/GameLoadingScreen.h"
+#include "interaction/EndBeacon.h"
+#include "stagetime/AltTimeManager.h"
 
 namespace holms
 {
@@ -68,16 +71,22 @@ void HolmMusicAndAmbience::Awake()
 {
     RegisterReceiver();
     ActManager::OnActChanged.Add(this, &HolmMusicAndAmbience::OnActChanged);
+    AltTimeManager::OnEnabledGlitchTime.Add(this, &HolmMusicAndAmbience::OnEnabledGlitchTime);
+    AltTimeManager::OnDisabledGlitchTime.Add(this, &HolmMusicAndAmbience::OnDisabledGlitchTime);
+    EndBeacon::OnEndBeaconSequenceStarted.Add(this, &HolmMusicAndAmbience::OnEndBeaconSequenceStarted);
 }
 
 void HolmMusicAndAmbience::OnDestroy()
 {
     ActManager::OnActChanged.Remove(this, &HolmMusicAndAmbience::OnActChanged);
+    AltTimeManager::OnEnabledGlitchTime.Remove(this, &HolmMusicAndAmbience::OnEnabledGlitchTime);
+    AltTimeManager::OnDisabledGlitchTime.Remove(this, &HolmMusicAndAmbience::OnDisabledGlitchTime);
+    EndBeacon::OnEndBeaconSequenceStarted.Remove(this, &HolmMusicAndAmbience::OnEndBeaconSequenceStarted);
     UnregisterReceiver();
     if (!arePlaylistsAssigned)
         return;
     arePlaylistsAssigned = false;
-    if (dontStopOnDestroy)
+    if (dontStopOnDestroy && !GameLoadingScreen::IsLoadingIntoOverworld())
         return;
     for (const std::string& name : {MusicPlaylistControllerName(), AmbiencePlaylistControllerName()})
     {

@@ -12,6 +12,8 @@ class EndBeacon : public engine::Behaviour
 public:
     /// The beacon that was lit.
     static inline engine::Event<EndBeacon*> OnBeaconLit;
+    /// The level's end-beacon sequence has begun.
+    static inline engine::Event<> OnEndBeaconSequenceStarted;
 };
 
 }  // namespace holms

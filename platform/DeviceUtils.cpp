@@ -91,6 +91,11 @@ float DeviceUtils::DPI()
     return engine::Screen::GetDpi();
 }
 
+bool DeviceUtils::IsLandscape()
+{
+    return engine::Screen::IsOrientationLandscape();
+}
+
 bool DeviceUtils::IsPortrait()
 {
     return engine::Screen::GetHeight() > engine::Screen::GetWidth();

@@ -64,6 +64,8 @@ public:
 
     /// The screen's dots per inch as the engine reports them.
     static float DPI();
+    /// By the reported orientation; an unknown or auto-rotating one falls back to wider than high.
+    static bool IsLandscape();
     /// Taller than wide (a square screen is not portrait).
     static bool IsPortrait();
     static bool IsIOS9OrAbove() { return false; }

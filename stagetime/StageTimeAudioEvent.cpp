@@ -34,7 +34,10 @@ int SampleAt(float position, const engine::AudioClip& clip)
     const float length = clip.GetLength();
     if (samples <= 0 || length <= 0.0f)
         return 0;
-    const float fraction = std::clamp(position / length, 0.0f, 1.0f);
+    const float ratio = position / length;
+    // An offset that is not a number (a scrub speed of 0) starts the sound at its beginning.
+    const float fraction =
+        std::isfinite(ratio) ? std::clamp(ratio, 0.0f, 1.0f) : (ratio > 0.0f ? 1.0f : 0.0f);
     const int nearest = static_cast<int>(std::nearbyint(static_cast<double>(fraction) * samples));
     return std::clamp(nearest, 0, std::max(0, samples - 1));
 }

@@ -7,8 +7,11 @@
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/HoldMomentSplineMarker.h"
+#include "stagetime/LoopingStageTimeAudio.h"
+#include "stagetime/LoopingStageTimeAudioSplineMarker.h"
 #include "stagetime/ManualAnimation.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
+#include "stagetime/PlaySoundAtTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SplineSlowMotionControl.h"
@@ -16,6 +19,7 @@
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "stagetime/StageTimeAudioEventRangePlayer.h"
 #include "stagetime/StageTimeAudioEventSplineMarker.h"
+#include "stagetime/StageTimeAudioEventSyncTrigger.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeHold.h"
@@ -67,6 +71,10 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeSFX);
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
     REGISTER_COMPONENT(SpecialSyncMarker);
+    REGISTER_COMPONENT(LoopingStageTimeAudio);
+    REGISTER_COMPONENT(LoopingStageTimeAudioSplineMarker);
+    REGISTER_COMPONENT(StageTimeAudioEventSyncTrigger);
+    REGISTER_COMPONENT(PlaySoundAtTime);
 }
 
 }  // namespace holms

@@ -37,6 +37,8 @@ void AudioSource::SetVolume(float value)
 
 void AudioSource::SetPitch(float value)
 {
+    if (!std::isfinite(value))
+        return;
     Anchor(PositionNow());
     pitch = value;
 }
@@ -96,6 +98,8 @@ int AudioSource::GetTimeSamples() const
         return 0;
     double position = PositionNow();
     const double samples = played->GetSamples();
+    if (!std::isfinite(position))
+        return 0;
     if (loop)
         position = position - std::floor(position / samples) * samples;
     return static_cast<int>(std::clamp(position, 0.0, samples - 1.0));
@@ -120,7 +124,9 @@ void AudioSource::SetTime(float seconds)
     const AudioClip* played = clip.Get();
     if (!played || !std::isfinite(seconds))
         return;
-    SetTimeSamples(static_cast<int>(std::lround(static_cast<double>(seconds) * played->GetFrequency())));
+    const double sample = std::clamp(static_cast<double>(seconds) * played->GetFrequency(), 0.0,
+                                     static_cast<double>(played->GetSamples()));
+    SetTimeSamples(static_cast<int>(std::lround(sample)));
 }
 
 double AudioSource::PositionNow() const

@@ -23,7 +23,7 @@ public:
     float GetVolume() const { return volume; }
     void SetVolume(float value);
     float GetPitch() const { return pitch; }
-    /// Takes effect from now: the position so far is kept.
+    /// Takes effect from now: the position so far is kept. A pitch that is not a number is ignored.
     void SetPitch(float value);
     bool GetLoop() const { return loop; }
     void SetLoop(bool value) { loop = value; }

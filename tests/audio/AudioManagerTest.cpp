@@ -10,6 +10,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "flow/Progression.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -219,4 +220,25 @@ TEST_F(AudioManagerTest, TheEqualiserFollowsTheBuiltInSpeakerCheckedEveryTwoSeco
     EXPECT_TRUE(manager->EnableEQ());
     Step(15);
     EXPECT_FALSE(manager->EnableEQ());
+}
+
+TEST_F(AudioManagerTest, SurfaceSoundsAreTheFirstEntryOfTheMaterialElseTheFirstDefault)
+{
+    AudioManager* manager = CreateManager(mixer.get());
+    engine::PhysicMaterial grass;
+    engine::PhysicMaterial stone;
+    engine::PhysicMaterial wood;
+    manager->footstepPhysicsSoundMappings = {{engine::Ref<engine::PhysicMaterial>(&grass), "GrassA"},
+                                             {{}, "Default"},
+                                             {engine::Ref<engine::PhysicMaterial>(&grass), "GrassB"},
+                                             {engine::Ref<engine::PhysicMaterial>(&stone), "Stone"}};
+    EXPECT_EQ(manager->GetFootstepPhysicsSoundMapping(&grass)->forwardsFootstep, "GrassA");
+    EXPECT_EQ(manager->GetFootstepPhysicsSoundMapping(&stone)->forwardsFootstep, "Stone");
+    EXPECT_EQ(manager->GetFootstepPhysicsSoundMapping(&wood)->forwardsFootstep, "Default");
+    EXPECT_EQ(manager->GetFootstepPhysicsSoundMapping(nullptr)->forwardsFootstep, "Default");
+
+    manager->jumpPhysicsSoundMapping = {{engine::Ref<engine::PhysicMaterial>(&stone), "Hop", "Thump"}};
+    EXPECT_EQ(manager->GetJumpPhysicsSoundMapping(&stone)->land, "Thump");
+    EXPECT_EQ(manager->GetJumpPhysicsSoundMapping(&wood), nullptr);
+    EXPECT_EQ(manager->GetJumpPhysicsSoundMapping(nullptr), nullptr);
 }

@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
 #include "flow/ActManager.h"
+#include "interaction/EndBeacon.h"
+#include "stagetime/AltTimeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -105,13 +107,13 @@ TEST_F(HolmMusicAndAmbienceTest, GlitchTimeFallsBackToTheGlitchTrackAndLaterChan
     director->syncMusicTimes = true;
     Loaded();
     Step(180, 1.0 / 60.0);  // the music is at 3 s and fully in
-    director->OnEnabledGlitchTime();
+    holms::AltTimeManager::OnEnabledGlitchTime.Raise();
     EXPECT_EQ(music->CurrentTrackName(), "Glitch");
     EXPECT_NEAR(music->CurrentTrackTime(), 3.0f, 0.01f);  // synchronised clips
     EXPECT_FALSE(music->IsFading());
     EXPECT_FLOAT_EQ(music->GetPlaylistVolume(), 1.0f);
     float endTime = 12.0f;
-    director->OnDisabledGlitchTime(5.0f, endTime);
+    holms::AltTimeManager::OnDisabledGlitchTime.Raise(5.0f, endTime);
     EXPECT_FLOAT_EQ(endTime, 12.0f);
     EXPECT_EQ(music->CurrentTrackName(), "A");
     // Ambience does not follow glitch time: it was triggered once.
@@ -134,7 +136,7 @@ TEST_F(HolmMusicAndAmbienceTest, TheEndBeaconFadesEverythingOnceAndTheOutroFades
     auto voice = SoundBank::PlaySound("Hum");
     Loaded();
     Step(150, 1.0 / 60.0);
-    director->OnEndBeaconSequenceStarted();
+    holms::EndBeacon::OnEndBeaconSequenceStarted.Raise();
     EXPECT_EQ(fadeEvents, std::vector<float>{3.0f});
     EXPECT_FLOAT_EQ(music->GetFadeTarget(), 0.0f);
     EXPECT_FLOAT_EQ(ambience->GetFadeDuration(), 3.0f);

@@ -97,6 +97,19 @@ TEST_F(DeviceUtilsTest, TheCurrentLanguageComesFromTheLocaleOnAndroidAndFromTheE
     EXPECT_EQ(DeviceUtils::GetCurrentLanguage(), GameLanguage::German);
 }
 
+TEST_F(DeviceUtilsTest, LandscapeFollowsTheReportedOrientationBeforeTheSize)
+{
+    engine::Screen::SetResolution(1000, 1000);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
+    EXPECT_FALSE(DeviceUtils::IsLandscape());
+    engine::Screen::SetResolution(1080, 1920);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(DeviceUtils::IsLandscape());
+    engine::Screen::SetOrientation(engine::ScreenOrientation::PortraitUpsideDown);
+    engine::Screen::SetResolution(1920, 1080);
+    EXPECT_FALSE(DeviceUtils::IsLandscape());
+}
+
 TEST_F(DeviceUtilsTest, PortraitNeedsAScreenTallerThanWide)
 {
     engine::Screen::SetResolution(1000, 1000);
