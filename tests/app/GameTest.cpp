@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +19,8 @@ namespace
 {
 TEST(Game, RunsTheAskedFramesOnVirtualTimeAndLeavesNoFileUntouched)
 {
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "holms-game-test";
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("holms-game-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     Options options;
     options.command = Command::Run;
@@ -43,7 +47,8 @@ namespace
 {
 std::filesystem::path Temp(const std::string& name)
 {
-    return std::filesystem::temp_directory_path() / ("holms-game-test-" + name);
+    return std::filesystem::temp_directory_path() /
+           ("holms-game-test-" + std::to_string(::getpid()) + "-" + name);
 }
 
 // Stage time -> "spline:offset|..." of every object, read back from a trace.

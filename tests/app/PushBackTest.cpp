@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,13 +95,20 @@ class PushBack : public testing::Test
 protected:
     void SetUp() override
     {
-        const fs::path folder = fs::temp_directory_path() / "holms-push-back-test";
+        const fs::path folder =
+            fs::temp_directory_path() / ("holms-push-back-test-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         inputFile = folder / "input.json";
         traceFile = folder / "trace.jsonl";
         dataDir = folder / "data";
         std::ofstream(inputFile) << kInput;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(inputFile.parent_path(), ignored);
     }
 
     /// `holms run --input FILE --trace FILE`, read back frame by frame.
