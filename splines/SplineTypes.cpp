@@ -11,6 +11,7 @@
 #include "splines/MidSplineBranch.h"
 #include "splines/NodedGeometry.h"
 #include "splines/NodedGeometryGroup.h"
+#include "splines/SplineDrivenProps.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
 #include "splines/SplineNetworkManager.h"
@@ -31,6 +32,19 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(SplineObject);
     REGISTER_COMPONENT(SplineMarker);
     REGISTER_COMPONENT(SplineNodeGroup);
+    REGISTER_COMPONENT(SplineObjectActivationArea);
+    REGISTER_COMPONENT(SplinePositionSceneObjectActivator);
+    REGISTER_COMPONENT(SplineProximityActivator);
+    REGISTER_COMPONENT(SplinePositionActivator);
+    REGISTER_COMPONENT(AnimatedLandingPoint);
+    REGISTER_COMPONENT(BoneSplineMapping);
+    REGISTER_COMPONENT(SetSplinePosition);
+    REGISTER_COMPONENT(SetSplineObjectPosition);
+    REGISTER_COMPONENT(SplinePositionTracker);
+    REGISTER_COMPONENT(QZSplineData);
+    REGISTER_COMPONENT(CopySplinePosition);
+    REGISTER_COMPONENT(LayoutBlueprintOnSpline);
+    REGISTER_COMPONENT(SpiralSplineLayout);
     REGISTER_COMPONENT(SimpleOrderedNodedGeometryGroup);
     REGISTER_COMPONENT(NodedGeometryNodeTension);
     REGISTER_COMPONENT(NodedGeometryManager);
