@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "foundation/EventExtensions.h"
+#include "input/MappedInput.h"
 #include "stagetime/StageTimeManager.h"
 
 namespace holms
@@ -32,7 +33,8 @@ void TrailerInputManager::PlayMode_Initialise()
 float TrailerInputManager::GetTargetStageTime(TimeType /*timeType*/, float currentStageTime,
                                               FloatRange stageTimeLimits)
 {
-    const float axis = ReadMoveTimeInput() * EditorHackTimeSpeed();
+    // Without a mapped-input player the axis reads 0, so the trailer plays on by itself.
+    const float axis = MappedInput::GetMoveTimeInput() * EditorHackTimeSpeed();
     float speed = std::fabs(axis) * (axis < 0.0f ? inputSpeedUp.from : inputSpeedUp.to);
     const bool autoPlay = std::fabs(speed) <= kStillTolerance;
     if (autoPlay)

@@ -44,10 +44,6 @@ public:
     static inline engine::Event<float> OnStageTimeManuallyChanged;
     /// Manual control began, with the time reached.
     static inline engine::Event<float> OnStageTimeStartManualControl;
-
-private:
-    /// The time axis. Without a mapped-input player it reads 0, as the axis does without a player.
-    float ReadMoveTimeInput() const { return 0.0f; }
 };
 
 }  // namespace holms
