@@ -6,6 +6,7 @@
 #include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/GlitchTimeZones.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeAudioSplineMarker.h"
@@ -44,6 +45,11 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(DisableBeforeStartTime);
     REGISTER_COMPONENT(ManualAnimation);
     REGISTER_COMPONENT(StageTimeManager);
+    REGISTER_COMPONENT(InvalidGlitchTimeZone);
+    REGISTER_COMPONENT(ValidGlitchTimeZone);
+    REGISTER_COMPONENT(TweakToValidGlitchTime);
+    REGISTER_COMPONENT(GlitchTimeLayerToggle);
+    REGISTER_COMPONENT(JumpToGlitchTime);
     REGISTER_COMPONENT(StageTimeBlockers);
     REGISTER_COMPONENT(StageTimeSpeedControl);
     REGISTER_COMPONENT(SceneStageTimeController);
