@@ -7,6 +7,7 @@
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
 #include "interaction/InteractionTypes.h"
+#include "platform/PlatformTypes.h"
 #include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes()
     RegisterCameraTypes();
     RegisterInteractionTypes();
     RegisterFlowTypes();
+    RegisterPlatformTypes();
     RegisterAudioTypes();
 }
 

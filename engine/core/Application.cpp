@@ -19,6 +19,8 @@ struct Flags
     bool focused = true;
     bool quitRequested = false;
     bool quitting = false;
+    int targetFrameRate = -1;
+    std::vector<std::string> openedURLs;
 };
 
 Flags& Current()
@@ -121,6 +123,26 @@ void Application::DeliverQuitIfRequested()
     internal::State().applicationQuit.Walk(
         [](Behaviour* b) { internal::CallHandler(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
     internal::Guard("A quitting handler", [] { quitting.Raise(); });
+}
+
+int Application::GetTargetFrameRate()
+{
+    return Current().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int value)
+{
+    Current().targetFrameRate = value;
+}
+
+void Application::OpenURL(std::string url)
+{
+    Current().openedURLs.push_back(std::move(url));
+}
+
+const std::vector<std::string>& Application::GetOpenedURLs()
+{
+    return Current().openedURLs;
 }
 
 void Application::Reset()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/event/Event.h"
 
 namespace engine
@@ -50,6 +53,13 @@ public:
     static bool IsQuitting();
     /// Called by the frame driver at the end of a frame.
     static void DeliverQuitIfRequested();
+
+    /// Frames per second the platform aims for; -1 is the platform's default.
+    static int GetTargetFrameRate();
+    static void SetTargetFrameRate(int value);
+    /// Hands a link to the system to open. Nothing opens here: the links are recorded, in order.
+    static void OpenURL(std::string url);
+    static const std::vector<std::string>& GetOpenedURLs();
 
     static void Reset();
 

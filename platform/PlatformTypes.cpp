@@ -1,0 +1,18 @@
+#include "platform/PlatformTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "platform/PlatformSettings.h"
+#include "platform/PlatformToggles.h"
+
+namespace holms
+{
+void RegisterPlatformTypes()
+{
+    REGISTER_COMPONENT(PlatformSettings);
+    REGISTER_COMPONENT(PlatformToggleSceneObjects);
+    REGISTER_COMPONENT(EnableSceneObjectsOnPlatform);
+    REGISTER_COMPONENT(DestroyInRelease);
+    REGISTER_COMPONENT(URLLoader);
+}
+
+}  // namespace holms
