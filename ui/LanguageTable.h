@@ -7,6 +7,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "foundation/CSVDataTable.h"
+#include "ui/DownloadGoogleSpreadsheet.h"
 #include "ui/Language.h"
 
 namespace holms
@@ -14,7 +15,8 @@ namespace holms
 /// A localised table: one `Language` per language, the first of which is the reference language whose
 /// keys are the table's keys. Every lookup reads the current language. The tables are built by the
 /// editor import from the translators' spreadsheet; the running game only reads them.
-class LanguageTable : public engine::DataAsset
+class LanguageTable : public engine::DataAsset,
+                      public DownloadGoogleSpreadsheet::ISpreadSheetDownloadTableListener
 {
 public:
     static constexpr std::string_view KEY_COLUMN_HEADING = "LocalisationKey";
@@ -27,11 +29,12 @@ public:
     {
         v("languages", languages);
         v("localisationFolder", localisationFolder);
+        v("spreadsheet", spreadsheet);
         v("currLanguage", currLanguage);
     }
 
     /// The editor import of a downloaded sheet; nothing in the running game.
-    virtual void ProcessCSV(const CSVDataTable& /*table*/) {}
+    void ProcessCSV(const CSVDataTable& /*table*/) override {}
     /// Makes the first entry of that language current; false (current unchanged) when there is none.
     virtual bool SetLang(GameLanguage lang);
 
@@ -49,6 +52,7 @@ public:
 
     std::vector<engine::Ref<Language>> languages;
     std::string localisationFolder;
+    DownloadGoogleSpreadsheet::SpreadSheetData spreadsheet;
     engine::Ref<Language> currLanguage;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
+#include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
 #include "ui/Localisation.h"
@@ -20,6 +21,7 @@
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/iOSLocalisationStrings.h"
 
 namespace holms
 {
@@ -37,6 +39,7 @@ void RegisterUITypes()
     REGISTER_DATA_ASSET(Language);
     REGISTER_DATA_ASSET(LanguageTable);
     REGISTER_DATA_ASSET(Localisation);
+    REGISTER_DATA_ASSET(iOSLocalisationStrings);
     REGISTER_COMPONENT(LocalisedUIText);
     REGISTER_COMPONENT(LocalisedUIImage);
     REGISTER_COMPONENT(ToggleForLanguage);
@@ -44,6 +47,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(CanvasGroupShowHideAnimator);
     REGISTER_COMPONENT(ShowHideCanvasManager);
     REGISTER_COMPONENT(CanvasDisableHiddenCanvas);
+    REGISTER_COMPONENT(FadeCanvasOnLevelLoad);
 }
 
 }  // namespace holms

@@ -8,9 +8,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "flow/GameLoadingScreen.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
+#include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/LocalisedUIText.h"
 #include "ui/ShowHideCanvasManager.h"
 
@@ -304,6 +306,38 @@ TEST(ShowHideCanvasManager, AnchorsKeepTheAllowedUIRatio)
     untouched.anchorMin = {0.3f, 0.3f};
     ShowHideCanvasManager::FixAnchors(untouched, false, true, 500, 1000, 0.5f, 0.75f, 1.6f);
     EXPECT_EQ(untouched.anchorMin.y, 0.3f) << "only the axes asked for change";
+}
+
+}  // namespace
+
+namespace
+{
+class FadeCanvasOnLevelLoadTest : public EngineTest
+{
+};
+
+TEST_F(FadeCanvasOnLevelLoadTest, FadesOutWhenALoadBegins)
+{
+    engine::GameObject* object = engine::GameObject::Create("Hud");
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    auto* fader = object->AddComponent<holms::FadeCanvasOnLevelLoad>();
+    fader->canvasToFade.Reset(group);
+    fader->fadeDuration = 0.5f;
+    holms::GameLoadingScreen::OnLoadSceneStarted.Raise();
+    Step(10);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f);
+    Step(30);
+    EXPECT_EQ(group->alpha, 0.0f);
+
+    group->alpha = 1.0f;
+    fader->fadeDuration = 0.0f;
+    holms::GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(group->alpha, 0.0f) << "no duration: at once";
+
+    engine::Object::Destroy(object);
+    Step();
+    holms::GameLoadingScreen::OnLoadSceneStarted.Raise();  // nobody left listening
 }
 
 }  // namespace
