@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -271,6 +273,49 @@ TEST_F(LocalisationTest, NewTimeTextsAreNeededWhenAShownComponentChanges)
         EXPECT_EQ(Localisation::NeedNewFormattedtime(a, b), c.formatted);
         EXPECT_EQ(Localisation::NeedNewFormattedTimeForHoursMinutesSeconds(a, b), c.clock);
     }
+}
+
+}  // namespace
+
+namespace
+{
+class ShippedLocalisationTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        holms::RegisterUITypes();
+        engine::ContentFolder::SetRoot(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
+        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
+                                  "holms-shipped-localisation-prefs");
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::Japanese);
+    }
+    void TearDown() override
+    {
+        engine::PlayerPrefs::Close();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ShippedLocalisationTest, TheGameStartsInEnglishWithEveryTimeFormat)
+{
+    LogCapture log;
+    Localisation::Init();
+    EXPECT_EQ(Localisation::GetLanguage(), GameLanguage::English) << "the default for other devices";
+    for (const std::string_view key :
+         {Localisation::TIME_DAYS_HOURS, Localisation::TIME_DAYS_HOURS_MINS,
+          Localisation::TIME_MINTUES_SECONDS, Localisation::TIME_HOURS_MINUTES, Localisation::TIME_ONLY_DAYS,
+          Localisation::TIME_ONLY_HOURS, Localisation::TIME_ONLY_MINS, Localisation::TIME_ONLY_MINS_SECS,
+          Localisation::TIME_ONLY_SECS, Localisation::UI_TIME_CLOCK_HOURS_MINS_SECS})
+    {
+        EXPECT_TRUE(Localisation::HasString(std::string(key))) << key;
+    }
+    EXPECT_EQ(Localisation::GetFormattedTimeHoursMinutesSeconds(engine::TimeSpan::FromSeconds(3723)),
+              "01:02:03");
+    EXPECT_EQ(Localisation::GetFormattedTime(engine::TimeSpan::FromSeconds(545)), "09:05");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
 }
 
 }  // namespace
