@@ -8,7 +8,7 @@ namespace holms
 {
 /// The player's saved volumes and switches. Writing a different value stores it and raises
 /// `OnDataChanged` (which leads to a save); writing the stored value does nothing. Floats compare
-/// exactly.
+/// exactly. Part of the save document.
 class GamePreferences
 {
 public:
@@ -33,6 +33,12 @@ public:
         v("touchUIVisible", touchUIVisible);
         v("rumbleDebuggery", rumbleDebuggery);
     }
+
+    /// The device's own preferences win over a cloud copy: nothing is taken from `remote`.
+    void MergeRemoteData(const GamePreferences& /*remote*/) {}
+    /// Brings volumes read from outside into 0 .. 1 (a damaged value reads as the default 1), logging
+    /// what was corrected, so that nothing unplayable reaches the mixer.
+    void OnAfterDeserialize();
 
     /// Not saved.
     engine::Event<> OnDataChanged;

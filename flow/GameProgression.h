@@ -8,7 +8,7 @@
 namespace holms
 {
 /// How far the player has come, as level ids (`HolmID` values, 0 for none). The highest ids only grow
-/// through their setters; each change raises `OnDataChanged`.
+/// through their setters; each change raises `OnDataChanged`. Part of the save document.
 class GameProgression
 {
 public:
@@ -26,6 +26,12 @@ public:
     /// The level after the highest completed one in the play order.
     HolmID HighestLevelUnlocked() const;
 
+    /// Takes the greater of each id, without raising `OnDataChanged`.
+    void MergeRemoteData(const GameProgression& remote);
+    /// Brings ids read from outside into 0 .. the last level, logging what was corrected: a stray huge id
+    /// would unlock everything and, since merges keep the greatest, could never be lowered again.
+    void OnAfterDeserialize();
+
     template <class V>
     void Fields(V& v)
     {
@@ -34,6 +40,7 @@ public:
         v("lastLevelPlayed", lastLevelPlayed);
     }
 
+    /// Not saved.
     engine::Event<> OnDataChanged;
 
     int32_t highestLevelCompleted = 0;

@@ -1,11 +1,86 @@
 #include "flow/PlayerSaveData.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/content/FieldContext.h"
+#include "engine/content/FieldJsonReader.h"
+#include "engine/content/FieldJsonWriter.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/log/LogFormat.h"
+#include "engine/time/Time.h"
 #include "flow/HolmData.h"
+#include "foundation/EventExtensions.h"
+#include "foundation/TaskRunner.h"
+#include "platform/PlatformSaveHandler.h"
 
 namespace holms
 {
+struct PlayerSaveData::LitePlayerDataForQuickJSONMerge
+{
+    std::unique_ptr<GameProgression> gameProgression;
+    std::unique_ptr<GamePreferences> gamePreferences;
+
+    /// Both records read from the text; false when it is no JSON object or lacks one of them.
+    bool Read(const std::string& text)
+    {
+        engine::Json document;
+        if (!engine::ParseJson(text, document) || !document.is_object())
+            return false;
+        const auto progression = document.find("gameProgression");
+        const auto preferences = document.find("gamePreferences");
+        if (progression == document.end() || !progression->is_object() || preferences == document.end() ||
+            !preferences->is_object())
+            return false;
+        engine::FieldErrors errors;
+        engine::FieldContext context(errors);
+        gameProgression = std::make_unique<GameProgression>();
+        engine::ReadRecord(*progression, *gameProgression, context);
+        gamePreferences = std::make_unique<GamePreferences>();
+        engine::ReadRecord(*preferences, *gamePreferences, context);
+        if (!errors.Empty())
+            engine::json_record::LogFieldErrors(errors);
+        return true;
+    }
+
+    std::string Write()
+    {
+        engine::FieldErrors errors;
+        engine::FieldContext context(errors);
+        engine::Json document = engine::Json::object();
+        engine::WriteRecord(*gameProgression, document["gameProgression"], context);
+        engine::WriteRecord(*gamePreferences, document["gamePreferences"], context);
+        return engine::DumpJson(document);
+    }
+};
+
+PlayerSaveData::PlayerSaveData(std::unique_ptr<PlatformSaveHandler> handler) : saveHandler(std::move(handler))
+{
+    minSaveInterval = 2.0f;
+    if (saveHandler)
+        saveHandler->Init();
+    SubscribeToRecords();
+}
+
+PlayerSaveData::~PlayerSaveData()
+{
+    // The retry routine refers to this object; it runs on the shared runner, which outlives it.
+    if (saveTask.IsRunning())
+        TaskRunner::EndTask(saveTask);
+}
+
+void PlayerSaveData::SubscribeToRecords()
+{
+    gameProgression.OnDataChanged.Add(this, &PlayerSaveData::TrySave);
+    gamePreferences.OnDataChanged.Add(this, &PlayerSaveData::TrySave);
+}
+
+bool PlayerSaveData::HasProgress() const
+{
+    return gameProgression.HighestLevelCompleted() > 0;
+}
+
 bool PlayerSaveData::IsComplete(const HolmData* holm) const
 {
     return holm && gameProgression.HighestLevelCompleted() >= static_cast<int32_t>(holm->holmId);
@@ -22,6 +97,120 @@ void PlayerSaveData::SetComplete(const HolmData* holm)
         return;
     gameProgression.HighestLevelCompleted(
         std::max(gameProgression.HighestLevelCompleted(), static_cast<int32_t>(holm->holmId)));
+}
+
+void PlayerSaveData::Load()
+{
+    if (saveHandler)
+        saveHandler->Load(this);
+}
+
+bool PlayerSaveData::ReadDocument(const std::string& saveData, bool remote)
+{
+    std::string error;
+    if (engine::FromJsonOverwrite(saveData, *this, &error))
+        return true;
+    engine::LogErrorFormat("Error parsing Json: {0}", error);
+    if (saveHandler)
+        saveHandler->KeepUnreadableSaveData(saveData, remote);
+    return false;
+}
+
+void PlayerSaveData::LoadData(const std::string& saveData)
+{
+    ReadDocument(saveData, false);
+    EventExtensions::CallSafe(OnSaveDataLoaded, *this);
+}
+
+void PlayerSaveData::LoadWithRemoteConflict(const std::string& localData, const std::string& remoteData)
+{
+    ReadDocument(localData, false);
+    MergeRemoteData(remoteData);
+    EventExtensions::CallSafe(OnSaveDataLoaded, *this);
+    Save();
+}
+
+void PlayerSaveData::MergeRemoteData(const std::string& remoteData)
+{
+    PlayerSaveData remote;
+    std::string error;
+    if (!engine::FromJsonOverwrite(remoteData, remote, &error))
+    {
+        engine::LogErrorFormat("Error parsing Json: {0}", error);
+        if (saveHandler)
+            saveHandler->KeepUnreadableSaveData(remoteData, true);
+        return;
+    }
+    gameProgression.MergeRemoteData(remote.gameProgression);
+    gamePreferences.MergeRemoteData(remote.gamePreferences);
+}
+
+void PlayerSaveData::ClearSaveData()
+{
+    engine::LogMessage("ClearSaveData()");
+    gameProgression = GameProgression();
+    gamePreferences = GamePreferences();
+    SubscribeToRecords();
+}
+
+void PlayerSaveData::Reset()
+{
+    gameProgression.highestLevelCompleted = 0;
+    gameProgression.highestLevelDiscovered = 0;
+    gameProgression.lastLevelPlayed = 0;
+    gameProgression.OnDataChanged.Raise();
+}
+
+bool PlayerSaveData::CanSaveNow() const
+{
+    return engine::Time::GetRealtimeSinceStartup() >= lastSaveTime + minSaveInterval;
+}
+
+void PlayerSaveData::TrySave()
+{
+    if (CanSaveNow())
+    {
+        Save();
+        return;
+    }
+    if (!saveTask.IsRunning())
+        saveTask = TaskRunner::instance()->StartRoutine(SaveTask());
+}
+
+engine::Routine PlayerSaveData::SaveTask()
+{
+    while (!CanSaveNow())
+        co_await engine::NextFrame{};
+    Save();
+}
+
+void PlayerSaveData::Save()
+{
+    lastSaveTime = engine::Time::GetRealtimeSinceStartup();
+    if (saveTask.IsRunning())
+        TaskRunner::EndTask(saveTask);
+    saveTask = {};
+    if (saveHandler)
+        saveHandler->Save(GetSaveString());
+}
+
+std::string PlayerSaveData::GetSaveString()
+{
+    return engine::ToJson(*this);
+}
+
+std::string PlayerSaveData::Merge(const std::string& localData, const std::string& remoteData)
+{
+    LitePlayerDataForQuickJSONMerge local;
+    LitePlayerDataForQuickJSONMerge remote;
+    if (!local.Read(localData) || !remote.Read(remoteData))
+    {
+        engine::LogErrorFormat("Error parsing Json:\nLOCAL:{0}\nREMOTE:{1}", localData, remoteData);
+        return localData;
+    }
+    local.gameProgression->MergeRemoteData(*remote.gameProgression);
+    local.gamePreferences->MergeRemoteData(*remote.gamePreferences);
+    return local.Write();
 }
 
 }  // namespace holms

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "foundation/EventExtensions.h"
+#include "platform/PlatformSaveHandler_AndroidGPGS.h"
+#include "platform/PreferenceStorePlatformSaveHandler.h"
 
 namespace holms
 {
@@ -14,14 +18,54 @@ std::unique_ptr<PlayerSaveData>& Slot()
     return data;
 }
 
-const int resetHook = engine::Engine::AddResetHook([] { Slot().reset(); });
+Progression::SaveHandlerFactory& Factory()
+{
+    static Progression::SaveHandlerFactory factory;
+    return factory;
+}
+
+std::unique_ptr<PlatformSaveHandler> PlatformSaveHandlerForThisDevice()
+{
+    if (Factory())
+        return Factory()();
+    if (engine::Application::GetPlatform() == engine::RuntimePlatform::Android)
+        return std::make_unique<PlatformSaveHandler_AndroidGPGS>();
+    return std::make_unique<PreferenceStorePlatformSaveHandler>();
+}
+
+bool subscribed = false;
 }  // namespace
+
+const int Progression::resetHook = engine::Engine::AddResetHook([] { Progression::ResetState(); });
+
+void Progression::ResetState()
+{
+    Slot().reset();
+    Factory() = nullptr;
+    _hasLoaded = false;
+}
 
 PlayerSaveData& Progression::activePlayerData()
 {
     if (!Slot())
-        SetActivePlayerData(std::make_unique<PlayerSaveData>());
+        LoadPlayerData();
     return *Slot();
+}
+
+void Progression::LoadPlayerData()
+{
+    // Subscribed once, however often data is made, so that every load reaches the callbacks once.
+    if (!subscribed)
+    {
+        PlayerSaveData::OnSaveDataLoaded.Add(&Progression::HandleOnSaveDataLoaded);
+        subscribed = true;
+    }
+    // The old data (and its handler) goes only once the new one is in place, so that nothing asking for
+    // the active data in between finds none.
+    std::unique_ptr<PlayerSaveData> old = std::move(Slot());
+    Slot() = std::make_unique<PlayerSaveData>(PlatformSaveHandlerForThisDevice());
+    old.reset();
+    Slot()->Load();
 }
 
 bool Progression::IsDataLoaded()
@@ -29,17 +73,26 @@ bool Progression::IsDataLoaded()
     return Slot() != nullptr;
 }
 
-void Progression::SetActivePlayerData(std::unique_ptr<PlayerSaveData> data)
+void Progression::Load()
 {
-    if (!data)
-        return;
-    Slot() = std::move(data);
-    dataReadyCallbackFunctions.Raise(*Slot());
+    if (Slot())
+        Slot()->Load();
+}
+
+void Progression::SetSaveHandlerFactory(SaveHandlerFactory factory)
+{
+    Factory() = std::move(factory);
 }
 
 PlayerSaveData* Progression::Active()
 {
     return Slot().get();
+}
+
+void Progression::HandleOnSaveDataLoaded(PlayerSaveData& data)
+{
+    _hasLoaded = true;
+    EventExtensions::CallSafe(dataReadyCallbackFunctions, data);
 }
 
 }  // namespace holms

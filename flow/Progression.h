@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/event/Event.h"
@@ -7,20 +8,33 @@
 
 namespace holms
 {
-/// Owner of the one active `PlayerSaveData`, and the list of those waiting for it. Until the save
-/// system loads documents, the active data is a fresh record made on first use, which counts as a
-/// completed load. Cleared at `Engine::Reset`.
+class PlatformSaveHandler;
+
+/// Owner of the one active `PlayerSaveData`, and of the list of those waiting for it to be loaded. The
+/// active data lives until the next `LoadPlayerData` or `Engine::Reset`.
 class Progression
 {
 public:
-    /// The active data, made on first use (the ready callbacks then run with it).
-    static PlayerSaveData& activePlayerData();
-    /// Active data exists.
-    static bool IsDataLoaded();
-    /// Makes `data` the active data and calls every ready callback with it, as a completed load does.
-    static void SetActivePlayerData(std::unique_ptr<PlayerSaveData> data);
+    using SaveHandlerFactory = std::function<std::unique_ptr<PlatformSaveHandler>()>;
 
-    /// Appends the callback; when data exists, also calls it at once with that data.
+    /// The active data; made (and loaded) by `LoadPlayerData` on first use.
+    static PlayerSaveData& activePlayerData();
+    /// Makes new active data with the platform's save handler (on Android the Play Games handler,
+    /// elsewhere the preference-store handler) and loads it.
+    static void LoadPlayerData();
+    /// Active data exists, loaded or not.
+    static bool IsDataLoaded();
+    /// A load has finished since start (or the last `Engine::Reset`).
+    static bool HasLoaded() { return _hasLoaded; }
+    /// Loads the active data again through its handler; nothing without active data.
+    static void Load();
+
+    /// Replaces the platform's choice of save handler (tests, other platforms); none restores it.
+    /// Back to the platform's choice at `Engine::Reset`.
+    static void SetSaveHandlerFactory(SaveHandlerFactory factory);
+
+    /// Appends the callback; when data exists, also calls it at once with that data. One added before
+    /// loading finishes is therefore called twice: now with the current values and when loading ends.
     template <class T, class C>
     static void AddCallbackWhenSaveDataIsReady(T* target, void (C::*callback)(PlayerSaveData&))
     {
@@ -37,7 +51,14 @@ public:
 
 private:
     static PlayerSaveData* Active();
+    static void HandleOnSaveDataLoaded(PlayerSaveData& data);
+    /// The active data, the factory and the loaded flag go at `Engine::Reset`; the callbacks stay with
+    /// their owners, who remove them.
+    static void ResetState();
 
+    static const int resetHook;
+
+    static inline bool _hasLoaded = false;
     static inline engine::Event<PlayerSaveData&> dataReadyCallbackFunctions;
 };
 

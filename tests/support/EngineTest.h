@@ -7,16 +7,41 @@
 //     class DoorTest : public EngineTest {};
 //     TEST_F(DoorTest, OpensAfterOneSecond) { ...; Step(60); ... }
 
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 class EngineTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
+    // Each test has a preference store of its own in a fresh temporary folder, so that nothing a test
+    // saves reaches the player's real data or another test. It survives `ResetWorld`, as the device's
+    // storage survives a restart of the game.
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        prefsFolder = std::filesystem::temp_directory_path() /
+                      ("holms-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::error_code ignored;
+        std::filesystem::remove_all(prefsFolder, ignored);
+        engine::PlayerPrefs::Open(prefsFolder);
+        ResetWorld();
+    }
+    void TearDown() override
+    {
+        ResetWorld();
+        engine::PlayerPrefs::Close();
+        std::error_code ignored;
+        std::filesystem::remove_all(prefsFolder, ignored);
+    }
 
     /// One frame of the default delta (1/60 s).
     static void Step() { engine::FrameDriver::RunFrame(); }
@@ -37,4 +62,6 @@ protected:
 
     /// Back to a fresh world in the middle of a test.
     static void ResetWorld() { engine::Engine::Reset(); }
+
+    std::filesystem::path prefsFolder;
 };
