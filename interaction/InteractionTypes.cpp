@@ -5,6 +5,7 @@
 #include "interaction/AutoInteractionZone.h"
 #include "interaction/Elemental.h"
 #include "interaction/ElementalContainer.h"
+#include "interaction/ElementalHoverZone.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
 #include "interaction/InteractiveObjectData.h"
@@ -37,6 +38,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(Elemental);
     REGISTER_COMPONENT(ElementalContainer);
     REGISTER_COMPONENT(StarLightGlob);
+    REGISTER_COMPONENT(ElementalHoverZone);
 }
 
 }  // namespace holms
