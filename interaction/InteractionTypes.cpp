@@ -6,6 +6,7 @@
 #include "interaction/Elemental.h"
 #include "interaction/ElementalContainer.h"
 #include "interaction/ElementalHoverZone.h"
+#include "interaction/ElementalManager.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
 #include "interaction/InteractiveObjectData.h"
@@ -39,6 +40,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(ElementalContainer);
     REGISTER_COMPONENT(StarLightGlob);
     REGISTER_COMPONENT(ElementalHoverZone);
+    REGISTER_DATA_ASSET(ElementalManager);
 }
 
 }  // namespace holms
