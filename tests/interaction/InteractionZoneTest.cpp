@@ -131,6 +131,42 @@ TEST_F(InteractionZoneTest, AClearedSelectionIsOfferedAgainAndASwitchedOffZoneFi
     EXPECT_TRUE(TakeLog().empty());
 }
 
+TEST_F(InteractionZoneTest, TiesGoToTheFirstControllerAndANewOneIsOfferedWithoutEndingTheOldOffer)
+{
+    struct Case
+    {
+        const char* name;
+        float odileAt;
+        float cassorAt;
+        Log atStart;
+        Log afterAStep;
+    };
+    // Full strength from 9 m to 11 m; a step of 0.3 s moves both 0.6 m.
+    const Case cases[] = {
+        {"both inside", 9.4f, 10.2f, {"near 1.00 usable Odile", "state Odile", "offer Odile"}, {}},
+        {"one arrives as the other leaves",
+         8.5f,
+         10.8f,
+         {"near 1.00 usable Cassor", "state Cassor", "offer Cassor"},
+         {"near 0.00 unusable Cassor", "near 1.00 usable Odile", "offer Odile"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        SetUp();
+        AddCharacter("Cassor", path, c.cassorAt, CharacterIdentifier::Cassor);
+        // Odile's spawn marker is the level's first.
+        markers.front()->SetSplinePosition(SplinePosition(path, c.odileAt));
+        marker->curve = engine::AnimationCurve::Constant(-1.0f, 1.0f, 1.0f);
+        StartLevel();
+        EXPECT_EQ(TakeLog(), c.atStart);
+        Jump(0.3f);
+        EXPECT_EQ(TakeLog(), c.afterAStep);
+        EXPECT_EQ(zone->GetActivatingController(), odile.controller);
+    }
+}
+
 TEST_F(InteractionZoneTest, AnObjectThatAsksForAutomaticUseIsUsedOncePerArrival)
 {
     lever->autoActivate = true;
