@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/content/Blueprint.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "foundation/SingletonDataAsset.h"
+
+namespace holms
+{
+class Elemental;
+class ElementalContainer;
+
+/// Makes the level's light globs from one blueprint and keeps them under a common parent.
+class ElementalManager : public SingletonDataAsset<ElementalManager>
+{
+public:
+    /// `_elementContainer` while its scene object exists; otherwise a new root "ElementalBugs", kept.
+    engine::Transform* GetElementContainer();
+    /// A new glob under the common parent (keeping the blueprint's local placement) that joins the
+    /// container at once and sits on its attach point from the next late update. None without a
+    /// blueprint (the creation logs why) or without a container.
+    Elemental* SpawnInContainer(ElementalContainer* container);
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("elementalBlueprint", elementalBlueprint);
+        v("_elementContainer", _elementContainer);
+    }
+
+    engine::Ref<engine::Blueprint> elementalBlueprint;
+    engine::Ref<engine::Transform> _elementContainer;
+};
+
+}  // namespace holms
