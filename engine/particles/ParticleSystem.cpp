@@ -151,7 +151,8 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart, bool fix
     if (fixedTimeStep)
     {
         const float step = Time::GetFixedDeltaTime();
-        const double steps = step > 0.0f ? std::floor(static_cast<double>(t) / step) : 0.0;
+        // In floats, as callers that cut a time into steps themselves count them.
+        const double steps = step > 0.0f ? std::floor(t / step) : 0.0;
         if (steps > kMaxStepsPerCall)
         {
             LogErrorFormat(this, "{0}: cannot simulate {1} s in fixed steps of {2} s", this, t, step);
