@@ -2,14 +2,22 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
+#include "stagetime/EmissionToggleTimeParticles.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/HoldMomentSplineMarker.h"
+#include "stagetime/LoopingParticlesSyncTimeHack.h"
+#include "stagetime/LoopingStageTimeParticles.h"
+#include "stagetime/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
+#include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SceneTriggerParticles.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
@@ -23,6 +31,7 @@
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
 #include "stagetime/StageTimeSyncMarker.h"
@@ -65,6 +74,15 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeAudioEventSplineMarker);
     REGISTER_COMPONENT(StageTimeSFX);
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
+    engine::TypeRegistry::RegisterComponent<engine::ParticleSystem>("ParticleSystem");
+    REGISTER_COMPONENT(StageTimeParticles);
+    REGISTER_COMPONENT(EmissionToggleTimeParticles);
+    REGISTER_COMPONENT(ParticleTimeToggle);
+    REGISTER_COMPONENT(SceneTriggerParticles);
+    REGISTER_COMPONENT(LoopingStageTimeParticles);
+    REGISTER_COMPONENT(LoopingStageTimeParticlesVariableSpeed);
+    REGISTER_COMPONENT(ScaleParticleSpeedOverStageTime);
+    REGISTER_COMPONENT(LoopingParticlesSyncTimeHack);
 }
 
 }  // namespace holms
