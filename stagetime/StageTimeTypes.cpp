@@ -15,6 +15,8 @@
 #include "stagetime/ManualAnimation.h"
 #include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
+#include "stagetime/RecordedLoopingStageTimeParticles.h"
+#include "stagetime/RecordedParticleLoop.h"
 #include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
@@ -83,6 +85,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(LoopingStageTimeParticlesVariableSpeed);
     REGISTER_COMPONENT(ScaleParticleSpeedOverStageTime);
     REGISTER_COMPONENT(LoopingParticlesSyncTimeHack);
+    REGISTER_COMPONENT(RecordedLoopingStageTimeParticles);
+    REGISTER_DATA_ASSET(RecordedParticleLoop);
 }
 
 }  // namespace holms
