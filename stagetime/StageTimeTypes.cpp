@@ -13,10 +13,12 @@
 #include "stagetime/LoopingStageTimeParticles.h"
 #include "stagetime/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/MultiRecordedStageTimePhysicsData.h"
 #include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/RecordedLoopingStageTimeParticles.h"
 #include "stagetime/RecordedParticleLoop.h"
+#include "stagetime/RecordedStageTimePhysicsData.h"
 #include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
@@ -87,6 +89,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(LoopingParticlesSyncTimeHack);
     REGISTER_COMPONENT(RecordedLoopingStageTimeParticles);
     REGISTER_DATA_ASSET(RecordedParticleLoop);
+    REGISTER_DATA_ASSET(RecordedStageTimePhysicsData);
+    REGISTER_DATA_ASSET(MultiRecordedStageTimePhysicsData);
 }
 
 }  // namespace holms
