@@ -2,18 +2,30 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/DisableBeforeStartTime.h"
+#include "stagetime/EmissionToggleTimeParticles.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/GlitchTimeZones.h"
 #include "stagetime/HoldMomentSplineMarker.h"
+#include "stagetime/LoopingParticlesSyncTimeHack.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeAudioSplineMarker.h"
+#include "stagetime/LoopingStageTimeParticles.h"
+#include "stagetime/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/MultiRecordedStageTimePhysicsData.h"
+#include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/PlaySoundAtTime.h"
+#include "stagetime/RecordedLoopingStageTimeParticles.h"
+#include "stagetime/RecordedParticleLoop.h"
+#include "stagetime/RecordedStageTimePhysicsData.h"
+#include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SceneTriggerParticles.h"
 #include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
@@ -29,6 +41,7 @@
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
 #include "stagetime/StageTimeSyncMarker.h"
@@ -81,6 +94,19 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(LoopingStageTimeAudioSplineMarker);
     REGISTER_COMPONENT(StageTimeAudioEventSyncTrigger);
     REGISTER_COMPONENT(PlaySoundAtTime);
+    engine::TypeRegistry::RegisterComponent<engine::ParticleSystem>("ParticleSystem");
+    REGISTER_COMPONENT(StageTimeParticles);
+    REGISTER_COMPONENT(EmissionToggleTimeParticles);
+    REGISTER_COMPONENT(ParticleTimeToggle);
+    REGISTER_COMPONENT(SceneTriggerParticles);
+    REGISTER_COMPONENT(LoopingStageTimeParticles);
+    REGISTER_COMPONENT(LoopingStageTimeParticlesVariableSpeed);
+    REGISTER_COMPONENT(ScaleParticleSpeedOverStageTime);
+    REGISTER_COMPONENT(LoopingParticlesSyncTimeHack);
+    REGISTER_COMPONENT(RecordedLoopingStageTimeParticles);
+    REGISTER_DATA_ASSET(RecordedParticleLoop);
+    REGISTER_DATA_ASSET(RecordedStageTimePhysicsData);
+    REGISTER_DATA_ASSET(MultiRecordedStageTimePhysicsData);
 }
 
 }  // namespace holms
