@@ -3,14 +3,27 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/AltTimeManager.h"
+#include "stagetime/AnimationAccumulator.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
+#include "stagetime/CurveSpinBuildup.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/EnableBehaviourBetweenTimes.h"
 #include "stagetime/HoldMomentSplineMarker.h"
+#include "stagetime/KeyFramedSpin.h"
+#include "stagetime/LoopingRealtimeSTOC.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/MoveOnSplineInTime.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
+#include "stagetime/STManualAnimatorArray.h"
+#include "stagetime/STOCManualTime.h"
+#include "stagetime/STOCManualTimePlayer.h"
+#include "stagetime/STOCManualTimePlayerLooped.h"
 #include "stagetime/SceneStageTimeController.h"
+#include "stagetime/SimpleStageTimeAnimator.h"
+#include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/SpecialSyncMarker.h"
+#include "stagetime/SpeedBoostedAnimator.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
@@ -18,16 +31,23 @@
 #include "stagetime/StageTimeAudioEventSplineMarker.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeCurveSpin.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldSyncronisation.h"
 #include "stagetime/StageTimeHoldToggle.h"
+#include "stagetime/StageTimeLayerAnimator.h"
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeRotator.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/StageTimeSpin.h"
+#include "stagetime/StageTimeSplineMovement.h"
 #include "stagetime/StageTimeSyncMarker.h"
+#include "stagetime/StageTimeTrailRenderer.h"
 #include "stagetime/StageTimeTransition.h"
+#include "stagetime/StageTimeTranslate.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TimeAccumulator.h"
@@ -67,6 +87,26 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeSFX);
     REGISTER_COMPONENT(PlayRandomStageTimeClip);
     REGISTER_COMPONENT(SpecialSyncMarker);
+    REGISTER_COMPONENT(SimpleStageTimeAnimator);
+    REGISTER_COMPONENT(SimpleStageTimeStateAnimator);
+    REGISTER_COMPONENT(StageTimeLayerAnimator);
+    REGISTER_COMPONENT(AnimationAccumulator);
+    REGISTER_COMPONENT(STManualAnimatorArray);
+    REGISTER_COMPONENT(SpeedBoostedAnimator);
+    REGISTER_COMPONENT(StageTimeRotator);
+    REGISTER_COMPONENT(StageTimeTranslate);
+    REGISTER_COMPONENT(StageTimeSplineMovement);
+    REGISTER_COMPONENT(StageTimeSpin);
+    REGISTER_COMPONENT(StageTimeCurveSpin);
+    REGISTER_COMPONENT(KeyFramedSpin);
+    REGISTER_COMPONENT(CurveSpinBuildup);
+    REGISTER_COMPONENT(MoveOnSplineInTime);
+    REGISTER_COMPONENT(STOCManualTime);
+    REGISTER_COMPONENT(STOCManualTimePlayer);
+    REGISTER_COMPONENT(STOCManualTimePlayerLooped);
+    REGISTER_COMPONENT(EnableBehaviourBetweenTimes);
+    REGISTER_COMPONENT(StageTimeTrailRenderer);
+    REGISTER_COMPONENT(LoopingRealtimeSTOC);
 }
 
 }  // namespace holms
