@@ -1,23 +1,28 @@
 #include "stagetime/QuantTx.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/VectorMath.h"
 
 namespace holms
 {
+QuantTx::QuantTx(const engine::Transform& transform) : pos(transform.GetPosition()), rot(transform.GetRotation())
+{
+}
+
 QuantTx::QuantTx(const engine::Transform* transform)
 {
     if (transform)
-    {
-        pos = transform->GetPosition();
-        rot = transform->GetRotation();
-    }
+        *this = QuantTx(*transform);
 }
 
 QuantTx QuantTx::Lerp(const QuantTx& a, const QuantTx& b, float ratio)
 {
-    return {engine::Lerp(a.pos, b.pos, ratio), engine::Slerp(a.rot, b.rot, ratio)};
+    // Slerp clamps too; the position is clamped here to match.
+    const float t = std::clamp(ratio, 0.0f, 1.0f);
+    return QuantTx(engine::Lerp(a.pos, b.pos, t), engine::Slerp(a.rot, b.rot, t));
 }
 
 }  // namespace holms

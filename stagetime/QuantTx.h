@@ -9,7 +9,7 @@ class Transform;
 
 namespace holms
 {
-/// A world position and rotation: one recorded pose of a body.
+/// A recorded world placement: position and rotation.
 struct QuantTx
 {
     QuantTx() = default;
@@ -17,10 +17,12 @@ struct QuantTx
         : pos(position), rot(rotation)
     {
     }
-    /// The transform's world position and rotation.
+    /// The transform's world placement now.
+    explicit QuantTx(const engine::Transform& transform);
+    /// The same; a missing transform gives the origin with no rotation.
     explicit QuantTx(const engine::Transform* transform);
 
-    /// Position linearly, rotation spherically, `ratio` clamped to 0..1.
+    /// Linear in position, spherical in rotation; `ratio` is clamped to 0..1.
     static QuantTx Lerp(const QuantTx& a, const QuantTx& b, float ratio);
 
     template <class V>
@@ -30,7 +32,7 @@ struct QuantTx
         v("rot", rot);
     }
 
-    engine::Vector3 pos{0.0f};
+    engine::Vector3 pos = engine::Vector3(0.0f);
     engine::Quaternion rot = engine::QuaternionIdentity();
 };
 

@@ -4,18 +4,24 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "stagetime/AltTimeManager.h"
+#include "stagetime/AnimationAccumulator.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
+#include "stagetime/CurveSpinBuildup.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmissionToggleTimeParticles.h"
 #include "stagetime/EmptyStageTimeDirection.h"
+#include "stagetime/EnableBehaviourBetweenTimes.h"
 #include "stagetime/GlitchTimeZones.h"
 #include "stagetime/HoldMomentSplineMarker.h"
+#include "stagetime/KeyFramedSpin.h"
 #include "stagetime/LoopingParticlesSyncTimeHack.h"
+#include "stagetime/LoopingRealtimeSTOC.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeAudioSplineMarker.h"
 #include "stagetime/LoopingStageTimeParticles.h"
 #include "stagetime/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/MoveOnSplineInTime.h"
 #include "stagetime/MultiRecordedStageTimePhysicsData.h"
 #include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
@@ -23,10 +29,17 @@
 #include "stagetime/RecordedLoopingStageTimeParticles.h"
 #include "stagetime/RecordedParticleLoop.h"
 #include "stagetime/RecordedStageTimePhysicsData.h"
+#include "stagetime/STManualAnimatorArray.h"
+#include "stagetime/STOCManualTime.h"
+#include "stagetime/STOCManualTimePlayer.h"
+#include "stagetime/STOCManualTimePlayerLooped.h"
 #include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
+#include "stagetime/SimpleStageTimeAnimator.h"
+#include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/SpecialSyncMarker.h"
+#include "stagetime/SpeedBoostedAnimator.h"
 #include "stagetime/SplineSlowMotionControl.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
@@ -35,17 +48,24 @@
 #include "stagetime/StageTimeAudioEventSyncTrigger.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeCurveSpin.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldSyncronisation.h"
 #include "stagetime/StageTimeHoldToggle.h"
+#include "stagetime/StageTimeLayerAnimator.h"
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeParticles.h"
+#include "stagetime/StageTimeRotator.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/StageTimeSpin.h"
+#include "stagetime/StageTimeSplineMovement.h"
 #include "stagetime/StageTimeSyncMarker.h"
+#include "stagetime/StageTimeTrailRenderer.h"
 #include "stagetime/StageTimeTransition.h"
+#include "stagetime/StageTimeTranslate.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TimeAccumulator.h"
@@ -107,6 +127,26 @@ void RegisterStageTimeTypes()
     REGISTER_DATA_ASSET(RecordedParticleLoop);
     REGISTER_DATA_ASSET(RecordedStageTimePhysicsData);
     REGISTER_DATA_ASSET(MultiRecordedStageTimePhysicsData);
+    REGISTER_COMPONENT(SimpleStageTimeAnimator);
+    REGISTER_COMPONENT(SimpleStageTimeStateAnimator);
+    REGISTER_COMPONENT(StageTimeLayerAnimator);
+    REGISTER_COMPONENT(AnimationAccumulator);
+    REGISTER_COMPONENT(STManualAnimatorArray);
+    REGISTER_COMPONENT(SpeedBoostedAnimator);
+    REGISTER_COMPONENT(StageTimeRotator);
+    REGISTER_COMPONENT(StageTimeTranslate);
+    REGISTER_COMPONENT(StageTimeSplineMovement);
+    REGISTER_COMPONENT(StageTimeSpin);
+    REGISTER_COMPONENT(StageTimeCurveSpin);
+    REGISTER_COMPONENT(KeyFramedSpin);
+    REGISTER_COMPONENT(CurveSpinBuildup);
+    REGISTER_COMPONENT(MoveOnSplineInTime);
+    REGISTER_COMPONENT(STOCManualTime);
+    REGISTER_COMPONENT(STOCManualTimePlayer);
+    REGISTER_COMPONENT(STOCManualTimePlayerLooped);
+    REGISTER_COMPONENT(EnableBehaviourBetweenTimes);
+    REGISTER_COMPONENT(StageTimeTrailRenderer);
+    REGISTER_COMPONENT(LoopingRealtimeSTOC);
 }
 
 }  // namespace holms

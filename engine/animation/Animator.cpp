@@ -127,17 +127,42 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
         LogWarning(fmt::format("Animator '{}' has no layer {}", GetName(), layer), this);
         return {};
     }
-    const AnimatorControllerLayer& definition = controller->layers[static_cast<size_t>(layer)];
     const LayerState& state = layers[static_cast<size_t>(layer)];
+    return StateInfo(layer, state.stateIndex, state.normalizedTime);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const
+{
+    if (!IsInTransition(layer))
+        return {};
+    const LayerState& state = layers[static_cast<size_t>(layer)];
+    return StateInfo(layer, state.nextStateIndex, state.nextNormalizedTime);
+}
+
+bool Animator::IsInTransition(int layer) const
+{
+    return bound && layer >= 0 && layer < GetLayerCount() &&
+           layers[static_cast<size_t>(layer)].nextStateIndex >= 0;
+}
+
+bool Animator::HasState(int layer, int32_t stateHash) const
+{
+    return bound && layer >= 0 && layer < GetLayerCount() &&
+           FindState(controller->layers[static_cast<size_t>(layer)], stateHash) >= 0;
+}
+
+AnimatorStateInfo Animator::StateInfo(int layer, int stateIndex, float normalizedTime) const
+{
+    const AnimatorControllerLayer& definition = controller->layers[static_cast<size_t>(layer)];
     if (definition.states.empty())
         return {};
-    const AnimatorControllerState& current = definition.states[static_cast<size_t>(state.stateIndex)];
+    const AnimatorControllerState& current = definition.states[static_cast<size_t>(stateIndex)];
     AnimatorStateInfo info;
     info.fullPathHash = StringToHash(definition.name + "." + current.name);
     info.shortNameHash = current.ShortNameHash();
     info.length = current.length;
     info.loop = current.loop;
-    info.normalizedTime = state.normalizedTime;
+    info.normalizedTime = normalizedTime;
     return info;
 }
 
@@ -162,6 +187,7 @@ void Animator::Play(int32_t stateHash, int layer, float normalizedTime)
         LayerState& state = layers[static_cast<size_t>(i)];
         state.stateIndex = stateIndex;
         state.normalizedTime = normalizedTime;
+        state.nextStateIndex = -1;
         return;
     }
     if (layer < 0)
@@ -186,10 +212,57 @@ void Animator::Evaluate(float deltaSeconds)
         const AnimatorControllerLayer& definition = controller->layers[i];
         if (definition.states.empty())
             continue;
-        const float length = definition.states[static_cast<size_t>(layers[i].stateIndex)].length;
+        LayerState& state = layers[i];
+        const float length = definition.states[static_cast<size_t>(state.stateIndex)].length;
         if (length > 0.0f)
-            layers[i].normalizedTime += deltaSeconds * speed / length;
+            state.normalizedTime += deltaSeconds * speed / length;
+        if (state.nextStateIndex < 0)
+            continue;
+        const float nextLength = definition.states[static_cast<size_t>(state.nextStateIndex)].length;
+        if (nextLength > 0.0f)
+            state.nextNormalizedTime += deltaSeconds * speed / nextLength;
+        state.transitionElapsed += deltaSeconds * speed;
+        if (state.transitionElapsed >= state.transitionSeconds)
+        {
+            state.stateIndex = state.nextStateIndex;
+            state.normalizedTime = state.nextNormalizedTime;
+            state.nextStateIndex = -1;
+        }
     }
+}
+
+void Animator::CrossFade(int32_t stateHash, float transitionSeconds, int layer)
+{
+    if (!(transitionSeconds > 0.0f))
+    {
+        Play(stateHash, layer, 0.0f);
+        return;
+    }
+    if (!CheckBound())
+        return;
+    if (layer < 0 || layer >= GetLayerCount())
+    {
+        LogWarning(fmt::format("Animator '{}' has no layer {}", GetName(), layer), this);
+        return;
+    }
+    const int stateIndex = FindState(controller->layers[static_cast<size_t>(layer)], stateHash);
+    if (stateIndex < 0)
+    {
+        LogWarning(fmt::format("Animator '{}' has no state {} on layer {}", GetName(), stateHash, layer),
+                   this);
+        return;
+    }
+    LayerState& state = layers[static_cast<size_t>(layer)];
+    state.nextStateIndex = stateIndex;
+    state.nextNormalizedTime = 0.0f;
+    state.transitionSeconds = transitionSeconds;
+    state.transitionElapsed = 0.0f;
+}
+
+void Animator::Rebind()
+{
+    if (controller)
+        Bind();
 }
 
 float Animator::GetLayerWeight(int layer) const

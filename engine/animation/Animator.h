@@ -104,9 +104,24 @@ public:
     /// 0 while unbound.
     int GetLayerCount() const { return static_cast<int>(layers.size()); }
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    /// The state a layer is blending into; empty (all zero) while the layer is in no transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    /// Whether the layer is blending from its current state into another (see `CrossFade`).
+    bool IsInTransition(int layer) const;
+    /// Whether the layer has the state (by short-name or full-path hash). False, without a warning,
+    /// for a layer it does not have or while unbound: this is the question to ask before `Play`.
+    bool HasState(int layer, int32_t stateHash) const;
     /// Makes the state (by short-name or full-path hash) current on the layer at the normalised time.
     /// Layer -1 means the first layer that has the state.
+    /// Ends any transition of the layers it plays on.
     void Play(int32_t stateHash, int layer = -1, float normalizedTime = 0.0f);
+    /// Starts a transition of `transitionSeconds` into the state (from its start) on the layer. While it
+    /// runs the current state stays current and `Evaluate` advances both; when it has run its time the
+    /// state becomes current. A duration of 0 or less plays the state at once.
+    void CrossFade(int32_t stateHash, float transitionSeconds, int layer);
+    /// Binds again from the controller (parameters back to their defaults, layers to their first
+    /// states), when it has one; an animator never bound is bound now.
+    void Rebind();
     /// Advances every layer's normalised time by `deltaSeconds` × speed ÷ the state's length, at once
     /// (0 applies the current state as it is). A state of length 0 or less does not advance.
     void Evaluate(float deltaSeconds);
@@ -144,7 +159,14 @@ private:
         int stateIndex = 0;
         float normalizedTime = 0.0f;
         float weight = 1.0f;
+        /// -1: in no transition.
+        int nextStateIndex = -1;
+        float nextNormalizedTime = 0.0f;
+        float transitionSeconds = 0.0f;
+        float transitionElapsed = 0.0f;
     };
+
+    AnimatorStateInfo StateInfo(int layer, int stateIndex, float normalizedTime) const;
 
     void Bind();
     void Record(AnimatorRequest request);

@@ -275,3 +275,59 @@ TEST_F(AnimatorTest, AStateWithItsOwnHashAnswersToThatHashInsteadOfItsName)
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, CrossFadeBlendsIntoTheStateAndThenMakesItCurrent)
+{
+    Animator* animator = MakeAnimator();
+    const int32_t swing = Animator::StringToHash("Swing");
+    animator->Play(Animator::StringToHash("Idle"), 0, 0.5f);
+    animator->CrossFade(swing, 0.25f, 0);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_FALSE(animator->IsInTransition(1));
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).shortNameHash, swing);
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(1).shortNameHash, 0);
+
+    // Both states run during the blend; the current one stays current until it has run its time.
+    animator->Evaluate(0.2f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f);
+    EXPECT_FLOAT_EQ(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.4f);
+    animator->Evaluate(0.05f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, swing);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+
+    // Play ends a transition at once; a zero-length cross-fade is a play.
+    animator->CrossFade(Animator::StringToHash("Idle"), 1.0f, 0);
+    animator->Play(swing, 0, 0.1f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    animator->CrossFade(Animator::StringToHash("Idle"), 0.0f, 0);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Idle"));
+}
+
+TEST_F(AnimatorTest, HasStateAnswersQuietlyForAnyLayer)
+{
+    LogCapture log;
+    Animator* animator = MakeAnimator();
+    EXPECT_TRUE(animator->HasState(1, Animator::StringToHash("Wave")));
+    EXPECT_TRUE(animator->HasState(0, Animator::StringToHash("Base Layer.Swing")));
+    EXPECT_FALSE(animator->HasState(0, Animator::StringToHash("Wave")));
+    EXPECT_FALSE(animator->HasState(5, Animator::StringToHash("Wave")));
+    EXPECT_FALSE(MakeAnimator(false)->HasState(0, Animator::StringToHash("Idle")));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Describe();
+}
+
+TEST_F(AnimatorTest, RebindBindsAnAnimatorThatNeverWasAndResetsOneThatIs)
+{
+    Animator* idle = MakeAnimator(false);
+    idle->Rebind();
+    EXPECT_TRUE(idle->IsInitialized());
+
+    Animator* animator = MakeAnimator();
+    animator->SetFloat(kBlend, 0.9f);
+    animator->Play(Animator::StringToHash("Swing"), 0, 0.3f);
+    animator->Rebind();
+    EXPECT_FLOAT_EQ(animator->GetFloat(kBlend), 0.25f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Idle"));
+}
