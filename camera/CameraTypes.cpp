@@ -1,5 +1,6 @@
 #include "camera/CameraTypes.h"
 
+#include "camera/AdjustCameraFovForAspectRatio.h"
 #include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
@@ -20,6 +21,8 @@
 #include "camera/MimicCameraTransform.h"
 #include "camera/MimicPositionWithOffset.h"
 #include "camera/MimicTransform.h"
+#include "camera/OverrideCameraAspectRatio.h"
+#include "camera/PortraitXOffsetAnimation.h"
 #include "camera/SetCameraLayerWeight.h"
 #include "camera/SetCameraWeights.h"
 #include "camera/ShakeCameraFromAnimation.h"
@@ -52,6 +55,9 @@ void RegisterCameraTypes()
     REGISTER_COMPONENT(SplineCameraDeltas);
     REGISTER_COMPONENT(SetCameraLayerWeight);
     REGISTER_COMPONENT(SetCameraWeights);
+    REGISTER_COMPONENT(OverrideCameraAspectRatio);
+    REGISTER_COMPONENT(AdjustCameraFovForAspectRatio);
+    REGISTER_COMPONENT(PortraitXOffsetAnimation);
     REGISTER_COMPONENT(ApplyCameraDeltaSettings);
     REGISTER_COMPONENT(TimelineCameraSnapshots);
     REGISTER_COMPONENT(CameraTargetWeight);

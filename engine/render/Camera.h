@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -34,6 +36,7 @@ public:
         v("farClipPlane", farClipPlane);
         v("depth", depth);
         v("rect", rect);
+        v("targetTexture", targetTexture);
     }
 
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -49,6 +52,8 @@ public:
     float depth = 0.0f;
     /// The viewport, as fractions of the screen, (0, 0) at the bottom-left.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    /// Where the camera renders instead of the screen; none for the screen.
+    Ref<Texture> targetTexture;
 
 private:
     /// 0 while the aspect follows the pixel size.
