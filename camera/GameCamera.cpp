@@ -5,6 +5,7 @@
 #include "camera/CameraPitchInputController.h"
 #include "camera/PortraitFOVUtils.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
@@ -25,6 +26,14 @@ constexpr float kLandscapeAspect = 1.7777778f;
 constexpr float kMinimumNearClip = 0.05f;
 constexpr float kDontRenderBehindBase = 15.0f;
 constexpr float kWanderFollowRate = 0.5f;
+
+// A fresh world starts with no level's portrait table and the player's camera input at rest.
+const int kResetHook = engine::Engine::AddResetHook(
+    []
+    {
+        GameCamera::activeFOVMultiplier.reset();
+        CameraPitchInputController::ResetInput();
+    });
 
 float DampRatio(float dt, float seconds)
 {
