@@ -6,6 +6,8 @@
 
 #include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraControllerSettingsUtils.h"
+#include "camera/CameraPitchInputController.h"
+#include "camera/GameCamera.h"
 #include "camera/ICameraShotProvider.h"
 #include "camera/TimelineCameraSnapshots.h"
 #include "engine/core/SceneQueries.h"
@@ -28,6 +30,30 @@ void CameraController::Start()
     RefreshShotProviders();
     engine::SceneManager::sceneLoaded.Add(this, &CameraController::OnSceneLoaded);
     engine::SceneManager::sceneUnloaded.Add(this, &CameraController::OnSceneUnloaded);
+}
+
+void CameraController::LateUpdate()
+{
+    if (GameCamera* rig = gameCamera.Get())
+        rig->UpdateCameraWithShot(CalculateBestCameraShot());
+}
+
+engine::Camera* CameraController::camera() const
+{
+    const GameCamera* rig = gameCamera.Get();
+    return rig ? rig->camera() : nullptr;
+}
+
+engine::Transform* CameraController::cameraPivot() const
+{
+    const GameCamera* rig = gameCamera.Get();
+    return rig ? rig->cameraPivot() : nullptr;
+}
+
+engine::Transform* CameraController::cameraOffset() const
+{
+    const GameCamera* rig = gameCamera.Get();
+    return rig ? rig->cameraOffset() : nullptr;
 }
 
 void CameraController::OnDestroy()

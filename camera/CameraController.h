@@ -11,11 +11,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "foundation/SingletonBehaviour.h"
 
 namespace holms
 {
+class CameraPitchInputController;
+class GameCamera;
 class ICameraShotProvider;
 
 /// The level's camera director. It composes one snapshot from a base shot (the stage-time timeline's, or
@@ -54,6 +58,8 @@ public:
     };
 
     void Start() override;
+    /// Hands this frame's shot to the rig.
+    void LateUpdate() override;
     void OnDestroy() override;
 
     /// Sets a layer's weight on the director, when there is one.
@@ -84,6 +90,11 @@ public:
     /// Every shot provider in the loaded scenes, inactive ones included, found again.
     void RefreshShotProviders();
 
+    /// The rig's camera, pivot and arm end; null without a rig.
+    engine::Camera* camera() const;
+    engine::Transform* cameraPivot() const;
+    engine::Transform* cameraOffset() const;
+
     bool SnapNextCamera() const { return snapNextCamera; }
     void SnapNextCamera(bool value) { snapNextCamera = value; }
 
@@ -94,6 +105,8 @@ public:
         v("initalCameraShot", initalCameraShot);
         v("editorVisualiseInitialCamera", editorVisualiseInitialCamera);
         v("enableDrawGizmos", enableDrawGizmos);
+        v("pitchControl", pitchControl);
+        v("gameCamera", gameCamera);
     }
 
     std::vector<CameraOverride> overrides;
@@ -104,6 +117,10 @@ public:
     /// Found in the loaded scenes; found again whenever the list is empty and after scene changes.
     std::vector<engine::Ref<ICameraShotProvider>> shotProviders;
     bool enableDrawGizmos = true;
+    /// Kept for the scene's wiring; the director does not read it.
+    engine::Ref<CameraPitchInputController> pitchControl;
+    /// Receives the composed shot every late frame.
+    engine::Ref<GameCamera> gameCamera;
 
 private:
     /// The weight-proportional mix of the providers of one layer that answer; false when none does.

@@ -1,13 +1,18 @@
 #include "camera/CameraTypes.h"
 
+#include "camera/AdjustCameraFovForAspectRatio.h"
 #include "camera/ApplyCameraDeltaSettings.h"
 #include "camera/CameraController.h"
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraFacing.h"
 #include "camera/CameraIntroData.h"
+#include "camera/CameraPitchInputController.h"
+#include "camera/CameraShotData.h"
 #include "camera/CameraTargetWeight.h"
 #include "camera/CenterTransform.h"
 #include "camera/CopySceneCamera.h"
+#include "camera/CustomCameraShotData.h"
+#include "camera/GameCamera.h"
 #include "camera/GlobalCameraControllerSettings.h"
 #include "camera/LookAtCamera.h"
 #include "camera/MimicCameraRotation.h"
@@ -16,12 +21,21 @@
 #include "camera/MimicCameraTransform.h"
 #include "camera/MimicPositionWithOffset.h"
 #include "camera/MimicTransform.h"
+#include "camera/OverrideCameraAspectRatio.h"
+#include "camera/PortraitXOffsetAnimation.h"
+#include "camera/SetCameraLayerWeight.h"
+#include "camera/SetCameraWeights.h"
+#include "camera/ShakeCameraFromAnimation.h"
 #include "camera/SmoothFollowOffset.h"
 #include "camera/SmoothMimicRotation.h"
 #include "camera/SmoothSplineFollowOffset.h"
+#include "camera/SplineCameraController.h"
+#include "camera/SplineCameraDeltas.h"
+#include "camera/TimelineCameraShotProvider.h"
 #include "camera/TimelineCameraSnapshots.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeDirection.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -31,6 +45,19 @@ namespace holms
 void RegisterCameraTypes()
 {
     REGISTER_COMPONENT(CameraController);
+    REGISTER_COMPONENT(GameCamera);
+    REGISTER_COMPONENT(CameraPitchInputController);
+    REGISTER_COMPONENT(ShakeCameraFromAnimation);
+    REGISTER_COMPONENT(CameraShotData);
+    REGISTER_COMPONENT(CustomCameraShotData);
+    REGISTER_COMPONENT(TimelineCameraShotProvider);
+    REGISTER_COMPONENT(SplineCameraController);
+    REGISTER_COMPONENT(SplineCameraDeltas);
+    REGISTER_COMPONENT(SetCameraLayerWeight);
+    REGISTER_COMPONENT(SetCameraWeights);
+    REGISTER_COMPONENT(OverrideCameraAspectRatio);
+    REGISTER_COMPONENT(AdjustCameraFovForAspectRatio);
+    REGISTER_COMPONENT(PortraitXOffsetAnimation);
     REGISTER_COMPONENT(ApplyCameraDeltaSettings);
     REGISTER_COMPONENT(TimelineCameraSnapshots);
     REGISTER_COMPONENT(CameraTargetWeight);
@@ -52,6 +79,8 @@ void RegisterCameraTypes()
     REGISTER_DATA_ASSET(CameraControllerSettings);
     REGISTER_DATA_ASSET(CameraIntroData);
     REGISTER_DATA_ASSET(GlobalCameraControllerSettings);
+    // The portrait table follows the loaded level whether or not a rig exists yet.
+    GameCamera::SubscribeToLevelChanges();
 }
 
 }  // namespace holms

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "camera/PortraitFOVSettings.h"
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "flow/AssetBundleSceneReference.h"
@@ -58,6 +59,7 @@ public:
         v("switchSettings", switchSettings);
         v("mobileSettings", mobileSettings);
         v("holmName", holmName);
+        v("portraitCameraSettings", portraitCameraSettings);
     }
 
     AssetBundleSceneReference sceneRef;
@@ -69,6 +71,8 @@ public:
     PlatformSettings::OptimisationSettings mobileSettings = PlatformSettings::OptimisationSettings::NONE;
     /// The scene name without its "Holm_" prefix.
     std::string holmName;
+    /// How much the camera narrows in portrait over the level's stage time.
+    PortraitFOVSettings portraitCameraSettings;
 };
 
 /// Whether a level closes its memory.

@@ -1,6 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/log/LogFormat.h"
 
 namespace engine
 {
@@ -15,6 +20,35 @@ Camera* Camera::GetMain()
         }
     }
     return nullptr;
+}
+
+int Camera::GetPixelWidth() const
+{
+    const float width = static_cast<float>(Screen::GetWidth()) * rect.width;
+    return std::isfinite(width) ? std::max(1, static_cast<int>(std::lround(width))) : 1;
+}
+
+int Camera::GetPixelHeight() const
+{
+    const float height = static_cast<float>(Screen::GetHeight()) * rect.height;
+    return std::isfinite(height) ? std::max(1, static_cast<int>(std::lround(height))) : 1;
+}
+
+float Camera::GetAspect() const
+{
+    if (aspectOverride > 0.0f)
+        return aspectOverride;
+    return static_cast<float>(GetPixelWidth()) / static_cast<float>(GetPixelHeight());
+}
+
+void Camera::SetAspect(float value)
+{
+    if (!(value > 0.0f) || !std::isfinite(value))
+    {
+        LogErrorFormat(this, "Camera aspect must be positive and finite, not {0}", value);
+        return;
+    }
+    aspectOverride = value;
 }
 
 }  // namespace engine

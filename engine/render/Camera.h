@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -13,6 +16,16 @@ public:
     /// `GameObject::FindGameObjectsWithTag`; null when there is none.
     static Camera* GetMain();
 
+    /// The screen's size scaled by the viewport rectangle, rounded; at least 1 each.
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    /// Width over height: the pixel size's, unless an aspect has been set.
+    float GetAspect() const;
+    /// A positive finite value fixes the aspect until `ResetAspect`; other values are refused with a
+    /// logged error.
+    void SetAspect(float value);
+    void ResetAspect() { aspectOverride = 0.0f; }
+
     template <class V>
     void Fields(V& v)
     {
@@ -22,6 +35,8 @@ public:
         v("nearClipPlane", nearClipPlane);
         v("farClipPlane", farClipPlane);
         v("depth", depth);
+        v("rect", rect);
+        v("targetTexture", targetTexture);
     }
 
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -35,6 +50,14 @@ public:
     float farClipPlane = 1000.0f;
     /// Cameras draw in increasing depth order.
     float depth = 0.0f;
+    /// The viewport, as fractions of the screen, (0, 0) at the bottom-left.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    /// Where the camera renders instead of the screen; none for the screen.
+    Ref<Texture> targetTexture;
+
+private:
+    /// 0 while the aspect follows the pixel size.
+    float aspectOverride = 0.0f;
 };
 
 }  // namespace engine
