@@ -1,14 +1,44 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine
 {
-/// A camera as the game sees it headless: its projection settings, read and written by game code. Its
-/// placement is its object's transform.
+class CommandBuffer;
+
+/// Points of a camera's frame where command buffers run.
+enum class CameraEvent
+{
+    BeforeImageEffectsOpaque,
+    AfterEverything,
+};
+
+/// Extra textures a camera renders for its shaders (flags).
+enum DepthTextureMode : int
+{
+    DepthTextureNone = 0,
+    DepthTextureDepth = 1,
+    DepthTextureDepthNormals = 2,
+};
+
+/// A camera as the game sees it headless: its projection settings, read and written by game code, its
+/// image size and the command buffers attached to its frame (run by `RenderPipeline`). Its placement is
+/// its object's transform.
 class Camera : public Behaviour
 {
 public:
+    /// The camera `RenderPipeline` is rendering, or null outside a camera's frame.
+    static Camera* GetCurrent();
+    static void SetCurrent(Camera* camera);
+
+    /// Buffers are not owned; the one who attaches one detaches it before letting it go.
+    void AddCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
+
     /// The first enabled camera on an active object tagged "MainCamera", in the order of
     /// `GameObject::FindGameObjectsWithTag`; null when there is none.
     static Camera* GetMain();
@@ -35,6 +65,15 @@ public:
     float farClipPlane = 1000.0f;
     /// Cameras draw in increasing depth order.
     float depth = 0.0f;
+    /// The size of the camera's image in pixels.
+    int pixelWidth = 1920;
+    int pixelHeight = 1080;
+    /// Deferred shading instead of forward rendering.
+    bool deferred = false;
+    int depthTextureMode = DepthTextureNone;
+
+private:
+    std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
 };
 
 }  // namespace engine
