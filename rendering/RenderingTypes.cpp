@@ -1,11 +1,15 @@
 #include "rendering/RenderingTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/ColorGradingEffect.h"
+#include "engine/render/Highlighter.h"
+#include "engine/render/HighlightingRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/SpriteRenderer.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
 #include "rendering/PropertyBlockController.h"
@@ -24,6 +28,18 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/effects/ApplyPostProcessingEffect.h"
+#include "rendering/effects/DesaturationDepthMaskEffect.h"
+#include "rendering/effects/DesaturationEffectController.h"
+#include "rendering/effects/PostProcessingEffect.h"
+#include "rendering/effects/VHSRewindFilter.h"
+#include "rendering/outline/HighlightInteractiveObject.h"
+#include "rendering/outline/InteractiveOutlineManager.h"
+#include "rendering/outline/ObjectOutliner.h"
+#include "rendering/outline/OutlineSettings.h"
+#include "rendering/stencil/StencilBlocker.h"
+#include "rendering/stencil/StencilSystemRenderer.h"
+#include "rendering/stencil/StencilTarget.h"
 
 namespace holms
 {
@@ -32,6 +48,23 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(ResolutionManager);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
+    REGISTER_COMPONENT(StencilSystem::StencilSystemRenderer);
+    REGISTER_COMPONENT(StencilSystem::StencilTarget);
+    REGISTER_COMPONENT(StencilSystem::StencilBlocker);
+    REGISTER_COMPONENT(engine::HighlightingRenderer);
+    REGISTER_COMPONENT(engine::Highlighter);
+    REGISTER_COMPONENT(engine::PostProcessLayer);
+    REGISTER_COMPONENT(engine::ColorGradingEffect);
+    REGISTER_COMPONENT(PostProcessingEffect);
+    REGISTER_COMPONENT(ApplyPostProcessingEffect);
+    REGISTER_COMPONENT(DesaturationEffectController);
+    REGISTER_COMPONENT(DesaturationDepthMaskEffect);
+    REGISTER_COMPONENT(VHSRewindFilter);
+    REGISTER_DATA_ASSET(OutlineSettings);
+    REGISTER_COMPONENT(ObjectOutliner);
+    REGISTER_COMPONENT(InteractiveObjectOutline);
+    REGISTER_COMPONENT(InteractiveOutlineManager);
+    REGISTER_COMPONENT(HighlightInteractiveObject);
     REGISTER_COMPONENT(RendererMaterialProperties);
     REGISTER_COMPONENT(RendererMaterialPropsWithGlobals);
     REGISTER_COMPONENT(RendererChildMaterialProperties);

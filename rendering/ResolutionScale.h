@@ -46,6 +46,11 @@ public:
     /// The row effects start from: 1080p-sized, one blur pass, all directions.
     static const ResolutionScaleData DefaultData;
 
+    /// The row the main camera chose for this frame (`DefaultData` until one is chosen): what the blur
+    /// and outline effects read. Back to `DefaultData` at `engine::Engine::Reset`.
+    static const ResolutionScaleData& GetActiveData();
+    static void SetActiveData(const ResolutionScaleData& data);
+
     template <class V>
     void Fields(V& v)
     {

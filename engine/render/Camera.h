@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
@@ -7,11 +10,38 @@
 
 namespace engine
 {
-/// A camera as the game sees it headless: its projection settings, read and written by game code. Its
-/// placement is its object's transform.
+class CommandBuffer;
+
+/// Points of a camera's frame where command buffers run.
+enum class CameraEvent
+{
+    BeforeImageEffectsOpaque,
+    AfterEverything,
+};
+
+/// Extra textures a camera renders for its shaders (flags).
+enum DepthTextureMode : int
+{
+    DepthTextureNone = 0,
+    DepthTextureDepth = 1,
+    DepthTextureDepthNormals = 2,
+};
+
+/// A camera as the game sees it headless: its projection settings, read and written by game code, its
+/// image size and the command buffers attached to its frame (run by `RenderPipeline`). Its placement is
+/// its object's transform.
 class Camera : public Behaviour
 {
 public:
+    /// The camera `RenderPipeline` is rendering, or null outside a camera's frame.
+    static Camera* GetCurrent();
+    static void SetCurrent(Camera* camera);
+
+    /// Buffers are not owned; the one who attaches one detaches it before letting it go.
+    void AddCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
+
     /// The first enabled camera on an active object tagged "MainCamera", in the order of
     /// `GameObject::FindGameObjectsWithTag`; null when there is none.
     static Camera* GetMain();
@@ -54,10 +84,18 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Where the camera renders instead of the screen; none for the screen.
     Ref<Texture> targetTexture;
+    /// The size of the image the render pipeline draws for this camera (its masks and effects are sized
+    /// from it). Set apart from `GetPixelWidth`, which follows the screen and the viewport.
+    int pixelWidth = 1920;
+    int pixelHeight = 1080;
+    /// Deferred shading instead of forward rendering.
+    bool deferred = false;
+    int depthTextureMode = DepthTextureNone;
 
 private:
     /// 0 while the aspect follows the pixel size.
     float aspectOverride = 0.0f;
+    std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct GraphicsState
     std::string activeShader;
     int activeQueue = 0;
     int activePass = -1;
+    std::vector<BlitRecord> blits;
+    bool imageEffects = true;
 };
 
 GraphicsState& State()
@@ -62,6 +64,37 @@ size_t Graphics::GetDrawCount()
 void Graphics::ClearRecords()
 {
     State().draws.Clear();
+    State().blits.clear();
+}
+
+void Graphics::Blit(const Texture* source, const Texture* destination, const Material* material)
+{
+    BlitRecord record;
+    record.source = source;
+    record.destination = destination;
+    record.material = material;
+    if (material)
+        record.shaderName = material->GetShaderName();
+    std::vector<BlitRecord>& blits = State().blits;
+    // Image stages blit every frame; keep only the recent ones so a long run does not grow.
+    if (blits.size() >= MeshDrawRecordList::kMaxRecords)
+        blits.erase(blits.begin());
+    blits.push_back(std::move(record));
+}
+
+const std::vector<BlitRecord>& Graphics::GetBlitRecords()
+{
+    return State().blits;
+}
+
+bool Graphics::SupportsImageEffects()
+{
+    return State().imageEffects;
+}
+
+void Graphics::SetSupportsImageEffects(bool supported)
+{
+    State().imageEffects = supported;
 }
 
 }  // namespace engine

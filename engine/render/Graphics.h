@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/math/MathTypes.h"
 #include "engine/render/MeshDrawRecord.h"
@@ -10,6 +12,17 @@ namespace engine
 {
 class Material;
 class Mesh;
+class Texture;
+
+/// One image copy of the render stand-in: which textures and, when one was used, which material. The
+/// pointers identify what was used; they are for comparison, not for reading.
+struct BlitRecord
+{
+    const Texture* source = nullptr;
+    const Texture* destination = nullptr;
+    const Material* material = nullptr;
+    std::string shaderName;
+};
 
 /// Immediate drawing of the render stand-in. Nothing is rasterised: each draw is recorded (see
 /// `MeshDrawRecordList`), so tests and tools can see what was asked. A world reset clears the records
@@ -28,6 +41,15 @@ public:
     /// Every draw since the last clear, including those no longer kept.
     static size_t GetDrawCount();
     static void ClearRecords();
+
+    /// Copies the source image into the destination, through the material when given (recorded).
+    static void Blit(const Texture* source, const Texture* destination, const Material* material = nullptr);
+    static const std::vector<BlitRecord>& GetBlitRecords();
+
+    /// Whether the device runs image effects. True until a test says otherwise; back to true at
+    /// `Engine::Reset`.
+    static bool SupportsImageEffects();
+    static void SetSupportsImageEffects(bool supported);
 };
 
 }  // namespace engine

@@ -7,6 +7,57 @@
 
 namespace engine
 {
+std::unique_ptr<Material> Material::CopyOf(const Material& source)
+{
+    auto copy = std::make_unique<Material>(source.shaderName);
+    copy->renderQueue = source.renderQueue;
+    copy->values = source.values;
+    copy->keywords = source.keywords;
+    copy->tags = source.tags;
+    copy->textureScaleOffset = source.textureScaleOffset;
+    return copy;
+}
+
+Vector2 Material::GetTextureOffset(int id) const
+{
+    auto found = textureScaleOffset.find(id);
+    return found == textureScaleOffset.end() ? Vector2(0.0f) : Vector2(found->second.z, found->second.w);
+}
+
+void Material::SetTextureOffset(int id, const Vector2& offset)
+{
+    auto found = textureScaleOffset.try_emplace(id, 1.0f, 1.0f, 0.0f, 0.0f).first;
+    found->second.z = offset.x;
+    found->second.w = offset.y;
+}
+
+Vector2 Material::GetTextureScale(int id) const
+{
+    auto found = textureScaleOffset.find(id);
+    return found == textureScaleOffset.end() ? Vector2(1.0f) : Vector2(found->second.x, found->second.y);
+}
+
+void Material::SetTextureScale(int id, const Vector2& scale)
+{
+    auto found = textureScaleOffset.try_emplace(id, 1.0f, 1.0f, 0.0f, 0.0f).first;
+    found->second.x = scale.x;
+    found->second.y = scale.y;
+}
+
+void Material::DisableKeyword(std::string_view keyword)
+{
+    auto found = keywords.find(std::string(keyword));
+    if (found != keywords.end())
+        keywords.erase(found);
+}
+
+std::string Material::GetTag(std::string_view tag, bool /*searchFallbacks*/,
+                             std::string_view defaultValue) const
+{
+    auto found = tags.find(tag);
+    return found == tags.end() ? std::string(defaultValue) : found->second;
+}
+
 bool Material::SetPass(int pass)
 {
     Graphics::SetActivePass(*this, pass);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -39,12 +43,31 @@ public:
     Color GetColor(int id) const { return values.GetColor(id); }
     Texture* GetTexture(int id) const { return values.GetTexture(id); }
     bool HasProperty(int id) const { return values.HasProperty(id); }
+    /// Placement of a texture property on the mesh: scale (1, 1) and offset (0, 0) until set.
+    Vector2 GetTextureOffset(int id) const;
+    void SetTextureOffset(int id, const Vector2& offset);
+    Vector2 GetTextureScale(int id) const;
+    void SetTextureScale(int id, const Vector2& scale);
     /// Each value of `a` becomes its blend with `b`'s value of the same id and kind at t (clamped to
     /// 0..1): floats, vectors and colours blend, a texture is `a`'s; a value `b` lacks is `a`'s. Values
     /// only `b` holds are not taken. `a` or `b` may be this material.
     void Lerp(const Material& a, const Material& b, float t);
     /// Every value of the source replaces this material's value of the same id.
     void CopyPropertiesFromMaterial(const Material& source);
+
+    /// A new material with the source's shader, queue, values, keywords and tags.
+    static std::unique_ptr<Material> CopyOf(const Material& source);
+
+    void EnableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const { return keywords.count(std::string(keyword)) > 0; }
+    const std::set<std::string>& GetShaderKeywords() const { return keywords; }
+
+    /// A shader tag (for example "RenderType"); content sets them, as the stand-in's shaders are names.
+    void SetTag(std::string tag, std::string value) { tags[std::move(tag)] = std::move(value); }
+    /// The tag's value, or `defaultValue` when the shader declares none. The stand-in has no fallback
+    /// shaders, so `searchFallbacks` changes nothing.
+    std::string GetTag(std::string_view tag, bool searchFallbacks, std::string_view defaultValue = {}) const;
 
     /// Every value set on the material, in the order each id was first set.
     const MaterialPropertyBlock& GetValues() const { return values; }
@@ -53,6 +76,10 @@ private:
     void Write(const MaterialPropertyBlock::Entry& entry);
 
     std::string shaderName;
+    std::set<std::string> keywords;
+    /// Scale in x, y and offset in z, w, by texture property id.
+    std::map<int, Vector4> textureScaleOffset;
+    std::map<std::string, std::string, std::less<>> tags;
     int renderQueue = kDefaultRenderQueue;
     MaterialPropertyBlock values;
 };

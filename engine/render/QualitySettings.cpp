@@ -11,6 +11,7 @@ struct State
     std::vector<std::string> names{"Default"};
     int level = 0;
     int vSyncCount = 1;
+    int antiAliasing = 0;
 };
 
 State& Quality()
@@ -52,6 +53,16 @@ int QualitySettings::GetVSyncCount()
 void QualitySettings::SetVSyncCount(int value)
 {
     Quality().vSyncCount = value;
+}
+
+int QualitySettings::GetAntiAliasing()
+{
+    return Quality().antiAliasing;
+}
+
+void QualitySettings::SetAntiAliasing(int samples)
+{
+    Quality().antiAliasing = samples;
 }
 
 void QualitySettings::Reset()

@@ -35,6 +35,11 @@ public:
     /// How often a block has been handed to the renderer: lets tests tell "written again" from "left".
     int64_t GetPropertyBlockSetCount() const { return propertyBlockSetCount; }
 
+    /// The stand-in's culling: a renderer marked not visible is left out of every camera's frame, as if
+    /// it were outside the view.
+    bool GetVisible() const { return visible; }
+    void SetVisible(bool value) { visible = value; }
+
     template <class V>
     void Fields(V& v)
     {
@@ -47,6 +52,7 @@ private:
     MaterialPropertyBlock propertyBlock;
     int64_t propertyBlockSetCount = 0;
     bool enabled = true;
+    bool visible = true;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct Globals
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> floats;
     std::unordered_map<std::string, Color, StringHash, std::equal_to<>> colors;
     std::unordered_map<std::string, Ref<Texture>, StringHash, std::equal_to<>> textures;
+    std::unordered_map<std::string, bool, StringHash, std::equal_to<>> unsupported;
     long writes = 0;
 };
 
@@ -32,7 +33,12 @@ Globals& State()
     static Globals* globals = []
     {
         auto* created = new Globals;
-        Engine::AddResetHook([] { Shader::ClearGlobals(); });
+        Engine::AddResetHook(
+            [created]
+            {
+                Shader::ClearGlobals();
+                created->unsupported.clear();
+            });
         return created;
     }();
     return *globals;
@@ -152,6 +158,24 @@ void Shader::ClearGlobals()
     globals.colors.clear();
     globals.textures.clear();
     globals.writes = 0;
+}
+
+bool Shader::IsSupported(std::string_view shaderName)
+{
+    return State().unsupported.find(shaderName) == State().unsupported.end();
+}
+
+void Shader::SetSupported(std::string_view shaderName, bool supported)
+{
+    Globals& state = State();
+    if (supported)
+    {
+        auto found = state.unsupported.find(shaderName);
+        if (found != state.unsupported.end())
+            state.unsupported.erase(found);
+    }
+    else
+        state.unsupported[std::string(shaderName)] = true;
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ public:
     /// The name an id was made for; empty text for an id that `PropertyToID` never gave.
     static std::string_view PropertyName(int id);
 
+    /// Whether the device can run a shader, by shader name. Every shader until a test says otherwise; back
+    /// to all at `Engine::Reset`.
+    static bool IsSupported(std::string_view shaderName);
+    static void SetSupported(std::string_view shaderName, bool supported);
+
     static void SetGlobalVector(std::string_view name, const Vector4& value);
     /// The last vector set under the name; (0, 0, 0, 0) when none was.
     static Vector4 GetGlobalVector(std::string_view name);

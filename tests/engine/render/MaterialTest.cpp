@@ -83,3 +83,31 @@ TEST_F(MaterialTest, GlobalsAndRenderSettingsAreClearedByAReset)
     EXPECT_EQ(engine::RenderSettings::Get().skybox.Get(), nullptr);
     EXPECT_EQ(engine::RenderSettings::GetSkyboxSetCount(), 0);
 }
+
+TEST(Material, CopyKeepsValuesKeywordsTagsAndTexturePlacementApart)
+{
+    const int tint = engine::Shader::PropertyToID("_Tint");
+    const int mainTex = engine::Shader::PropertyToID("_MainTex");
+    engine::Material source("Level/Leaves");
+    source.SetFloat(tint, 0.5f);
+    source.EnableKeyword("SEE_THROUGH");
+    source.SetTag("RenderType", "TransparentCutout");
+    source.SetTextureScale(mainTex, {2.0f, 2.0f});
+    source.SetRenderQueue(2450);
+
+    std::unique_ptr<engine::Material> copy = engine::Material::CopyOf(source);
+    EXPECT_EQ(copy->GetShaderName(), "Level/Leaves");
+    EXPECT_EQ(copy->GetRenderQueue(), 2450);
+    EXPECT_FLOAT_EQ(copy->GetFloat(tint), 0.5f);
+    EXPECT_TRUE(copy->IsKeywordEnabled("SEE_THROUGH"));
+    EXPECT_EQ(copy->GetTag("RenderType", true, "Opaque"), "TransparentCutout");
+    EXPECT_EQ(copy->GetTextureScale(mainTex), engine::Vector2(2.0f, 2.0f));
+    EXPECT_EQ(copy->GetTextureOffset(mainTex), engine::Vector2(0.0f, 0.0f));
+
+    copy->DisableKeyword("SEE_THROUGH");
+    copy->SetFloat(tint, 1.0f);
+    EXPECT_TRUE(source.IsKeywordEnabled("SEE_THROUGH"));
+    EXPECT_FLOAT_EQ(source.GetFloat(tint), 0.5f);
+    EXPECT_EQ(engine::Material("Plain").GetTag("RenderType", true, "Opaque"), "Opaque");
+    EXPECT_EQ(engine::Material("Plain").GetTextureScale(mainTex), engine::Vector2(1.0f, 1.0f));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/EnumNames.h"
+#include "engine/render/Texture.h"
+
+namespace engine
+{
+enum class RenderTextureFormat
+{
+    ARGB32,
+    Depth,
+    ARGBHalf,
+    RFloat,
+    RHalf,
+    R8,
+};
+ENUM_NAMES(RenderTextureFormat, ARGB32, Depth, ARGBHalf, RFloat, RHalf, R8)
+
+enum class FilterMode
+{
+    Point,
+    Bilinear,
+    Trilinear,
+};
+
+enum class TextureWrapMode
+{
+    Repeat,
+    Clamp,
+};
+
+enum class RenderTextureReadWrite
+{
+    Default,
+    Linear,
+    sRGB,
+};
+
+/// A texture the render stand-in "draws" into: its size, depth bits, format and sampling settings are
+/// kept so the game's choices can be read back; nothing is rasterised. `Create` makes the (pretend) GPU
+/// surface and fails for a size that is not positive or a format the device does not support.
+class RenderTexture : public Texture
+{
+public:
+    RenderTexture(int textureWidth, int textureHeight, int depthBits, RenderTextureFormat textureFormat,
+                  RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default);
+
+    bool Create();
+    void Release() { created = false; }
+    bool IsCreated() const { return created; }
+
+    int GetDepth() const { return depth; }
+    RenderTextureFormat GetFormat() const { return format; }
+    RenderTextureReadWrite GetReadWrite() const { return readWrite; }
+
+    int antiAliasing = 1;
+    FilterMode filterMode = FilterMode::Bilinear;
+    bool useMipMap = false;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+
+    /// Whether the device can render into a format. All formats until a test says otherwise; back to all
+    /// at `Engine::Reset`.
+    static bool SupportsRenderTextureFormat(RenderTextureFormat value);
+    static void SetFormatSupported(RenderTextureFormat value, bool supported);
+
+private:
+    int depth = 0;
+    RenderTextureFormat format = RenderTextureFormat::ARGB32;
+    RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default;
+    bool created = false;
+};
+
+}  // namespace engine
