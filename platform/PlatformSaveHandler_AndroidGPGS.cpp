@@ -5,6 +5,7 @@
 
 #include "engine/log/LogFormat.h"
 #include "engine/platform/PlayGamesPlatform.h"
+#include "engine/text/TextUtils.h"
 #include "flow/IDataLoadedListener.h"
 
 namespace holms
@@ -15,43 +16,6 @@ using engine::PlayGamesPlatform;
 using engine::SavedGameRequestStatus;
 
 constexpr size_t kMaxLengthBytes = 5;
-
-bool IsUtf8(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size())
-    {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        uint32_t codePoint = lead;
-        if (lead >= 0x80)
-        {
-            if ((lead & 0xE0) == 0xC0)
-                length = 2, codePoint = lead & 0x1F;
-            else if ((lead & 0xF0) == 0xE0)
-                length = 3, codePoint = lead & 0x0F;
-            else if ((lead & 0xF8) == 0xF0)
-                length = 4, codePoint = lead & 0x07;
-            else
-                return false;
-            if (i + length > text.size())
-                return false;
-            for (size_t k = 1; k < length; ++k)
-            {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                if ((next & 0xC0) != 0x80)
-                    return false;
-                codePoint = (codePoint << 6) | (next & 0x3F);
-            }
-            constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
-                (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 std::string StatusName(SavedGameRequestStatus status)
 {
@@ -276,7 +240,7 @@ std::optional<std::string> PlatformSaveHandler_AndroidGPGS::ByteArrayToString(
     if (length > bytes.size() - position)
         return std::nullopt;
     std::string text(reinterpret_cast<const char*>(bytes.data() + position), static_cast<size_t>(length));
-    if (!IsUtf8(text))
+    if (!engine::IsValidUtf8(text))
         return std::nullopt;
     return text;
 }

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/text/Hex.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/TextUtils.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,56 +36,6 @@ constexpr int kMaxAsideFiles = 1000;
 std::string Quoted(const std::filesystem::path& path)
 {
     return "\"" + path.string() + "\"";
-}
-
-bool IsValidUtf8(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size())
-    {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80)
-        {
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        uint32_t codePoint = 0;
-        if ((byte & 0xE0) == 0xC0)
-        {
-            length = 2;
-            codePoint = byte & 0x1F;
-        }
-        else if ((byte & 0xF0) == 0xE0)
-        {
-            length = 3;
-            codePoint = byte & 0x0F;
-        }
-        else if ((byte & 0xF8) == 0xF0)
-        {
-            length = 4;
-            codePoint = byte & 0x07;
-        }
-        else
-        {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (size_t k = 1; k < length; ++k)
-        {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kSmallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string ToHex(std::string_view bytes)

@@ -31,6 +31,10 @@ std::string ToUpperInvariant(std::string_view text);
 /// Equal texts when ASCII letters are compared without regard to case, character by character.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+/// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing above
+/// U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 /// The text without leading and trailing white space (see `IsWhiteSpace`).
 std::string_view Trim(std::string_view text);
 
