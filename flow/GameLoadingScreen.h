@@ -14,6 +14,7 @@
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -93,6 +94,7 @@ public:
         v("loadingProgressDisplay", loadingProgressDisplay);
         v("loadingProgressDisplay2", loadingProgressDisplay2);
         v("sceneLoadingProgress", sceneLoadingProgress);
+        v("loadingCamera", loadingCamera);
     }
 
     static inline engine::Event<> OnLoadSceneStarted;
@@ -137,6 +139,8 @@ public:
     engine::Ref<ManualAnimation> loadingProgressDisplay;
     engine::Ref<ManualAnimation> loadingProgressDisplay2;
     engine::Ref<ManualAnimation> sceneLoadingProgress;
+    /// The camera that draws the loading screen; the letterbox draws through it while the screen shows.
+    engine::Ref<engine::Camera> loadingCamera;
     /// The most bundle operations seen in progress at once.
     int32_t maxCount = 0;
 

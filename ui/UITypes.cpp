@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::StandaloneInputModule>("StandaloneInputModule");
     engine::TypeRegistry::RegisterComponent<engine::Selectable>("Selectable");
     engine::TypeRegistry::RegisterComponent<engine::Button>("Button");
+    engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
+    engine::TypeRegistry::RegisterComponent<engine::CanvasScaler>("CanvasScaler");
     engine::TypeRegistry::RegisterComponent<engine::Dropdown>("Dropdown");
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
