@@ -14,12 +14,16 @@
 #include "engine/ui/Text.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
+#include "ui/CheatPanel.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/PauseLayerToggle.h"
+#include "ui/PauseMenu.h"
+#include "ui/PauseMenuCountDown.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -52,6 +56,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(ShowHideCanvasManager);
     REGISTER_COMPONENT(CanvasDisableHiddenCanvas);
     REGISTER_COMPONENT(FadeCanvasOnLevelLoad);
+    REGISTER_COMPONENT(PauseMenu);
+    REGISTER_COMPONENT(PauseMenuCountDown);
+    REGISTER_COMPONENT(PauseLayerToggle);
+    REGISTER_COMPONENT(CheatPanel);
 }
 
 }  // namespace holms
