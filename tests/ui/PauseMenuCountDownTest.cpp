@@ -21,10 +21,8 @@ using CountState = holms::PauseMenuCountDown::State;
 
 namespace
 {
-constexpr const char* kStartRequested =
-    "No level catalogue is registered: the intro scene is unknown and nothing is loaded";
-constexpr const char* kOverworldRequested =
-    "No level catalogue is registered: the overworld map is unknown and nothing is loaded";
+using uitest::kOverworldRequested;
+using uitest::kStartRequested;
 
 class PauseMenuCountDownTest : public uitest::PauseMenuLevelTest
 {

@@ -28,14 +28,12 @@ using Names = std::vector<std::string>;
 
 namespace
 {
+using uitest::kOverworldRequested;
+using uitest::kStartRequested;
+
 class PauseMenuTest : public uitest::PauseMenuLevelTest
 {
 };
-
-constexpr const char* kOverworldRequested =
-    "No level catalogue is registered: the overworld map is unknown and nothing is loaded";
-constexpr const char* kStartRequested =
-    "No level catalogue is registered: the intro scene is unknown and nothing is loaded";
 }  // namespace
 
 TEST_F(PauseMenuTest, MenuPausesBlocksInputAndContinueResumesAfterTheGuardTime)

@@ -22,6 +22,12 @@
 
 namespace uitest
 {
+/// What the loading screen logs, with no level catalogue, when asked for the start scene or the map.
+inline constexpr const char* kStartRequested =
+    "No level catalogue is registered: the intro scene is unknown and nothing is loaded";
+inline constexpr const char* kOverworldRequested =
+    "No level catalogue is registered: the overworld map is unknown and nothing is loaded";
+
 class PauseMenuLevelTest : public inputtest::InputLevelTest
 {
 protected:
