@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/CameraControllerSettings.h"
+#include "camera/CustomCameraShotData.h"
+#include "camera/PauseCameraController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -248,4 +251,31 @@ TEST_F(PauseMenuTest, CheatPanelIsHiddenWheneverItsParentShows)
     Step(1, 0.02);
     menu->Show(nullptr);
     EXPECT_FALSE(cheats->GetActiveSelf());
+}
+
+TEST_F(PauseMenuTest, PausingSnapsToTheHolmsPauseShot)
+{
+    StartPausableLevel();
+    auto* settings = engine::Resources::CreateInstance<holms::CameraControllerSettings>();
+    settings->cameraSettings.cameraFieldOfView = 70.0f;
+    engine::GameObject* pivot = engine::GameObject::Create("PausePivot");
+    auto* pauseCamera = pivot->AddComponent<holms::PauseCameraController>();
+    auto* shot = engine::GameObject::Create("PauseShot", pivot->GetTransform())
+                     ->AddComponent<holms::CustomCameraShotData>();
+    shot->_priority = holms::CameraPriorityLayer::Pause;
+    shot->weight = 1.0f;
+    pauseCamera->cameraShot = shot;
+    holm->pauseCameraData.useSpecificCameraData = settings;
+    holm->pauseCameraData.rotationOffset = 30.0f;
+    Step(1, 0.02);
+    director->RefreshShotProviders();
+    holm->pauseCameraData.rotationOffset = 60.0f;
+    EXPECT_FLOAT_EQ(director->GetActiveCameraShot().cameraSettings().cameraFieldOfView, 30.0f)
+        << "layer at 0";
+
+    Tap(PadElement::Start);
+    EXPECT_NEAR(pivot->GetTransform()->GetLocalEulerAngles().y, 60.0f, 1e-3f) << "placed again on the pause";
+    const holms::CameraShot::SnapShot paused = director->GetActiveCameraShot();
+    EXPECT_FLOAT_EQ(paused.cameraSettings().cameraFieldOfView, 70.0f);
+    EXPECT_EQ(paused.cameraSettings().axesDampSeconds, 0.0f) << "snapped";
 }
