@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "flow/DemoBuildData.h"
 #include "flow/GameLevelsInputController.h"
+#include "flow/MemorySequenceData.h"
 #include "platform/DebugOptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/PauseMenuTestLevel.h"
@@ -175,4 +178,25 @@ TEST_F(PauseMenuCountDownTest, TheEditorCountsTenMinutes)
     EXPECT_FLOAT_EQ(countDown->CountdownTime(), 30.0f);
     engine::Application::SetIsEditor(true);
     EXPECT_FLOAT_EQ(countDown->CountdownTime(), 600.0f);
+}
+
+TEST_F(PauseMenuCountDownTest, IdleInASnapshotPausesOnlyWithTheResetCountdown)
+{
+    StartWithCountDown(1.0f);
+    auto* memory = engine::Resources::CreateInstance<holms::MemorySequenceData>();
+    holms::HolmData* snapshot = engine::Resources::CreateInstance<holms::HolmData>();
+    snapshot->_memory = memory;
+    memory->snapshot = snapshot;
+    auto* build = engine::Resources::CreateInstance<holms::DemoBuildData>();
+    build->DoResetCountdown = false;
+    build->Init();
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(snapshot, holms::HolmConstellation::LoadState::Direct);
+    ASSERT_EQ(holms::GameStateManager::state(), holms::GameStateManager::State::Snapshot);
+    Step(200, 0.02);
+    EXPECT_FALSE(menu->IsShowing());
+
+    build->DoResetCountdown = true;
+    Step(55, 0.02);
+    EXPECT_TRUE(menu->IsShowing());
+    EXPECT_EQ(countDown->state(), CountState::Counting);
 }
