@@ -14,6 +14,7 @@
 #include "interaction/LightLanternFromAnimation.h"
 #include "interaction/SnapLanternToNewHolder.h"
 #include "interaction/TransferLightToLanternFromAnimation.h"
+#include "stagetime/StageTimeBlocker.h"
 #include "tests/interaction/LightTestRig.h"
 #include "tests/support/LogCapture.h"
 
@@ -316,6 +317,45 @@ TEST_F(LanternTest, AnimationEventsLightOnlyAnUnlitLevelLantern)
     transfer->LightLantern();
     EXPECT_EQ(Glob(), held);
     EXPECT_TRUE(transfer->spawnLightHere->HasElemental());
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(LanternTest, ACharacterCarryingTheLightIsBlockedAtOnceByABlockerThatLightTurnsOn)
+{
+    auto* gate = AddMarker<StageTimeBlocker>("Gate", path, 3.0f);
+    gate->isToggledByLight = true;
+    gate->SetIsActivated(false);
+    MakeLantern(odileHolder);
+    StartWithFrames();
+    EXPECT_EQ(odile.controller->forwardsBlock, nullptr);
+
+    lantern->LightNoEase(nullptr);
+    EXPECT_NE(odile.controller->forwardsBlock, nullptr) << "the controller heard the light without a frame";
+    lantern->Extinguish();
+    EXPECT_EQ(odile.controller->forwardsBlock, nullptr);
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(LanternTest, AHandOverKeepsInStepWithACharacterCatchingUpInARealTimeAction)
+{
+    LanternHolder* hook = MakeHolder(engine::GameObject::Create("Stand"), "Hook");
+    MakeLantern(odileHolder);
+    StartWithFrames();
+    // The fix curve gives half the lag: a second behind, the action plays at 1.5 times real time.
+    odile.animator->globalGameSettingsFixCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f);
+    odile.animator->PlayRealtimeLoopingAnimation(kReach, nullptr, nullptr);
+    Lantern::TransferFromTo(odileHolder, hook, lantern->heroPutDownLantern);
+    ASSERT_TRUE(hook->IsTransferring());
+
+    Jump(1.0f);
+    EXPECT_NEAR(odile.animator->GetRealtimeSpeedFactor(), 1.5f, 1e-4f);
+    EXPECT_NEAR(lanternBone->lerpDuration(), 1.0f - 0.5f * static_cast<float>(kDt), 1e-6f);
 }
 
 }  // namespace holms
