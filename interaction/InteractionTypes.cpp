@@ -46,6 +46,7 @@
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
 #include "interaction/TransferLightToLanternFromAnimation.h"
+#include "interaction/TransformPhobicVines.h"
 #include "interaction/temp_ScaleNearCharacterWithFire.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -71,6 +72,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(LightPhobicVines);
     REGISTER_COMPONENT(LightPhobicSplineLocking);
     REGISTER_COMPONENT(temp_ScaleNearCharacterWithFire);
+    REGISTER_COMPONENT(TransformPhobicVines);
     REGISTER_DATA_ASSET(LightPhobicVineData);
     REGISTER_DATA_ASSET(InteractiveObjectData);
     REGISTER_COMPONENT(Elemental);

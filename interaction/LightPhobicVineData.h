@@ -5,6 +5,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
+#include "engine/core/Ref.h"
 #include "engine/curve/Gradient.h"
 #include "rendering/LerpMaterialBlockProperty.h"
 #include "stagetime/TimeType.h"
@@ -25,6 +26,10 @@ ENUM_NAMES(ParticleColourChannel, StartingColor, CUSTOM_CHANNEL_1, CUSTOM_CHANNE
 class LightPhobicVineData : public engine::DataAsset
 {
 public:
+    /// The data a vine uses: `cache` once set; else `custom`, else the scene lighting's vine data; the
+    /// choice is kept in `cache`. Null without any.
+    static LightPhobicVineData* Resolve(engine::Ref<LightPhobicVineData>& cache, LightPhobicVineData* custom);
+
     template <class V>
     void Fields(V& v)
     {

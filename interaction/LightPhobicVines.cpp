@@ -1,15 +1,15 @@
 #include "interaction/LightPhobicVines.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "interaction/LightPhobicVineData.h"
+#include "interaction/VineParticleColours.h"
 #include "rendering/MaterialBlockPropertyUtils.h"
 #include "rendering/RendererMaterialProperties.h"
-#include "rendering/SceneLightingController.h"
-#include "rendering/SceneLightingSettings.h"
 #include "stagetime/TimeTypeUtils.h"
 
 namespace holms
@@ -51,23 +51,15 @@ void LightPhobicVines::Update()
     const float solidification = EaseTowards(visibleSolidification, isLocked ? 1.0f : 0.0f,
                                              data->solidLerpTime, data->solidLerpTimeScale);
     SetVisValues(strength, solidification);
+    if (engine::ParticleSystem* particles = particleSystem.Get())
+        ColourParticles(*particles, *data);
     if (engine::Collider* walkable = walkableGeomCollider.Get())
         walkable->enabled = visibleStrength < _geometryTolerance;
 }
 
 LightPhobicVineData* LightPhobicVines::vineData()
 {
-    if (LightPhobicVineData* cached = _vineData.Get())
-        return cached;
-    LightPhobicVineData* chosen = useCustomLineData.Get();
-    if (!chosen)
-    {
-        const SceneLightingController* lighting = SceneLightingController::instance();
-        const SceneLightingSettings* settings = lighting ? lighting->settingsA.Get() : nullptr;
-        chosen = settings ? dynamic_cast<LightPhobicVineData*>(settings->vineData.Get()) : nullptr;
-    }
-    _vineData.Reset(chosen);
-    return chosen;
+    return LightPhobicVineData::Resolve(_vineData, useCustomLineData.Get());
 }
 
 void LightPhobicVines::UpdateLightPositions(const NearestPositionList& positions, float lightRadius,
@@ -85,6 +77,33 @@ void LightPhobicVines::SetVisValues(float strength, float solidification)
     visibleStrength = strength;
     visibleSolidification = solidification;
     ApplyMaterialValues();
+}
+
+void LightPhobicVines::ColourParticles(engine::ParticleSystem& particles, const LightPhobicVineData& data)
+{
+    const float from = engine::Mathf::Lerp(radius, radius + data.addDistanceNearLight, visibleStrength);
+    const float range = data.gradientDistanceRange;
+    const engine::Transform* space = particles.GetTransform();
+    const float spaceY = space->GetPosition().y;
+    const float scaleY = space->GetLocalScale().y;
+    const bool local = useLocalSpace;
+    const FloatRange height = heightRange;
+    const NearestPositionList& lights = nearbyLights;
+    const engine::Gradient& gradient = data.particleDistanceGradient;
+    VineParticleColours::Apply(
+        particles, data.particleColourChannel,
+        [&](const engine::Vector3& world, const engine::Vector3& own)
+        {
+            const float distance =
+                lights.Any() ? lights.MinDistance(world) : std::numeric_limits<float>::infinity();
+            // A range of no width is a hard edge at `from`.
+            const float t = range > 0.0f ? engine::Mathf::Clamp01((distance - from) / range)
+                                         : (distance > from ? 1.0f : 0.0f);
+            const engine::Color c = gradient.Evaluate(t);
+            const float y = local ? VineParticleColours::SafeParam(own.y, height.from, height.to) * scaleY
+                                  : -VineParticleColours::SafeParam(world.y - spaceY, height.from, height.to);
+            return engine::Color(c.r, engine::Mathf::Clamp01(y), c.b, c.a);
+        });
 }
 
 void LightPhobicVines::ApplyMaterialValues()

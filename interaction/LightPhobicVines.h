@@ -78,6 +78,8 @@ public:
 
 private:
     void ApplyMaterialValues();
+    /// Each particle by its distance to the nearest light (green: its height in `heightRange`).
+    void ColourParticles(engine::ParticleSystem& particles, const LightPhobicVineData& data);
 };
 
 }  // namespace holms

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -283,6 +285,44 @@ TEST_F(LightPhobicVinesTest, APropShrinksNearTheLastLitLightWithinItsOuterRadius
     EXPECT_GT(shy->GetNearestDistanceCharacterWithFire(), 1e30f) << "5 m is not within the outer radius";
     PlaceLantern({3.0f, 0.0f, 0.0f});
     EXPECT_FLOAT_EQ(shy->GetNearestDistanceCharacterWithFire(), 3.0f);
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(LightPhobicVinesTest, AVinesParticlesAreColouredByTheirDistanceToTheLightsAndTheirHeight)
+{
+    LightPhobicVisualControl* control = MakeControl();
+    AddVolume(control, {0.0f, 0.0f, 10.0f});
+    AddLight(control, {0.0f, 0.0f, 0.0f});
+    LightPhobicVines* vine = MakeVine(control, 0.0f);
+    LightPhobicVineData* data = vine->useCustomLineData.Get();
+    data->particleDistanceGradient.SetKeys(
+        {{engine::Color(0.0f, 0.0f, 0.0f), 0.0f}, {engine::Color(1.0f, 1.0f, 1.0f), 1.0f}},
+        {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    data->particleColourChannel = ParticleColourChannel::CUSTOM_CHANNEL_1;
+    auto* particles = engine::GameObject::Create("Spores")->AddComponent<engine::ParticleSystem>();
+    particles->Pause();
+    vine->particleSystem.Reset(particles);
+    engine::Particle nearer;
+    nearer.position = engine::Vector3(std::sqrt(5.0f), -2.0f, 0.0f);  // 3 m from the light
+    nearer.remainingLifetime = 100.0f;
+    engine::Particle farther = nearer;
+    farther.position = engine::Vector3(4.5f, 0.0f, 0.0f);
+    const engine::Particle both[] = {nearer, farther};
+    particles->SetParticles(both);
+    StartWithFrames();
+    Step(1, kFrame);
+
+    // Grown (strength 0), the gradient starts at the control's radius of 2.5 m and runs over 1 m.
+    ASSERT_EQ(particles->GetParticleCount(), 2);
+    const engine::Vector4 first = particles->GetParticles()[0].customData1;
+    const engine::Vector4 second = particles->GetParticles()[1].customData1;
+    EXPECT_NEAR(first.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(first.y, 0.5f, 1e-4f) << "green is the height: 2 m down in a range of -1 to 1";
+    EXPECT_NEAR(second.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(second.y, 0.0f, 1e-4f);
 }
 
 }  // namespace holms
