@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "input/InputManager.h"
 #include "interaction/IgnitableAnimation.h"
@@ -234,6 +236,9 @@ TEST_F(LightSourcesTest, ALightBridgeAppearsForItsCinematicAndTakesTheLightOnceI
 
 TEST_F(LightSourcesTest, MiniFlowersOpenWithinTheSquaredRadiusOfTheLitLantern)
 {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {
+        engine::AnimatorControllerParameter::Make("NearLight", engine::AnimatorParameterType::Bool)};
     auto* bed = MakeAt<MiniLightFlowers>("Bed", 0.0f);
     std::vector<MiniLightFlower*> minis;
     for (float x : {0.9f, 1.1f})
@@ -242,6 +247,10 @@ TEST_F(LightSourcesTest, MiniFlowersOpenWithinTheSquaredRadiusOfTheLitLantern)
         object->SetActive(false);
         auto* mini = object->AddComponent<MiniLightFlower>();
         mini->scaleVariation = FloatRange(0.5f, 0.5f);
+        auto* animator = object->AddComponent<engine::Animator>();
+        animator->SetController(controller);
+        mini->animator.Reset(animator);
+        mini->boolNearLight = engine::Animator::StringToHash("NearLight");
         object->SetActive(true);
         object->GetTransform()->SetParent(bed->GetTransform(), false);
         object->GetTransform()->SetPosition(engine::Vector3(x, 0.0f, 0.0f));
@@ -251,12 +260,15 @@ TEST_F(LightSourcesTest, MiniFlowersOpenWithinTheSquaredRadiusOfTheLitLantern)
     StartWithFrames();
     EXPECT_EQ(bed->flowers.size(), 2u);
     EXPECT_EQ(minis[0]->GetTransform()->GetLocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
-    lanternBone->GetTransform()->SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     lanternBone->target.Reset();
-    EXPECT_GT(bed->NearestLightDistanceSq(engine::Vector3(0.9f, 0.0f, 0.0f)), 1e30f) << "unlit: no light";
+    lanternBone->GetTransform()->SetPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    Step(1, kFrame);
+    EXPECT_FALSE(minis[0]->open()) << "an unlit lantern is no light";
+
     lantern->LightNoEase(nullptr);
-    EXPECT_NEAR(bed->NearestLightDistanceSq(engine::Vector3(0.9f, 0.0f, 0.0f)), 0.81f, 1e-5f);
-    EXPECT_NEAR(bed->NearestLightDistanceSq(engine::Vector3(1.1f, 0.0f, 0.0f)), 1.21f, 1e-5f);
+    Step(1, kFrame);
+    EXPECT_TRUE(minis[0]->open());
+    EXPECT_FALSE(minis[1]->open());
 }
 
 }  // namespace holms
