@@ -10,6 +10,7 @@
 #include "interaction/IgnitableAnimation.h"
 #include "interaction/InteractiveFlower.h"
 #include "interaction/InteractiveIgniter.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveVacuum.h"
 #include "interaction/LightBridgeAnimator.h"
@@ -269,6 +270,36 @@ TEST_F(LightSourcesTest, MiniFlowersOpenWithinTheSquaredRadiusOfTheLitLantern)
     Step(1, kFrame);
     EXPECT_TRUE(minis[0]->open());
     EXPECT_FALSE(minis[1]->open());
+}
+
+}  // namespace holms
+
+namespace holms
+{
+TEST_F(LightSourcesTest, NothingIsDoneForAControllerWithoutALanternHolderOrWithAnEmptyLantern)
+{
+    StageTimeObjectController* cart = AddProp("Cart", path, 30.0f);
+    InteractiveFlower* flower = MakeFlower(10.0f);
+    InteractiveVacuum* vacuum = MakeVacuum(12.0f);
+    auto* igniter = MakeAt<InteractiveIgniter>("Igniter", 14.0f);
+    auto* bridge = MakeAt<InteractiveLightBridge>("Bridge", 16.0f);
+    auto* stand = MakeAt<InteractiveLanternSafeHouse>("Stand", 18.0f);
+    stand->lanternHolder.Reset(MakeHolder(stand->GetGameObject(), "Hook"));
+    MakeLantern(odileHolder);
+    StartWithFrames();
+    InteractiveObject* const objects[] = {flower, vacuum, igniter, bridge, stand};
+    for (InteractiveObject* object : objects)
+    {
+        SCOPED_TRACE(object->GetName());
+        EXPECT_FALSE(object->IsInteractable(cart));
+        EXPECT_FALSE(object->DoInteract(cart));
+        EXPECT_FALSE(object->IsInteractable(nullptr));
+    }
+    // Odile's lantern is empty: a vacuum has nothing to take and a bridge nothing to consume.
+    EXPECT_FALSE(vacuum->DoInteract(odile.controller));
+    EXPECT_FALSE(bridge->DoInteract(odile.controller));
+    EXPECT_TRUE(flower->HasElementals());
+    EXPECT_FALSE(lantern->IsLit());
 }
 
 }  // namespace holms
