@@ -24,13 +24,11 @@ bool InteractiveLanternSafeHouse::DoInteract(StageTimeObjectController*, Lantern
 
 void InteractiveLanternSafeHouse::TransferLantern(LanternHolder* hero)
 {
-    LanternHolder* stand = lanternHolder.Get();
-    const Lantern* carried =
-        hero && hero->HasLantern() ? hero->lantern.Get() : (stand ? stand->lantern.Get() : nullptr);
-    if (!carried)
-        return;
     const bool putDown = hero && hero->HasLantern();
-    TransferLantern(hero, putDown ? carried->heroPutDownLantern : carried->heroPickUpLantern);
+    LanternHolder* carrier = putDown ? hero : lanternHolder.Get();
+    const Lantern* carried = carrier ? carrier->lantern.Get() : nullptr;
+    if (carried)
+        TransferLantern(hero, putDown ? carried->heroPutDownLantern : carried->heroPickUpLantern);
 }
 
 void InteractiveLanternSafeHouse::TransferLantern(LanternHolder* hero,
