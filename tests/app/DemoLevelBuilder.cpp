@@ -11,6 +11,9 @@
 #include "input/ActiveControllerUI.h"
 #include "input/HolmInputManager.h"
 #include "input/MappedInput.h"
+#include "input/PushbackRumble.h"
+#include "input/RumbleFile.h"
+#include "input/RumbleManager.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineNetworkBuilder.h"
 #include "splines/SplineNetworkManager.h"
@@ -123,6 +126,15 @@ void BuildDemoLevel()
         frame->playModeBehaviours_serialized.emplace_back(body);
     for (StageTimeObjectController* controller : controllers)
         frame->playModeBehaviours_serialized.emplace_back(controller);
+
+    // The pad rumbles while the player pushes the clock into a time block. The push-back rumble comes
+    // first so that the manager mixes the loop it set in the same frame; both run after the frame's
+    // play-mode updates have moved the clock.
+    GameObject* rumbleObject = GameObject::Create("Rumble", level->GetTransform());
+    rumbleObject->AddComponent<PushbackRumble>();
+    auto* rumble = rumbleObject->AddComponent<RumbleManager>();
+    rumble->pushbackForwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackForwards");
+    rumble->pushbackBackwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackBackwards");
 
     SplineNetworkBuilder(network).CollectLoadedScenes().Build();
 }
