@@ -1,5 +1,6 @@
 #include "audio/AudioTypes.h"
 
+#include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
 #include "audio/HolmMusicAndAmbience.h"
@@ -10,6 +11,7 @@
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
+#include "camera/MimicTransform.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/TypeRegistry.h"
@@ -23,6 +25,9 @@ void RegisterAudioTypes()
     REGISTER_DATA_ASSET(engine::AudioMixer);
     REGISTER_DATA_ASSET(engine::PhysicMaterial);
     REGISTER_COMPONENT(AudioManager);
+    // The engine's listener, which the listener components switch and move.
+    engine::TypeRegistry::RegisterComponent<engine::AudioListener>("AudioListener");
+    REGISTER_COMPONENT(AudioListenerManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);

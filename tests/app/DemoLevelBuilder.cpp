@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/AudioListenerManager.h"
+#include "camera/GameCamera.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -135,6 +137,19 @@ void BuildDemoLevel()
     auto* rumble = rumbleObject->AddComponent<RumbleManager>();
     rumble->pushbackForwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackForwards");
     rumble->pushbackBackwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackBackwards");
+
+    // The player hears the level from the camera rig's listener point, above and behind the meadow.
+    GameObject* rig = GameObject::Create("CameraRig", level->GetTransform());
+    GameObject* pivot = GameObject::Create("Pivot", rig->GetTransform());
+    GameObject* arm = GameObject::Create("Offset", pivot->GetTransform());
+    arm->GetTransform()->SetLocalPosition(Vector3(0, 6, -12));
+    GameObject* ears = GameObject::Create("ListenerPoint", pivot->GetTransform());
+    ears->GetTransform()->SetLocalPosition(Vector3(0, 2, -4));
+    auto* camera = rig->AddComponent<GameCamera>();
+    camera->pivot.Reset(pivot->GetTransform());
+    camera->offset.Reset(arm->GetTransform());
+    camera->_audioListener.Reset(ears->GetTransform());
+    GameObject::Create("Listener", level->GetTransform())->AddComponent<AudioListenerManager>();
 
     SplineNetworkBuilder(network).CollectLoadedScenes().Build();
 }

@@ -1,14 +1,19 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
+#include "audio/AudioListenerManager.h"
+#include "camera/GameCamera.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -28,15 +33,27 @@ constexpr const char* kInput = R"({
     ]
 })";
 
-class RumbleInPlay : public EngineTest
+class DemoLevelInPlay : public EngineTest
 {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        app::RegisterGameTypes();
+        engine::Application::SetIsPlaying(true);
+        content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
+    }
+    void TearDown() override
+    {
+        content.reset();
+        EngineTest::TearDown();
+    }
+
+    std::optional<engine::ContentFolder::Scope> content;
 };
 
-TEST_F(RumbleInPlay, ThePadRumblesOnlyWhileThePlayerPushesIntoTheBridgeGate)
+TEST_F(DemoLevelInPlay, ThePadRumblesOnlyWhileThePlayerPushesIntoTheBridgeGate)
 {
-    app::RegisterGameTypes();
-    engine::ContentFolder::Scope content(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
-    engine::Application::SetIsPlaying(true);
     ASSERT_TRUE(engine::SceneLoader::LoadScene("Holm_Demo"));
     engine::InputScript script;
     engine::FieldErrors errors;
@@ -63,6 +80,19 @@ TEST_F(RumbleInPlay, ThePadRumblesOnlyWhileThePlayerPushesIntoTheBridgeGate)
     EXPECT_FLOAT_EQ(beforeTheZone, 0.0f);
     EXPECT_GT(againstTheGate, 0.1f);
     player.Stop();
+}
+
+TEST_F(DemoLevelInPlay, TheLevelIsHeardFromTheCameraRigsListenerPoint)
+{
+    ASSERT_TRUE(engine::SceneLoader::LoadScene("Holm_Demo"));
+    Step(2);
+    const auto* camera = engine::FindObjectOfType<GameCamera>();
+    const auto* listener = engine::FindObjectOfType<AudioListenerManager>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(listener, nullptr);
+    ASSERT_NE(camera->audioListener(), nullptr);
+    EXPECT_EQ(listener->GetGameObject()->GetTransform()->GetPosition(),
+              camera->audioListener()->GetPosition());
 }
 
 }  // namespace
