@@ -10,6 +10,7 @@
 #include "input/CreatePlatformControllerGUI.h"
 #include "input/DebugInputTextGUI.h"
 #include "input/EventSystemChecker.h"
+#include "input/ExternalInputController.h"
 #include "input/HideInactiveMouseCursor.h"
 #include "input/HolmInputManager.h"
 #include "input/InputManager.h"
@@ -27,6 +28,8 @@
 #include "input/SingleFingerInputModule.h"
 #include "input/SnapshotInputManager.h"
 #include "input/SwitchControllerAppletButton.h"
+#include "input/TouchInputCanvasControl.h"
+#include "input/iOSKeyboardCustomController.h"
 
 namespace holms
 {
@@ -54,6 +57,9 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(ButtonSubmitRumble);
     REGISTER_COMPONENT(ButtonCancelRumble);
     REGISTER_COMPONENT(DebugInputTextGUI);
+    REGISTER_COMPONENT(ExternalInputController);
+    REGISTER_COMPONENT(iOSKeyboardCustomController);
+    REGISTER_COMPONENT(TouchInputCanvasControl);
     // The mapping package's and the UI's parts that only the touch controls use.
     engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
     engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");
