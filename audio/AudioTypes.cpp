@@ -2,13 +2,16 @@
 
 #include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
+#include "audio/ButtonSFX.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/OneShotSFXPlayers.h"
 #include "audio/OscilloscopeSFXPlayer.h"
 #include "audio/OutroStartSnapshotMusic.h"
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
+#include "audio/PlaySoundSFX.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "camera/MimicTransform.h"
@@ -37,6 +40,16 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);
+    REGISTER_COMPONENT(PlaySoundSFX);
+    REGISTER_COMPONENT(ButtonSFX);
+    REGISTER_COMPONENT(BeaconSFXPlayer);
+    REGISTER_COMPONENT(CarOutroSFXPlayer);
+    REGISTER_COMPONENT(LanternForgeOutroSFXPlayer);
+    REGISTER_COMPONENT(LanternForgeSFXEventPlayer);
+    REGISTER_COMPONENT(MainframeSFXPlayer);
+    REGISTER_COMPONENT(DrawbridgeSFXPlayer);
+    REGISTER_COMPONENT(ConstellationOrbSFX);
+    REGISTER_COMPONENT(OutroMapSceneSFXPlayer);
 }
 
 }  // namespace holms
