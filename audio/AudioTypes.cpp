@@ -12,6 +12,7 @@
 #include "audio/OutroStartSnapshotMusic.h"
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/PlaySoundSFX.h"
+#include "audio/RadioHolmMusicAndAmbience.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "camera/MimicTransform.h"
@@ -39,6 +40,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(PlayLoopingSoundWithManualAnimation);
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
+    REGISTER_COMPONENT(RadioHolmMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);
     REGISTER_COMPONENT(PlaySoundSFX);
     REGISTER_COMPONENT(ButtonSFX);
