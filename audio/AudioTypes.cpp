@@ -2,13 +2,19 @@
 
 #include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
+#include "audio/BootAudio.h"
 #include "audio/ButtonSFX.h"
+#include "audio/CrossFadeAudioOnSceneChange.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
+#include "audio/IntroMusicAndAmbience.h"
+#include "audio/IntroSFXEventPlayer.h"
 #include "audio/LowpassFilterOnPushback.h"
 #include "audio/OneShotSFXPlayers.h"
 #include "audio/OscilloscopeSFXPlayer.h"
+#include "audio/OutroMapMusicAndAmbience.h"
+#include "audio/OutroMusicAndAmbience.h"
 #include "audio/OutroStartSnapshotMusic.h"
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/PlaySoundSFX.h"
@@ -18,6 +24,7 @@
 #include "camera/MimicTransform.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "stagetime/ManualAnimation.h"
@@ -42,6 +49,12 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
     REGISTER_COMPONENT(RadioHolmMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);
+    REGISTER_COMPONENT(BootAudio);
+    REGISTER_COMPONENT(IntroMusicAndAmbience);
+    REGISTER_COMPONENT(IntroSFXEventPlayer);
+    REGISTER_COMPONENT(OutroMusicAndAmbience);
+    REGISTER_COMPONENT(OutroMapMusicAndAmbience);
+    REGISTER_COMPONENT(CrossFadeAudioOnSceneChange);
     REGISTER_COMPONENT(PlaySoundSFX);
     REGISTER_COMPONENT(ButtonSFX);
     REGISTER_COMPONENT(BeaconSFXPlayer);
