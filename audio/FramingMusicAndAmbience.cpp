@@ -2,7 +2,6 @@
 
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/text/Format.h"
 
 namespace holms
 {
@@ -47,45 +46,10 @@ void FramingMusicAndAmbience::OnDisable()
     UnregisterReceiver();
 }
 
-void FramingMusicAndAmbience::CheckForIllegalCustomEvents()
+void FramingMusicAndAmbience::OnSoundGroupLoaded()
 {
-    if (!SoundBank::CustomEventExists(soundGroupLoadedEventName))
-    {
-        SoundBank::LogWarning(engine::Format(
-            "{0} waits for the soundGroupLoaded event '{1}', which the sound bank does not define", GetName(),
-            soundGroupLoadedEventName));
-    }
-}
-
-void FramingMusicAndAmbience::ReceiveEvent(const std::string& customEventName,
-                                           const engine::Vector3& /*originPoint*/)
-{
-    if (customEventName != soundGroupLoadedEventName)
-        return;
     _isSoundGroupLoaded = true;
-    OnSoundGroupLoaded();
-}
-
-bool FramingMusicAndAmbience::SubscribesToEvent(const std::string& customEventName)
-{
-    return customEventName == soundGroupLoadedEventName;
-}
-
-void FramingMusicAndAmbience::RegisterReceiver()
-{
-    audioEventGroups = {{soundGroupLoadedEventName}};
-    SoundBank::AddCustomEventReceiver(this, GetTransform());
-}
-
-void FramingMusicAndAmbience::UnregisterReceiver()
-{
-    SoundBank::RemoveCustomEventReceiver(this);
-    audioEventGroups.clear();
-}
-
-std::vector<engine::CustomEventToReceive> FramingMusicAndAmbience::GetAllEvents()
-{
-    return audioEventGroups;
+    OnContentLoaded();
 }
 
 void FramingMusicAndAmbience::FindAndPlayCorrectMusicAndAmbience()

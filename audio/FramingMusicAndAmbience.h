@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/ICustomEventReceiver.h"
-#include "engine/core/Behaviour.h"
+#include "audio/SoundGroupLoadedReceiver.h"
 
 namespace holms
 {
@@ -13,7 +12,7 @@ namespace holms
 /// controllers, the custom-event receiver protocol, registered while enabled, and the rule that brings
 /// each controller to its wanted track. Tracks are compared as text; the first track is "none", which
 /// differs from every track, the empty one included, and the empty track stops its playlist.
-class FramingMusicAndAmbience : public engine::Behaviour, public engine::ICustomEventReceiver
+class FramingMusicAndAmbience : public SoundGroupLoadedReceiver
 {
 public:
     /// Registers; subclasses subscribe after calling it.
@@ -22,13 +21,6 @@ public:
     /// before calling it.
     void OnDisable() override;
 
-    void CheckForIllegalCustomEvents() override;
-    void ReceiveEvent(const std::string& customEventName, const engine::Vector3& originPoint) override;
-    bool SubscribesToEvent(const std::string& customEventName) override;
-    void RegisterReceiver() override;
-    void UnregisterReceiver() override;
-    std::vector<engine::CustomEventToReceive> GetAllEvents() override;
-
     /// Nothing before the sound content has loaded; then ambience, then music.
     void FindAndPlayCorrectMusicAndAmbience();
     bool isSoundGroupLoaded() const { return _isSoundGroupLoaded; }
@@ -36,18 +28,15 @@ public:
     static constexpr const char* MUSIC_PLAYLIST_CONTROLLER_NAME = "PlaylistControllerMusic";
     static constexpr const char* AMBIENCE_PLAYLIST_CONTROLLER_NAME = "PlaylistControllerAmbience";
 
-    /// The sound content's custom event that says its groups and playlists exist.
-    std::string soundGroupLoadedEventName;
-    /// Exists only while registered.
-    std::vector<engine::CustomEventToReceive> audioEventGroups;
     std::optional<std::string> currentMusic;
     std::optional<std::string> currentAmbience;
 
 protected:
     virtual std::string WantedMusic() const = 0;
     virtual std::string WantedAmbience() const = 0;
-    /// The component's own reaction to its content loading, after the loaded flag is set.
-    virtual void OnSoundGroupLoaded() = 0;
+    /// Sets the loaded flag, then the director's own reaction (`OnContentLoaded`).
+    void OnSoundGroupLoaded() override;
+    virtual void OnContentLoaded() = 0;
 
     /// Switches the controller to the playlist without starting it, at volume 1 at once.
     static void TakeController(const char* controllerName, const char* playlistName);

@@ -35,7 +35,7 @@ std::string IntroMusicAndAmbience::WantedAmbience() const
     return INTRO_AMBIENCE_LOOP;
 }
 
-void IntroMusicAndAmbience::OnSoundGroupLoaded()
+void IntroMusicAndAmbience::OnContentLoaded()
 {
     TakeController(MUSIC_PLAYLIST_CONTROLLER_NAME, MUSIC_PLAYLIST_NAME);
     engine::PlaylistController* ambience =

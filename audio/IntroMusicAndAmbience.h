@@ -34,7 +34,7 @@ public:
 protected:
     std::string WantedMusic() const override;
     std::string WantedAmbience() const override;
-    void OnSoundGroupLoaded() override;
+    void OnContentLoaded() override;
 
 private:
     void OnStateChanged(GameStateManager::State state);

@@ -31,7 +31,7 @@ std::string OutroMapMusicAndAmbience::WantedAmbience() const
     return OUTRO_AMBIENCE;
 }
 
-void OutroMapMusicAndAmbience::OnSoundGroupLoaded()
+void OutroMapMusicAndAmbience::OnContentLoaded()
 {
     TakeController(MUSIC_PLAYLIST_CONTROLLER_NAME, MUSIC_PLAYLIST_NAME);
     TakeController(AMBIENCE_PLAYLIST_CONTROLLER_NAME, AMBIENCE_PLAYLIST_NAME);

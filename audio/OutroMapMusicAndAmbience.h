@@ -33,7 +33,7 @@ public:
 protected:
     std::string WantedMusic() const override;
     std::string WantedAmbience() const override;
-    void OnSoundGroupLoaded() override;
+    void OnContentLoaded() override;
 };
 
 }  // namespace holms

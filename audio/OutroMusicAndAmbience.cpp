@@ -23,7 +23,7 @@ std::string OutroMusicAndAmbience::WantedAmbience() const
     return {};
 }
 
-void OutroMusicAndAmbience::OnSoundGroupLoaded()
+void OutroMusicAndAmbience::OnContentLoaded()
 {
     TakeController(MUSIC_PLAYLIST_CONTROLLER_NAME, MUSIC_PLAYLIST_NAME);
     TakeController(AMBIENCE_PLAYLIST_CONTROLLER_NAME, AMBIENCE_PLAYLIST_NAME);
