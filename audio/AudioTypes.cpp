@@ -6,11 +6,13 @@
 #include "audio/ButtonSFX.h"
 #include "audio/CrossFadeAudioOnSceneChange.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
+#include "audio/GadgetSFXPlayers.h"
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/IntroMusicAndAmbience.h"
 #include "audio/IntroSFXEventPlayer.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/ModifyPitch.h"
 #include "audio/OneShotSFXPlayers.h"
 #include "audio/OscilloscopeSFXPlayer.h"
 #include "audio/OutroMapMusicAndAmbience.h"
@@ -28,6 +30,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/StageTimeAudioEventPlayer.h"
 
 namespace holms
 {
@@ -65,6 +68,13 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(DrawbridgeSFXPlayer);
     REGISTER_COMPONENT(ConstellationOrbSFX);
     REGISTER_COMPONENT(OutroMapSceneSFXPlayer);
+    REGISTER_COMPONENT(ModifyPitch);
+    REGISTER_COMPONENT(KeyboardSFXPlayer);
+    REGISTER_COMPONENT(LampSFXPlayer);
+    REGISTER_COMPONENT(WireSpark);
+    REGISTER_COMPONENT(ComputerSFXPlayer);
+    REGISTER_COMPONENT(SawSFXPlayer);
+    REGISTER_COMPONENT(HoseFinaleSFXPlayer);
 }
 
 }  // namespace holms
