@@ -15,6 +15,7 @@
 #include "input/HolmInputManager.h"
 #include "input/InputManager.h"
 #include "input/InteractionZoneRumble.h"
+#include "input/LineGraphManager.h"
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
 #include "input/MappedStandaloneInputModule.h"
@@ -57,6 +58,7 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(ButtonSubmitRumble);
     REGISTER_COMPONENT(ButtonCancelRumble);
     REGISTER_COMPONENT(DebugInputTextGUI);
+    REGISTER_COMPONENT(LineGraphManager);
     REGISTER_COMPONENT(ExternalInputController);
     REGISTER_COMPONENT(iOSKeyboardCustomController);
     REGISTER_COMPONENT(TouchInputCanvasControl);
