@@ -4,47 +4,26 @@
 
 namespace holms
 {
-namespace
+void ButtonRumble::Start()
 {
-void PlayMenuRumble(engine::Ref<RumbleFile> RumbleManager::*file)
+    if (engine::Button* target = button.Get())
+        target->onClick.Add(this, &ButtonRumble::OnClick);
+}
+
+void ButtonRumble::OnDestroy()
+{
+    if (engine::Button* target = button.Get())
+        target->onClick.Remove(this, &ButtonRumble::OnClick);
+}
+
+void ButtonRumble::OnClick()
 {
     if (RumbleManager* manager = RumbleManager::instance())
         manager->PlayOneShot(manager->*file);
 }
-}  // namespace
 
-void ButtonSubmitRumble::Start()
-{
-    if (engine::Button* target = button.Get())
-        target->onClick.Add(this, &ButtonSubmitRumble::OnClick);
-}
+ButtonSubmitRumble::ButtonSubmitRumble() : ButtonRumble(&RumbleManager::menuSubmit) {}
 
-void ButtonSubmitRumble::OnDestroy()
-{
-    if (engine::Button* target = button.Get())
-        target->onClick.Remove(this, &ButtonSubmitRumble::OnClick);
-}
-
-void ButtonSubmitRumble::OnClick()
-{
-    PlayMenuRumble(&RumbleManager::menuSubmit);
-}
-
-void ButtonCancelRumble::Start()
-{
-    if (engine::Button* target = button.Get())
-        target->onClick.Add(this, &ButtonCancelRumble::OnClick);
-}
-
-void ButtonCancelRumble::OnDestroy()
-{
-    if (engine::Button* target = button.Get())
-        target->onClick.Remove(this, &ButtonCancelRumble::OnClick);
-}
-
-void ButtonCancelRumble::OnClick()
-{
-    PlayMenuRumble(&RumbleManager::menuCancel);
-}
+ButtonCancelRumble::ButtonCancelRumble() : ButtonRumble(&RumbleManager::menuCancel) {}
 
 }  // namespace holms

@@ -6,8 +6,11 @@
 
 namespace holms
 {
-/// Marks a menu button's clicks with the rumble manager's submit rumble.
-class ButtonSubmitRumble : public engine::Behaviour
+class RumbleFile;
+class RumbleManager;
+
+/// Marks a menu button's clicks with one of the rumble manager's menu rumbles, listening from start.
+class ButtonRumble : public engine::Behaviour
 {
 public:
     void Start() override;
@@ -21,27 +24,28 @@ public:
 
     engine::Ref<engine::Button> button;
 
+protected:
+    using FileOfManager = engine::Ref<RumbleFile> RumbleManager::*;
+    explicit ButtonRumble(FileOfManager file) : file(file) {}
+
 private:
     void OnClick();
+
+    FileOfManager file;
 };
 
-/// Marks a cancel or back button's clicks with the rumble manager's cancel rumble.
-class ButtonCancelRumble : public engine::Behaviour
+/// Submit buttons: the manager's `menuSubmit`.
+class ButtonSubmitRumble : public ButtonRumble
 {
 public:
-    void Start() override;
-    void OnDestroy() override;
+    ButtonSubmitRumble();
+};
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("button", button);
-    }
-
-    engine::Ref<engine::Button> button;
-
-private:
-    void OnClick();
+/// Cancel and back buttons: the manager's `menuCancel`.
+class ButtonCancelRumble : public ButtonRumble
+{
+public:
+    ButtonCancelRumble();
 };
 
 }  // namespace holms

@@ -23,6 +23,7 @@
 #include "flow/AssetBundleSceneReference.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
+#include "tests/audio/PlaylistTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlaylistController;
@@ -50,14 +51,7 @@ protected:
 
     void MakePlaylist(const std::string& name, const std::vector<std::string>& tracks)
     {
-        engine::Playlist playlist;
-        playlist.playlistName = name;
-        for (const std::string& track : tracks)
-        {
-            clips.push_back(std::make_unique<engine::AudioClip>(track, 600000, 1000));
-            playlist.MusicSettings.push_back({track, engine::Ref<engine::AudioClip>(clips.back().get())});
-        }
-        SoundBank::CreatePlaylist(playlist);
+        audiotest::MakePlaylist(clips, name, tracks);
     }
 
     template <class T>

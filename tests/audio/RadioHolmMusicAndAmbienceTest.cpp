@@ -13,6 +13,7 @@
 #include "flow/ActManager.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/LoopingRealtimeSTOC.h"
+#include "tests/audio/PlaylistTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 using engine::PlaylistController;
@@ -29,17 +30,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::Playlist playlist;
-        playlist.playlistName = "HolmMusic";
-        for (const char* track : {"Yellow", "Cyan", "Magenta", "Static", "Act"})
-        {
-            clips.push_back(std::make_unique<engine::AudioClip>(track, 60000, 1000));
-            playlist.MusicSettings.push_back({track, engine::Ref<engine::AudioClip>(clips.back().get())});
-        }
-        SoundBank::CreatePlaylist(playlist);
-        engine::Playlist ambience;
-        ambience.playlistName = "HolmAmbience";
-        SoundBank::CreatePlaylist(ambience);
+        audiotest::MakePlaylist(clips, "HolmMusic", {"Yellow", "Cyan", "Magenta", "Static", "Act"});
+        audiotest::MakePlaylist(clips, "HolmAmbience", {});
         music = SoundBank::CreatePlaylistController("PlaylistControllerHolmMusic");
         SoundBank::CreatePlaylistController("PlaylistControllerHolmAmbience");
         SoundBank::CreateCustomEvent("Loaded");
