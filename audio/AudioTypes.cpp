@@ -11,6 +11,7 @@
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
 #include "audio/IntroMusicAndAmbience.h"
 #include "audio/IntroSFXEventPlayer.h"
+#include "audio/LanternSFXPlayer.h"
 #include "audio/LowpassFilterOnPushback.h"
 #include "audio/ModifyPitch.h"
 #include "audio/OneShotSFXPlayers.h"
@@ -69,6 +70,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(ConstellationOrbSFX);
     REGISTER_COMPONENT(OutroMapSceneSFXPlayer);
     REGISTER_COMPONENT(ModifyPitch);
+    REGISTER_COMPONENT(LanternSFXPlayer);
     REGISTER_COMPONENT(KeyboardSFXPlayer);
     REGISTER_COMPONENT(LampSFXPlayer);
     REGISTER_COMPONENT(WireSpark);
