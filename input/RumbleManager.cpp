@@ -233,6 +233,28 @@ void RumbleManager::OnDisabledGlitchTime(float /*glitchTime*/, float& /*endTime*
     PlayOneShot(exitGlitchTime);
 }
 
+void RumbleManager::OnLanternPlaced(InteractiveObject* placedOn)
+{
+    // Light bridges join here as they are built.
+    if (dynamic_cast<EndBeacon*>(placedOn))
+        PlayOneShot(lanternPlacedOnBeacon);
+}
+
+void RumbleManager::OnLightReceived()
+{
+    PlayOneShot(lightReceive);
+}
+
+void RumbleManager::OnLightArrived()
+{
+    PlayOneShot(lightArrive);
+}
+
+void RumbleManager::OnLightAbsorbed()
+{
+    PlayOneShot(lightAbsorb);
+}
+
 void RumbleManager::OnSnapshotResolutionChanged(float resolution)
 {
     if (resolution <= 0.0f)

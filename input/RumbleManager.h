@@ -60,6 +60,16 @@ public:
     /// `MappedInput` exists and one of its pads can vibrate.
     static bool IsRumbleSupportedOnPlatform();
 
+    // What the lantern's and the vacuums' events call.
+    /// The lantern's light was given to `placedOn`: the end beacon's (or a light bridge's) rumble.
+    void OnLanternPlaced(InteractiveObject* placedOn);
+    /// Any lantern started receiving light.
+    void OnLightReceived();
+    /// Light visibly arrived in any lantern.
+    void OnLightArrived();
+    /// A vacuum absorbed the lantern's light.
+    void OnLightAbsorbed();
+
     template <class V>
     void Fields(V& v)
     {

@@ -188,6 +188,9 @@ TEST_F(RumbleManagerTest, GameEventsPlayTheirFiles)
 
     holms::EndBeacon::OnEndBeaconSequenceStarted.Raise();
     EXPECT_EQ(rumble->oneShotRumbles().size(), 1u);
+    rumble->OnLanternPlaced(nullptr);  // neither the beacon nor a light bridge
+    rumble->OnLightReceived();         // no file set: nothing
+    EXPECT_EQ(rumble->oneShotRumbles().size(), 1u);
 
     holms::ShakeCameraSettings shake;
     shake.supressRumble = true;
