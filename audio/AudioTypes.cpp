@@ -19,6 +19,7 @@
 #include "audio/OutroMapMusicAndAmbience.h"
 #include "audio/OutroMusicAndAmbience.h"
 #include "audio/OutroStartSnapshotMusic.h"
+#include "audio/PanelSelectionSFX.h"
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
 #include "audio/PlaySoundSFX.h"
 #include "audio/RadioHolmMusicAndAmbience.h"
@@ -71,6 +72,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(OutroMapSceneSFXPlayer);
     REGISTER_COMPONENT(ModifyPitch);
     REGISTER_COMPONENT(LanternSFXPlayer);
+    REGISTER_COMPONENT(PanelSelectionSFX);
     REGISTER_COMPONENT(KeyboardSFXPlayer);
     REGISTER_COMPONENT(LampSFXPlayer);
     REGISTER_COMPONENT(WireSpark);
