@@ -8,6 +8,7 @@
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
+#include "engine/json/JsonRecord.h"
 #include "input/ExternalInputController.h"
 #include "input/HoldKeyComboTimer.h"
 #include "input/TouchInputCanvasControl.h"
@@ -193,5 +194,10 @@ TEST_F(ExternalKeyboardTest, AKeyComboReportsOnlyWhenHeldTogetherForItsDuration)
     HoldKeyComboTimer empty(std::vector<KeyCode>{});
     EXPECT_FALSE(empty.IsDepressed());
     EXPECT_FALSE(empty.UpdateAndCheckIfDone(10.0f));
-    EXPECT_EQ(HoldKeyComboTimer().keyCombo.size(), 6u);
+    HoldKeyComboTimer standard;
+    EXPECT_EQ(standard.keyCombo.size(), 6u);
+    // Stored as content, the combination reads back the same.
+    HoldKeyComboTimer copy(std::vector<KeyCode>{});
+    ASSERT_TRUE(engine::FromJsonOverwrite(engine::ToJson(standard), copy));
+    EXPECT_EQ(copy.keyCombo, standard.keyCombo);
 }
