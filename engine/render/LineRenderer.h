@@ -28,9 +28,14 @@ public:
         Renderer::Fields(v);
         v("positions", positions);
         v("useWorldSpace", useWorldSpace);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
     }
 
     bool useWorldSpace = true;
+    /// Line widths at the first and the last point, in units of its space.
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
 
 private:
     std::vector<Vector3> positions;
