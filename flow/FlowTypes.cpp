@@ -7,6 +7,7 @@
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/BigOldListOfSceneRefrences.h"
+#include "flow/Credits.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
@@ -14,10 +15,13 @@
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/GameLoadingScreen.h"
+#include "flow/GameStartMenu.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/HolmData.h"
 #include "flow/IntroSceneAnimationControl.h"
+#include "flow/IntroStartMenu.h"
+#include "flow/IntroTriggerStartMenu.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/LoadHolmButton.h"
@@ -27,6 +31,7 @@
 #include "flow/LoadToOverworldMap.h"
 #include "flow/LoadToScene.h"
 #include "flow/MemorySequenceData.h"
+#include "flow/MenuHolmObject.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
 
@@ -47,6 +52,11 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(DisableStateMachineInAct);
     REGISTER_COMPONENT(IntroSceneAnimationControl);
     REGISTER_COMPONENT(Outro);
+    REGISTER_COMPONENT(IntroStartMenu);
+    REGISTER_COMPONENT(IntroTriggerStartMenu);
+    REGISTER_COMPONENT(GameStartMenu);
+    REGISTER_COMPONENT(Credits);
+    REGISTER_COMPONENT(MenuHolmObject);
     REGISTER_COMPONENT(KeepAssetBundlesLoaded);
     REGISTER_COMPONENT(LoadResources);
     REGISTER_COMPONENT(BigOldListOfSceneRefrences);

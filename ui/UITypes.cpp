@@ -1,4 +1,8 @@
 #include "ui/UITypes.h"
+#include "ui/CreditsLayout.h"
+#include "ui/CreditsLineItem.h"
+#include "ui/CreditsSection.h"
+#include "ui/CreditsSocialIcon.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -60,6 +64,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(PauseMenuCountDown);
     REGISTER_COMPONENT(PauseLayerToggle);
     REGISTER_COMPONENT(CheatPanel);
+    REGISTER_COMPONENT(CreditsLayout);
+    REGISTER_COMPONENT(CreditsSection);
+    REGISTER_COMPONENT(CreditsLineItem);
+    REGISTER_COMPONENT(CreditsSocialIcon);
 }
 
 }  // namespace holms
