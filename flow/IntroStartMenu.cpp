@@ -235,17 +235,21 @@ void IntroStartMenu::HandleStartButtonSignin(bool success)
 
 bool IntroStartMenu::HandleOnGlobalActionButton(InputManager::Interaction interaction)
 {
-    if (interaction != InputManager::Interaction::CANCEL || !IsMenuShowing())
+    if (interaction != InputManager::Interaction::CANCEL)
         return false;
-    AndroidSleepApplication();
-    return true;
+    return OnCancel();
 }
 
 bool IntroStartMenu::OnCancel()
 {
     if (!IsMenuShowing())
         return false;
-    AndroidSleepApplication();
+    // One back press reaches the menu twice, as the global cancel and as the UI's cancel on the
+    // selected button: it sends the app away once.
+    const int frame = engine::Time::GetFrameCount();
+    if (lastSleepFrame != frame)
+        AndroidSleepApplication();
+    lastSleepFrame = frame;
     return true;
 }
 

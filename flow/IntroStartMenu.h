@@ -156,6 +156,8 @@ private:
 
     bool canClickButton = false;
     bool stoppedAnimator = false;
+    /// The frame the app was last sent to the background; -1 for never.
+    int lastSleepFrame = -1;
     bool started = false;
 };
 
