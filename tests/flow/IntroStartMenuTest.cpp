@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/ui/Button.h"
 #include "flow/GameLoadingScreen.h"
@@ -241,4 +242,31 @@ TEST_F(IntroStartMenuTest, TheLabelFollowsTheSaveAndTheLoadingLabelUnwiresTheBut
     menu->startButton->Press();
     Step(30, 0.02);
     EXPECT_TRUE(menu->titleMenuPanel->IsShowing());
+}
+
+TEST_F(IntroStartMenuTest, HoldingAKeyComboForItsDurationLoadsTheThankYouSceneThroughWhite)
+{
+    catalogue->demo->thankyouScene = catalogue->map->sceneRef;
+    OpenIntro();
+    for (engine::KeyCode key : menu->levelSelectKeyCombo2.keyCombo)
+        engine::Input::PressKey(key);
+    Step(240, 0.02);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading()) << "4.8 s of the 5";
+    Step(15, 0.02);
+    EXPECT_TRUE(GameLoadingScreen::IsLoading());
+    EXPECT_TRUE(GameLoadingScreen::doSnapshotLoading) << "the white fade";
+    for (engine::KeyCode key : menu->levelSelectKeyCombo2.keyCombo)
+        engine::Input::ReleaseKey(key);
+}
+
+TEST_F(IntroStartMenuTest, KeyCombosDoNothingWithoutTheThankYouScene)
+{
+    catalogue->demo->doThankyouAfterLastHolm = false;
+    OpenIntro();
+    for (engine::KeyCode key : menu->levelSelectKeyCombo2.keyCombo)
+        engine::Input::PressKey(key);
+    Step(300, 0.02);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading());
+    for (engine::KeyCode key : menu->levelSelectKeyCombo2.keyCombo)
+        engine::Input::ReleaseKey(key);
 }
