@@ -270,3 +270,32 @@ TEST_F(IntroStartMenuTest, KeyCombosDoNothingWithoutTheThankYouScene)
     for (engine::KeyCode key : menu->levelSelectKeyCombo2.keyCombo)
         engine::Input::ReleaseKey(key);
 }
+
+TEST_F(IntroStartMenuTest, TheUpCaretOpensTheTitleMenuOnlyWhenHighlightedAndUsable)
+{
+    OpenIntro();
+    ShowMenu();
+    engine::Button* caret = menu->newGameButton.Get();
+    using Selection = holms::SelectionHelper::UISelectionState;
+    menu->OnUpCaretSelectionChange(caret, Selection::Normal);
+    caret->SetInteractable(false);
+    menu->OnUpCaretSelectionChange(caret, Selection::Highlighted);
+    menu->OnUpCaretSelectionChange(nullptr, Selection::Highlighted);
+    Step(30, 0.02);
+    EXPECT_FALSE(menu->titleMenuPanel->IsShowing());
+
+    caret->SetInteractable(true);
+    menu->OnUpCaretSelectionChange(caret, Selection::Highlighted);
+    Step(30, 0.02);
+    EXPECT_TRUE(menu->titleMenuPanel->IsShowing());
+}
+
+TEST_F(IntroStartMenuTest, AHookWithoutAStartMenuLogsAndShowsNothing)
+{
+    auto* lonely = engine::GameObject::Create("Intro")->AddComponent<holms::IntroTriggerStartMenu>();
+    Step();
+    engine::test::LogCapture log;
+    lonely->TriggerStartMenu();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Describe();
+    EXPECT_TRUE(heard.empty());
+}
