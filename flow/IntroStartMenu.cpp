@@ -82,15 +82,19 @@ void IntroStartMenu::CheckThankYouCombos()
 void IntroStartMenu::Show()
 {
     engine::Ref<IntroStartMenu> self(this);
+    auto init = [self]
+    {
+        if (IntroStartMenu* menu = self.Get())
+            menu->Init();
+    };
+    // Without a panel group the menu's own panel shows alone; without either the buttons go live at
+    // once, so the player can always start.
     if (ShowHideCanvasManager* manager = canvasManager.Get())
-        manager->ShowPanel(canvas.Get(), {},
-                           [self]
-                           {
-                               if (IntroStartMenu* menu = self.Get())
-                                   menu->Init();
-                           });
+        manager->ShowPanel(canvas.Get(), {}, init);
+    else if (CanvasGroupShowHideAnimator* panel = canvas.Get())
+        panel->Show(init);
     else
-        engine::LogError("The start menu has no panel group: its buttons stay off");
+        Init();
     if (stopPlaySpeedWhenShowing)
     {
         if (engine::Animator* animator = mainAnimator.Get())
@@ -116,6 +120,8 @@ void IntroStartMenu::Hide()
     canClickButton = false;
     if (ShowHideCanvasManager* manager = canvasManager.Get())
         manager->HideAll();
+    else if (CanvasGroupShowHideAnimator* panel = canvas.Get())
+        panel->Hide();
     AnimationUtils::SafeSetTrigger(mainAnimator, triggerContinueAnimation);
     if (stoppedAnimator)
     {

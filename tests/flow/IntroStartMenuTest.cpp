@@ -299,3 +299,16 @@ TEST_F(IntroStartMenuTest, AHookWithoutAStartMenuLogsAndShowsNothing)
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Describe();
     EXPECT_TRUE(heard.empty());
 }
+
+TEST_F(IntroStartMenuTest, WithoutAPanelGroupOrALabelTheMenuStillStarts)
+{
+    OpenIntro();
+    menu->canvasManager = nullptr;
+    menu->startButtonText = nullptr;
+    ShowMenu();
+    EXPECT_TRUE(menu->IsMenuShowing());
+    menu->startButton->Press();
+    EXPECT_EQ(State(), State::Cine_Intro);
+    Step(30, 0.02);
+    EXPECT_TRUE(menu->canvas->IsHiddenAndUninteractable());
+}
