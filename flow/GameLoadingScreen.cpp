@@ -6,11 +6,13 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "flow/ContentBundleManager.h"
 #include "flow/DemoBuildData.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MemorySequenceData.h"
@@ -331,6 +333,7 @@ engine::Routine GameLoadingScreen::RunLoadingTask()
         co_await LoadAllScenesSequential(group, activeIndex, remaining);
 
     EventExtensions::CallSafe(OnLoadSceneFinished, group);
+    AnnounceLoadedHolm(group);
     co_await FadeToAlpha(0.0f, fadeOutTime, fadeOutCurve);
 
     (void)engine::SceneManager::UnloadSceneAsync(GetGameObject()->GetScene());
@@ -484,6 +487,24 @@ engine::Routine GameLoadingScreen::LoadAllScenesParallel(std::vector<AssetBundle
     Show(sceneLoadingProgress, 1.0f);
     if (activeIndex >= 0 && static_cast<size_t>(activeIndex) < group.size())
         MakeActive(group[static_cast<size_t>(activeIndex)].sceneName);
+}
+
+void GameLoadingScreen::AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group)
+{
+    // A memory's constellation announces the level of its group itself when it starts; a level loaded
+    // without one is announced here, once, as opened directly.
+    if (!engine::FindObjectsOfType<HolmConstellation>(true).empty())
+        return;
+    for (const AssetBundleSceneReference& scene : group)
+    {
+        HolmData* holm = SceneLoaderManager::GetHolmBySceneName(scene.sceneName);
+        if (holm && holm->sceneRef.IsSceneOpen())
+        {
+            EventExtensions::CallSafe(HolmConstellation::OnLoadedNewHolm, holm,
+                                      HolmConstellation::LoadState::Direct);
+            return;
+        }
+    }
 }
 
 void GameLoadingScreen::Show(const engine::Ref<ManualAnimation>& display, float progress)

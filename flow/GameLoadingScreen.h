@@ -148,6 +148,9 @@ private:
                                             float minimumTime);
     engine::Routine LoadAllScenesParallel(std::vector<AssetBundleSceneReference> group, int32_t activeIndex,
                                           float minimumTime);
+    /// Raises `HolmConstellation.OnLoadedNewHolm` (`Direct`) for the group's level, unless a
+    /// constellation is open to announce it.
+    static void AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group);
     static void Show(const engine::Ref<ManualAnimation>& display, float progress);
     static void MakeActive(const std::string& sceneName);
     /// Asks for a group through the catalogue's loading scene; an error without a catalogue.

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "flow/ContentBundleManager.h"
 #include "flow/GameLoadingScreen.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MemorySequenceData.h"
@@ -305,4 +306,45 @@ TEST_F(GameLoadingScreenTest, ALoadKeepsOnlyGlobalsThePersistentSceneAndTheLoadi
         const engine::Scene scene = engine::SceneManager::CreateScene(c.name);
         EXPECT_EQ(GameLoadingScreen::ShouldBeDestroyed(scene), c.destroyed);
     }
+}
+
+TEST_F(GameLoadingScreenTest, ALoadedLevelIsAnnouncedOnceAsOpenedDirectlyAfterTheGroupHasLoaded)
+{
+    std::vector<std::pair<holms::HolmData*, holms::HolmConstellation::LoadState>> announced;
+    holms::HolmConstellation::OnLoadedNewHolm.Add(
+        owner(),
+        [&](holms::HolmData* holm, holms::HolmConstellation::LoadState state)
+        {
+            announced.emplace_back(holm, state);
+            events.push_back("Announced");
+            EXPECT_TRUE(holm->sceneRef.IsSceneOpen());
+        });
+
+    GameLoadingScreen::LoadIntoHolm(catalogue->b);
+    RunLoad();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, catalogue->b);
+    EXPECT_EQ(announced[0].second, holms::HolmConstellation::LoadState::Direct);
+    EXPECT_EQ(events, (std::vector<std::string>{"Started", "Shown", "Globals", "Finished Memory_One Holm_B",
+                                                "Announced", "Completely"}));
+
+    // Scenes that are no level announce nothing.
+    announced.clear();
+    GameLoadingScreen::LoadStartScene();
+    RunLoad();
+    GameLoadingScreen::LoadIntoOverworld(false);
+    RunLoad();
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(GameLoadingScreenTest, AnOpenConstellationIsLeftToAnnounceItsLevel)
+{
+    int announced = 0;
+    holms::HolmConstellation::OnLoadedNewHolm.Add(
+        owner(), [&](holms::HolmData*, holms::HolmConstellation::LoadState) { ++announced; });
+    owner();
+    keeper->AddComponent<holms::HolmConstellation>();
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    RunLoad();
+    EXPECT_EQ(announced, 0);
 }
