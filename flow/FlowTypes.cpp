@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
+#include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
@@ -13,10 +14,12 @@
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/HolmData.h"
+#include "flow/HolmIntroManager.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
@@ -29,6 +32,7 @@
 #include "flow/MemorySequenceData.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
+#include "flow/SnapshotHelper.h"
 
 namespace holms
 {
@@ -61,6 +65,13 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(LoadHolmButton);
     REGISTER_COMPONENT(LoadLevelFromAnimation);
     REGISTER_COMPONENT(SceneManagerOrganiser);
+    REGISTER_COMPONENT(HolmIntroManager);
+    REGISTER_COMPONENT(EndLevelFromAnimation);
+    REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);
+    REGISTER_COMPONENT(AnimTrigger_AllowLoadNextLevel);
+    REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);
+    REGISTER_COMPONENT(AnimTrigger_ConstellationClouds);
+    REGISTER_COMPONENT(SnapshotHelper);
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);
