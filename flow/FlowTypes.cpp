@@ -1,9 +1,12 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/AnimTriggers.h"
@@ -17,12 +20,15 @@
 #include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
+#include "flow/GlobalGameBlueprints.h"
 #include "flow/GlobalGameSettings.h"
+#include "flow/GlobalsSceneControl.h"
 #include "flow/HolmData.h"
 #include "flow/HolmIntroManager.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/LoadFirstScene.h"
 #include "flow/LoadHolmButton.h"
 #include "flow/LoadLevelFromAnimation.h"
 #include "flow/LoadResources.h"
@@ -72,9 +78,16 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);
     REGISTER_COMPONENT(AnimTrigger_ConstellationClouds);
     REGISTER_COMPONENT(SnapshotHelper);
+    REGISTER_DATA_ASSET(GlobalGameBlueprints);
+    REGISTER_COMPONENT(GlobalsSceneControl);
+    REGISTER_COMPONENT(LoadFirstScene);
+    engine::StartupHooks::AddAfterFirstSceneLoad("GlobalGameBlueprints",
+                                                 &GlobalGameBlueprints::CreateBlueprintsOnLoad);
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);
+    REGISTER_COMPONENT(engine::Slider);
+    REGISTER_DATA_ASSET(engine::ShaderVariantCollection);
 }
 
 }  // namespace holms
