@@ -12,6 +12,7 @@
 #include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
 #include "flow/DemoBuildData.h"
+#include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
 #include "flow/DisableStateMachineInAct.h"
@@ -81,6 +82,7 @@ void RegisterFlowTypes()
     REGISTER_DATA_ASSET(GlobalGameBlueprints);
     REGISTER_COMPONENT(GlobalsSceneControl);
     REGISTER_COMPONENT(LoadFirstScene);
+    REGISTER_COMPONENT(DestroyOnSceneChange);
     engine::StartupHooks::AddAfterFirstSceneLoad("GlobalGameBlueprints",
                                                  &GlobalGameBlueprints::CreateBlueprintsOnLoad);
     // The UI stand-ins the loading scene is made of.

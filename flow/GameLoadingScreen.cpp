@@ -19,6 +19,7 @@
 #include "flow/SceneLoaderManager.h"
 #include "foundation/EventExtensions.h"
 #include "foundation/ListComparisons.h"
+#include "foundation/TaskRunner.h"
 
 namespace holms
 {
@@ -37,6 +38,7 @@ const int kResetHook = engine::Engine::AddResetHook(
         GameLoadingScreen::doSnapshotLoading = false;
         GameLoadingScreen::loadingRoutine = {};
         GameLoadingScreen::SetLastHolmRequested(nullptr);
+        GameLoadingScreen::CaptureFrame({});
     });
 
 const int32_t kAlphaParameter = engine::Animator::StringToHash("Alpha");
@@ -265,9 +267,59 @@ void GameLoadingScreen::Awake()
     showsLoad = true;
     if (engine::CanvasGroup* group = fadeGroup.Get())
         group->alpha = 0.0f;
-    if (engine::Graphic* panel = panelToTint.Get())
-        panel->color = doSnapshotLoading ? ssColour : fadeColor;
+    TintPanel();
     loadingRoutine = StartRoutine(RunLoadingTask());
+}
+
+void GameLoadingScreen::TintPanel()
+{
+    engine::Graphic* panel = panelToTint.Get();
+    if (!panel)
+        return;
+    engine::Color reverse;
+    if (_lastFrameCapture)
+    {
+        // The captured frame shows through a white panel.
+        panel->color = engine::Color::White();
+        reverse = engine::Color::Black();
+    }
+    else if (doSnapshotLoading)
+    {
+        panel->color = ssColour;
+        reverse = fadeColor;
+    }
+    else
+    {
+        panel->color = fadeColor;
+        reverse = ssColour;
+    }
+    TaskRunner::CallbackThisFrame(
+        this, [this, reverse] { EpicColourTinterUtils::SafeSetColour(useReverseColour.Get(), reverse); });
+}
+
+void GameLoadingScreen::OnDestroy()
+{
+    CaptureFrame({});
+}
+
+void GameLoadingScreen::CaptureFrame(const std::vector<engine::Camera*>& cameras)
+{
+    if (engine::RenderTexture* previous = _lastFrameCapture.Get())
+        engine::RenderTexture::ReleaseTemporary(previous);
+    _lastFrameCapture = nullptr;
+    if (cameras.empty() || !cameras.front())
+        return;
+    engine::RenderTexture* capture = engine::RenderTexture::GetTemporary(
+        cameras.front()->GetPixelWidth(), cameras.front()->GetPixelHeight(), 0);
+    _lastFrameCapture = capture;
+    for (engine::Camera* camera : cameras)
+    {
+        if (!camera || camera->targetTexture)
+            continue;
+        camera->targetTexture = capture;
+        camera->Render();
+        camera->targetTexture = nullptr;
+    }
 }
 
 void GameLoadingScreen::Start()
@@ -282,6 +334,8 @@ void GameLoadingScreen::Update()
     maxCount = std::max(maxCount, ContentBundleManager::GetInProgressOperations());
     if (maxCount > 0)
         Show(loadingProgressDisplay, ContentBundleManager::EstimateFullProgress());
+    if (engine::Text* text = debugText.Get())
+        text->SetEnabled(false);
 }
 
 engine::Routine GameLoadingScreen::RunLoadingTask()
@@ -309,6 +363,16 @@ engine::Routine GameLoadingScreen::RunLoadingTask()
         UnloadBundleForScene(name);
     }
     co_await engine::NextFrame{};
+
+    if (NeedsMemoryWarmUp(group))
+    {
+        co_await engine::NextFrame{};
+        if (HolmData* holm = lastHolmRequested(); holm && holm->memory())
+        {
+            if (engine::ShaderVariantCollection* shaders = holm->memory()->shadersToPreloadForSequence.Get())
+                shaders->WarmUp();
+        }
+    }
 
     co_await LoadGlobalsScene();
     co_await engine::NextFrame{};
@@ -487,6 +551,20 @@ engine::Routine GameLoadingScreen::LoadAllScenesParallel(std::vector<AssetBundle
     Show(sceneLoadingProgress, 1.0f);
     if (activeIndex >= 0 && static_cast<size_t>(activeIndex) < group.size())
         MakeActive(group[static_cast<size_t>(activeIndex)].sceneName);
+}
+
+bool GameLoadingScreen::NeedsMemoryWarmUp(const std::vector<AssetBundleSceneReference>& group)
+{
+    const HolmData* holm = lastHolmRequested();
+    const MemorySequenceData* memory = holm ? holm->memory() : nullptr;
+    if (!memory)
+        return false;
+    const engine::ShaderVariantCollection* shaders = memory->shadersToPreloadForSequence.Get();
+    if (!shaders || shaders->IsWarmedUp())
+        return false;
+    return std::any_of(group.begin(), group.end(),
+                       [memory](const AssetBundleSceneReference& scene)
+                       { return scene.sceneName == memory->constellationSceneRef.sceneName; });
 }
 
 void GameLoadingScreen::AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group)

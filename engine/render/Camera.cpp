@@ -62,6 +62,12 @@ Camera* Camera::GetMain()
     return nullptr;
 }
 
+void Camera::Render()
+{
+    ++renderCount;
+    lastRenderTarget = targetTexture;
+}
+
 int Camera::GetPixelWidth() const
 {
     const float width = static_cast<float>(Screen::GetWidth()) * rect.width;
