@@ -40,6 +40,8 @@
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
 #include "flow/SnapshotHelper.h"
+#include "flow/SnapshotInteractiveObject.h"
+#include "flow/TriggerAnimationOnSnapshotResolve.h"
 
 namespace holms
 {
@@ -79,6 +81,8 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);
     REGISTER_COMPONENT(AnimTrigger_ConstellationClouds);
     REGISTER_COMPONENT(SnapshotHelper);
+    REGISTER_COMPONENT(SnapshotInteractiveObject);
+    REGISTER_COMPONENT(TriggerAnimationOnSnapshotResolve);
     REGISTER_DATA_ASSET(GlobalGameBlueprints);
     REGISTER_COMPONENT(GlobalsSceneControl);
     REGISTER_COMPONENT(LoadFirstScene);
