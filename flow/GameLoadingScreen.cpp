@@ -364,14 +364,11 @@ engine::Routine GameLoadingScreen::RunLoadingTask()
     }
     co_await engine::NextFrame{};
 
-    if (NeedsMemoryWarmUp(group))
+    if (engine::Ref<engine::ShaderVariantCollection> shaders = MemoryShadersToWarmUp(group))
     {
         co_await engine::NextFrame{};
-        if (HolmData* holm = lastHolmRequested(); holm && holm->memory())
-        {
-            if (engine::ShaderVariantCollection* shaders = holm->memory()->shadersToPreloadForSequence.Get())
-                shaders->WarmUp();
-        }
+        if (engine::ShaderVariantCollection* collection = shaders.Get())
+            collection->WarmUp();
     }
 
     co_await LoadGlobalsScene();
@@ -553,18 +550,19 @@ engine::Routine GameLoadingScreen::LoadAllScenesParallel(std::vector<AssetBundle
         MakeActive(group[static_cast<size_t>(activeIndex)].sceneName);
 }
 
-bool GameLoadingScreen::NeedsMemoryWarmUp(const std::vector<AssetBundleSceneReference>& group)
+engine::Ref<engine::ShaderVariantCollection> GameLoadingScreen::MemoryShadersToWarmUp(
+    const std::vector<AssetBundleSceneReference>& group)
 {
     const HolmData* holm = lastHolmRequested();
     const MemorySequenceData* memory = holm ? holm->memory() : nullptr;
-    if (!memory)
-        return false;
-    const engine::ShaderVariantCollection* shaders = memory->shadersToPreloadForSequence.Get();
+    engine::ShaderVariantCollection* shaders = memory ? memory->shadersToPreloadForSequence.Get() : nullptr;
     if (!shaders || shaders->IsWarmedUp())
-        return false;
-    return std::any_of(group.begin(), group.end(),
-                       [memory](const AssetBundleSceneReference& scene)
-                       { return scene.sceneName == memory->constellationSceneRef.sceneName; });
+        return nullptr;
+    const bool constellationInGroup =
+        std::any_of(group.begin(), group.end(),
+                    [memory](const AssetBundleSceneReference& scene)
+                    { return scene.sceneName == memory->constellationSceneRef.sceneName; });
+    return constellationInGroup ? shaders : nullptr;
 }
 
 void GameLoadingScreen::AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group)

@@ -16,6 +16,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -182,8 +183,10 @@ private:
 
     /// Chooses the panel's and the reverse colour for this load.
     void TintPanel();
-    /// Warms up the shaders of the requested level's memory when its constellation is in the group.
-    static bool NeedsMemoryWarmUp(const std::vector<AssetBundleSceneReference>& group);
+    /// The shaders of the requested level's memory, when they are not warm yet and its constellation is
+    /// in the group; else none.
+    static engine::Ref<engine::ShaderVariantCollection> MemoryShadersToWarmUp(
+        const std::vector<AssetBundleSceneReference>& group);
 
     static inline engine::Ref<engine::RenderTexture> _lastFrameCapture;
     static inline engine::Ref<HolmData> _previouslyLoadedHolm;
