@@ -8,24 +8,27 @@ namespace holms
 {
 class AssetBundleSceneReference;
 
-/// The start-up's sound: made by the boot before the "Globals" scene opens, it starts the intro ambience
-/// as soon as that scene has loaded (before any scene's music director exists) and removes its object
-/// once the first scene group has loaded. Kept across scene loads until then.
+/// Starts the intro's ambience loop as soon as the global scene has loaded at start-up, before any
+/// scene's director exists; it survives scene loads and removes itself when the first scene group has
+/// loaded (the intro's director then carries the loop on).
 class BootAudio : public engine::Behaviour
 {
 public:
     void Awake() override;
     void OnDestroy() override;
 
+    template <class V>
+    void Fields(V& /*v*/)
+    {
+    }
+
     static constexpr const char* AMBIENCE_PLAYLIST_CONTROLLER_NAME = "PlaylistControllerAmbience";
     static constexpr const char* AMBIENCE_PLAYLIST_NAME = "IntroAmbience";
-    static constexpr const char* INTRO_AMBIENCE_LOOP = "Intro_Loop";
+    static constexpr const char* AMBIENCE_TRACK = "Intro_Loop";
 
 private:
     void OnGlobalSceneLoaded();
     void OnLoadSceneFinished(std::vector<AssetBundleSceneReference> scenes);
-
-    bool subscribed = false;
 };
 
 }  // namespace holms
