@@ -36,6 +36,7 @@
 #include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
+#include "stagetime/SendFsmEventOnEnterMarker.h"
 #include "stagetime/SimpleStageTimeAnimator.h"
 #include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/SpecialSyncMarker.h"
@@ -55,6 +56,7 @@
 #include "stagetime/StageTimeLayerAnimator.h"
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectActivationArea.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimeRotator.h"
@@ -66,6 +68,7 @@
 #include "stagetime/StageTimeTrailRenderer.h"
 #include "stagetime/StageTimeTransition.h"
 #include "stagetime/StageTimeTranslate.h"
+#include "stagetime/StageTimeTriggerVolume.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TimeAccumulator.h"
@@ -97,6 +100,9 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeHoldSyncronisation);
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
+    REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(StageTimeObjectActivationArea);
+    REGISTER_COMPONENT(StageTimeTriggerVolume);
     REGISTER_COMPONENT(AltTimeManager);
     REGISTER_COMPONENT(StageTimeLerpMarker);
     REGISTER_COMPONENT(SplineSlowMotionControl);
