@@ -37,6 +37,7 @@
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
 #include "stagetime/SendFsmEventOnEnterMarker.h"
+#include "stagetime/ShiftStageTimeOnInteract.h"
 #include "stagetime/SimpleStageTimeAnimator.h"
 #include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/SpecialSyncMarker.h"
@@ -73,6 +74,7 @@
 #include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TimeAccumulator.h"
 #include "stagetime/TrailerInputManager.h"
+#include "stagetime/UITimeTextDisplay.h"
 
 namespace holms
 {
@@ -101,6 +103,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(UITimeTextDisplay);
+    REGISTER_COMPONENT(ShiftStageTimeOnInteract);
     REGISTER_COMPONENT(StageTimeObjectActivationArea);
     REGISTER_COMPONENT(StageTimeTriggerVolume);
     REGISTER_COMPONENT(AltTimeManager);
