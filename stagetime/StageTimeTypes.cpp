@@ -26,6 +26,7 @@
 #include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/PlaySoundAtTime.h"
+#include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/RecordedLoopingStageTimeParticles.h"
 #include "stagetime/RecordedParticleLoop.h"
 #include "stagetime/RecordedStageTimePhysicsData.h"
@@ -75,6 +76,7 @@
 #include "stagetime/TimeAccumulator.h"
 #include "stagetime/TrailerInputManager.h"
 #include "stagetime/UITimeTextDisplay.h"
+#include "stagetime/VHSEffectOnRewind.h"
 
 namespace holms
 {
@@ -103,6 +105,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(VHSEffectOnRewind);
+    REGISTER_COMPONENT(RadialTimeShimmerEffect);
     REGISTER_COMPONENT(UITimeTextDisplay);
     REGISTER_COMPONENT(ShiftStageTimeOnInteract);
     REGISTER_COMPONENT(StageTimeObjectActivationArea);
