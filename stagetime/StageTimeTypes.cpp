@@ -6,6 +6,9 @@
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/AnimationAccumulator.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
+#include "stagetime/ColorGradeStageTimeBlock.h"
+#include "stagetime/ColorGradeStageTimeDelta.h"
+#include "stagetime/ColorGradeStageTimeSpeed.h"
 #include "stagetime/CurveSpinBuildup.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmissionToggleTimeParticles.h"
@@ -105,6 +108,9 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(ColorGradeStageTimeSpeed);
+    REGISTER_COMPONENT(ColorGradeStageTimeBlock);
+    REGISTER_COMPONENT(ColorGradeStageTimeDelta);
     REGISTER_COMPONENT(VHSEffectOnRewind);
     REGISTER_COMPONENT(RadialTimeShimmerEffect);
     REGISTER_COMPONENT(UITimeTextDisplay);
