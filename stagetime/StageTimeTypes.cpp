@@ -77,6 +77,7 @@
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
 #include "stagetime/TimeAccumulator.h"
+#include "stagetime/TimePauseDistortEffect.h"
 #include "stagetime/TrailerInputManager.h"
 #include "stagetime/UITimeTextDisplay.h"
 #include "stagetime/VHSEffectOnRewind.h"
@@ -108,6 +109,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(TimePauseDistortEffect);
     REGISTER_COMPONENT(ColorGradeStageTimeSpeed);
     REGISTER_COMPONENT(ColorGradeStageTimeBlock);
     REGISTER_COMPONENT(ColorGradeStageTimeDelta);
