@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
+#include "rendering/ParticleAnimControl.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -80,6 +81,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(SceneLightingController);
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
+    REGISTER_COMPONENT(ParticleAnimControl);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

@@ -15,6 +15,7 @@
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/EnableBehaviourBetweenTimes.h"
 #include "stagetime/GlitchTimeZones.h"
+#include "stagetime/HoldMomentAudioPlayer.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/KeyFramedSpin.h"
 #include "stagetime/LoopingParticlesSyncTimeHack.h"
@@ -109,6 +110,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(HoldMomentAudioPlayer);
     REGISTER_COMPONENT(TimePauseDistortEffect);
     REGISTER_COMPONENT(ColorGradeStageTimeSpeed);
     REGISTER_COMPONENT(ColorGradeStageTimeBlock);
