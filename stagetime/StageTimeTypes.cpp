@@ -80,6 +80,8 @@
 #include "stagetime/TimeAccumulator.h"
 #include "stagetime/TimePauseDistortEffect.h"
 #include "stagetime/TrailerInputManager.h"
+#include "stagetime/TrailerMusicControls.h"
+#include "stagetime/TrailerTimeManager.h"
 #include "stagetime/UITimeTextDisplay.h"
 #include "stagetime/VHSEffectOnRewind.h"
 
@@ -110,6 +112,8 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(TrailerTimeManager);
+    REGISTER_COMPONENT(TrailerMusicControls);
     REGISTER_COMPONENT(HoldMomentAudioPlayer);
     REGISTER_COMPONENT(TimePauseDistortEffect);
     REGISTER_COMPONENT(ColorGradeStageTimeSpeed);
