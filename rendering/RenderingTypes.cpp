@@ -10,6 +10,7 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
 #include "rendering/ParticleAnimControl.h"
@@ -82,6 +83,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
     REGISTER_COMPONENT(ParticleAnimControl);
+    REGISTER_COMPONENT(AnimateSpriteSheet);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

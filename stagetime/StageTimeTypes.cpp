@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "stagetime/AltTimeManager.h"
+#include "stagetime/AnimateSpriteSheetStageTime.h"
 #include "stagetime/AnimationAccumulator.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
 #include "stagetime/ColorGradeStageTimeBlock.h"
@@ -112,6 +113,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(AnimateSpriteSheetStageTime);
     REGISTER_COMPONENT(TrailerTimeManager);
     REGISTER_COMPONENT(TrailerMusicControls);
     REGISTER_COMPONENT(HoldMomentAudioPlayer);
