@@ -49,6 +49,7 @@
 #include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SpeedBoostedAnimator.h"
 #include "stagetime/SplineSlowMotionControl.h"
+#include "stagetime/StageTimeAnimatedSplineMesh.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "stagetime/StageTimeAudioEventRangePlayer.h"
@@ -113,6 +114,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(StageTimeAnimatedSplineMesh);
     REGISTER_COMPONENT(AnimateSpriteSheetStageTime);
     REGISTER_COMPONENT(TrailerTimeManager);
     REGISTER_COMPONENT(TrailerMusicControls);
