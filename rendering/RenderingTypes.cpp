@@ -30,6 +30,7 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/WorldBouyancyController.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
@@ -84,6 +85,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(SkyboxController);
     REGISTER_COMPONENT(ParticleAnimControl);
     REGISTER_COMPONENT(AnimateSpriteSheet);
+    REGISTER_COMPONENT(WorldBouyancyController);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

@@ -14,9 +14,12 @@
 #include "splines/MidSplineBranch.h"
 #include "splines/NodedGeometry.h"
 #include "splines/NodedGeometryGroup.h"
+#include "splines/SimpleSplineLightingControls.h"
 #include "splines/SplineAudioVisualiser.h"
 #include "splines/SplineCurveScaleMultModifier.h"
 #include "splines/SplineDrivenProps.h"
+#include "splines/SplineLightingControlPoint.h"
+#include "splines/SplineLightingControls.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
 #include "splines/SplineMeshMatchStartEndObjects.h"
@@ -69,6 +72,9 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(NodedGeometry);
     REGISTER_COMPONENT(LineRendererSpline);
     REGISTER_COMPONENT(HighlightSpline);
+    REGISTER_COMPONENT(SplineLightingControlPoint);
+    REGISTER_COMPONENT(SplineLightingControls);
+    REGISTER_COMPONENT(SimpleSplineLightingControls);
     REGISTER_COMPONENT(SplineMeshMatchStartEndObjects);
     REGISTER_COMPONENT(SplineCurveScaleMultModifier);
     REGISTER_COMPONENT(ToggleMeshUpdating);
