@@ -79,6 +79,7 @@
 #include "stagetime/StageTimeTriggerVolume.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
+#include "stagetime/SyncFudgersFromMarkers.h"
 #include "stagetime/TimeAccumulator.h"
 #include "stagetime/TimePauseDistortEffect.h"
 #include "stagetime/TrailerInputManager.h"
@@ -114,6 +115,7 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
     REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(SyncFudgersFromMarkers);
     REGISTER_COMPONENT(StageTimeAnimatedSplineMesh);
     REGISTER_COMPONENT(AnimateSpriteSheetStageTime);
     REGISTER_COMPONENT(TrailerTimeManager);
