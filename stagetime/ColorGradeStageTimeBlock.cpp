@@ -4,10 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
-#include "foundation/SceneObjectUtils.h"
 #include "input/HolmInputManager.h"
+#include "stagetime/MainCameraEffect.h"
 #include "stagetime/StageTimeController_Interaction.h"
 #include "stagetime/StageTimeManager.h"
 
@@ -20,10 +19,7 @@ void ColorGradeStageTimeBlock::Start()
 
 void ColorGradeStageTimeBlock::EditMode_Link()
 {
-    engine::Camera* camera = engine::Camera::GetMain();
-    _colorGradeScript.Reset(
-        camera ? SceneObjectUtils::GetOrAddComponent<engine::ColorGradingEffect>(camera->GetGameObject())
-               : nullptr);
+    _colorGradeScript.Reset(FindOrAddOnMainCamera<engine::ColorGradingEffect>());
 }
 
 void ColorGradeStageTimeBlock::Update()

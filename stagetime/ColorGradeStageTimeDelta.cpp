@@ -3,25 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "stagetime/MainCameraEffect.h"
 #include "stagetime/StageTimeManager.h"
 
 namespace holms
 {
 void ColorGradeStageTimeDelta::PlayMode_Initialise()
 {
-    engine::Camera* camera = engine::Camera::GetMain();
-    if (!camera)
-        return;
-    engine::GameObject* object = camera->GetGameObject();
-    engine::ColorGradingEffect* effect = object->GetComponent<engine::ColorGradingEffect>();
-    if (!effect)
-        effect = object->AddComponent<engine::ColorGradingEffect>();
+    engine::ColorGradingEffect* effect = FindOrAddOnMainCamera<engine::ColorGradingEffect>();
     _colorGradeScript.Reset(effect);
-    effect->lutTexture = pausedLUT;
+    if (effect)
+        effect->lutTexture = pausedLUT;
 }
 
 void ColorGradeStageTimeDelta::PlayMode_Update()

@@ -2,26 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "flow/GlobalGameSettings.h"
-#include "foundation/SceneObjectUtils.h"
 #include "input/HolmInputManager.h"
 #include "input/InputManager.h"
+#include "stagetime/MainCameraEffect.h"
 #include "stagetime/StageTimeManager.h"
 
 namespace holms
 {
-namespace
-{
-engine::ColorGradingEffect* FindOrAddOnMainCamera()
-{
-    engine::Camera* camera = engine::Camera::GetMain();
-    return camera ? SceneObjectUtils::GetOrAddComponent<engine::ColorGradingEffect>(camera->GetGameObject())
-                  : nullptr;
-}
-}  // namespace
-
 engine::AnimationCurve ColorGradeStageTimeSpeed::DefaultBlendPower()
 {
     return engine::AnimationCurve({engine::Keyframe(-1.0f, 1.0f, 0.0f, 0.0f),
@@ -44,7 +33,7 @@ void ColorGradeStageTimeSpeed::OnDestroy()
 
 void ColorGradeStageTimeSpeed::EditMode_Link()
 {
-    _colorGradeScript.Reset(FindOrAddOnMainCamera());
+    _colorGradeScript.Reset(FindOrAddOnMainCamera<engine::ColorGradingEffect>());
 }
 
 void ColorGradeStageTimeSpeed::InputManager_OnInputBegin()

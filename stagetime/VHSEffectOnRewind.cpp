@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "flow/GlobalGameSettings.h"
-#include "foundation/SceneObjectUtils.h"
+#include "stagetime/MainCameraEffect.h"
 #include "stagetime/StageTimeManager.h"
 
 namespace holms
@@ -14,11 +13,7 @@ namespace holms
 VHSRewindFilter* VHSEffectOnRewind::rewindEffect()
 {
     if (!_rewindEffect)
-    {
-        if (engine::Camera* camera = engine::Camera::GetMain())
-            _rewindEffect.Reset(
-                SceneObjectUtils::GetOrAddComponent<VHSRewindFilter>(camera->GetGameObject()));
-    }
+        _rewindEffect.Reset(FindOrAddOnMainCamera<VHSRewindFilter>());
     return _rewindEffect.Get();
 }
 

@@ -14,6 +14,7 @@
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeController_Interaction.h"
 #include "stagetime/StageTimeManager.h"
+#include "tests/stagetime/SceneTestSupport.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
 
@@ -37,9 +38,7 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         level = std::make_unique<StageTimeTestLevel>(true, 10.0f);
-        camera = engine::GameObject::Create("Camera", level->scene);
-        camera->SetTag(engine::Camera::kMainCameraTag);
-        camera->AddComponent<engine::Camera>();
+        camera = stagetimetest::MakeMainCamera(level->scene);
     }
 
     engine::ColorGradingEffect* Effect() const { return camera->GetComponent<engine::ColorGradingEffect>(); }

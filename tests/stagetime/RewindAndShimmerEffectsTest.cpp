@@ -9,6 +9,7 @@
 #include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/VHSEffectOnRewind.h"
+#include "tests/stagetime/SceneTestSupport.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
 
@@ -30,9 +31,7 @@ protected:
     {
         EngineTest::SetUp();
         level = std::make_unique<StageTimeTestLevel>(false, 100.0f);
-        engine::GameObject* cameraObject = engine::GameObject::Create("Camera", level->scene);
-        cameraObject->SetTag(engine::Camera::kMainCameraTag);
-        cameraObject->AddComponent<engine::Camera>();
+        stagetimetest::MakeMainCamera(level->scene);
         effect = engine::GameObject::Create("Rewind", level->scene)->AddComponent<VHSEffectOnRewind>();
         effect->blendCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         effect->cryptageCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f);

@@ -17,6 +17,7 @@
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
+#include "tests/stagetime/SceneTestSupport.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -49,9 +50,7 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetIsPlaying(true);
         level = std::make_unique<StageTimeTestLevel>(true, 10.0f);
-        camera = engine::GameObject::Create("Camera", level->scene);
-        camera->SetTag(engine::Camera::kMainCameraTag);
-        camera->AddComponent<engine::Camera>();
+        camera = stagetimetest::MakeMainCamera(level->scene);
         acts = engine::GameObject::Create("Acts", level->scene)->AddComponent<ActManager>();
         acts->currentAct(Act::Act1);
         // A world reset puts the game state back to its first state, which is neither a snapshot nor a

@@ -15,22 +15,14 @@
 #include "stagetime/TrailerInputManager.h"
 #include "stagetime/TrailerMusicControls.h"
 #include "tests/input/InputTestLevel.h"
+#include "tests/stagetime/SceneTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace holms
 {
 namespace
 {
-class RecordEntry : public engine::FsmStateAction
-{
-public:
-    RecordEntry(std::string name, std::vector<std::string>* list) : name(std::move(name)), list(list) {}
-    void OnEnter() override { list->push_back(name); }
-
-    std::string name;
-    std::vector<std::string>* list = nullptr;
-};
-
+using stagetimetest::RecordEntry;
 using Key = TrailerTimeManager::TimeKey;
 
 // Key 0 at 0 s plays stage time at speed 1 with no blend; key 1 at 10 s blends linearly to speed 2
