@@ -74,6 +74,12 @@ void TimePauseDistortEffect::Awake()
                                                 &TimePauseDistortEffect::InteractionZone_OnEndedInteractive);
 }
 
+void TimePauseDistortEffect::Start()
+{
+    if (!_postEffect)
+        LinkToCamera();
+}
+
 void TimePauseDistortEffect::OnDestroy()
 {
     AltTimeManager::OnEnabledGlitchTime.Remove(this,

@@ -54,6 +54,8 @@ public:
     /// the camera's image effect (added when missing), and listens to glitch time, the pause menu and
     /// the interaction zones.
     void Awake() override;
+    /// A camera that came later in the same load than this component is taken now.
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 

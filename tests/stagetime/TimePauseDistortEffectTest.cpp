@@ -271,5 +271,17 @@ TEST_F(TimePauseDistortEffectTest, AMissingOffMaterialIsReportedAndAnEmptyOneIsD
     EXPECT_EQ(effect->GetShaderMaterial()->GetColor(kDepthColor), engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
 }
 
+TEST_F(TimePauseDistortEffectTest, ACameraMadeAfterTheEffectIsTakenWhenTheEffectStarts)
+{
+    camera->SetTag("Untagged");
+    TimePauseDistortEffect* effect = MakeEffect();
+    EXPECT_FALSE(effect->_postEffect);
+    engine::GameObject* later = stagetimetest::MakeMainCamera(level->scene);
+    Step();
+    ASSERT_TRUE(effect->_postEffect);
+    EXPECT_EQ(effect->_postEffect->GetGameObject(), later);
+    EXPECT_EQ(effect->_postEffect->shaderMat.Get(), effect->GetShaderMaterial());
+}
+
 }  // namespace
 }  // namespace holms
