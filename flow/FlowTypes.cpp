@@ -16,7 +16,10 @@
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
+#include "flow/HolmStarClusterGroup.h"
+#include "flow/HolmStarOrbitingPair.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
@@ -27,6 +30,7 @@
 #include "flow/LoadToOverworldMap.h"
 #include "flow/LoadToScene.h"
 #include "flow/MemorySequenceData.h"
+#include "flow/OrbitingStar.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
 
@@ -61,6 +65,11 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(LoadHolmButton);
     REGISTER_COMPONENT(LoadLevelFromAnimation);
     REGISTER_COMPONENT(SceneManagerOrganiser);
+    // The constellation between the levels of a memory.
+    REGISTER_COMPONENT(HolmConstellation);
+    REGISTER_COMPONENT(OrbitingStar);
+    REGISTER_COMPONENT(HolmStarOrbitingPair);
+    REGISTER_COMPONENT(HolmStarClusterGroup);
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);
