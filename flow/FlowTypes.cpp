@@ -4,6 +4,7 @@
 #include "engine/fsm/FsmTypes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "flow/AchievementsManager.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/BigOldListOfSceneRefrences.h"
@@ -33,6 +34,11 @@
 #include "flow/OrbitingStar.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
+#include "flow/UnlockAchievementOnActivated.h"
+#include "flow/UnlockBlockRemovedAchievement.h"
+#include "flow/UnlockFinishGameAchievement.h"
+#include "flow/UnlockHoldMomentAchievement.h"
+#include "flow/UnlockViewMomentXTimesAchievement.h"
 
 namespace holms
 {
@@ -70,6 +76,14 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(OrbitingStar);
     REGISTER_COMPONENT(HolmStarOrbitingPair);
     REGISTER_COMPONENT(HolmStarClusterGroup);
+    // Achievements, and the start-up hook that watches for the end of the game.
+    REGISTER_COMPONENT(AchievementsManager);
+    REGISTER_COMPONENT(UnlockAchievementOnActivated);
+    REGISTER_COMPONENT(UnlockBlockRemovedAchievement);
+    REGISTER_COMPONENT(UnlockHoldMomentAchievement);
+    REGISTER_COMPONENT(UnlockViewMomentXTimesAchievement);
+    REGISTER_COMPONENT(UnlockFinishGameAchievement);
+    UnlockFinishGameAchievement::RegisterStartHook();
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);
