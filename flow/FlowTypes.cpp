@@ -8,6 +8,9 @@
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/BigOldListOfSceneRefrences.h"
+#include "flow/ConstellationLineData.h"
+#include "flow/ConstellationStarAnimator.h"
+#include "flow/ConstellationStarLines.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
@@ -18,6 +21,8 @@
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/HolmConstellation.h"
+#include "flow/HolmConstellationMirror.h"
+#include "flow/HolmConstellationPositionManager.h"
 #include "flow/HolmData.h"
 #include "flow/HolmStarClusterGroup.h"
 #include "flow/HolmStarOrbitingPair.h"
@@ -76,6 +81,11 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(OrbitingStar);
     REGISTER_COMPONENT(HolmStarOrbitingPair);
     REGISTER_COMPONENT(HolmStarClusterGroup);
+    REGISTER_COMPONENT(HolmConstellationPositionManager);
+    REGISTER_COMPONENT(HolmConstellationMirror);
+    REGISTER_DATA_ASSET(ConstellationLineData);
+    REGISTER_COMPONENT(ConstellationStarAnimator);
+    REGISTER_COMPONENT(ConstellationStarLines);
     // Achievements, and the start-up hook that watches for the end of the game.
     REGISTER_COMPONENT(AchievementsManager);
     REGISTER_COMPONENT(UnlockAchievementOnActivated);
