@@ -49,6 +49,15 @@ void HolmConstellation::Awake()
 
 void HolmConstellation::Start()
 {
+    if (!resolveConstellationButton)
+        resolveConstellationButton = GetGameObject()->GetComponent<PressAndHoldButton>();
+    if (PressAndHoldButton* button = resolveConstellationButton.Get())
+    {
+        button->disableInteractionWhenInputManagerBlocked = true;
+        button->onComplete().Add(this, &HolmConstellation::OnResolveComplete);
+        button->onHeldDown().Add(this, &HolmConstellation::OnResolveHeld);
+        listenedButton = resolveConstellationButton;
+    }
     ActManager::OnActChanged.Add(this, &HolmConstellation::OnActChanged);
     subscribed = true;
 
@@ -90,6 +99,12 @@ void HolmConstellation::OnDestroy()
     if (subscribed)
         ActManager::OnActChanged.Remove(this, &HolmConstellation::OnActChanged);
     subscribed = false;
+    if (PressAndHoldButton* button = listenedButton.Get())
+    {
+        button->onComplete().Remove(this, &HolmConstellation::OnResolveComplete);
+        button->onHeldDown().Remove(this, &HolmConstellation::OnResolveHeld);
+    }
+    listenedButton = {};
     SingletonBehaviour<HolmConstellation>::OnDestroy();
 }
 
@@ -99,6 +114,20 @@ void HolmConstellation::OnActChanged(Act act)
     // inside it.
     const bool snapshot = IsInSnapshot();
     GetGameObject()->SetActive(act == Act::LevelIntro || act == Act::LevelOuttro || snapshot);
+    if (PressAndHoldButton* button = resolveConstellationButton.Get())
+        button->SetInteractable(snapshot);
+}
+
+void HolmConstellation::OnResolveComplete(PressAndHoldButton*, float)
+{
+    EventExtensions::CallSafe(OnSnapshotResolve);
+}
+
+void HolmConstellation::OnResolveHeld(PressAndHoldButton* button, float heldSeconds)
+{
+    const float duration = button ? button->holdDuration() : 0.0f;
+    EventExtensions::CallSafe(OnSnapshotResolutionChanged,
+                              duration > 0.0f ? heldSeconds / duration : heldSeconds);
 }
 
 // ---- The transition --------------------------------------------------------------------------------------

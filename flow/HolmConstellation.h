@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "flow/Act.h"
 #include "foundation/SingletonBehaviour.h"
+#include "ui/PressAndHoldButton.h"
 
 namespace holms
 {
@@ -86,6 +87,7 @@ public:
         v("triggerFromMap", triggerFromMap);
         v("beginHolmTransition", beginHolmTransition);
         v("intRemainingLevels", intRemainingLevels);
+        v("resolveConstellationButton", resolveConstellationButton);
         v("starClusterController", starClusterController);
         v("snapshotAnimator", snapshotAnimator);
         v("explodeTrigger", explodeTrigger);
@@ -110,6 +112,8 @@ public:
     int32_t triggerFromMap = 0;
     int32_t beginHolmTransition = 0;
     int32_t intRemainingLevels = engine::Animator::StringToHash("LevelsRemaining");
+    /// The press-and-hold button that resolves a snapshot; defaults to the one on the same object.
+    engine::Ref<PressAndHoldButton> resolveConstellationButton;
     /// The memory's star cluster; may be none.
     engine::Ref<HolmStarClusterGroup> starClusterController;
     engine::Ref<engine::Animator> snapshotAnimator;
@@ -120,6 +124,8 @@ public:
 private:
     engine::Routine RunUnloadingTask(engine::Ref<HolmData> oldHolm, engine::Ref<HolmData> nextHolm);
     void OnActChanged(Act act);
+    void OnResolveComplete(PressAndHoldButton* button, float heldSeconds);
+    void OnResolveHeld(PressAndHoldButton* button, float heldSeconds);
     void SetConstellationLevelFor(const HolmData* holm);
     /// Ends the routine's bookkeeping: no state, bundle unloads allowed again.
     void EndLoading();
@@ -130,6 +136,8 @@ private:
     bool allowActivation = false;
     engine::Ref<HolmData> _loadingNextHolm;
     bool subscribed = false;
+    /// The button whose events are heard.
+    engine::Ref<PressAndHoldButton> listenedButton;
 };
 ENUM_NAMES(HolmConstellation::State, NONE, UnloadingOldLevel, Loading)
 ENUM_NAMES(HolmConstellation::LoadState, Direct, InSequence)

@@ -18,6 +18,7 @@
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -43,6 +44,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(LocalisedUIText);
     REGISTER_COMPONENT(LocalisedUIImage);
     REGISTER_COMPONENT(ToggleForLanguage);
+    REGISTER_COMPONENT(PressAndHoldButton);
     REGISTER_COMPONENT(UILanguageDropdown);
     REGISTER_COMPONENT(CanvasGroupShowHideAnimator);
     REGISTER_COMPONENT(ShowHideCanvasManager);

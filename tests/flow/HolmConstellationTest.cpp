@@ -23,6 +23,7 @@
 #include "rendering/SceneLightingSettings.h"
 #include "tests/flow/LoadingTestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/PressAndHoldButton.h"
 
 using holms::HolmConstellation;
 using State = HolmConstellation::State;
@@ -373,4 +374,49 @@ TEST_F(HolmConstellationTest, TheSceneLightingInForceBeforeTheUnloadIsAppliedAga
         Step();
     EXPECT_FLOAT_EQ(engine::RenderSettings::Get().fogDensity, 0.25f);
     EXPECT_TRUE(engine::RenderSettings::Get().fog);
+}
+
+TEST_F(HolmConstellationTest, HoldingTheResolveButtonReportsTheFractionAndResolvesOnceOnlyInASnapshot)
+{
+    WriteScene("Memory_One");
+    engine::SceneLoader::LoadScene("Memory_One", engine::LoadSceneMode::Additive);
+    engine::SceneLoader::LoadScene("Holm_B", engine::LoadSceneMode::Additive);
+    Step();
+    auto* object = engine::GameObject::Create("Constellation");
+    object->SetActive(false);
+    engine::SceneManager::MoveGameObjectToScene(object, engine::SceneManager::GetSceneByName("Memory_One"));
+    auto* button = object->AddComponent<holms::PressAndHoldButton>();
+    button->holdDuration(0.5f);
+    auto* constellation = object->AddComponent<HolmConstellation>();
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(constellation->resolveConstellationButton.Get(), button) << "the button on the same object";
+    EXPECT_TRUE(button->disableInteractionWhenInputManagerBlocked);
+
+    std::vector<float> fractions;
+    int resolves = 0;
+    HolmConstellation::OnSnapshotResolutionChanged.Add(owner(),
+                                                       [&fractions](float f) { fractions.push_back(f); });
+    HolmConstellation::OnSnapshotResolve.Add(owner(), [&resolves] { ++resolves; });
+
+    // In an ordinary level the button is not offered.
+    holms::ActManager::instance()->SetAct(holms::Act::LevelOuttro);
+    EXPECT_FALSE(button->IsInteractable());
+    button->fakeInputDown = true;
+    Step(60);
+    EXPECT_TRUE(fractions.empty());
+    EXPECT_EQ(resolves, 0);
+
+    // In the snapshot it is.
+    (void)engine::SceneManager::UnloadSceneAsync("Holm_B");
+    Step();
+    engine::SceneLoader::LoadScene("Holm_S1", engine::LoadSceneMode::Additive);
+    Step();
+    holms::ActManager::instance()->SetAct(holms::Act::Act1);
+    EXPECT_TRUE(button->IsInteractable());
+    Step(45);
+    EXPECT_EQ(resolves, 1);
+    ASSERT_GE(fractions.size(), 30u);
+    EXPECT_NEAR(fractions[14], 0.5f, 1e-4f) << "a quarter second of a half-second hold";
+    EXPECT_NEAR(fractions[29], 1.0f, 1e-4f);
 }
