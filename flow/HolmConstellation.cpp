@@ -75,6 +75,18 @@ void HolmConstellation::Start()
     }
 }
 
+void HolmConstellation::Update()
+{
+    // A button without a fade resets silently when let go; whoever follows the hold (the resolve
+    // rumble) must still hear that it ended.
+    const PressAndHoldButton* button = listenedButton.Get();
+    if (button && lastResolution > 0.0f && !(button->heldTime() > 0.0f))
+    {
+        lastResolution = 0.0f;
+        EventExtensions::CallSafe(OnSnapshotResolutionChanged, 0.0f);
+    }
+}
+
 void HolmConstellation::OnEnable()
 {
     HolmData* holm = SceneLoaderManager::GetLoadedHolm();
@@ -126,8 +138,8 @@ void HolmConstellation::OnResolveComplete(PressAndHoldButton*, float)
 void HolmConstellation::OnResolveHeld(PressAndHoldButton* button, float heldSeconds)
 {
     const float duration = button ? button->holdDuration() : 0.0f;
-    EventExtensions::CallSafe(OnSnapshotResolutionChanged,
-                              duration > 0.0f ? heldSeconds / duration : heldSeconds);
+    lastResolution = duration > 0.0f ? heldSeconds / duration : heldSeconds;
+    EventExtensions::CallSafe(OnSnapshotResolutionChanged, lastResolution);
 }
 
 // ---- The transition --------------------------------------------------------------------------------------

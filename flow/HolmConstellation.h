@@ -50,6 +50,8 @@ public:
     void Awake() override;
     /// Subscribes to act changes and announces the level already open (`Direct`).
     void Start() override;
+    /// Reports a resolve hold that was let go as 0.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -138,6 +140,8 @@ private:
     bool subscribed = false;
     /// The button whose events are heard.
     engine::Ref<PressAndHoldButton> listenedButton;
+    /// The part of the resolve hold last reported.
+    float lastResolution = 0.0f;
 };
 ENUM_NAMES(HolmConstellation::State, NONE, UnloadingOldLevel, Loading)
 ENUM_NAMES(HolmConstellation::LoadState, Direct, InSequence)

@@ -419,4 +419,12 @@ TEST_F(HolmConstellationTest, HoldingTheResolveButtonReportsTheFractionAndResolv
     ASSERT_GE(fractions.size(), 30u);
     EXPECT_NEAR(fractions[14], 0.5f, 1e-4f) << "a quarter second of a half-second hold";
     EXPECT_NEAR(fractions[29], 1.0f, 1e-4f);
+
+    // Let go, the hold ends at 0 once, although the button itself resets without a word.
+    button->fakeInputDown = false;
+    const size_t before = fractions.size();
+    Step(10);
+    ASSERT_EQ(fractions.size(), before + 1);
+    EXPECT_EQ(fractions.back(), 0.0f);
+    EXPECT_EQ(resolves, 1);
 }
