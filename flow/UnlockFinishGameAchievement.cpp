@@ -7,13 +7,6 @@
 #include "flow/HolmData.h"
 #include "interaction/EndBeacon.h"
 
-// The level end is raised by the level-end hook; builds without that hook finish the game on the
-// beacon alone.
-#if __has_include("flow/EndLevelFromAnimation.h")
-#include "flow/EndLevelFromAnimation.h"
-#define HOLMS_HAS_END_LEVEL_FROM_ANIMATION 1
-#endif
-
 namespace holms
 {
 namespace
@@ -42,10 +35,6 @@ void UnlockFinishGameAchievement::InitOnLoad()
     // Removing first keeps exactly one subscription however often the hook runs.
     EndBeacon::OnBeaconLit.Remove(&UnlockFinishGameAchievement::OnBeaconLit);
     EndBeacon::OnBeaconLit.Add(&UnlockFinishGameAchievement::OnBeaconLit);
-#ifdef HOLMS_HAS_END_LEVEL_FROM_ANIMATION
-    EndLevelFromAnimation::OnTriggeredEndLevel.Remove(&UnlockFinishGameAchievement::OnTriggeredEndLevel);
-    EndLevelFromAnimation::OnTriggeredEndLevel.Add(&UnlockFinishGameAchievement::OnTriggeredEndLevel);
-#endif
 }
 
 void UnlockFinishGameAchievement::RegisterStartHook()

@@ -24,9 +24,12 @@ public:
     /// Set when the last level ends; never cleared during a run.
     static inline bool IsFinishGameAchievementPending = false;
 
-private:
+    /// The level-end handlers: either makes the finish pending when the level being played is the
+    /// last one.
     static void OnBeaconLit(EndBeacon* beacon);
     static void OnTriggeredEndLevel();
+
+private:
     static void CheckForFinish();
 };
 

@@ -251,3 +251,19 @@ TEST_F(AchievementsTest, FinishingTheLastLevelMakesTheAchievementPendingAndConte
     EXPECT_EQ(Reports(), (std::vector<std::string>{"CgkI_1", "CgkI_1"})) << "pending for the rest of the run";
     EXPECT_EQ(PlayGamesPlatform::Service().unlockedAchievements, (std::vector<std::string>{"CgkI_1"}));
 }
+
+TEST_F(AchievementsTest, TheLevelEndOfTheLastLevelAlsoMakesTheFinishPending)
+{
+    holms::HolmData* last = flowtest::MakeHolm("Finale3", holms::HolmID::FINAL_LEVEL);
+    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "no game state";
+    engine::GameObject::Create("GameState")->AddComponent<holms::GameStateManager>();
+    Step();
+    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "no level in play";
+    holms::HolmConstellation::OnLoadedNewHolm.Raise(last, holms::HolmConstellation::LoadState::InSequence);
+    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    EXPECT_TRUE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending);
+    ResetWorld();
+    EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "a new run";
+}
