@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "flow/AchievementsManager.h"
+#include "flow/AchievementsManagerMacDownloader.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/BigOldListOfSceneRefrences.h"
@@ -88,6 +89,7 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(ConstellationStarLines);
     // Achievements, and the start-up hook that watches for the end of the game.
     REGISTER_COMPONENT(AchievementsManager);
+    REGISTER_COMPONENT(AchievementsManagerMacDownloader);
     REGISTER_COMPONENT(UnlockAchievementOnActivated);
     REGISTER_COMPONENT(UnlockBlockRemovedAchievement);
     REGISTER_COMPONENT(UnlockHoldMomentAchievement);
