@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "flow/Achievement.h"
+#include "flow/UnlockForTargetAchievement.h"
 #include "stagetime/StageTimeBlocker.h"
 
 namespace holms
 {
-
 /// Reports its achievement whenever its stage-time blocker is deactivated.
-class UnlockBlockRemovedAchievement : public engine::Behaviour
+class UnlockBlockRemovedAchievement : public UnlockForTargetAchievement<StageTimeBlocker>
 {
 public:
-    /// Takes the blocker on the same object when none is set, and listens.
-    void Awake() override;
-    void OnDestroy() override;
-
     template <class V>
     void Fields(V& v)
     {
@@ -23,13 +17,15 @@ public:
         v("stageTimeBlocker", stageTimeBlocker);
     }
 
-    Achievement achievementToUnlock = Achievement::Platinum;
+    /// Defaults to the one on the same object.
     engine::Ref<StageTimeBlocker> stageTimeBlocker;
 
-private:
-    void OnBlockerDeactivated(StageTimeBlocker* blocker);
-
-    bool subscribed = false;
+protected:
+    engine::Ref<StageTimeBlocker>& Watched() override { return stageTimeBlocker; }
+    engine::Event<StageTimeBlocker*>& Source() const override
+    {
+        return StageTimeBlocker::StaticOnDeactivated;
+    }
 };
 
 }  // namespace holms

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "flow/Achievement.h"
+#include "flow/UnlockForTargetAchievement.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 
 namespace holms
 {
-
 /// Reports its achievement whenever its hold moment is found.
-class UnlockHoldMomentAchievement : public engine::Behaviour
+class UnlockHoldMomentAchievement : public UnlockForTargetAchievement<HoldMomentSplineMarker>
 {
 public:
-    /// Takes the hold moment on the same object when none is set, and listens.
-    void Awake() override;
-    void OnDestroy() override;
-
     template <class V>
     void Fields(V& v)
     {
@@ -23,13 +17,15 @@ public:
         v("holdMomentToUnlockFrom", holdMomentToUnlockFrom);
     }
 
-    Achievement achievementToUnlock = Achievement::Platinum;
+    /// Defaults to the one on the same object.
     engine::Ref<HoldMomentSplineMarker> holdMomentToUnlockFrom;
 
-private:
-    void OnFoundHoldMoment(HoldMomentSplineMarker* moment);
-
-    bool subscribed = false;
+protected:
+    engine::Ref<HoldMomentSplineMarker>& Watched() override { return holdMomentToUnlockFrom; }
+    engine::Event<HoldMomentSplineMarker*>& Source() const override
+    {
+        return HoldMomentSplineMarker::OnFoundHoldMoment;
+    }
 };
 
 }  // namespace holms

@@ -22,6 +22,7 @@
 #include "flow/OrbitingStar.h"
 #include "foundation/AnimationCurveUtils.h"
 #include "interaction/EndBeacon.h"
+#include "tests/flow/AnimatorTestSupport.h"
 #include "tests/flow/CatalogueBuilder.h"
 #include "tests/flow/FlowContentFixture.h"
 #include "tests/support/LogCapture.h"
@@ -44,16 +45,11 @@ const int32_t kHide = engine::Animator::StringToHash("Hide");
 engine::Animator* AddAnimator(engine::GameObject* object, const std::vector<std::string>& bools,
                               const std::vector<std::string>& triggers = {})
 {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    for (const std::string& name : bools)
-        controller->parameters.push_back(
-            engine::AnimatorControllerParameter::Make(name, engine::AnimatorParameterType::Bool));
-    for (const std::string& name : triggers)
-        controller->parameters.push_back(
-            engine::AnimatorControllerParameter::Make(name, engine::AnimatorParameterType::Trigger));
-    auto* animator = object->AddComponent<engine::Animator>();
-    animator->SetController(controller);
-    return animator;
+    flowtest::AnimatorParameters parameters =
+        flowtest::Parameters(bools, engine::AnimatorParameterType::Bool);
+    for (const auto& trigger : flowtest::Parameters(triggers, engine::AnimatorParameterType::Trigger))
+        parameters.push_back(trigger);
+    return flowtest::AddAnimator(object, parameters);
 }
 
 void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected)

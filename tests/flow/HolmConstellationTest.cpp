@@ -21,6 +21,7 @@
 #include "flow/Progression.h"
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
+#include "tests/flow/AnimatorTestSupport.h"
 #include "tests/flow/LoadingTestWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/PressAndHoldButton.h"
@@ -48,16 +49,11 @@ const char* const kLevelScene = R"({"objects": [{"name": "Acts", "components": [
 
 engine::Animator* AddAnimator(engine::GameObject* object, const std::vector<std::string>& triggers)
 {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {
-        engine::AnimatorControllerParameter::Make("ConstellationLevel", engine::AnimatorParameterType::Int),
-        engine::AnimatorControllerParameter::Make("LevelsRemaining", engine::AnimatorParameterType::Int)};
-    for (const std::string& trigger : triggers)
-        controller->parameters.push_back(
-            engine::AnimatorControllerParameter::Make(trigger, engine::AnimatorParameterType::Trigger));
-    auto* animator = object->AddComponent<engine::Animator>();
-    animator->SetController(controller);
-    return animator;
+    flowtest::AnimatorParameters parameters = {{"ConstellationLevel", engine::AnimatorParameterType::Int},
+                                               {"LevelsRemaining", engine::AnimatorParameterType::Int}};
+    for (const auto& trigger : flowtest::Parameters(triggers, engine::AnimatorParameterType::Trigger))
+        parameters.push_back(trigger);
+    return flowtest::AddAnimator(object, parameters);
 }
 
 class HolmConstellationTest : public LoadingTestWorld
