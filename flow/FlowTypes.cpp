@@ -45,6 +45,7 @@
 #include "flow/UnlockFinishGameAchievement.h"
 #include "flow/UnlockHoldMomentAchievement.h"
 #include "flow/UnlockViewMomentXTimesAchievement.h"
+#include "ui/PressAndHoldButton.h"
 
 namespace holms
 {

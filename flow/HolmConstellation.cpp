@@ -21,6 +21,7 @@
 #include "foundation/EventExtensions.h"
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
+#include "ui/PressAndHoldButton.h"
 
 namespace holms
 {

@@ -10,13 +10,13 @@
 #include "engine/routine/Routine.h"
 #include "flow/Act.h"
 #include "foundation/SingletonBehaviour.h"
-#include "ui/PressAndHoldButton.h"
 
 namespace holms
 {
 class HolmData;
 class HolmStarClusterGroup;
 class HolmStarOrbitingPair;
+class PressAndHoldButton;
 
 /// The transition between two levels of one memory, run by the memory's constellation scene, which
 /// stays open beside the memory's level scenes. When a level ends it starts the constellation animation

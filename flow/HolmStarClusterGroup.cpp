@@ -1,5 +1,6 @@
 #include "flow/HolmStarClusterGroup.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/LogFormat.h"
 #include "flow/HolmStarOrbitingPair.h"
@@ -18,6 +19,9 @@ void HolmStarClusterGroup::Update()
         Collapse();
         collapse = false;
     }
+    // Outside play the author sees the pairs spread as the game will spread them.
+    if (!engine::Application::IsPlaying())
+        ConfigureStartRotation(startingRotation);
     SetRotating(isRotating);
 }
 
