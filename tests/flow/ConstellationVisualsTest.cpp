@@ -373,3 +373,25 @@ TEST_F(ConstellationVisualsTest, StarsComeOnOnceAndLineDataHashesEveryField)
     for (size_t i = 1; i < hashes.size(); ++i)
         EXPECT_NE(hashes[i], hashes[i - 1]) << "change " << i;
 }
+
+TEST_F(ConstellationVisualsTest, AssigningASnapshotBlueprintReplacesThePairsSnapshotObject)
+{
+    WriteResource("Snapshots/Kitchen.blueprint.json", R"({"root": {"name": "Kitchen"}})");
+    auto* blueprint = engine::Resources::Load<engine::Blueprint>("Snapshots/Kitchen");
+    ASSERT_NE(blueprint, nullptr);
+    HolmStarOrbitingPair* pair = MakePair("Pair");
+    engine::test::LogCapture log;
+    pair->AssignBlueprint(blueprint);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "nowhere to attach it";
+    EXPECT_FALSE(pair->createdSnapshotObject);
+
+    auto* attach = engine::GameObject::Create("Attach");
+    pair->attachSnapshotObjectHere = attach->GetTransform();
+    pair->AssignBlueprint(blueprint);
+    engine::GameObject* first = pair->createdSnapshotObject.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTransform()->GetParent(), attach->GetTransform());
+    pair->AssignBlueprint(blueprint);
+    EXPECT_NE(pair->createdSnapshotObject.Get(), nullptr);
+    EXPECT_EQ(attach->GetTransform()->GetChildCount(), 1) << "the previous object is gone at once";
+}
