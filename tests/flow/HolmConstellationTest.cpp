@@ -358,7 +358,8 @@ TEST_F(HolmConstellationTest, TheSceneLightingInForceBeforeTheUnloadIsAppliedAga
     settings->fog = true;
     settings->fogDensity = 0.25f;
     lights->AddComponent<holms::SceneLightingController>()->settingsA = settings;
-    Step();
+    // Past the controller's own second application.
+    Step(5);
     ASSERT_FLOAT_EQ(engine::RenderSettings::Get().fogDensity, 0.25f);
 
     constellation->TriggerConstellationSequence();
