@@ -58,8 +58,10 @@
 #include "flow/UnlockBlockRemovedAchievement.h"
 #include "flow/UnlockFinishGameAchievement.h"
 #include "flow/UnlockHoldMomentAchievement.h"
+#include "flow/UnlockLightLanternAchievement.h"
 #include "flow/UnlockViewMomentXTimesAchievement.h"
 #include "ui/PressAndHoldButton.h"
+#include "flow/UnlockViewMomentXTimesWithLightAchievement.h"
 
 namespace holms
 {
@@ -125,6 +127,8 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(UnlockHoldMomentAchievement);
     REGISTER_COMPONENT(UnlockViewMomentXTimesAchievement);
     REGISTER_COMPONENT(UnlockFinishGameAchievement);
+    REGISTER_COMPONENT(UnlockLightLanternAchievement);
+    REGISTER_COMPONENT(UnlockViewMomentXTimesWithLightAchievement);
     UnlockFinishGameAchievement::RegisterStartHook();
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "flow/AchievementsManager.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GameStateManager.h"
 #include "flow/HolmData.h"
 #include "interaction/EndBeacon.h"
@@ -35,6 +36,8 @@ void UnlockFinishGameAchievement::InitOnLoad()
     // Removing first keeps exactly one subscription however often the hook runs.
     EndBeacon::OnBeaconLit.Remove(&UnlockFinishGameAchievement::OnBeaconLit);
     EndBeacon::OnBeaconLit.Add(&UnlockFinishGameAchievement::OnBeaconLit);
+    EndLevelFromAnimation::OnTriggeredEndLevel.Remove(&UnlockFinishGameAchievement::OnTriggeredEndLevel);
+    EndLevelFromAnimation::OnTriggeredEndLevel.Add(&UnlockFinishGameAchievement::OnTriggeredEndLevel);
 }
 
 void UnlockFinishGameAchievement::RegisterStartHook()

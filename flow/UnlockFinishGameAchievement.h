@@ -24,12 +24,9 @@ public:
     /// Set when the last level ends; never cleared during a run.
     static inline bool IsFinishGameAchievementPending = false;
 
-    /// The level-end handlers: either makes the finish pending when the level being played is the
-    /// last one.
+private:
     static void OnBeaconLit(EndBeacon* beacon);
     static void OnTriggeredEndLevel();
-
-private:
     static void CheckForFinish();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayGamesPlatform.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GPGSAchievementsHandler.h"
 #include "flow/GameStateManager.h"
 #include "flow/HolmConstellation.h"
@@ -255,14 +256,15 @@ TEST_F(AchievementsTest, FinishingTheLastLevelMakesTheAchievementPendingAndConte
 TEST_F(AchievementsTest, TheLevelEndOfTheLastLevelAlsoMakesTheFinishPending)
 {
     holms::HolmData* last = flowtest::MakeHolm("Finale3", holms::HolmID::FINAL_LEVEL);
-    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    holms::UnlockFinishGameAchievement::InitOnLoad();
+    holms::EndLevelFromAnimation::OnTriggeredEndLevel.Raise();
     EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "no game state";
     engine::GameObject::Create("GameState")->AddComponent<holms::GameStateManager>();
     Step();
-    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    holms::EndLevelFromAnimation::OnTriggeredEndLevel.Raise();
     EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "no level in play";
     holms::HolmConstellation::OnLoadedNewHolm.Raise(last, holms::HolmConstellation::LoadState::InSequence);
-    holms::UnlockFinishGameAchievement::OnTriggeredEndLevel();
+    holms::EndLevelFromAnimation::OnTriggeredEndLevel.Raise();
     EXPECT_TRUE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending);
     ResetWorld();
     EXPECT_FALSE(holms::UnlockFinishGameAchievement::IsFinishGameAchievementPending) << "a new run";
