@@ -1,15 +1,22 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/Character.h"
+#include "characters/AnimateOdileCape.h"
 #include "characters/CharacterAnimator.h"
 #include "characters/CharacterData.h"
 #include "characters/CharacterSpawnMarker.h"
 #include "characters/CustomLocomotionDirection.h"
 #include "characters/FootstepPlayer.h"
+#include "characters/ForceUpdateCharacterOnMovingSpline.h"
 #include "characters/JumperData.h"
+#include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
 #include "characters/LocomotionTransition.h"
+#include "characters/PlayFootstep.h"
+#include "engine/animation/SecondaryMotionBone.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ik/FullBodyBipedIK.h"
+#include "engine/physics/Physics.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -25,6 +32,20 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(LocomotionDirection);
     REGISTER_COMPONENT(LocomotionTransition);
     REGISTER_COMPONENT(CustomLocomotionDirection);
+    REGISTER_COMPONENT(PlayFootstep);
+    REGISTER_COMPONENT(LadderClimbHelper);
+    REGISTER_COMPONENT(ForceUpdateCharacterOnMovingSpline);
+    REGISTER_COMPONENT(AnimateOdileCape);
+
+    // The rig's solver and bone kinds, so that character blueprints can name them.
+    engine::TypeRegistry::RegisterComponent<engine::FullBodyBipedIK>("FullBodyBipedIK");
+    engine::TypeRegistry::RegisterComponent<engine::LookAtIK>("LookAtIK");
+    engine::TypeRegistry::RegisterComponent<engine::AimIK>("AimIK");
+    engine::TypeRegistry::RegisterComponent<engine::GrounderFBBIK>("GrounderFBBIK");
+    engine::TypeRegistry::RegisterComponent<engine::SecondaryMotionBone>("SecondaryMotionBone");
+
+    // Footsteps probe this layer; scene objects name it by number.
+    engine::LayerMask::SetLayerName(FootstepPlayer::kWalkableLayer, FootstepPlayer::kWalkableLayerName);
 }
 
 }  // namespace holms
