@@ -13,6 +13,11 @@
 #include "characters/LocomotionDirection.h"
 #include "characters/LocomotionTransition.h"
 #include "characters/PlayFootstep.h"
+#include "characters/WispCreator.h"
+#include "characters/WispData.h"
+#include "characters/WispLifetimeComponents.h"
+#include "characters/WispPlaybackSphere.h"
+#include "characters/WispPlayer.h"
 #include "engine/animation/SecondaryMotionBone.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ik/FullBodyBipedIK.h"
@@ -36,6 +41,13 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(LadderClimbHelper);
     REGISTER_COMPONENT(ForceUpdateCharacterOnMovingSpline);
     REGISTER_COMPONENT(AnimateOdileCape);
+    REGISTER_DATA_ASSET(WispSavedData);
+    REGISTER_COMPONENT(WispPlaybackSphere);
+    REGISTER_COMPONENT(WispPlayerRealTime);
+    REGISTER_COMPONENT(WispPlayerSceneTime);
+    REGISTER_COMPONENT(WispScaleOverLifetime);
+    REGISTER_COMPONENT(WispSceneTimeTrails);
+    REGISTER_COMPONENT(WispCreator);
 
     // The rig's solver and bone kinds, so that character blueprints can name them.
     engine::TypeRegistry::RegisterComponent<engine::FullBodyBipedIK>("FullBodyBipedIK");
