@@ -2,8 +2,11 @@
 
 #include "characters/Character.h"
 #include "characters/AnimateOdileCape.h"
+#include "characters/BigHairCheat.h"
 #include "characters/CharacterAnimator.h"
 #include "characters/CharacterData.h"
+#include "characters/CharacterFading.h"
+#include "characters/CharacterGhost.h"
 #include "characters/CharacterSpawnMarker.h"
 #include "characters/CustomLocomotionDirection.h"
 #include "characters/FootstepPlayer.h"
@@ -12,6 +15,7 @@
 #include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
 #include "characters/LocomotionTransition.h"
+#include "characters/MirrorCharacterTransform.h"
 #include "characters/PlayFootstep.h"
 #include "characters/WispCreator.h"
 #include "characters/WispData.h"
@@ -41,6 +45,10 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(LadderClimbHelper);
     REGISTER_COMPONENT(ForceUpdateCharacterOnMovingSpline);
     REGISTER_COMPONENT(AnimateOdileCape);
+    REGISTER_COMPONENT(CharacterFading);
+    REGISTER_COMPONENT(CharacterGhost);
+    REGISTER_COMPONENT(MirrorCharacterTransform);
+    REGISTER_COMPONENT(BigHairCheat);
     REGISTER_DATA_ASSET(WispSavedData);
     REGISTER_COMPONENT(WispPlaybackSphere);
     REGISTER_COMPONENT(WispPlayerRealTime);
