@@ -27,6 +27,8 @@
 #include "engine/ik/FullBodyBipedIK.h"
 #include "engine/physics/Physics.h"
 #include "stagetime/StageTimeObjectController.h"
+#include "stagetime/TimeBlockingGhosts.h"
+#include "stagetime/TimeCanvas.h"
 
 namespace holms
 {
@@ -49,6 +51,10 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(CharacterGhost);
     REGISTER_COMPONENT(MirrorCharacterTransform);
     REGISTER_COMPONENT(BigHairCheat);
+    // Stage time's time-block ghosts and push-back camera stand on the ghosts and fades above, so they
+    // are registered with them.
+    REGISTER_COMPONENT(TimeBlockingGhosts);
+    REGISTER_COMPONENT(TimeCanvas);
     REGISTER_DATA_ASSET(WispSavedData);
     REGISTER_COMPONENT(WispPlaybackSphere);
     REGISTER_COMPONENT(WispPlayerRealTime);
