@@ -6,17 +6,25 @@
 #include "characters/CharacterAnimator.h"
 #include "characters/CharacterData.h"
 #include "characters/CharacterFading.h"
+#include "characters/CharacterGroundingIKSplineBlend.h"
+#include "characters/CharacterLookAhead.h"
 #include "characters/CharacterGhost.h"
 #include "characters/CharacterSpawnMarker.h"
 #include "characters/CustomLocomotionDirection.h"
 #include "characters/FootstepPlayer.h"
 #include "characters/ForceUpdateCharacterOnMovingSpline.h"
+#include "characters/HandHoldPositioner.h"
+#include "characters/HeadTargetIK.h"
+#include "characters/IKAnimationMapping.h"
 #include "characters/JumperData.h"
 #include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
 #include "characters/LocomotionTransition.h"
+#include "characters/LookAtSplineControl.h"
 #include "characters/MirrorCharacterTransform.h"
 #include "characters/PlayFootstep.h"
+#include "characters/TandemHandHoldController.h"
+#include "characters/TandemHandHoldPositioner.h"
 #include "characters/WispCreator.h"
 #include "characters/WispData.h"
 #include "characters/WispLifetimeComponents.h"
@@ -47,6 +55,14 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(LadderClimbHelper);
     REGISTER_COMPONENT(ForceUpdateCharacterOnMovingSpline);
     REGISTER_COMPONENT(AnimateOdileCape);
+    REGISTER_COMPONENT(TandemHandHoldController);
+    REGISTER_COMPONENT(TandemHandHoldPositioner);
+    REGISTER_COMPONENT(HandHoldPositioner);
+    REGISTER_COMPONENT(HeadTargetIK);
+    REGISTER_COMPONENT(IKAnimationMapping);
+    REGISTER_COMPONENT(CharacterGroundingIKSplineBlend);
+    REGISTER_COMPONENT(CharacterLookAhead);
+    REGISTER_COMPONENT(LookAtSplineControl);
     REGISTER_COMPONENT(CharacterFading);
     REGISTER_COMPONENT(CharacterGhost);
     REGISTER_COMPONENT(MirrorCharacterTransform);
