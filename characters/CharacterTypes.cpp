@@ -14,15 +14,19 @@
 #include "characters/FootstepPlayer.h"
 #include "characters/ForceUpdateCharacterOnMovingSpline.h"
 #include "characters/HandHoldPositioner.h"
+#include "characters/HideLanternOnHiddenJumper.h"
 #include "characters/HeadTargetIK.h"
 #include "characters/IKAnimationMapping.h"
 #include "characters/JumperData.h"
+#include "characters/JumperSplineAudioEventPlayer.h"
 #include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
 #include "characters/LocomotionTransition.h"
 #include "characters/LookAtSplineControl.h"
 #include "characters/MirrorCharacterTransform.h"
 #include "characters/PlayFootstep.h"
+#include "characters/SplineJumpHelper.h"
+#include "characters/SplineJumpLandingPoint.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
 #include "characters/WispCreator.h"
@@ -55,6 +59,10 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(LadderClimbHelper);
     REGISTER_COMPONENT(ForceUpdateCharacterOnMovingSpline);
     REGISTER_COMPONENT(AnimateOdileCape);
+    REGISTER_COMPONENT(SplineJumpLandingPoint);
+    REGISTER_COMPONENT(SplineJumpHelper);
+    REGISTER_COMPONENT(JumperSplineAudioEventPlayer);
+    REGISTER_COMPONENT(HideLanternOnHiddenJumper);
     REGISTER_COMPONENT(TandemHandHoldController);
     REGISTER_COMPONENT(TandemHandHoldPositioner);
     REGISTER_COMPONENT(HandHoldPositioner);
