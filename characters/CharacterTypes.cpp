@@ -29,6 +29,7 @@
 #include "characters/SplineJumpLandingPoint.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
+#include "characters/TandemHandHoldZone.h"
 #include "characters/WispCreator.h"
 #include "characters/WispData.h"
 #include "characters/WispLifetimeComponents.h"
@@ -65,6 +66,7 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(HideLanternOnHiddenJumper);
     REGISTER_COMPONENT(TandemHandHoldController);
     REGISTER_COMPONENT(TandemHandHoldPositioner);
+    REGISTER_COMPONENT(TandemHandHoldZone);
     REGISTER_COMPONENT(HandHoldPositioner);
     REGISTER_COMPONENT(HeadTargetIK);
     REGISTER_COMPONENT(IKAnimationMapping);

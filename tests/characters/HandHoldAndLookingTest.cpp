@@ -9,6 +9,7 @@
 #include "characters/LookAtSplineControl.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
+#include "characters/TandemHandHoldZone.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
@@ -216,6 +217,33 @@ TEST_F(HandHoldAndLookingTest, TheHeadReachesFullBlendInFiftyFramesDuringItsStat
     Step(2, kDt);
     EXPECT_FLOAT_EQ(head->ikValue, 1.0f);
     EXPECT_NEAR(engine::Dot(head->headOverride->GetForward(), Vector3(1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace holms
+
+namespace holms
+{
+namespace
+{
+TEST_F(HandHoldAndLookingTest, AHandHoldZoneLinkedTheFirstTimeMakesAHoldForEachCharacter)
+{
+    auto* zone = stretch->GetGameObject()->AddComponent<TandemHandHoldZone>();
+    zone->EditMode_Initialise();
+    EXPECT_EQ(zone->area.Get(), stretch);
+    zone->EditMode_Link();
+    ASSERT_TRUE(zone->entryHold);
+    ASSERT_TRUE(zone->exitHold);
+    EXPECT_EQ(zone->entryHold->GetGameObject()->GetName(), "start.OdileHold");
+    EXPECT_EQ(zone->entryHold->whiteList, std::vector<CharacterIdentifier>{CharacterIdentifier::Odile});
+    EXPECT_EQ(zone->exitHold->whiteList, std::vector<CharacterIdentifier>{CharacterIdentifier::Cassor});
+    EXPECT_FLOAT_EQ(zone->entryHold->GetApproachDistance(), 0.2f);
+    const StageTimeHold* first = zone->entryHold.Get();
+    zone->EditMode_Link();
+    EXPECT_EQ(zone->entryHold.Get(), first);
+    zone->EditMode_Update();
+    EXPECT_NEAR(zone->entryHold->splineOffset(), stretch->StartSplinePosition().offset() + 1.3f, 1e-4f);
+    EXPECT_NEAR(zone->exitHold->splineOffset(), stretch->EndSplinePosition().offset() - 1.0f, 1e-4f);
 }
 
 }  // namespace
