@@ -26,6 +26,7 @@
 #include "characters/MirrorCharacterTransform.h"
 #include "characters/PlayFootstep.h"
 #include "characters/SplineJumpHelper.h"
+#include "characters/SplineLookatHelper.h"
 #include "characters/SplineJumpLandingPoint.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
@@ -73,6 +74,7 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(CharacterGroundingIKSplineBlend);
     REGISTER_COMPONENT(CharacterLookAhead);
     REGISTER_COMPONENT(LookAtSplineControl);
+    REGISTER_COMPONENT(SplineLookatHelper);
     REGISTER_COMPONENT(CharacterFading);
     REGISTER_COMPONENT(CharacterGhost);
     REGISTER_COMPONENT(MirrorCharacterTransform);

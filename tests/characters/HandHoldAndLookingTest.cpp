@@ -9,6 +9,7 @@
 #include "characters/LookAtSplineControl.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
+#include "characters/SplineLookatHelper.h"
 #include "characters/TandemHandHoldZone.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -244,6 +245,57 @@ TEST_F(HandHoldAndLookingTest, AHandHoldZoneLinkedTheFirstTimeMakesAHoldForEachC
     zone->EditMode_Update();
     EXPECT_NEAR(zone->entryHold->splineOffset(), stretch->StartSplinePosition().offset() + 1.3f, 1e-4f);
     EXPECT_NEAR(zone->exitHold->splineOffset(), stretch->EndSplinePosition().offset() - 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace holms
+
+namespace holms
+{
+namespace
+{
+TEST_F(HandHoldAndLookingTest, ALookAtExchangeWritesTheHoldsInLoopAndOutActionsOnce)
+{
+    for (const auto& [identifier, length] : {std::pair{310, 1.0f}, std::pair{320, 2.0f}, std::pair{330, 0.5f}})
+    {
+        CharacterData::AnimationData clip;
+        clip.identifier = identifier;
+        clip.clipLength = length;
+        data->fullBodyAnimationData.push_back(clip);
+    }
+    data->inOutPairings = {{320, 310, 330}};
+    auto* control = AddMarker<LookAtSplineControl>("LookAtBarn", path, 15.0f);
+    auto* hold = AddMarker<StageTimeHold>("Hold", path, 3.0f);
+    auto* helper = engine::GameObject::Create("Exchange")->AddComponent<SplineLookatHelper>();
+    helper->lookAt.Reset(control);
+    helper->holdPosition.Reset(hold);
+    helper->animPair = {CharacterIdentifier::Cassor, 320};
+    helper->UpdatePositions();
+    EXPECT_EQ(control->whoLooks, std::vector<CharacterIdentifier>{CharacterIdentifier::Cassor});
+    EXPECT_EQ(hold->whiteList, std::vector<CharacterIdentifier>{CharacterIdentifier::Cassor});
+    EXPECT_FLOAT_EQ(hold->splineOffset(), 15.0f);
+    ASSERT_EQ(hold->actionData.size(), 5u);
+    EXPECT_EQ(hold->actionData[0].animationIdentifier, 310);
+    EXPECT_FLOAT_EQ(hold->actionData[0].duration, 0.15f);
+    EXPECT_FLOAT_EQ(hold->actionData[0].animEndLoopTime, 0.15f);
+    EXPECT_FLOAT_EQ(hold->actionData[1].duration, 0.85f);
+    EXPECT_FLOAT_EQ(hold->actionData[2].duration, 2.0f);
+    EXPECT_EQ(hold->actionData[2].blendingCurve, StageTimeHold::BlendCurve::ForceBlend);
+    EXPECT_FLOAT_EQ(hold->actionData[3].animEndLoopTime, 0.35f / 0.5f);
+    EXPECT_EQ(hold->actionData[4].animationIdentifier, 0);
+
+    helper->blendOutToLocomotion = true;
+    helper->UpdatePositions();
+    EXPECT_EQ(hold->actionData.size(), 3u);
+    EXPECT_FLOAT_EQ(hold->exitSpeedStartAnimLoopOn, 0.75f);
+
+    auto* answer = engine::GameObject::Create("Answer")->AddComponent<SplineLookatHelper>();
+    helper->callsTo(answer);
+    EXPECT_EQ(answer->respondsTo(), helper);
+    EXPECT_EQ(answer->callsTo(), nullptr);
+    answer->callsTo(helper);
+    EXPECT_EQ(helper->respondsTo(), answer);
+    EXPECT_EQ(helper->callsTo(), nullptr);
 }
 
 }  // namespace
