@@ -92,7 +92,8 @@ void CharacterAnimatorRealtimeAction::UpdateRealtimeAnimation(float deltaTime)
     const float weight = GetLayerWeight(timer);
     if (engineAnimator && engineAnimator->IsInitialized())
     {
-        engineAnimator->Play(clip->identifier, kLayer, clip->clipLength > 0.0f ? timer / clip->clipLength : 0.0f);
+        engineAnimator->Play(clip->identifier, kLayer,
+                             clip->clipLength > 0.0f ? timer / clip->clipLength : 0.0f);
         engineAnimator->SetLayerWeight(kLayer, weight);
     }
     if (engine::Transform* body = Body())

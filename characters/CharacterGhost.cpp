@@ -61,7 +61,8 @@ CharacterGhost* CharacterGhost::CreateGhost(engine::GameObject* sourceObject,
     std::vector<std::unique_ptr<engine::Mesh>> baked;
     std::vector<CombineInstanceWithExternalMaterialIndex> instances;
     MaterialSubMeshMappings groups;
-    for (engine::SkinnedMeshRenderer* renderer : sourceObject->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (engine::SkinnedMeshRenderer* renderer :
+         sourceObject->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
     {
         auto pose = std::make_unique<engine::Mesh>("Baked");
         renderer->BakeMesh(*pose);

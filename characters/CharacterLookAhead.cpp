@@ -11,8 +11,8 @@ namespace holms
 void CharacterLookAhead::AssignTarget(const engine::Object* key, engine::Transform* target, float weight)
 {
     const engine::ObjectId id = key ? key->GetObjectId() : engine::ObjectId{};
-    const auto found =
-        std::find_if(targetLookAts.begin(), targetLookAts.end(), [&](const TargetLookAt& entry) { return entry.key == id; });
+    const auto found = std::find_if(targetLookAts.begin(), targetLookAts.end(),
+                                    [&](const TargetLookAt& entry) { return entry.key == id; });
     if (weight > 0.0f)
     {
         if (found != targetLookAts.end())

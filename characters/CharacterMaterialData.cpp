@@ -22,7 +22,8 @@ CharacterMaterialData::CharacterMaterialData(Character* owner) : character(owner
 {
     if (!owner)
         return;
-    for (engine::SkinnedMeshRenderer* renderer : owner->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (engine::SkinnedMeshRenderer* renderer :
+         owner->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
         renderers.emplace_back(renderer);
     usingAlpha = false;
     if (const engine::Material* normal = DefaultMaterial())
@@ -33,8 +34,9 @@ CharacterMaterialData::CharacterMaterialData(Character* owner) : character(owner
         data && !data->ghostMaterials().empty() ? data->ghostMaterials().front().Get() : nullptr;
     if (!ghost)
     {
-        engine::LogError(engine::Format("{0} has no ghost material: it cannot fade", owner->GetGameObject()->GetName()),
-                         owner);
+        engine::LogError(
+            engine::Format("{0} has no ghost material: it cannot fade", owner->GetGameObject()->GetName()),
+            owner);
         return;
     }
     ghostMaterial = engine::Material::CopyOf(*ghost);

@@ -49,7 +49,8 @@ void FootstepPlayer::PlayFootstep(bool isLeft, float /*delta*/)
     const AudioManager* audio = AudioManager::instance();
     if (!foot || !audio)
         return;
-    if (const FootstepPhysicsSoundMapping* mapping = audio->GetFootstepPhysicsSoundMapping(ProbeGround(*foot)))
+    if (const FootstepPhysicsSoundMapping* mapping =
+            audio->GetFootstepPhysicsSoundMapping(ProbeGround(*foot)))
         PlayAt(mapping->forwardsFootstep, foot);
 }
 

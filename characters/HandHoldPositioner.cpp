@@ -10,7 +10,8 @@ namespace holms
 {
 namespace
 {
-engine::Ref<engine::Transform> TakeHand(engine::FullBodyBipedIK* biped, bool rightHand, engine::Transform* target)
+engine::Ref<engine::Transform> TakeHand(engine::FullBodyBipedIK* biped, bool rightHand,
+                                        engine::Transform* target)
 {
     if (!biped)
         return {};

@@ -27,7 +27,8 @@ void HeadTargetIK::LateUpdate()
         goal = 0.0f;
     ikValue = engine::Mathf::MoveTowards(ikValue, goal, kBlendPerFrame);
     const engine::Quaternion look = engine::QuaternionLookRotation(d);
-    head->SetRotation(engine::Lerp(head->GetRotation(), look, ikValue) * engine::QuaternionFromEuler(angleOffset));
+    head->SetRotation(engine::Lerp(head->GetRotation(), look, ikValue) *
+                      engine::QuaternionFromEuler(angleOffset));
 }
 
 }  // namespace holms

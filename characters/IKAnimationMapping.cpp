@@ -24,8 +24,9 @@ void IKAnimationMapping::Update()
     if (engine::AimIK* aim = aimIK.Get(); aim && aimingIKWeight != 0)
         aim->IKPositionWeight = read(aimingIKWeight);
     if (CharacterLookAhead* look = lookAtController.Get())
-        look->animationWeight = lookAtAnimWeight != 0 ? std::max(lookAtIKReverseMultiplier, read(lookAtAnimWeight))
-                                                      : lookAtIKReverseMultiplier;
+        look->animationWeight = lookAtAnimWeight != 0
+                                    ? std::max(lookAtIKReverseMultiplier, read(lookAtAnimWeight))
+                                    : lookAtIKReverseMultiplier;
     if (engine::LookAtIK* solver = lookAtComponent.Get(); solver && lookAtBodyWeight != 0)
         solver->bodyWeight = defaultBodyWeight * (1.0f - read(lookAtBodyWeight));
     if (engine::SecondaryMotionBone* lantern = dynamicLantern.Get(); lantern && lanternStaticWeight != 0)

@@ -38,7 +38,8 @@ using WispSpawnHandle = std::shared_ptr<const IWispSpawnData>;
 class IWispPlayback : public engine::Behaviour
 {
 public:
-    virtual engine::Vector3 TransformPoint(const IWispSpawnData& spawnData, const engine::Vector3& point) const = 0;
+    virtual engine::Vector3 TransformPoint(const IWispSpawnData& spawnData,
+                                           const engine::Vector3& point) const = 0;
     virtual WispSpawnHandle RandomSpawnData() const = 0;
     /// `TransformPoint` as a callable that reads this space through a handle (so a spawn outliving its
     /// space places nothing wrongly: it falls back to the raw point).

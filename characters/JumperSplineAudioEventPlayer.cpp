@@ -18,9 +18,9 @@ void JumperSplineAudioEventPlayer::AssignAll()
     AssignRangesToPlayer(landRangePlayer, land.Get(), "Post Landing Range Player", landRanges);
 }
 
-void JumperSplineAudioEventPlayer::AssignRangesToPlayer(engine::Ref<StageTimeAudioEventRangePlayer>& rangePlayer,
-                                                        StageTimeAudioEvent* audioEvent, const std::string& playerName,
-                                                        const std::vector<FloatRange>& ranges)
+void JumperSplineAudioEventPlayer::AssignRangesToPlayer(
+    engine::Ref<StageTimeAudioEventRangePlayer>& rangePlayer, StageTimeAudioEvent* audioEvent,
+    const std::string& playerName, const std::vector<FloatRange>& ranges)
 {
     if (!audioEvent)
         return;
@@ -85,14 +85,16 @@ void JumperSplineAudioEventPlayer::ApplyVisibility()
     const ToggleRendererVisibility* hiding = jumperHiding.Get();
     if (playSoundsEvenWhenInvisible || !hiding)
         return;
-    for (const engine::Ref<StageTimeAudioEventRangePlayer>& handle : {turnRangePlayer, jumpRangePlayer, landRangePlayer})
+    for (const engine::Ref<StageTimeAudioEventRangePlayer>& handle :
+         {turnRangePlayer, jumpRangePlayer, landRangePlayer})
     {
         if (StageTimeAudioEventRangePlayer* player = handle.Get())
             player->SetEnabled(hiding->isActivated());
     }
 }
 
-void JumperSplineAudioEventPlayer::OnModifiedStageTimeHold(bool /*infinite*/, float newDuration, float /*oldDuration*/)
+void JumperSplineAudioEventPlayer::OnModifiedStageTimeHold(bool /*infinite*/, float newDuration,
+                                                           float /*oldDuration*/)
 {
     const float shift = newDuration - appliedDelta;
     AddSeconds(turnRanges, shift);

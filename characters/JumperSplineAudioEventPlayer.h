@@ -27,8 +27,9 @@ public:
 
     /// Creates the named player under this object on first use (following the jumper's clock and the
     /// acts), then gives it a copy of the spans and the sound. Nothing without a sound.
-    void AssignRangesToPlayer(engine::Ref<StageTimeAudioEventRangePlayer>& rangePlayer, StageTimeAudioEvent* audioEvent,
-                              const std::string& playerName, const std::vector<FloatRange>& ranges);
+    void AssignRangesToPlayer(engine::Ref<StageTimeAudioEventRangePlayer>& rangePlayer,
+                              StageTimeAudioEvent* audioEvent, const std::string& playerName,
+                              const std::vector<FloatRange>& ranges);
     /// Shifts both ends of every span.
     static void AddSeconds(std::vector<FloatRange>& ranges, float seconds);
 

@@ -40,7 +40,8 @@ public:
 
     using Rotations = std::array<RotationData::Type, 8>;
 
-    static constexpr std::array<int32_t, 4> PreActivationStates{DeactivatedIdle, Activate, TurnOut, PreLaunch};
+    static constexpr std::array<int32_t, 4> PreActivationStates{DeactivatedIdle, Activate, TurnOut,
+                                                                PreLaunch};
     static constexpr std::array<int32_t, 2> StartIdleStates{Idle, PreLaunch};
     static constexpr std::array<int32_t, 3> FinalDeactivationStates{PostLand, Deactivate, DeactivatedIdle};
     static constexpr std::array<int32_t, 2> EndIdleStates{PostLand, Idle};
@@ -61,10 +62,12 @@ public:
     /// The hold's own initial period, with both animations the first action's.
     StageTimePeriod GenerateInitialPeriod(StageTimeObjectController* controller) override;
     /// The landing: slowing to the landing speed onto this node.
-    StageTimePeriod GenerateApproachPeriod(const PeriodPointer& previous, StageTimeObjectController* controller) override;
+    StageTimePeriod GenerateApproachPeriod(const PeriodPointer& previous,
+                                           StageTimeObjectController* controller) override;
     /// The launch at air speed to the leave offset, or an open-ended deactivated idle when the last
     /// action ended idle.
-    StageTimePeriod GenerateLeavingPeriod(const PeriodPointer& previous, StageTimeObjectController* controller) override;
+    StageTimePeriod GenerateLeavingPeriod(const PeriodPointer& previous,
+                                          StageTimeObjectController* controller) override;
 
     /// An idle duration above 0 or a sync marker.
     bool HasIdle() const { return idleDuration > 0.0f || static_cast<bool>(syncMarker); }

@@ -77,7 +77,8 @@ void SplineLookatHelper::UpdatePositions()
     if (body && body->spline() && body->spline() == marker->spline())
     {
         hold->approachRotation = RotationData(
-            rotationType != 0 ? RotationData::Type::RelativeToNode : RotationData::Type::RelativeToSpline, 0.0f);
+            rotationType != 0 ? RotationData::Type::RelativeToNode : RotationData::Type::RelativeToSpline,
+            0.0f);
         hold->relativeToNode = marker->relativeToNode;
         hold->placement = SplineObject::PlacementMode::CodeDriven;
         hold->SetSplinePosition(marker->splinePosition());
@@ -126,7 +127,8 @@ void SplineLookatHelper::SetupHoldActions(const CharacterData& charData,
     if (idleAtEnd)
     {
         wanted.push_back(MakeAction(charData.defaultAnimationId, blendTime, rotations[1], Blend::EaseIn));
-        wanted.push_back(MakeAction(charData.defaultAnimationId, endIdleHoldTime, rotations[1], Blend::ForceBlend));
+        wanted.push_back(
+            MakeAction(charData.defaultAnimationId, endIdleHoldTime, rotations[1], Blend::ForceBlend));
     }
     else
         wanted.push_back(MakeAction(0, blendTime, rotations[1], Blend::EaseInOut));

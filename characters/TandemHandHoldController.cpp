@@ -10,17 +10,22 @@ namespace holms
 {
 void TandemHandHoldController::Start()
 {
-    StageTimeController_Interaction::OnInteractionStarted.Add(this, &TandemHandHoldController::OnInteractionStarted);
-    StageTimeController_Interaction::OnInteractionUpdated.Add(this, &TandemHandHoldController::OnInteractionUpdated);
-    StageTimeController_Interaction::OnInteractionFinished.Add(this, &TandemHandHoldController::OnInteractionFinished);
+    StageTimeController_Interaction::OnInteractionStarted.Add(
+        this, &TandemHandHoldController::OnInteractionStarted);
+    StageTimeController_Interaction::OnInteractionUpdated.Add(
+        this, &TandemHandHoldController::OnInteractionUpdated);
+    StageTimeController_Interaction::OnInteractionFinished.Add(
+        this, &TandemHandHoldController::OnInteractionFinished);
 }
 
 void TandemHandHoldController::OnDestroy()
 {
-    StageTimeController_Interaction::OnInteractionStarted.Remove(this, &TandemHandHoldController::OnInteractionStarted);
-    StageTimeController_Interaction::OnInteractionUpdated.Remove(this, &TandemHandHoldController::OnInteractionUpdated);
-    StageTimeController_Interaction::OnInteractionFinished.Remove(this,
-                                                                  &TandemHandHoldController::OnInteractionFinished);
+    StageTimeController_Interaction::OnInteractionStarted.Remove(
+        this, &TandemHandHoldController::OnInteractionStarted);
+    StageTimeController_Interaction::OnInteractionUpdated.Remove(
+        this, &TandemHandHoldController::OnInteractionUpdated);
+    StageTimeController_Interaction::OnInteractionFinished.Remove(
+        this, &TandemHandHoldController::OnInteractionFinished);
 }
 
 void TandemHandHoldController::Update()
@@ -67,7 +72,8 @@ void TandemHandHoldController::OnInteractionUpdated(StageTimeController_Interact
     if (!interaction || !(interactionOffsetBlendTime > 0.0f))
         return;
     const float offset = interaction->GetStageTimeOffset();
-    SetAllCharacterWeights(engine::Mathf::Clamp01(interactionOffsetBlendTime - offset) / interactionOffsetBlendTime);
+    SetAllCharacterWeights(engine::Mathf::Clamp01(interactionOffsetBlendTime - offset) /
+                           interactionOffsetBlendTime);
 }
 
 void TandemHandHoldController::OnInteractionFinished(StageTimeController_Interaction* /*interaction*/)

@@ -111,7 +111,8 @@ void TandemHandHoldPositioner::LateUpdate()
         // The hands hang lower the further apart they are.
         point.y += -yPosOffset / 10.0f + yPosOffset * engine::Distance(a, b);
         own->SetPosition(engine::SmoothDamp(own->GetPosition(), point, velocity, smoothTime,
-                                            std::numeric_limits<float>::infinity(), engine::Time::GetDeltaTime()));
+                                            std::numeric_limits<float>::infinity(),
+                                            engine::Time::GetDeltaTime()));
         own->SetRotation(engine::Slerp(leftRotation, rightRotation, blendVal));
     }
     for (BipedWeight* side : {&rightHanded, &leftHanded})
@@ -121,7 +122,8 @@ void TandemHandHoldPositioner::LateUpdate()
         const engine::IKEffector* goal = side->effector();
         if (!clav || !arm || !goal)
             continue;
-        const engine::Vector3 axis = engine::Inverse(clav->GetRotation()) * (arm->GetPosition() - clav->GetPosition());
+        const engine::Vector3 axis =
+            engine::Inverse(clav->GetRotation()) * (arm->GetPosition() - clav->GetPosition());
         RotateClav(*clav, axis, GoalOf(*goal), clavWeight * goal->positionWeight);
     }
 }

@@ -50,8 +50,8 @@ public:
     /// The strength of the side held by that character's biped; applied at the next weight update.
     void SetCharacterWeight(const Character* character, float weight);
     /// Turns `clav` so that `axis` (in its local space) points at `target`, by `weight`.
-    static void RotateClav(engine::Transform& clav, const engine::Vector3& axis, const engine::Vector3& target,
-                           float weight);
+    static void RotateClav(engine::Transform& clav, const engine::Vector3& axis,
+                           const engine::Vector3& target, float weight);
 
     template <class V>
     void Fields(V& v)

@@ -39,7 +39,8 @@ void WispCreator::Update()
                 StartRecording();
                 return;
             }
-            if (engine::Input::GetKey(engine::KeyCode::Space) || engine::Input::GetKey(engine::KeyCode::KeypadEnter))
+            if (engine::Input::GetKey(engine::KeyCode::Space) ||
+                engine::Input::GetKey(engine::KeyCode::KeypadEnter))
             {
                 if (WispSavedData* saved = saveDataTo.Get())
                     saved->trails.push_back(data);

@@ -36,7 +36,8 @@ void WispSceneTimeTrails::UpdateLifetime(float timeAlive, const IWispSpawnData& 
     points.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k)
     {
-        const float t = engine::Mathf::Lerp(from, timeAlive, static_cast<float>(k) / static_cast<float>(count - 1));
+        const float t =
+            engine::Mathf::Lerp(from, timeAlive, static_cast<float>(k) / static_cast<float>(count - 1));
         points.push_back(IWispSpawnUtils::TransformPoint(spawnData, trailData.Interpolate(t)));
     }
     line->SetPositions(std::move(points));

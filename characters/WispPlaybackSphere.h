@@ -16,7 +16,8 @@ public:
         PolarCoord coord;
     };
 
-    engine::Vector3 TransformPoint(const IWispSpawnData& spawnData, const engine::Vector3& point) const override;
+    engine::Vector3 TransformPoint(const IWispSpawnData& spawnData,
+                                   const engine::Vector3& point) const override;
     /// Latitude in `minMaxLatitude`, any longitude, radius in `radius`.
     WispSpawnHandle RandomSpawnData() const override;
 

@@ -259,7 +259,8 @@ void WispPlayerSceneTime::UpdateRecord(LoopingWispData& record, float aliveAt)
     if (!object)
         return;
     const float r = aliveAt - record.spawnTime;
-    const engine::Vector3 position = IWispSpawnUtils::TransformPoint(*record.spawnData, record.data.Interpolate(r));
+    const engine::Vector3 position =
+        IWispSpawnUtils::TransformPoint(*record.spawnData, record.data.Interpolate(r));
     object->SetLocalPosition(position);
     UpdateLifetimes(record.subBehaviours, r, *record.spawnData, record.data,
                     record.deathTime - record.spawnTime - record.data.duration());
@@ -267,7 +268,8 @@ void WispPlayerSceneTime::UpdateRecord(LoopingWispData& record, float aliveAt)
     {
         const engine::Vector3 earlier =
             IWispSpawnUtils::TransformPoint(*record.spawnData, record.data.Interpolate(r - kHeadingLookBack));
-        TurnTowards(*object, position - earlier, engine::Time::GetDeltaTime() * rotateToFaceDirectionLerpSpeed);
+        TurnTowards(*object, position - earlier,
+                    engine::Time::GetDeltaTime() * rotateToFaceDirectionLerpSpeed);
     }
 }
 

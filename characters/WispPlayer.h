@@ -53,8 +53,9 @@ protected:
     static std::vector<engine::Ref<engine::Component>> LifetimeComponents(engine::Transform* wisp);
     /// Turns the wisp towards its movement `d` by `step` (0 to 1) of the way.
     static void TurnTowards(engine::Transform& wisp, const engine::Vector3& d, float step);
-    static void UpdateLifetimes(const std::vector<engine::Ref<engine::Component>>& subBehaviours, float timeAlive,
-                                const IWispSpawnData& spawnData, const TrailData& trail, float deathTimer);
+    static void UpdateLifetimes(const std::vector<engine::Ref<engine::Component>>& subBehaviours,
+                                float timeAlive, const IWispSpawnData& spawnData, const TrailData& trail,
+                                float deathTimer);
     WispSpawnHandle NewSpawn() const;
 };
 

@@ -45,17 +45,18 @@ void TimeBlockingGhosts::OnStageTimeBlockerStateChanged(StageTimeBlocker* blocke
 
 void TimeBlockingGhosts::CheckToClearForwardsBlockers(float currentTime)
 {
-    RemoveGhosts(forwardGhosts,
-                 [currentTime](float creation) { return creation >= currentTime || ForwardRatio(creation) <= 0.0f; });
+    RemoveGhosts(forwardGhosts, [currentTime](float creation)
+                 { return creation >= currentTime || ForwardRatio(creation) <= 0.0f; });
 }
 
 void TimeBlockingGhosts::CheckToClearBackwardsBlockers(float currentTime)
 {
-    RemoveGhosts(backwardGhosts,
-                 [currentTime](float creation) { return creation <= currentTime || BackwardRatio(creation) <= 0.0f; });
+    RemoveGhosts(backwardGhosts, [currentTime](float creation)
+                 { return creation <= currentTime || BackwardRatio(creation) <= 0.0f; });
 }
 
-void TimeBlockingGhosts::RemoveGhosts(std::vector<GhostData>& ghosts, const std::function<bool(float)>& checkTimeFunc)
+void TimeBlockingGhosts::RemoveGhosts(std::vector<GhostData>& ghosts,
+                                      const std::function<bool(float)>& checkTimeFunc)
 {
     const std::vector<GhostData> copy = ghosts;
     for (const GhostData& entry : copy)

@@ -33,7 +33,8 @@ Quaternion ExactFromTo(const Vector3& from, const Vector3& to)
 
 // Turns `bone` by `turn` (a world rotation) about its own position; `followers` that are not beneath
 // it are carried along as if they were (test rigs and flat rigs keep bones side by side).
-void TurnBone(Transform& bone, const Quaternion& turn, Transform* first = nullptr, Transform* second = nullptr)
+void TurnBone(Transform& bone, const Quaternion& turn, Transform* first = nullptr,
+              Transform* second = nullptr)
 {
     const Vector3 pivot = bone.GetPosition();
     bone.SetRotation(turn * bone.GetRotation());

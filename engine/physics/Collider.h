@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/PhysicMaterial.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine
 {

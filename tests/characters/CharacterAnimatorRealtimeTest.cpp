@@ -343,11 +343,13 @@ TEST_F(CharacterAnimatorRealtimeTest, TheLegacyActionSlidesToTheTargetsOffsetFad
         SCOPED_TRACE(c.time);
         legacy.UpdateRealtimeAnimation(c.time - legacy.timer);
         EXPECT_FLOAT_EQ(legacy.GetLayerWeight(legacy.timer), c.weight);
-        EXPECT_FLOAT_EQ(odile.engineAnimator->GetLayerWeight(2), std::min(1.0f, c.weight));  // the layer clamps
+        EXPECT_FLOAT_EQ(odile.engineAnimator->GetLayerWeight(2),
+                        std::min(1.0f, c.weight));  // the layer clamps
     }
     // At full weight (clamped) she stands at the bench's offset.
     legacy.UpdateRealtimeAnimation(-0.75f);
-    EXPECT_LT(engine::Distance(odile.body->GetTransform()->GetPosition(), engine::Vector3(4.0f, 0.0f, 1.0f)), 1e-5f);
+    EXPECT_LT(engine::Distance(odile.body->GetTransform()->GetPosition(), engine::Vector3(4.0f, 0.0f, 1.0f)),
+              1e-5f);
     legacy.UpdateRealtimeAnimation(1.5f);
     EXPECT_FALSE(legacy.IsPlaying());
     EXPECT_FLOAT_EQ(odile.engineAnimator->GetLayerWeight(2), 0.0f);

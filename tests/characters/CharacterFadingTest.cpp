@@ -53,7 +53,8 @@ protected:
         cloakMesh->vertices = triangle->vertices;
         cloakMesh->SetTriangles({0, 1, 2}, 0);
         cloakMesh->SetTriangles({2, 1, 0}, 1);
-        body = engine::GameObject::Create("Body", odileObject->GetTransform())->AddComponent<engine::SkinnedMeshRenderer>();
+        body = engine::GameObject::Create("Body", odileObject->GetTransform())
+                   ->AddComponent<engine::SkinnedMeshRenderer>();
         body->sharedMesh.Reset(triangle.get());
         body->SetSharedMaterials({normal.get()});
         auto* cloakObject = engine::GameObject::Create("Cloak", odileObject->GetTransform());
@@ -212,7 +213,9 @@ TEST_F(CharacterFadingTest, AMirrorTakesTheCharactersPlacement)
     Step(1, kDt);
     EXPECT_EQ(mirror->character.Get(), odile);
     EXPECT_EQ(mirror->GetTransform()->GetPosition(), Vector3(3.0f, 0.0f, 1.0f));
-    EXPECT_LT(engine::Angle(mirror->GetTransform()->GetRotation(), odileObject->GetTransform()->GetRotation()), 1e-3f);
+    EXPECT_LT(
+        engine::Angle(mirror->GetTransform()->GetRotation(), odileObject->GetTransform()->GetRotation()),
+        1e-3f);
     EXPECT_LT(engine::Distance(mirror->GetTransform()->GetLocalScale(), Vector3(2.0f)), 1e-5f);
 }
 

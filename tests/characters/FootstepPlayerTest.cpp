@@ -17,8 +17,8 @@
 #include "engine/content/Resources.h"
 #include "engine/ik/FullBodyBipedIK.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "tests/characters/CharacterTestRig.h"
 
 namespace holms
@@ -47,8 +47,10 @@ protected:
         roof->size = {10.0f, 0.2f, 4.0f};
 
         auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
-        audio->footstepPhysicsSoundMappings = {{{}, "Step_Default"}, {grass, "Step_Grass"}, {stone, "Step_Stone"}};
-        audio->jumpPhysicsSoundMapping = {{{}, "Jump_Default", "Land_Default"}, {grass, "Jump_Grass", "Land_Grass"}};
+        audio->footstepPhysicsSoundMappings = {
+            {{}, "Step_Default"}, {grass, "Step_Grass"}, {stone, "Step_Stone"}};
+        audio->jumpPhysicsSoundMapping = {{{}, "Jump_Default", "Land_Default"},
+                                          {grass, "Jump_Grass", "Land_Grass"}};
         for (const char* group : {"Step_Default", "Step_Grass", "Step_Stone", "Jump_Default", "Land_Default",
                                   "Jump_Grass", "Land_Grass", "Ladder_Foot", "Ladder_Hand"})
             engine::SoundBank::CreateSoundGroup(

@@ -7,9 +7,9 @@
 #include "characters/HeadTargetIK.h"
 #include "characters/IKAnimationMapping.h"
 #include "characters/LookAtSplineControl.h"
+#include "characters/SplineLookatHelper.h"
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
-#include "characters/SplineLookatHelper.h"
 #include "characters/TandemHandHoldZone.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +43,8 @@ protected:
         for (bool right : {false, true})
         {
             const float side = right ? 1.0f : -1.0f;
-            engine::Transform* clavicle = engine::GameObject::Create("Clavicle", rig->GetTransform())->GetTransform();
+            engine::Transform* clavicle =
+                engine::GameObject::Create("Clavicle", rig->GetTransform())->GetTransform();
             clavicle->SetLocalPosition({0.1f * side, 1.4f, 0.0f});
             engine::Transform* upper = engine::GameObject::Create("UpperArm", clavicle)->GetTransform();
             upper->SetLocalPosition({0.1f * side, 0.0f, 0.0f});
@@ -100,7 +101,8 @@ TEST_F(HandHoldAndLookingTest, HandsJoinOnlyWhereBothCharactersAreInsideAStretch
     EXPECT_NEAR(cassorIK->leftHandEffector().positionWeight, positioner->handBlendWeight(), 1e-6f);
     // The hold point follows the hands and the solver brings Odile's hand to its target.
     Step(30, kDt);
-    EXPECT_LT(engine::Distance(odileIK->references.rightHand->GetPosition(), positioner->hand_b_Target->GetPosition()),
+    EXPECT_LT(engine::Distance(odileIK->references.rightHand->GetPosition(),
+                               positioner->hand_b_Target->GetPosition()),
               0.35f);
 }
 
@@ -256,7 +258,8 @@ namespace
 {
 TEST_F(HandHoldAndLookingTest, ALookAtExchangeWritesTheHoldsInLoopAndOutActionsOnce)
 {
-    for (const auto& [identifier, length] : {std::pair{310, 1.0f}, std::pair{320, 2.0f}, std::pair{330, 0.5f}})
+    for (const auto& [identifier, length] :
+         {std::pair{310, 1.0f}, std::pair{320, 2.0f}, std::pair{330, 0.5f}})
     {
         CharacterData::AnimationData clip;
         clip.identifier = identifier;

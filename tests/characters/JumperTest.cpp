@@ -38,7 +38,8 @@ protected:
         landing->jumperData.Reset(jumperData);
         landing->SetApproachDistance(2.0f);
         landing->SetLeaveDistance(3.0f);
-        landing->actionData = {StageTimeHold::ActionData(kSit, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)};
+        landing->actionData = {
+            StageTimeHold::ActionData(kSit, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)};
         jumper = AddProp("Jumper", path, 0.0f);
         jumper->startingSpeed = 3;
     }
@@ -61,8 +62,8 @@ TEST_F(JumperTest, TheJumperLandsHoldsAndLaunchesAtItsSpeeds)
     {
         JumpTo(static_cast<float>(i) * 0.05f);
         const StageTimePeriod now = jumper->GetCurrentPeriodPointer().Current();
-        if (now.direction.Get() == landing && now.final.offset == landing->splineOffset() && now.distance() > 0.0f &&
-            now.final.movementSpeedIndex == landing->landingMovement)
+        if (now.direction.Get() == landing && now.final.offset == landing->splineOffset() &&
+            now.distance() > 0.0f && now.final.movementSpeedIndex == landing->landingMovement)
         {
             sawLanding = true;
             EXPECT_FLOAT_EQ(now.final.speed, 1.0f);
@@ -127,7 +128,8 @@ TEST_F(JumperTest, StatePlansFollowTheNodeTheIdleAndTheTurningPoint)
 {
     using Plan = std::vector<int32_t>;
     auto plan = [&] { return Plan(landing->GetStates().begin(), landing->GetStates().end()); };
-    const Plan transit(SplineJumpLandingPoint::TransitStates.begin(), SplineJumpLandingPoint::TransitStates.end());
+    const Plan transit(SplineJumpLandingPoint::TransitStates.begin(),
+                       SplineJumpLandingPoint::TransitStates.end());
     EXPECT_EQ(plan(), transit);
     landing->idleDuration = 1.0f;
     struct Case

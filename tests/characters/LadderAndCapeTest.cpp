@@ -31,7 +31,8 @@ TEST_F(LadderAndCapeTest, AForcedCharacterFollowsItsSplineWhenTheSplineMoves)
     StartLevel();
     // The raft moves 3 m sideways: its nodes carry the path with them.
     for (engine::SplineNode* node : {path->GetNode(0), path->GetNode(1)})
-        node->GetTransform()->SetPosition(node->GetTransform()->GetPosition() + engine::Vector3(0.0f, 0.0f, 3.0f));
+        node->GetTransform()->SetPosition(node->GetTransform()->GetPosition() +
+                                          engine::Vector3(0.0f, 0.0f, 3.0f));
     Step(1, kDt);
     EXPECT_NEAR(odile.body->GetTransform()->GetPosition().z, 3.0f, 1e-4f);
     glue->isActivated(false);
@@ -71,7 +72,9 @@ TEST_F(LadderAndCapeTest, TheCapeSwaysByNoiseTimesItsLoopingCurve)
     EXPECT_NEAR(cape->noise1, noise, 1e-5f);
     const float c = cape->animCurve.Evaluate(t * 0.1f);
     EXPECT_NEAR(first->GetTransform()->GetLocalEulerAngles().z, std::fmod(noise * c + 360.0f, 360.0f), 1e-2f);
-    EXPECT_LT(engine::Distance(look->GetTransform()->GetPosition(), engine::Vector3(0.0f, 1.02868f, -0.09317f)), 1e-5f);
+    EXPECT_LT(
+        engine::Distance(look->GetTransform()->GetPosition(), engine::Vector3(0.0f, 1.02868f, -0.09317f)),
+        1e-5f);
     EXPECT_NEAR(rig->GetTransform()->GetLocalPosition().y, 10.0f * 0.055f, 1e-5f);
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "characters/CharacterTypes.h"
@@ -39,7 +39,8 @@ TrailData Trail(std::vector<float> keys, std::vector<Vector3> points)
 
 TEST(TrailData, InterpolatesBetweenKeysAndRestsOnItsEnds)
 {
-    const TrailData trail = Trail({0.0f, 0.5f, 1.0f}, {Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(1.0f, 2.0f, 0.0f)});
+    const TrailData trail =
+        Trail({0.0f, 0.5f, 1.0f}, {Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), Vector3(1.0f, 2.0f, 0.0f)});
     struct Case
     {
         float time;
@@ -113,7 +114,8 @@ protected:
         blueprint = engine::Resources::Load<engine::Blueprint>("Wisp");
         ASSERT_NE(blueprint, nullptr);
         trails = engine::Resources::CreateInstance<WispSavedData>();
-        trails->trails = {Trail({0.0f, 1.0f, 2.0f}, {Vector3(0.0f), Vector3(10.0f, 0.0f, 0.0f), Vector3(10.0f, 10.0f, 0.0f)}),
+        trails->trails = {Trail({0.0f, 1.0f, 2.0f},
+                                {Vector3(0.0f), Vector3(10.0f, 0.0f, 0.0f), Vector3(10.0f, 10.0f, 0.0f)}),
                           Trail({0.0f, 0.5f}, {Vector3(0.0f, 0.0f, 1.0f), Vector3(-20.0f, 5.0f, 1.0f)})};
         engine::Random::InitState(7);
     }
@@ -198,7 +200,8 @@ TEST_F(WispTest, TheRealTimePlayerFollowsTheTrailThroughItsPlaybackSpace)
     ASSERT_EQ(player->activeWisps.size(), 1u);
     Step(30, kDt);
     const WispPlayerRealTime::Wisp& wisp = player->activeWisps.front();
-    const Vector3 expected = IWispSpawnUtils::TransformPoint(*wisp.spawnData, wisp.data.Interpolate(wisp.playTime));
+    const Vector3 expected =
+        IWispSpawnUtils::TransformPoint(*wisp.spawnData, wisp.data.Interpolate(wisp.playTime));
     EXPECT_LT(engine::Distance(wisp.wisp->GetLocalPosition(), expected), 1e-5f);
     EXPECT_NEAR(wisp.playTime, 31.0f * static_cast<float>(kDt), 1e-4f);
 }
@@ -235,7 +238,8 @@ TEST_F(WispTest, TheStageTimePlayerShowsTheSameWispsAtAClockValueWhicheverWayItG
         }
     }
     // Something was shown at some probe, and a clock a loop later shows the same.
-    EXPECT_TRUE(std::any_of(forwards.begin(), forwards.end(), [](const Probe& p) { return !p.shown.empty(); }));
+    EXPECT_TRUE(
+        std::any_of(forwards.begin(), forwards.end(), [](const Probe& p) { return !p.shown.empty(); }));
     JumpTo(1.9f + player->timeToLoopSpawns);
     EXPECT_EQ(Shown(*player).size(), forwards[1].shown.size());
 }
@@ -284,7 +288,8 @@ TEST_F(WispTest, LifetimeComponentsScaleAndDrawTheTrailBehind)
     const TrailData& trail = trails->trails[0];
     IWispSpawnData raw;
     scale->UpdateLifetime(1.5f, raw, trail, 1.0f);
-    EXPECT_LT(engine::Distance(object->GetTransform()->GetLocalScale(), Vector3(1.0f)), 1e-5f);  // half of its 3 s life
+    EXPECT_LT(engine::Distance(object->GetTransform()->GetLocalScale(), Vector3(1.0f)),
+              1e-5f);  // half of its 3 s life
 
     lines->UpdateLifetime(1.5f, raw, trail, 1.0f);
     const auto& points = lines->myLine->GetPositions();
@@ -303,12 +308,15 @@ TEST_F(WispTest, ThePlaybackSphereLaysTrailsOverItsSurface)
     WispPlaybackSphere::SpawnData spawn;
     spawn.coord = PolarCoord(10.0f, 20.0f, 1.5f);
     const Vector3 placed = sphere->TransformPoint(spawn, {5.0f, 4.0f, 0.5f});
-    EXPECT_LT(engine::Distance(placed, PolarCoord(14.0f, 30.0f, 2.0f).GetPosition() * Vector3(1.0f, 2.0f, 3.0f)), 1e-5f);
+    EXPECT_LT(
+        engine::Distance(placed, PolarCoord(14.0f, 30.0f, 2.0f).GetPosition() * Vector3(1.0f, 2.0f, 3.0f)),
+        1e-5f);
 
     const WispSpawnHandle random = sphere->RandomSpawnData();
     const auto& drawn = dynamic_cast<const WispPlaybackSphere::SpawnData&>(*random);
     EXPECT_TRUE(sphere->minMaxLatitude.Contains(drawn.coord.latitude));
-    EXPECT_EQ(IWispSpawnUtils::TransformPoint(*random, Vector3(0.0f)), sphere->TransformPoint(*random, Vector3(0.0f)));
+    EXPECT_EQ(IWispSpawnUtils::TransformPoint(*random, Vector3(0.0f)),
+              sphere->TransformPoint(*random, Vector3(0.0f)));
 }
 
 TEST_F(WispTest, TheRecorderKeepsLocalPositionsAtRealTimesSinceItStarted)

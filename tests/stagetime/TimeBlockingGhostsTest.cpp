@@ -31,7 +31,8 @@ protected:
         data->ghostData.ghostMaterials = {ghostLook.get()};
         for (CharacterIdentifier who : {CharacterIdentifier::Odile, CharacterIdentifier::Cassor})
         {
-            engine::GameObject* object = engine::GameObject::Create(who == CharacterIdentifier::Odile ? "Odile" : "Cassor");
+            engine::GameObject* object =
+                engine::GameObject::Create(who == CharacterIdentifier::Odile ? "Odile" : "Cassor");
             object->SetActive(false);
             auto* character = object->AddComponent<Character>();
             character->identifier = who;
