@@ -56,22 +56,23 @@ void FootstepPlayer::PlayFootstep(bool isLeft, float /*delta*/)
 
 void FootstepPlayer::PlayJump(float /*delta*/)
 {
-    engine::Transform* foot = leftFoot.Get();
-    const AudioManager* audio = AudioManager::instance();
-    if (!foot || !audio)
-        return;
-    if (const JumpPhysicsSoundMapping* mapping = audio->GetJumpPhysicsSoundMapping(ProbeGround(*foot)))
-        PlayAt(mapping->jump, foot);
+    PlayJumpOrLand(&JumpPhysicsSoundMapping::jump);
 }
 
 void FootstepPlayer::PlayLand(float /*delta*/)
 {
+    PlayJumpOrLand(&JumpPhysicsSoundMapping::land);
+}
+
+void FootstepPlayer::PlayJumpOrLand(std::string JumpPhysicsSoundMapping::*group)
+{
+    // Both probe under the left foot.
     engine::Transform* foot = leftFoot.Get();
     const AudioManager* audio = AudioManager::instance();
     if (!foot || !audio)
         return;
     if (const JumpPhysicsSoundMapping* mapping = audio->GetJumpPhysicsSoundMapping(ProbeGround(*foot)))
-        PlayAt(mapping->land, foot);
+        PlayAt(mapping->*group, foot);
 }
 
 void FootstepPlayer::PlayLadder(CharacterData::AnimationEventType type, float /*delta*/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "characters/CharacterData.h"
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,8 @@ class PhysicMaterial;
 
 namespace holms
 {
+struct JumpPhysicsSoundMapping;
+
 /// Plays a character's footstep, jump, land and ladder sounds when its animation crosses their keys:
 /// it probes the ground under the foot and plays the sound group the audio manager maps to the ground's
 /// physic material, at the foot. Every call carries the signed stage-time delta of the frame; the sound
@@ -59,6 +62,9 @@ public:
     /// Metres below the foot the probe reaches.
     float maxDistance = 1.0f;
     int32_t layerMask = 0;
+
+private:
+    void PlayJumpOrLand(std::string JumpPhysicsSoundMapping::*group);
 };
 
 }  // namespace holms

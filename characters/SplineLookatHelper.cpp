@@ -110,20 +110,39 @@ bool SplineLookatHelper::WriteActions(const std::vector<Action>& wanted)
     return differs;
 }
 
+namespace
+{
+// The way in (its blend, then the rest of the clip) and the loop: the start of every look.
+std::vector<Action> InAndLoop(const CharacterData& charData,
+                              const CharacterData::AnimationInOutPairing& pairing,
+                              const std::array<RotationData::Type, 3>& rotations, float blendTime,
+                              float loopDuration, StageTimeSyncMarker* syncMarker)
+{
+    const float a = charData.GetAnimationLength(pairing.inAnim);
+    const float b = charData.GetAnimationLength(pairing.anim);
+    std::vector<Action> actions{
+        MakeAction(pairing.inAnim, blendTime, rotations[0], Blend::EaseInOut),
+        MakeAction(pairing.inAnim, a - blendTime, rotations[0], Blend::ONE),
+        MakeAction(pairing.anim, loopDuration < 0.0f ? b : loopDuration, rotations[1], Blend::ForceBlend),
+    };
+    actions[2].syncronizationMarker.Reset(syncMarker);
+    // The loop end of the way in is what stored actions are compared by too.
+    if (a > 0.0f)
+        actions[0].animEndLoopTime = actions[0].duration / a;
+    return actions;
+}
+}  // namespace
+
 void SplineLookatHelper::SetupHoldActions(const CharacterData& charData,
                                           const CharacterData::AnimationInOutPairing& pairing)
 {
     const auto rotations = GetRotationArray();
-    const float a = charData.GetAnimationLength(pairing.inAnim);
-    const float b = charData.GetAnimationLength(pairing.anim);
+    std::vector<Action> wanted =
+        InAndLoop(charData, pairing, rotations, blendTime, loopDuration, syncMarker.Get());
     const float c = charData.GetAnimationLength(pairing.outAnim);
-    std::vector<Action> wanted{
-        MakeAction(pairing.inAnim, blendTime, rotations[0], Blend::EaseInOut),
-        MakeAction(pairing.inAnim, a - blendTime, rotations[0], Blend::ONE),
-        MakeAction(pairing.anim, loopDuration < 0.0f ? b : loopDuration, rotations[1], Blend::ForceBlend),
-        MakeAction(pairing.outAnim, c - blendTime, rotations[1], Blend::ONE),
-    };
-    wanted[2].syncronizationMarker = syncMarker;
+    wanted.push_back(MakeAction(pairing.outAnim, c - blendTime, rotations[1], Blend::ONE));
+    if (c > 0.0f)
+        wanted[3].animEndLoopTime = wanted[3].duration / c;
     if (idleAtEnd)
     {
         wanted.push_back(MakeAction(charData.defaultAnimationId, blendTime, rotations[1], Blend::EaseIn));
@@ -132,29 +151,13 @@ void SplineLookatHelper::SetupHoldActions(const CharacterData& charData,
     }
     else
         wanted.push_back(MakeAction(0, blendTime, rotations[1], Blend::EaseInOut));
-    // The loop ends of the in and out clips are what the stored actions are compared by too.
-    if (a > 0.0f)
-        wanted[0].animEndLoopTime = wanted[0].duration / a;
-    if (c > 0.0f)
-        wanted[3].animEndLoopTime = wanted[3].duration / c;
     WriteActions(wanted);
 }
 
 void SplineLookatHelper::SetupHoldActions_LocoBlendOut(const CharacterData& charData,
                                                        const CharacterData::AnimationInOutPairing& pairing)
 {
-    const auto rotations = GetRotationArray();
-    const float a = charData.GetAnimationLength(pairing.inAnim);
-    const float b = charData.GetAnimationLength(pairing.anim);
-    std::vector<Action> wanted{
-        MakeAction(pairing.inAnim, blendTime, rotations[0], Blend::EaseInOut),
-        MakeAction(pairing.inAnim, a - blendTime, rotations[0], Blend::ONE),
-        MakeAction(pairing.anim, loopDuration < 0.0f ? b : loopDuration, rotations[1], Blend::ForceBlend),
-    };
-    wanted[2].syncronizationMarker = syncMarker;
-    if (a > 0.0f)
-        wanted[0].animEndLoopTime = wanted[0].duration / a;
-    WriteActions(wanted);
+    WriteActions(InAndLoop(charData, pairing, GetRotationArray(), blendTime, loopDuration, syncMarker.Get()));
 }
 
 }  // namespace holms
