@@ -18,6 +18,28 @@ class LadderAndCapeTest : public test::CharacterTestRig
 {
 };
 
+// Moves a spline's nodes sideways late in the frame, after the level placed its objects and before the
+// glue runs: a raft drifting under a character.
+class Drift : public engine::Behaviour
+{
+public:
+    static constexpr int defaultExecutionOrder = -100;
+
+    void LateUpdate() override
+    {
+        if (!spline)
+            return;
+        for (int i = 0; i < spline->GetNodeCount(); ++i)
+        {
+            engine::Transform* node = spline->GetNode(i)->GetTransform();
+            node->SetPosition(node->GetPosition() + engine::Vector3(0.0f, 0.0f, step));
+        }
+    }
+
+    engine::Spline* spline = nullptr;
+    float step = 0.0f;
+};
+
 TEST_F(LadderAndCapeTest, AForcedCharacterFollowsItsSplineWhenTheSplineMoves)
 {
     engine::Spline* path = MakeLine("Raft", 10.0f);
