@@ -12,11 +12,13 @@
 
 #include "characters/CharacterTypes.h"
 #include "characters/TrailRecorder.h"
+#include "characters/WispCreator.h"
 #include "characters/WispLifetimeComponents.h"
 #include "characters/WispPlaybackSphere.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/math/VectorMath.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -333,6 +335,43 @@ TEST_F(WispTest, TheRecorderKeepsLocalPositionsAtRealTimesSinceItStarted)
     EXPECT_FLOAT_EQ(trail.keys()[1], 0.25f);
     EXPECT_EQ(trail.points()[0], Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(trail.points()[1], Vector3(2.0f, 0.0f, 0.0f));
+}
+
+TEST_F(WispTest, TheCreatorRecordsAMouseStrokePlaysItBackAndSavesItOnSpace)
+{
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    auto* creator = engine::GameObject::Create("Creator")->AddComponent<WispCreator>();
+    creator->camera.Reset(camera);
+    creator->trailBlueprint.Reset(blueprint);
+    auto* saved = engine::Resources::CreateInstance<WispSavedData>();
+    creator->saveDataTo.Reset(saved);
+    Start();
+    const float width = static_cast<float>(camera->GetPixelWidth());
+    const float height = static_cast<float>(camera->GetPixelHeight());
+    engine::Input::SetMousePosition({width * 0.5f, height * 0.5f});
+    engine::Input::SetMouseButton(0, true);
+    Step(1, kDt);
+    EXPECT_EQ(creator->state, WispCreator::Recording);
+    for (int i = 0; i < 10; ++i)
+    {
+        engine::Input::SetMousePosition({width * (0.5f + 0.02f * static_cast<float>(i)), height * 0.5f});
+        Step(1, kDt);
+    }
+    // The centre of the view lies 10 m ahead of the camera.
+    ASSERT_TRUE(creator->wisp);
+    EXPECT_GT(creator->wisp->GetTransform()->GetPosition().x, 0.0f);
+    engine::Input::SetMouseButton(0, false);
+    Step(1, kDt);
+    EXPECT_EQ(creator->state, WispCreator::Playing);
+    EXPECT_GE(creator->data.Count(), 10);
+    EXPECT_NEAR(creator->data.points()[1].z, 10.0f, 1e-3f);
+    Step(3, kDt);
+    engine::Input::PressKey(engine::KeyCode::Space);
+    Step(1, kDt);
+    EXPECT_EQ(creator->state, WispCreator::Idle);
+    ASSERT_EQ(saved->trails.size(), 1u);
+    EXPECT_EQ(saved->trails[0].Count(), creator->data.Count());
 }
 
 }  // namespace
