@@ -174,6 +174,7 @@ void WispPlayerSceneTime::BuildSchedule()
     spawnedWisps.clear();
     if (!HasTrails())
         return;
+    scheduleBuilt = true;
     float interval = secondsPerSpawn.RandomValue();
     float spawn = 0.0f;
     float sum = 0.0f;
@@ -215,6 +216,9 @@ void WispPlayerSceneTime::Update()
 {
     if (!HasTrails())
         return;
+    // A player whose trails arrive after its start (through `SetData`) lays its schedule out then.
+    if (!scheduleBuilt)
+        BuildSchedule();
     const float now = TimeTypeUtils::GetTime(timeScale);
     for (LoopingWispData& record : spawnedWisps)
     {

@@ -140,6 +140,8 @@ public:
 
 private:
     void UpdateRecord(LoopingWispData& record, float aliveAt);
+
+    bool scheduleBuilt = false;
 };
 
 }  // namespace holms

@@ -246,6 +246,21 @@ TEST_F(WispTest, TheStageTimePlayerShowsTheSameWispsAtAClockValueWhicheverWayItG
     EXPECT_EQ(Shown(*player).size(), forwards[1].shown.size());
 }
 
+TEST_F(WispTest, AStageTimePlayerGivenItsTrailsAfterItsStartLaysItsScheduleOutThen)
+{
+    auto* player = MakePlayer<WispPlayerSceneTime>();
+    player->wisps.Reset();
+    Start();
+    EXPECT_TRUE(player->spawnedWisps.empty());
+    WispData data;
+    data.data.Reset(trails);
+    data.deathTime = 0.5f;
+    player->SetData(data);
+    JumpTo(2.0f);
+    EXPECT_FALSE(player->spawnedWisps.empty());
+    EXPECT_FLOAT_EQ(player->deathTime, 0.5f);
+}
+
 TEST_F(WispTest, AWispThatOutlivesTheLoopsEndLivesOnAtTheStartOfTheNextLoop)
 {
     auto* player = MakePlayer<WispPlayerSceneTime>();
