@@ -1,4 +1,5 @@
 #include "rendering/RenderingTypes.h"
+#include "rendering/EpicColourTinter.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/ColorGradingEffect.h"
@@ -10,8 +11,10 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
+#include "rendering/ParticleAnimControl.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -28,6 +31,7 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/WorldBouyancyController.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
@@ -80,6 +84,10 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(SceneLightingController);
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
+    REGISTER_COMPONENT(EpicColourTinter);
+    REGISTER_COMPONENT(ParticleAnimControl);
+    REGISTER_COMPONENT(AnimateSpriteSheet);
+    REGISTER_COMPONENT(WorldBouyancyController);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

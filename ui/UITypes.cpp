@@ -28,6 +28,7 @@
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -55,6 +56,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(LocalisedUIText);
     REGISTER_COMPONENT(LocalisedUIImage);
     REGISTER_COMPONENT(ToggleForLanguage);
+    REGISTER_COMPONENT(PressAndHoldButton);
     REGISTER_COMPONENT(UILanguageDropdown);
     REGISTER_COMPONENT(CanvasGroupShowHideAnimator);
     REGISTER_COMPONENT(ShowHideCanvasManager);
