@@ -15,6 +15,7 @@
 #include "foundation/AnimationUtils.h"
 #include "foundation/EventExtensions.h"
 #include "foundation/TaskRunner.h"
+#include "foundation/TaskUtils.h"
 #include "input/MappedInput.h"
 #include "ui/EventSystemSelectionUtils.h"
 
@@ -45,6 +46,11 @@ void IntroStartMenu::Start()
     if (ShowHideCanvasManager* manager = canvasManager.Get())
         manager->SnapHideAll();
     CompleteAllLevelsWhenUnlocked();
+    if (PressAndHoldButton* skip = skipButton.Get())
+    {
+        skip->onComplete().Add(this, &IntroStartMenu::OnSkipButton);
+        skip->SetInteractable(false);
+    }
     ConfigureStartButton();
 }
 
@@ -55,6 +61,8 @@ void IntroStartMenu::OnDestroy()
     InputManager::OnGlobalActionButton.Remove(this, &IntroStartMenu::HandleOnGlobalActionButton);
     engine::StandaloneInputModule::onCancel.Remove(this, &IntroStartMenu::OnUICancel);
     SetButtonHandlers(false);
+    if (PressAndHoldButton* skip = skipButton.Get())
+        skip->onComplete().Remove(this, &IntroStartMenu::OnSkipButton);
     started = false;
 }
 
@@ -129,6 +137,20 @@ void IntroStartMenu::Hide()
             animator->SetSpeed(1.0f);
         stoppedAnimator = false;
     }
+    if (!skipButton)
+        return;
+    // Later, so that the press that started the intro does not count as the start of a skip hold.
+    TaskUtils::DoAfterDelay(this, kSkipButtonDelay,
+                            [this]
+                            {
+                                PressAndHoldButton* skip = skipButton.Get();
+                                if (!skip)
+                                    return;
+                                skip->ResetAndRequireDownPress();
+                                skip->SetInteractable(true);
+                                if (engine::EventSystem* system = engine::EventSystem::current())
+                                    system->SetSelectedGameObject(skip->GetGameObject());
+                            });
 }
 
 void IntroStartMenu::ConfigureStartButton()

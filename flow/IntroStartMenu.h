@@ -14,6 +14,7 @@
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/LocalisedString.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/SelectionHelper.h"
 #include "ui/ShowHideCanvasManager.h"
 
@@ -25,7 +26,6 @@ class GameObject;
 namespace holms
 {
 class LoadToHolm;
-class PressAndHoldButton;
 
 /// The start menu over the game's intro. The intro animation shows it at its menu frame (through
 /// `IntroTriggerStartMenu`) and waits; the start button continues when the save has progress and
@@ -102,6 +102,7 @@ public:
         v("mainAnimator", mainAnimator);
         v("triggerContinueAnimation", triggerContinueAnimation);
         v("stopPlaySpeedWhenShowing", stopPlaySpeedWhenShowing);
+        v("skipButton", skipButton);
         v("holmLoader", holmLoader);
         v("continueButtonDoesQuickContinue", continueButtonDoesQuickContinue);
         v("demo_SkipIntroEntirely", demo_SkipIntroEntirely);
@@ -115,6 +116,8 @@ public:
     /// A game begins from the menu and the intro cinematic goes on.
     static inline engine::Event<> OnStartIntroCinematic;
 
+    /// Seconds from hiding the menu to the skip button going live.
+    static constexpr float kSkipButtonDelay = 0.1f;
     /// Navigation input above this gives the start button the selection back.
     static constexpr float kSelectionSensitivity = 0.1f;
 
@@ -138,6 +141,9 @@ public:
     /// Trigger id of the intro animator that resumes the intro; 0 for none.
     int32_t triggerContinueAnimation = 0;
     bool stopPlaySpeedWhenShowing = true;
+    /// The hold that skips the intro; live from 0.1 s after the menu hides. May be none: the intro then
+    /// cannot be skipped.
+    engine::Ref<PressAndHoldButton> skipButton;
     /// May be none: the skip then loads the catalogue's first level.
     engine::Ref<LoadToHolm> holmLoader;
     bool continueButtonDoesQuickContinue = false;

@@ -312,3 +312,36 @@ TEST_F(IntroStartMenuTest, WithoutAPanelGroupOrALabelTheMenuStillStarts)
     Step(30, 0.02);
     EXPECT_TRUE(menu->canvas->IsHiddenAndUninteractable());
 }
+
+TEST_F(IntroStartMenuTest, AfterANewGameTheSkipHoldGoesLiveAndLoadsTheFirstLevel)
+{
+    OpenIntro();
+    holms::PressAndHoldButton* skip = menu->skipButton.Get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->IsInteractable()) << "no skipping from the menu";
+    ShowMenu();
+
+    // The new game's press stays held: it must not count as a skip hold.
+    pad->SetButtonValue(static_cast<int>(PadElement::A), true);
+    Step(1, 0.02);
+    EXPECT_EQ(State(), State::Cine_Intro);
+    EXPECT_FALSE(skip->IsInteractable());
+    Step(6, 0.02);
+    EXPECT_TRUE(skip->IsInteractable()) << "0.1 s after the menu hid";
+    EXPECT_EQ(Selected(), skip->GetGameObject());
+    Step(60, 0.02);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading()) << "a hold needs a fresh press";
+
+    pad->SetButtonValue(static_cast<int>(PadElement::A), false);
+    Step(1, 0.02);
+    pad->SetButtonValue(static_cast<int>(PadElement::A), true);
+    Step(40, 0.02);
+    EXPECT_FALSE(GameLoadingScreen::IsLoading()) << "0.8 s of the 1 s hold";
+    Step(15, 0.02);
+    EXPECT_TRUE(GameLoadingScreen::IsLoading());
+    pad->SetButtonValue(static_cast<int>(PadElement::A), false);
+    RunLoad();
+    Step();
+    const std::vector<std::string> open = OpenScenes();
+    EXPECT_NE(std::find(open.begin(), open.end(), "Holm_A"), open.end());
+}

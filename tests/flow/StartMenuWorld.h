@@ -41,11 +41,12 @@ inline constexpr const char* kIntroScene = R"({"objects": [{"name": "IntroRoot",
               "startButton": 30, "newGameButton": 31, "canvasManager": 10, "titleMenuPanel": 12,
               "startButtonText": 33, "startStringNewGame": {"key": "START_NEW_GAME"},
               "startStringContinue": {"key": "START_CONTINUE"},
-              "startStringLoadingSave": {"key": "START_LOADING"}, "triggerContinueAnimation": 77}}],
+              "startStringLoadingSave": {"key": "START_LOADING"}, "triggerContinueAnimation": 77, "skipButton": 40}}],
         "children": [
           {"name": "StartButton", "components": [{"type": "Button", "id": 30}, {"type": "Text", "id": 32},
               {"type": "LocalisedUIText", "id": 33, "fields": {"text": 32}}]},
           {"name": "NewGameButton", "components": [{"type": "Button", "id": 31}]}]},
+      {"name": "SkipButton", "components": [{"type": "PressAndHoldButton", "id": 40}]},
       {"name": "Title", "components": [
           {"type": "CanvasGroup", "id": 21},
           {"type": "CanvasGroupShowHideAnimator", "id": 12, "fields": {"canvas": 21}}]}]}]}]})";
