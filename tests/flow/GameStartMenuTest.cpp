@@ -52,10 +52,6 @@ protected:
     engine::Button* newGameButton = nullptr;
 };
 
-bool IsOpen(const std::vector<std::string>& open, const std::string& name)
-{
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
 }  // namespace
 
 TEST_F(GameStartMenuTest, BeforeTheIntroHasBeenPlayedOnlyNewGameIsOfferedAndItLoadsTheIntro)
@@ -69,7 +65,7 @@ TEST_F(GameStartMenuTest, BeforeTheIntroHasBeenPlayedOnlyNewGameIsOfferedAndItLo
     EXPECT_TRUE(GameLoadingScreen::IsLoading());
     RunLoad();
     Step();
-    EXPECT_TRUE(IsOpen(OpenScenes(), "Intro"));
+    EXPECT_TRUE(IsOpen("Intro"));
 }
 
 TEST_F(GameStartMenuTest, WithTheFirstLevelCompleteContinueIsSelectedAndLoadsTheOverworld)
@@ -83,7 +79,7 @@ TEST_F(GameStartMenuTest, WithTheFirstLevelCompleteContinueIsSelectedAndLoadsThe
     EXPECT_TRUE(GameLoadingScreen::IsLoadingIntoOverworld());
     RunLoad();
     Step();
-    EXPECT_TRUE(IsOpen(OpenScenes(), "Overworld"));
+    EXPECT_TRUE(IsOpen("Overworld"));
 }
 
 TEST_F(GameStartMenuTest, AllContentUnlockedCompletesEveryLevelFirst)

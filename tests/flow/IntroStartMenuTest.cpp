@@ -37,9 +37,8 @@ protected:
         EXPECT_TRUE(GameLoadingScreen::IsLoading());
         RunLoad();
         Step();
-        const std::vector<std::string> open = OpenScenes();
-        EXPECT_NE(std::find(open.begin(), open.end(), level), open.end());
-        EXPECT_EQ(std::find(open.begin(), open.end(), "Intro"), open.end());
+        EXPECT_TRUE(IsOpen(level));
+        EXPECT_FALSE(IsOpen("Intro"));
     }
 
     std::vector<std::string> heard;
@@ -144,8 +143,7 @@ TEST_F(IntroStartMenuTest, QuickContinuePlaysTheIntroThenLoadsTheOverworldThreeS
     EXPECT_TRUE(GameLoadingScreen::IsLoadingIntoOverworld());
     RunLoad();
     Step();
-    const std::vector<std::string> open = OpenScenes();
-    EXPECT_NE(std::find(open.begin(), open.end(), "Overworld"), open.end());
+    EXPECT_TRUE(IsOpen("Overworld"));
 }
 
 struct UnreadableSave
@@ -342,6 +340,5 @@ TEST_F(IntroStartMenuTest, AfterANewGameTheSkipHoldGoesLiveAndLoadsTheFirstLevel
     pad->SetButtonValue(static_cast<int>(PadElement::A), false);
     RunLoad();
     Step();
-    const std::vector<std::string> open = OpenScenes();
-    EXPECT_NE(std::find(open.begin(), open.end(), "Holm_A"), open.end());
+    EXPECT_TRUE(IsOpen("Holm_A"));
 }

@@ -4,6 +4,7 @@
 // the game state, the mapped input with a pad and the UI's event system kept across loads, and an
 // intro scene file holding the start menu as the content builds it.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,11 @@ protected:
     engine::GameObject* Selected() const
     {
         return engine::EventSystem::current()->GetCurrentSelectedGameObject();
+    }
+    static bool IsOpen(const std::string& scene)
+    {
+        const std::vector<std::string> open = OpenScenes();
+        return std::find(open.begin(), open.end(), scene) != open.end();
     }
     static holms::GameStateManager::State State() { return holms::GameStateManager::state(); }
 
