@@ -152,16 +152,18 @@ protected:
             << Describe();
     }
 
-    /// The constellation's animation: after a while it lets the old level go, then the star of the
-    /// next level finishes its reveal (or, before the snapshot, the animation lets it in).
-    void PlayConstellation(bool beforeSnapshot)
+    /// The constellation's animation: after a while it lets the old level go, then the finished level's
+    /// star ends its reveal (and, before the snapshot, the animation then lets it in).
+    void PlayConstellation(const std::string& finished, bool beforeSnapshot)
     {
         Step(15, kFrame);
         auto* unload = engine::FindObjectOfType<holms::AnimTrigger_AllowUnloadLevel>();
         ASSERT_NE(unload, nullptr);
         unload->AllowUnloadLevel();
         Step(30, kFrame);
-        auto* star = engine::FindObjectOfType<holms::HolmStarOrbitingPair>();
+        engine::GameObject* starObject = engine::GameObject::Find("Star_" + finished);
+        ASSERT_NE(starObject, nullptr);
+        auto* star = starObject->GetComponent<holms::HolmStarOrbitingPair>();
         ASSERT_NE(star, nullptr);
         star->AllowConstellationCompletion();
         if (beforeSnapshot)
@@ -220,7 +222,7 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
         << "the new game loads the first level with its memory's constellation";
 
     PlayHolm("RoadA");
-    PlayConstellation(false);
+    PlayConstellation("RoadA", false);
     EXPECT_EQ(log, (Log{"beacon used", "beacon lit", "level end", "transition from RoadA",
                         "unloaded Holm_RoadA", "loaded Holm_RoadB", "announce RoadB InSequence"}))
         << "the finished level goes before the next one comes";
@@ -228,7 +230,7 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
               static_cast<int32_t>(holms::HolmID::S02G1_Backyard_JumperIntro));
 
     PlayHolm("RoadB");
-    PlayConstellation(true);
+    PlayConstellation("RoadB", true);
     EXPECT_EQ(log,
               (Log{"beacon used", "beacon lit", "level end", "transition from RoadB", "unloaded Holm_RoadB",
                    "loaded Holm_RoadSnapshot", "announce RoadSnapshot InSequence"}))
