@@ -34,9 +34,12 @@
 #include "flow/GameStateManager.h"
 #include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
+#include "flow/HolmIntroManager.h"
 #include "flow/HolmStarOrbitingPair.h"
 #include "flow/Progression.h"
+#include "input/InputManager.h"
 #include "interaction/EndBeacon.h"
+#include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -130,14 +133,20 @@ protected:
         Step(1, kFrame);
     }
 
-    /// Plays the open Holm: waits out its intro, holds the stick forward until Odile uses the beacon,
-    /// lets the beacon light, then ends the level as its end animation would.
-    void PlayHolm(const std::string& name)
+    /// Plays the open Holm: waits out its intro (the quick one for a level opened directly, as from the
+    /// start menu; the full one for a level reached through the constellation), holds the stick forward until
+    /// Odile uses the beacon, lets the beacon light, then ends the level as its end animation would.
+    void PlayHolm(const std::string& name, bool quickIntro)
     {
         SCOPED_TRACE(name);
         log.clear();
         ASSERT_TRUE(StepUntil([] { return GameStateManager::currentAct() == holms::Act::Act1; }))
             << Describe();
+        ASSERT_NE(holms::HolmIntroManager::instance(), nullptr);
+        EXPECT_EQ(holms::HolmIntroManager::instance()->quickIntro, quickIntro);
+        EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f)
+            << "the intro plays the level's first two seconds";
+        EXPECT_FALSE(holms::InputManager::IsInputBlocked());
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
         const bool used = StepUntil([this] { return Heard("beacon used"); }, 600);
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
@@ -221,7 +230,7 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
                         "announce RoadA Direct", "loaded Holm_RoadA", "unloaded Loading"}))
         << "the new game loads the first level with its memory's constellation";
 
-    PlayHolm("RoadA");
+    PlayHolm("RoadA", true);
     PlayConstellation("RoadA", false);
     EXPECT_EQ(log, (Log{"beacon used", "beacon lit", "level end", "transition from RoadA",
                         "unloaded Holm_RoadA", "loaded Holm_RoadB", "announce RoadB InSequence"}))
@@ -229,7 +238,7 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
     EXPECT_EQ(Progress().HighestLevelCompleted(),
               static_cast<int32_t>(holms::HolmID::S02G1_Backyard_JumperIntro));
 
-    PlayHolm("RoadB");
+    PlayHolm("RoadB", false);
     PlayConstellation("RoadB", true);
     EXPECT_EQ(log,
               (Log{"beacon used", "beacon lit", "level end", "transition from RoadB", "unloaded Holm_RoadB",
