@@ -147,6 +147,10 @@ protected:
         EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f)
             << "the intro plays the level's first two seconds";
         EXPECT_FALSE(holms::InputManager::IsInputBlocked());
+        // Left alone, the level's clock stands still: only scrubbing brings Odile to the beacon.
+        Step(60, kFrame);
+        EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f);
+        EXPECT_FALSE(Heard("beacon used"));
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
         const bool used = StepUntil([this] { return Heard("beacon used"); }, 600);
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
