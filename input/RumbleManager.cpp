@@ -13,7 +13,10 @@
 #include "input/MappedInput.h"
 #include "input/RumbleFile.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 
@@ -49,6 +52,12 @@ void RumbleManager::Awake()
     HolmConstellation::OnSnapshotResolutionChanged.Add(this, &RumbleManager::OnSnapshotResolutionChanged);
     HolmConstellation::OnSnapshotResolve.Add(this, &RumbleManager::OnSnapshotResolve);
     ShakeCameraSettings::OnShakeStarted.Add(this, &RumbleManager::OnShakeStarted);
+    InteractiveLightBridge::OnLightBridgeActivated.Add(this, &RumbleManager::OnLightBridgeActivated);
+    Lantern::OnPlacedLantern.Add(
+        this, [this](Lantern*, InteractiveObject* placedOn) { OnLanternPlaced(placedOn); });
+    Lantern::OnReceivedLightGlobal.Add(this, [this](Lantern*) { OnLightReceived(); });
+    Lantern::OnLightVisiblyArrivedGlobal.Add(this, [this](Lantern*) { OnLightArrived(); });
+    InteractiveVacuum::OnLightAbsorbed.Add(this, &RumbleManager::OnLightAbsorbed);
 }
 
 void RumbleManager::OnDestroy()
@@ -68,6 +77,11 @@ void RumbleManager::OnDestroy()
     HolmConstellation::OnSnapshotResolutionChanged.Remove(this, &RumbleManager::OnSnapshotResolutionChanged);
     HolmConstellation::OnSnapshotResolve.Remove(this, &RumbleManager::OnSnapshotResolve);
     ShakeCameraSettings::OnShakeStarted.Remove(this, &RumbleManager::OnShakeStarted);
+    InteractiveLightBridge::OnLightBridgeActivated.Remove(this, &RumbleManager::OnLightBridgeActivated);
+    Lantern::OnPlacedLantern.RemoveAll(this);
+    Lantern::OnReceivedLightGlobal.RemoveAll(this);
+    Lantern::OnLightVisiblyArrivedGlobal.RemoveAll(this);
+    InteractiveVacuum::OnLightAbsorbed.Remove(this, &RumbleManager::OnLightAbsorbed);
     SingletonBehaviour<RumbleManager>::OnDestroy();
 }
 
@@ -233,10 +247,16 @@ void RumbleManager::OnDisabledGlitchTime(float /*glitchTime*/, float& /*endTime*
     PlayOneShot(exitGlitchTime);
 }
 
+void RumbleManager::OnLightBridgeActivated()
+{
+    PlayOneShot(activateLightBridge);
+}
+
 void RumbleManager::OnLanternPlaced(InteractiveObject* placedOn)
 {
-    // Light bridges join here as they are built.
-    if (dynamic_cast<EndBeacon*>(placedOn))
+    if (dynamic_cast<InteractiveLightBridge*>(placedOn))
+        PlayOneShot(lanternPlacedOnLightBridge);
+    else if (dynamic_cast<EndBeacon*>(placedOn))
         PlayOneShot(lanternPlacedOnBeacon);
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include "input/RumbleManager.h"
 #include "input/RumbleOnEvent.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "tests/input/InputTestLevel.h"
 
@@ -211,6 +215,52 @@ TEST_F(RumbleManagerTest, GameEventsPlayTheirFiles)
     holms::HolmConstellation::OnSnapshotResolutionChanged.Raise(0.5f);
     holms::HolmConstellation::OnSnapshotResolve.Raise();
     EXPECT_TRUE(rumble->loopingRumbles().empty());
+}
+
+TEST_F(RumbleManagerTest, TheLanternAndLightBridgeEventsPlayTheirFilesUntilTheManagerIsGone)
+{
+    Start();
+    auto* lantern = engine::GameObject::Create("Lantern")->AddComponent<holms::Lantern>();
+    auto* beacon = engine::GameObject::Create("Beacon")->AddComponent<holms::EndBeacon>();
+    auto* bridge = engine::GameObject::Create("Bridge")->AddComponent<holms::InteractiveLightBridge>();
+    rumble->activateLightBridge = File(1.0f, 0.1f);
+    rumble->lanternPlacedOnBeacon = File(1.0f, 0.1f);
+    rumble->lanternPlacedOnLightBridge = File(1.0f, 0.1f);
+    rumble->lightReceive = File(1.0f, 0.1f);
+    rumble->lightArrive = File(1.0f, 0.1f);
+    rumble->lightAbsorb = File(1.0f, 0.1f);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        RumbleFile* expected;
+    };
+    const std::vector<Case> cases = {
+        {"bridge switched on", [] { holms::InteractiveLightBridge::OnLightBridgeActivated.Raise(); },
+         rumble->activateLightBridge.Get()},
+        {"placed on the beacon", [&] { lantern->PlaceLantern(beacon); }, rumble->lanternPlacedOnBeacon.Get()},
+        {"placed on a bridge", [&] { lantern->PlaceLantern(bridge); },
+         rumble->lanternPlacedOnLightBridge.Get()},
+        {"received light", [&] { holms::Lantern::OnReceivedLightGlobal.Raise(lantern); },
+         rumble->lightReceive.Get()},
+        {"light arrived", [&] { lantern->LightVisiblyArrived(); }, rumble->lightArrive.Get()},
+        {"light absorbed", [] { holms::InteractiveVacuum::OnLightAbsorbed.Raise(); },
+         rumble->lightAbsorb.Get()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = rumble->oneShotRumbles().size();
+        c.raise();
+        ASSERT_EQ(rumble->oneShotRumbles().size(), before + 1);
+        EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), c.expected);
+    }
+
+    engine::Object::DestroyImmediate(rumble->GetGameObject());
+    rumble = nullptr;
+    for (const Case& c : cases)
+        c.raise();  // nobody listens: nothing reaches a dead manager
 }
 
 TEST_F(RumbleManagerTest, TriggersPlayTheirFilesOnce)
