@@ -13,10 +13,12 @@
 #include "input/MappedInput.h"
 #include "input/RumbleFile.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
 #include "interaction/InteractiveVacuum.h"
 #include "interaction/Lantern.h"
+#include "interaction/LanternHolder.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 
@@ -230,11 +232,14 @@ void RumbleManager::StopHoldMoment()
     holdMomentPlayer.reset();
 }
 
-void RumbleManager::OnBeganCharacterInteractionAnimation(InteractiveObject* /*object*/,
-                                                         Character* /*character*/)
+void RumbleManager::OnBeganCharacterInteractionAnimation(InteractiveObject* object, Character* /*character*/)
 {
-    // Chimes, glitch panels and the lantern safe house rumble here once they exist as interactive
-    // objects; nothing else does.
+    // Chimes and glitch panels rumble here too once they exist as interactive objects; nothing else does.
+    if (const auto* safeHouse = dynamic_cast<const InteractiveLanternSafeHouse*>(object))
+    {
+        const LanternHolder* holder = safeHouse->GetLanternHolder();
+        PlayOneShot(holder && holder->HasLantern() ? placeLanternOnJumper : pickupLanternFromJumper);
+    }
 }
 
 void RumbleManager::OnEndBeaconSequenceStarted()

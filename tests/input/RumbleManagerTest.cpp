@@ -18,9 +18,11 @@
 #include "input/RumbleManager.h"
 #include "input/RumbleOnEvent.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveVacuum.h"
 #include "interaction/Lantern.h"
+#include "interaction/LanternHolder.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "tests/input/InputTestLevel.h"
 
@@ -261,6 +263,30 @@ TEST_F(RumbleManagerTest, TheLanternAndLightBridgeEventsPlayTheirFilesUntilTheMa
     rumble = nullptr;
     for (const Case& c : cases)
         c.raise();  // nobody listens: nothing reaches a dead manager
+}
+
+TEST_F(RumbleManagerTest, TheSafeHouseRumblesAPlacingOrAPickUpByWhetherItsHolderHasTheLantern)
+{
+    Start();
+    rumble->placeLanternOnJumper = File(1.0f, 0.1f);
+    rumble->pickupLanternFromJumper = File(1.0f, 0.1f);
+    auto* safeHouse =
+        engine::GameObject::Create("SafeHouse")->AddComponent<holms::InteractiveLanternSafeHouse>();
+    auto* holder = engine::GameObject::Create("Stand")->AddComponent<holms::LanternHolder>();
+    safeHouse->lanternHolder.Reset(holder);
+    auto* crate = engine::GameObject::Create("Crate")->AddComponent<holms::InteractiveLanternSafeHouse>();
+
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(safeHouse, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 1u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->pickupLanternFromJumper.Get());
+    holder->lantern.Reset(engine::GameObject::Create("Lantern")->AddComponent<holms::Lantern>());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(safeHouse, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 2u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->placeLanternOnJumper.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(crate, nullptr);  // no holder
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->pickupLanternFromJumper.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(nullptr, nullptr);
+    EXPECT_EQ(rumble->oneShotRumbles().size(), 3u);
 }
 
 TEST_F(RumbleManagerTest, TriggersPlayTheirFilesOnce)
