@@ -1,5 +1,9 @@
 #include "characters/HideLanternOnHiddenJumper.h"
 
+#include "engine/core/GameObject.h"
+#include "interaction/Elemental.h"
+#include "interaction/ElementalContainer.h"
+
 namespace holms
 {
 void HideLanternOnHiddenJumper::OnEnable()
@@ -49,7 +53,21 @@ void HideLanternOnHiddenJumper::Refresh()
     }
     const ToggleRendererVisibility* jumper = jumperVisToggle.Get();
     lantern->SetIsActivated(jumper ? jumper->isActivated() : true);
-    // The lit lantern's glob follows the lantern's visibility once the lantern can name its glob.
+    if (!holder->HasLight())
+        return;
+    const ElementalContainer* slot = holder->elementContainer();
+    Elemental* glob = slot ? slot->GetElement() : nullptr;
+    if (!glob)
+        return;
+    // The glob flies on its own object, so the lantern's toggle does not reach its renderers.
+    engine::GameObject* globObject = glob->GetGameObject();
+    auto* globToggle = globObject->GetComponent<ToggleRendererVisibility>();
+    if (!globToggle)
+        globToggle = globObject->AddComponent<ToggleRendererVisibility>();
+    if (globToggle->allVisibleChildren.empty())
+        for (engine::Renderer* renderer : globObject->GetComponentsInChildren<engine::Renderer>(true))
+            globToggle->allVisibleChildren.emplace_back(renderer);
+    globToggle->SetIsActivated(lantern->isActivated());
 }
 
 }  // namespace holms

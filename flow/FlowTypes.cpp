@@ -21,6 +21,7 @@
 #include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
+#include "flow/FinaleSnapshotStateControl.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
@@ -82,6 +83,7 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(EnableSceneObjectInAct);
     REGISTER_COMPONENT(EnableSceneObjectInActLimitedToHolm);
     REGISTER_COMPONENT(DisableInSnapshot);
+    REGISTER_COMPONENT(FinaleSnapshotStateControl);
     REGISTER_COMPONENT(DisableStateMachineInAct);
     REGISTER_COMPONENT(IntroSceneAnimationControl);
     REGISTER_COMPONENT(Outro);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/WispData.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -45,11 +46,14 @@ public:
         SplineObject::Fields(v);
         v("lighting", lighting);
         v("texturesToLerp", texturesToLerp);
+        v("wispys", wispys);
     }
 
     engine::Ref<SceneLightingSettings> lighting;
     /// By `TextureType`.
     std::vector<engine::Ref<engine::Texture>> texturesToLerp;
+    /// The light trails at this point.
+    WispData wispys = WispData::Default();
 };
 
 }  // namespace holms

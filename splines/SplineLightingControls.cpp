@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/WispPlayer.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
@@ -120,6 +121,11 @@ void SplineLightingControls::UpdateLighting(const SplineLightingControlPoint& a,
     if (SceneLightingController* lightingController = SceneLightingController::instance();
         lightingController && blended)
         lightingController->SetSettings(blended);
+    if (WispPlayer* wisps = wispPlayer.Get())
+    {
+        WispData::Lerp(a.wispys, b.wispys, ratio, wispData);
+        wisps->SetData(wispData);
+    }
 }
 
 void SplineLightingControls::OnDestroy()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/WispData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
@@ -16,10 +17,12 @@
 
 namespace holms
 {
+class WispPlayer;
+
 /// Blends the lighting along a spline: as a controller moves, the two control points around it are
 /// blended by its place between them, their textures rendered into `writeToTextures`, and the blend
-/// handed to the scene lighting controller. The blended state and its copied materials are this
-/// component's own.
+/// handed to the scene lighting controller (and the blended light trails to `wispPlayer`). The blended state
+/// and its copied materials are this component's own.
 class SplineLightingControls : public engine::Behaviour
 {
 public:
@@ -41,6 +44,7 @@ public:
         v("controller", controller);
         v("lightingPoints", lightingPoints);
         v("writeToTextures", writeToTextures);
+        v("wispPlayer", wispPlayer);
         v("blendTwoTextures", blendTwoTextures);
     }
 
@@ -49,6 +53,9 @@ public:
     std::vector<engine::Ref<SplineLightingControlPoint>> lightingPoints;
     /// By texture type.
     std::vector<engine::Ref<engine::RenderTexture>> writeToTextures{3};
+    engine::Ref<WispPlayer> wispPlayer;
+    /// The trails last handed to `wispPlayer`.
+    WispData wispData;
     engine::Ref<WorldBouyancyController> worldBouyancy;
     /// The blended state, made on first use.
     engine::Ref<SceneLightingSettings> sceneLightingSettings;

@@ -1,5 +1,6 @@
 #include "splines/SplineTypes.h"
 
+#include "characters/WispPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/spline/Spline.h"

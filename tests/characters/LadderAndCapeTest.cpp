@@ -7,7 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
+#include "interaction/Elemental.h"
+#include "interaction/ElementalContainer.h"
+#include "interaction/Lantern.h"
 #include "tests/characters/CharacterTestRig.h"
 
 namespace holms
@@ -116,6 +120,45 @@ TEST_F(LadderAndCapeTest, WithoutALanternTheLanternStaysShownAndNothingIsApplied
     EXPECT_FALSE(lantern->isActivated());
     jumper->SetIsActivated(false);
     EXPECT_TRUE(lantern->isActivated());  // the holder has no lantern to hide
+}
+
+TEST_F(LadderAndCapeTest, ALitLanternsGlobIsHiddenAndShownWithTheJumper)
+{
+    engine::GameObject* jumperObject = engine::GameObject::Create("Jumper");
+    auto* jumper = jumperObject->AddComponent<ToggleRendererVisibility>();
+    engine::GameObject* lanternObject = engine::GameObject::Create("Lantern");
+    auto* lanternToggle = lanternObject->AddComponent<ToggleRendererVisibility>();
+    auto* lantern = lanternObject->AddComponent<Lantern>();
+    auto* slot = engine::GameObject::Create("LanternSlot")->AddComponent<ElementalContainer>();
+    lantern->containerZone.Reset(slot);
+    auto* holder = jumperObject->AddComponent<LanternHolder>();
+    holder->lantern.Reset(lantern);
+    auto* hide = jumperObject->AddComponent<HideLanternOnHiddenJumper>();
+    hide->lanternVisToggle.Reset(lanternToggle);
+    hide->lanternHolder.Reset(holder);
+    hide->jumperVisToggle.Reset(jumper);
+    hide->SetEnabled(false);  // listens from its next enabling, with its references set
+    hide->SetEnabled(true);
+
+    engine::GameObject* globObject = engine::GameObject::Create("Glob");
+    auto* glob = globObject->AddComponent<Elemental>();
+    engine::GameObject* sparkle = engine::GameObject::Create("Sparkle");
+    sparkle->GetTransform()->SetParent(globObject->GetTransform(), false);
+    sparkle->SetActive(false);  // collected too, so that it stays hidden when the glob turns it on
+    auto* renderer = sparkle->AddComponent<engine::MeshRenderer>();
+    glob->currentOwner(slot);
+    ASSERT_TRUE(holder->HasLight());
+
+    jumper->SetIsActivated(false);
+    EXPECT_FALSE(lanternToggle->isActivated());
+    auto* globToggle = globObject->GetComponent<ToggleRendererVisibility>();
+    ASSERT_NE(globToggle, nullptr);
+    EXPECT_FALSE(globToggle->isActivated());
+    EXPECT_FALSE(renderer->GetEnabled());
+    jumper->SetIsActivated(true);
+    EXPECT_TRUE(globToggle->isActivated());
+    EXPECT_TRUE(renderer->GetEnabled());
+    EXPECT_EQ(globObject->GetComponents<ToggleRendererVisibility>().size(), 1u) << "one toggle, reused";
 }
 
 }  // namespace

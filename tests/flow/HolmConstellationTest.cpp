@@ -15,7 +15,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 #include "flow/ActManager.h"
+#include "flow/AnimTriggers.h"
 #include "flow/ContentBundleManager.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/Progression.h"
@@ -424,4 +426,38 @@ TEST_F(HolmConstellationTest, HoldingTheResolveButtonReportsTheFractionAndResolv
     ASSERT_EQ(fractions.size(), before + 1);
     EXPECT_EQ(fractions.back(), 0.0f);
     EXPECT_EQ(resolves, 1);
+}
+
+TEST_F(HolmConstellationTest, TheLevelsEndAndTheAnimationHooksReachTheConstellationThoughItWasHiddenInPlay)
+{
+    HolmConstellation* constellation = Open("Memory_Two", "Holm_C");
+    ASSERT_NE(constellation, nullptr);
+    holms::ActManager* acts = holms::ActManager::instance();
+    ASSERT_NE(acts, nullptr);
+    acts->SetAct(holms::Act::Act3);
+    ASSERT_FALSE(constellation->GetGameObject()->GetActiveInHierarchy());
+    record.clear();
+    engine::test::LogCapture log;
+
+    holms::EndLevelFromAnimation::DoEndLevel();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "No Constellation found - Loading next holm"))
+        << log.Describe();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message, "QZTriggerConstellationCutscene"));
+    EXPECT_TRUE(constellation->GetGameObject()->GetActiveInHierarchy());
+    Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message, "TriggerConstellationSequence(Constellation)"));
+    EXPECT_EQ(record, (std::vector<std::string>{"began C"}));
+
+    // The hooks the transition animation calls.
+    engine::GameObject* hooks = animator->GetGameObject();
+    hooks->AddComponent<holms::AnimTrigger_AllowUnloadLevel>()->AllowUnloadLevel();
+    EXPECT_EQ(constellation->currentState(), State::UnloadingOldLevel);
+    EXPECT_EQ(constellation->loadingNextHolm(), catalogue->d);
+    hooks->AddComponent<holms::AnimTrigger_SnapshotExplode>()->SnapshotExplode();
+    EXPECT_TRUE(snapshotAnimator->GetBool(kExplode));
+    EXPECT_FALSE(constellation->isAllowingActivation());
+    hooks->AddComponent<holms::AnimTrigger_AllowLoadNextLevel>()->AllowLoadNextLevel();
+    EXPECT_TRUE(constellation->isAllowingActivation());
+    RunTransition(constellation);
+    EXPECT_EQ(record.back(), "announce D InSequence");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/WispData.h"
+#include "characters/WispPlayer.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -123,6 +125,35 @@ TEST_F(SplineLightingControlsTest, TheControllersPlaceBlendsThePointsAroundItEit
     engine::Object::Destroy(controls->GetGameObject());
     Step();
     EXPECT_EQ(lighting->settings(), nullptr);
+}
+
+TEST_F(SplineLightingControlsTest, TheLightTrailsOfThePointsAroundTheControllerAreBlendedIntoTheWispPlayer)
+{
+    auto* trailsA = engine::Resources::CreateInstance<WispSavedData>();
+    auto* trailsB = engine::Resources::CreateInstance<WispSavedData>();
+    points[1]->wispys.data.Reset(trailsA);
+    points[1]->wispys.deathTime = 1.0f;
+    points[1]->wispys.spawnRange = FloatRange(1.0f, 2.0f);
+    points[2]->wispys.data.Reset(trailsB);
+    points[2]->wispys.deathTime = 5.0f;
+    points[2]->wispys.spawnRange = FloatRange(3.0f, 4.0f);
+    SplineLightingControls* controls = MakeControls();
+    auto* wisps = engine::GameObject::Create("Wisps")->AddComponent<WispPlayerRealTime>();
+    controls->wispPlayer.Reset(wisps);
+
+    PlaceAt(12.5f);  // a quarter of the way from point 1 to point 2
+    Step();
+    EXPECT_FLOAT_EQ(controls->wispData.deathTime, 2.0f);
+    EXPECT_EQ(controls->wispData.data.Get(), trailsA);
+    EXPECT_FLOAT_EQ(wisps->deathTime, 2.0f);
+    EXPECT_EQ(wisps->wisps.Get(), trailsA);
+    EXPECT_FLOAT_EQ(wisps->spawnRange.from, 1.5f);
+    EXPECT_FLOAT_EQ(wisps->spawnRange.to, 2.5f);
+
+    PlaceAt(18.0f);  // past two thirds: the trail set switches
+    Step();
+    EXPECT_EQ(wisps->wisps.Get(), trailsB);
+    EXPECT_NEAR(wisps->deathTime, 4.2f, 1e-5f);
 }
 
 TEST_F(SplineLightingControlsTest, APointWithTheWrongTexturesStopsTheBlendWithAWarning)
