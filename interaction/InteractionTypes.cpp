@@ -3,21 +3,30 @@
 #include "engine/content/TypeRegistry.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/AutoInteractionZone.h"
+#include "interaction/ChimeActivatedObject.h"
 #include "interaction/Elemental.h"
 #include "interaction/ElementalContainer.h"
 #include "interaction/ElementalHoverZone.h"
 #include "interaction/ElementalManager.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveObjectData.h"
 #include "interaction/LightPhobicVisualControl.h"
 #include "interaction/MultiActivatedObject.h"
+#include "interaction/OnceOffPlatform.h"
+#include "interaction/OnceOffPlatformGate.h"
 #include "interaction/ProximityTriggerActivator.h"
+#include "interaction/SceneGatedVolume.h"
+#include "interaction/SceneTriggerVolume.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
+#include "interaction/TriggerObject.h"
+#include "stagetime/StageTimeDirection.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -41,6 +50,15 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(StarLightGlob);
     REGISTER_COMPONENT(ElementalHoverZone);
     REGISTER_DATA_ASSET(ElementalManager);
+    REGISTER_COMPONENT(TriggerObject);
+    REGISTER_COMPONENT(SceneVolume);
+    REGISTER_COMPONENT(SceneTriggerVolume);
+    REGISTER_COMPONENT(SceneGatedVolume);
+    REGISTER_COMPONENT(OnceOffPlatform);
+    REGISTER_COMPONENT(OnceOffPlatformGate);
+    REGISTER_COMPONENT(InteractiveChime);
+    REGISTER_COMPONENT(ChimeActivatedObject);
+    REGISTER_COMPONENT(InteractiveGlitchPanel);
 }
 
 }  // namespace holms
