@@ -14,6 +14,7 @@
 #include "camera/CustomCameraShotData.h"
 #include "camera/GameCamera.h"
 #include "camera/GlobalCameraControllerSettings.h"
+#include "camera/InteractiveCameraShot.h"
 #include "camera/LookAtCamera.h"
 #include "camera/MimicCameraRotation.h"
 #include "camera/MimicCameraRotationOnlyYLocalSpace.h"
@@ -49,6 +50,7 @@ void RegisterCameraTypes()
     REGISTER_COMPONENT(CameraPitchInputController);
     REGISTER_COMPONENT(ShakeCameraFromAnimation);
     REGISTER_COMPONENT(CameraShotData);
+    REGISTER_COMPONENT(InteractiveCameraShot);
     REGISTER_COMPONENT(CustomCameraShotData);
     REGISTER_COMPONENT(TimelineCameraShotProvider);
     REGISTER_COMPONENT(SplineCameraController);

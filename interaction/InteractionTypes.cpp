@@ -23,8 +23,10 @@
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
+#include "interaction/SplineVolumeInteractionZone.h"
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
+#include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
 #include "interaction/TriggerObject.h"
 #include "stagetime/StageTimeDirection.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -59,6 +61,8 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(InteractiveChime);
     REGISTER_COMPONENT(ChimeActivatedObject);
     REGISTER_COMPONENT(InteractiveGlitchPanel);
+    REGISTER_COMPONENT(TriggerAnimatorIfSceneObjectIsOn);
+    REGISTER_COMPONENT(SplineVolumeInteractionZone);
 }
 
 }  // namespace holms
