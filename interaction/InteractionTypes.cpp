@@ -10,6 +10,7 @@
 #include "interaction/ElementalManager.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/InteractionZoneTutorial.h"
 #include "interaction/InteractiveChime.h"
 #include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveObjectData.h"
@@ -63,6 +64,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(InteractiveGlitchPanel);
     REGISTER_COMPONENT(TriggerAnimatorIfSceneObjectIsOn);
     REGISTER_COMPONENT(SplineVolumeInteractionZone);
+    REGISTER_COMPONENT(InteractionZoneTutorial);
 }
 
 }  // namespace holms

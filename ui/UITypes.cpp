@@ -1,4 +1,6 @@
 #include "ui/UITypes.h"
+#include "ui/InteractiveGUI.h"
+#include "ui/InteractiveTutorialGUI.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,8 @@ void RegisterUITypes()
     REGISTER_COMPONENT(ShowHideCanvasManager);
     REGISTER_COMPONENT(CanvasDisableHiddenCanvas);
     REGISTER_COMPONENT(FadeCanvasOnLevelLoad);
+    REGISTER_COMPONENT(InteractiveGUI);
+    REGISTER_COMPONENT(InteractiveTutorialGUI);
 }
 
 }  // namespace holms

@@ -1,0 +1,137 @@
+#include "ui/InteractiveGUI.h"
+
+#include <vector>
+
+#include "characters/Character.h"
+#include "foundation/SceneObjectUtils.h"
+#include "input/HolmInputManager.h"
+#include "interaction/EndBeacon.h"
+#include "interaction/InteractionZoneBase.h"
+#include "interaction/InteractiveObject.h"
+#include "stagetime/StageTimeObjectController.h"
+
+namespace holms
+{
+void InteractiveGUI::Awake()
+{
+    if (!outlineManager)
+        outlineManager.Reset(SceneObjectUtils::GetOrAddComponent<InteractiveOutlineManager>(GetGameObject()));
+    InteractionZoneBase::OnBecomeInteractive.Add(this, &InteractiveGUI::OnZoneBecameInteractive);
+    InteractionZoneBase::OnEndedInteractive.Add(this, &InteractiveGUI::OnZoneEndedInteractive);
+    InputManager::OnGlobalActionButton.Add(this, &InteractiveGUI::OnGlobalAction);
+    InteractiveObject::OnBeganCharacterInteractionAnimation.Add(this,
+                                                                &InteractiveGUI::OnBeganInteractionAnimation);
+    InteractiveObject::OnFinishedCharacterInteractionAnimation.Add(
+        this, &InteractiveGUI::OnFinishedInteractionAnimation);
+}
+
+void InteractiveGUI::OnDestroy()
+{
+    InteractionZoneBase::OnBecomeInteractive.Remove(this, &InteractiveGUI::OnZoneBecameInteractive);
+    InteractionZoneBase::OnEndedInteractive.Remove(this, &InteractiveGUI::OnZoneEndedInteractive);
+    InputManager::OnGlobalActionButton.Remove(this, &InteractiveGUI::OnGlobalAction);
+    InteractiveObject::OnBeganCharacterInteractionAnimation.Remove(
+        this, &InteractiveGUI::OnBeganInteractionAnimation);
+    InteractiveObject::OnFinishedCharacterInteractionAnimation.Remove(
+        this, &InteractiveGUI::OnFinishedInteractionAnimation);
+}
+
+void InteractiveGUI::CreateNewFocus(InteractionZoneBase* zone, InteractiveObject* interactable,
+                                    StageTimeObjectController* controller)
+{
+    ClearFocusedPair();
+    std::vector<engine::Component*> extras;
+    if (dynamic_cast<EndBeacon*>(interactable))
+    {
+        // The end beacon is lit by Cassor's lantern work; the level's lantern joins the outline once it
+        // can be reached from here. A level without a lantern outlines Cassor alone.
+        if (Character* cassor = Character::Get(CharacterIdentifier::Cassor))
+            extras.push_back(cassor);
+    }
+    else if (controller && controller->IsLanternHolder())
+    {
+        // A lantern carrier's outline would take the level's lantern; there is none to reach yet.
+    }
+    InteractiveOutlineManager* manager = outlineManager.Get();
+    if (!manager)
+        return;
+    focusedPair = manager->CreateInteractiveOutline(interactable, controller, extras);
+    focusZone.Reset(zone);
+}
+
+void InteractiveGUI::FadeOutFocusedPair()
+{
+    if (!focusedPair)
+        return;
+    std::shared_ptr<InteractiveOutlineGroup> fading = std::move(focusedPair);
+    focusedPair.reset();
+    if (InteractionZoneBase* zone = focusZone.Get())
+        zone->ClearSelection();
+    focusZone.Reset();
+    if (InteractiveOutlineManager* manager = outlineManager.Get())
+        manager->FadeOutAndRemoveOutlineGroup(fading);
+}
+
+void InteractiveGUI::ClearFocusedPair()
+{
+    if (!focusedPair)
+        return;
+    std::shared_ptr<InteractiveOutlineGroup> cleared = std::move(focusedPair);
+    focusedPair.reset();
+    if (InteractionZoneBase* zone = focusZone.Get())
+        zone->ClearSelection();
+    cleared->ClearOutline();
+    cleared->EndPop();
+    cleared->Hide();
+    if (InteractiveOutlineManager* manager = outlineManager.Get())
+        manager->RemoveOutlineGroup(cleared);
+}
+
+void InteractiveGUI::FinishInteraction()
+{
+    if (focusedPair)
+        focusedPair->Finish();
+}
+
+bool InteractiveGUI::IsButtonPressable() const
+{
+    return focusedPair && focusedPair->IsOn() && !focusedPair->IsPressed();
+}
+
+void InteractiveGUI::OnZoneBecameInteractive(InteractionZoneBase* zone, StageTimeObjectController* controller)
+{
+    if (zone)
+        CreateNewFocus(zone, zone->targetObject.Get(), controller);
+}
+
+void InteractiveGUI::OnZoneEndedInteractive(InteractionZoneBase* zone, StageTimeObjectController*)
+{
+    if (focusedPair && zone && focusedPair->interactable() == zone->targetObject.Get())
+        FadeOutFocusedPair();
+}
+
+bool InteractiveGUI::OnGlobalAction(InputManager::Interaction action)
+{
+    if (action != InputManager::Interaction::INTERACT || !focusedPair)
+        return false;
+    // Using the object can end the zone's offer at once, which fades this focus out: keep the group.
+    const std::shared_ptr<InteractiveOutlineGroup> pair = focusedPair;
+    if (!pair->Activate())
+        return false;
+    pair->Pop();
+    return true;
+}
+
+void InteractiveGUI::OnBeganInteractionAnimation(InteractiveObject*, Character*)
+{
+    if (HolmInputManager* input = HolmInputManager::instance())
+        input->DipInputSpeed(dipSpeedDuringInput, dipSpeedLerpTime);
+}
+
+void InteractiveGUI::OnFinishedInteractionAnimation(InteractiveObject*)
+{
+    if (HolmInputManager* input = HolmInputManager::instance())
+        input->DipInputSpeed(1.0f, dipSpeedLerpTime);
+}
+
+}  // namespace holms
