@@ -8,11 +8,13 @@
 #include "interaction/ElementalContainer.h"
 #include "interaction/ElementalHoverZone.h"
 #include "interaction/ElementalManager.h"
+#include "interaction/InteractionDistortEffect.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
 #include "interaction/InteractionZoneTutorial.h"
 #include "interaction/InteractiveChime.h"
 #include "interaction/InteractiveGlitchPanel.h"
+#include "interaction/InteractiveObjectAnimation.h"
 #include "interaction/InteractiveObjectData.h"
 #include "interaction/LightPhobicVisualControl.h"
 #include "interaction/MultiActivatedObject.h"
@@ -27,6 +29,7 @@
 #include "interaction/SplineVolumeInteractionZone.h"
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
+#include "interaction/SweetSpotParticles.h"
 #include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
 #include "interaction/TriggerObject.h"
 #include "stagetime/StageTimeDirection.h"
@@ -65,6 +68,9 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(TriggerAnimatorIfSceneObjectIsOn);
     REGISTER_COMPONENT(SplineVolumeInteractionZone);
     REGISTER_COMPONENT(InteractionZoneTutorial);
+    REGISTER_COMPONENT(InteractiveObjectAnimation);
+    REGISTER_COMPONENT(InteractionDistortEffect);
+    REGISTER_COMPONENT(SweetSpotParticles);
 }
 
 }  // namespace holms
