@@ -4,10 +4,13 @@
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/AutoInteractionZone.h"
 #include "interaction/ChimeActivatedObject.h"
+#include "interaction/CollisionReporter.h"
+#include "interaction/ConsoleTV.h"
 #include "interaction/Elemental.h"
 #include "interaction/ElementalContainer.h"
 #include "interaction/ElementalHoverZone.h"
 #include "interaction/ElementalManager.h"
+#include "interaction/GameBlueprintsManager.h"
 #include "interaction/InteractionDistortEffect.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
@@ -20,7 +23,10 @@
 #include "interaction/MultiActivatedObject.h"
 #include "interaction/OnceOffPlatform.h"
 #include "interaction/OnceOffPlatformGate.h"
+#include "interaction/PerrinSwapper.h"
+#include "interaction/PlaygroundAnimatorToggle.h"
 #include "interaction/ProximityTriggerActivator.h"
+#include "interaction/RealtimeVolumeTriggerTest.h"
 #include "interaction/SceneGatedVolume.h"
 #include "interaction/SceneTriggerVolume.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
@@ -71,6 +77,12 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(InteractiveObjectAnimation);
     REGISTER_COMPONENT(InteractionDistortEffect);
     REGISTER_COMPONENT(SweetSpotParticles);
+    REGISTER_COMPONENT(PerrinSwapper);
+    REGISTER_COMPONENT(ConsoleTV);
+    REGISTER_COMPONENT(PlaygroundAnimatorToggle);
+    REGISTER_DATA_ASSET(GameBlueprintsManager);
+    REGISTER_COMPONENT(CollisionReporter);
+    REGISTER_COMPONENT(RealtimeVolumeTriggerTest);
 }
 
 }  // namespace holms
