@@ -29,6 +29,8 @@
 #include "interaction/RealtimeVolumeTriggerTest.h"
 #include "interaction/SceneGatedVolume.h"
 #include "interaction/SceneTriggerVolume.h"
+#include "interaction/SelectableInteractiveObject.h"
+#include "interaction/SelectableInteractiveZone.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
@@ -83,6 +85,8 @@ void RegisterInteractionTypes()
     REGISTER_DATA_ASSET(GameBlueprintsManager);
     REGISTER_COMPONENT(CollisionReporter);
     REGISTER_COMPONENT(RealtimeVolumeTriggerTest);
+    REGISTER_COMPONENT(SelectableInteractiveObject);
+    REGISTER_COMPONENT(SelectableInteractiveZone);
 }
 
 }  // namespace holms
