@@ -38,6 +38,7 @@
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
 #include "interaction/SweetSpotParticles.h"
+#include "interaction/TestRigidBodiesInEditor.h"
 #include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
 #include "interaction/TriggerObject.h"
 #include "stagetime/StageTimeDirection.h"
@@ -87,6 +88,8 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(RealtimeVolumeTriggerTest);
     REGISTER_COMPONENT(SelectableInteractiveObject);
     REGISTER_COMPONENT(SelectableInteractiveZone);
+    REGISTER_COMPONENT(TestRigidBodiesInEditor);
+    engine::TypeRegistry::RegisterComponent<engine::Rigidbody>("Rigidbody");
 }
 
 }  // namespace holms

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "flow/ActManager.h"
 #include "foundation/ToggleRendererVisibility.h"
 #include "interaction/CharacterTriggerObject.h"
@@ -17,6 +18,7 @@
 #include "interaction/PlaygroundAnimatorToggle.h"
 #include "interaction/RealtimeVolumeTriggerTest.h"
 #include "interaction/SimpleActivatedSceneObject.h"
+#include "interaction/TestRigidBodiesInEditor.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/StageTimeSyncMarker.h"
@@ -297,6 +299,27 @@ TEST_F(RealtimeVolumeTriggerTestTest, ChecksEachListedControllerEveryFrame)
     trigger->fired.clear();
     Step(2, kDt);
     EXPECT_EQ(trigger->fired, (std::vector<std::string>{"Cart", "Cart"}));
+}
+
+TEST(TestRigidBodiesInEditor, PairsEachRestingBodyWithWhatItLiesOn)
+{
+    auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::BoxCollider>();
+    ground->size = engine::Vector3(10.0f, 1.0f, 10.0f);
+    auto* resting = engine::GameObject::Create("Resting");
+    resting->GetTransform()->SetPosition(engine::Vector3(0.0f, 1.0f, 0.0f));
+    resting->AddComponent<engine::BoxCollider>();
+    auto* floating = engine::GameObject::Create("Floating");
+    floating->GetTransform()->SetPosition(engine::Vector3(0.0f, 5.0f, 0.0f));
+    floating->AddComponent<engine::BoxCollider>();
+    auto* tool = engine::GameObject::Create("Tool")->AddComponent<TestRigidBodiesInEditor>();
+    tool->bodies = {engine::Ref<engine::Rigidbody>(floating->AddComponent<engine::Rigidbody>()),
+                    engine::Ref<engine::Rigidbody>(resting->AddComponent<engine::Rigidbody>())};
+    const auto pairs = tool->GetAllCollisionPairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].first->GetGameObject(), resting);
+    EXPECT_EQ(pairs[0].second, ground);
+    for (auto* object : {ground->GetGameObject(), resting, floating, tool->GetGameObject()})
+        engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace holms
