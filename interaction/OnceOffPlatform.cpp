@@ -2,7 +2,6 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterIdentifier.h"
-#include "foundation/EventExtensions.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -18,10 +17,7 @@ bool ReadsOff(const engine::Ref<SimpleActivatedSceneObject>& enabledTime)
 
 void OnceOffPlatform::SetIsActivated(bool value)
 {
-    if (value == _isActivated)
-        return;
-    _isActivated = value;
-    EventExtensions::CallSafe(value ? OnActivated : OnDeactivated);
+    StoreActivation(_isActivated, value, OnActivated, OnDeactivated);
 }
 
 bool OnceOffPlatform::OdileTime() const

@@ -40,17 +40,14 @@ void InteractiveGUI::CreateNewFocus(InteractionZoneBase* zone, InteractiveObject
                                     StageTimeObjectController* controller)
 {
     ClearFocusedPair();
+    // The end beacon outlines Cassor with it. The level's lantern would join the end beacon's outline,
+    // and a lantern carrier's, but no lantern controller can be reached from here yet, which is the
+    // case of a level without one.
     std::vector<engine::Component*> extras;
     if (dynamic_cast<EndBeacon*>(interactable))
     {
-        // The end beacon is lit by Cassor's lantern work; the level's lantern joins the outline once it
-        // can be reached from here. A level without a lantern outlines Cassor alone.
         if (Character* cassor = Character::Get(CharacterIdentifier::Cassor))
             extras.push_back(cassor);
-    }
-    else if (controller && controller->IsLanternHolder())
-    {
-        // A lantern carrier's outline would take the level's lantern; there is none to reach yet.
     }
     InteractiveOutlineManager* manager = outlineManager.Get();
     if (!manager)

@@ -18,10 +18,7 @@ protected:
     {
         InteractionTestRig::SetUp();
         auto* lever = MakeObject("Lever");
-        auto* marker = AddMarker<SplineMarker>("LeverMarker", path, 10.0f);
-        zone = Drive(engine::GameObject::Create("LeverZone")->AddComponent<InteractionZone>());
-        zone->targetObject.Reset(lever);
-        zone->zone.Reset(marker);
+        zone = MakeZone("LeverZone", lever, 10.0f);
         shot = engine::GameObject::Create("LeverShot")->AddComponent<CameraShotData>();
         leaning = engine::GameObject::Create("Lean")->AddComponent<InteractiveCameraShot>();
         leaning->interactionZone.Reset(zone);

@@ -36,10 +36,7 @@ protected:
         cassor = AddCharacter("Cassor", path, 2.0f, CharacterIdentifier::Cassor);
         chime = engine::GameObject::Create("Chime")->AddComponent<InteractiveChime>();
         chime->signalDelay = 0.25f;
-        marker = AddMarker<SplineMarker>("ChimeMarker", path, 10.0f);
-        zone = Drive(engine::GameObject::Create("ChimeZone")->AddComponent<InteractionZone>());
-        zone->targetObject.Reset(chime);
-        zone->zone.Reset(marker);
+        zone = MakeZone("ChimeZone", chime, 10.0f);
         door = engine::GameObject::Create("Door")->AddComponent<SimpleActivatedSceneObject>();
         responder = MakeResponder("DoorChime", ChimeType::LIGHT, door);
         subscriptions.push_back(InteractiveChime::OnActivatedChime.Subscribe(
@@ -59,7 +56,6 @@ protected:
 
     Rig cassor;
     InteractiveChime* chime = nullptr;
-    SplineMarker* marker = nullptr;
     InteractionZone* zone = nullptr;
     SimpleActivatedSceneObject* door = nullptr;
     ChimeActivatedObject* responder = nullptr;

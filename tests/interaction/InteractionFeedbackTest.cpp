@@ -64,10 +64,8 @@ protected:
     {
         InteractionTestRig::SetUp();
         lever = MakeObject("Lever");
-        marker = AddMarker<SplineMarker>("LeverMarker", path, 10.0f);
-        zone = Drive(engine::GameObject::Create("LeverZone")->AddComponent<InteractionZone>());
-        zone->targetObject.Reset(lever);
-        zone->zone.Reset(marker);
+        zone = MakeZone("LeverZone", lever, 10.0f);
+        marker = zone->zone.Get();
     }
 
     static float TimeAt(float x) { return (x - 2.0f) / kPropSpeed; }

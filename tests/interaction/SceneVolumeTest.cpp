@@ -10,7 +10,7 @@
 #include "interaction/SceneGatedVolume.h"
 #include "interaction/SceneTriggerVolume.h"
 #include "stagetime/StageTimeBlocker.h"
-#include "tests/stagetime/ControllerTestLevel.h"
+#include "tests/characters/CharacterTestRig.h"
 
 namespace holms
 {
@@ -36,13 +36,13 @@ public:
     Log fired;
 };
 
-// A 30 m path; props move at 2 m/s of stage time.
-class SceneVolumeTest : public test::ControllerTestLevel
+// A 30 m path and another; props move at 2 m/s of stage time.
+class SceneVolumeTest : public test::CharacterTestRig
 {
 protected:
     void SetUp() override
     {
-        ControllerTestLevel::SetUp();
+        CharacterTestRig::SetUp();
         path = MakeLine("Path", 30.0f);
         other = MakeLine("Other", 30.0f);
         trigger = engine::GameObject::Create("Trigger")->AddComponent<RecordingTrigger>();
@@ -53,23 +53,6 @@ protected:
         SplineParamRange range(spline, 0.0f, 0.0f);
         range.SetOffsetRange(FloatRange{from, to});
         return range;
-    }
-
-    /// `Start()` with the behaviour driven after the controllers, as a level lists its volumes.
-    void StartWith(engine::Component* behaviour)
-    {
-        driver->playModeBehaviours_serialized.emplace_back(manager);
-        for (SplineObject* marker : markers)
-            driver->playModeBehaviours_serialized.emplace_back(marker);
-        for (SplineObject* body : bodies)
-            driver->playModeBehaviours_serialized.emplace_back(body);
-        for (StageTimeObjectController* controller : controllers)
-            driver->playModeBehaviours_serialized.emplace_back(controller);
-        driver->playModeBehaviours_serialized.emplace_back(behaviour);
-        driver->OnAfterDeserialize();
-        ASSERT_TRUE(SplineNetworkBuilder(network).CollectLoadedScenes().Build());
-        speed->speed = 0.0f;
-        Step(1, kDt);
     }
 
     engine::Spline* path = nullptr;
@@ -86,7 +69,9 @@ TEST_F(SceneVolumeTest, ATriggerVolumeFiresEveryFrameForTheFirstAcceptedControll
     AddProp("Cart", path, 0.0f);
     AddProp("Goose", path, 4.0f);
     trigger->refused = "Goose";
-    StartWith(volume);
+    // Driven after the controllers, as a level lists its volumes.
+    characterBehaviours.emplace_back(volume);
+    StartLevel();
 
     struct Frame
     {

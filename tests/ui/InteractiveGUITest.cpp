@@ -49,14 +49,6 @@ protected:
         RecordStatics();
     }
 
-    InteractionZone* MakeZone(const std::string& name, InteractiveObject* target, float at)
-    {
-        auto* made = Drive(engine::GameObject::Create(name)->AddComponent<InteractionZone>());
-        made->targetObject.Reset(target);
-        made->zone.Reset(AddMarker<SplineMarker>(name + "Marker", path, at));
-        return made;
-    }
-
     static float TimeAt(float x) { return (x - 2.0f) / kPropSpeed; }
     static void Press() { InputManager::SendGlobalActionEvent(InputManager::Interaction::INTERACT); }
 
