@@ -27,6 +27,7 @@
 #include "engine/random/Random.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "flow/Progression.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -214,6 +215,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         report.rootObjects +=
             static_cast<int>(engine::SceneManager::GetSceneAt(i).GetRootGameObjects().size());
 
+    // A save still waiting for its two-second spacing is written before the store is closed.
+    Progression::SavePendingChanges();
     // Like the engine on a phone, what the game changed in the store is written on the way out.
     if (engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();

@@ -6,15 +6,21 @@
 #include "camera/CameraControllerSettings.h"
 #include "camera/CameraFacing.h"
 #include "camera/CameraIntroData.h"
+#include "camera/CameraMain.h"
 #include "camera/CameraPitchInputController.h"
 #include "camera/CameraShotData.h"
 #include "camera/CameraTargetWeight.h"
 #include "camera/CenterTransform.h"
 #include "camera/CopySceneCamera.h"
 #include "camera/CustomCameraShotData.h"
+#include "camera/DebugCamera.h"
+#include "camera/DrawCameraGizmoOnCamera.h"
+#include "camera/EditorIntroCameraPreview.h"
 #include "camera/GameCamera.h"
 #include "camera/GlobalCameraControllerSettings.h"
 #include "camera/InteractiveCameraShot.h"
+#include "camera/LerpCameras.h"
+#include "camera/LetterboxHelper.h"
 #include "camera/LookAtCamera.h"
 #include "camera/MimicCameraRotation.h"
 #include "camera/MimicCameraRotationOnlyYLocalSpace.h"
@@ -23,6 +29,7 @@
 #include "camera/MimicPositionWithOffset.h"
 #include "camera/MimicTransform.h"
 #include "camera/OverrideCameraAspectRatio.h"
+#include "camera/PauseCameraController.h"
 #include "camera/PortraitXOffsetAnimation.h"
 #include "camera/SetCameraLayerWeight.h"
 #include "camera/SetCameraWeights.h"
@@ -34,7 +41,12 @@
 #include "camera/SplineCameraDeltas.h"
 #include "camera/TimelineCameraShotProvider.h"
 #include "camera/TimelineCameraSnapshots.h"
+#include "camera/UICamera.h"
+#include "camera/UICameraCanvas.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/effects/BokehDepthOfField.h"
+#include "engine/effects/FocusPuller.h"
+#include "engine/effects/PostProcessingController.h"
 #include "engine/render/Camera.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
@@ -76,8 +88,21 @@ void RegisterCameraTypes()
     REGISTER_COMPONENT(SmoothFollowOffset);
     REGISTER_COMPONENT(SmoothMimicRotation);
     REGISTER_COMPONENT(SmoothSplineFollowOffset);
+    REGISTER_COMPONENT(CameraMain);
+    REGISTER_COMPONENT(LetterboxHelper);
+    REGISTER_COMPONENT(UICamera);
+    REGISTER_COMPONENT(UICameraCanvas);
+    REGISTER_COMPONENT(PauseCameraController);
+    REGISTER_COMPONENT(EditorIntroCameraPreview);
+    REGISTER_COMPONENT(DrawCameraGizmoOnCamera);
+    REGISTER_COMPONENT(LerpCameras);
+    REGISTER_COMPONENT(DebugCamera);
     // The engine's camera is stored in levels with the camera components.
     engine::TypeRegistry::RegisterComponent<engine::Camera>("Camera");
+    // The depth-of-field effects the rig drives live on its cameras.
+    engine::TypeRegistry::RegisterComponent<engine::BokehDepthOfField>("BokehDepthOfField");
+    engine::TypeRegistry::RegisterComponent<engine::PostProcessingController>("PostProcessingController");
+    engine::TypeRegistry::RegisterComponent<engine::FocusPuller>("FocusPuller");
     REGISTER_DATA_ASSET(CameraControllerSettings);
     REGISTER_DATA_ASSET(CameraIntroData);
     REGISTER_DATA_ASSET(GlobalCameraControllerSettings);

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "camera/CameraMain.h"
 #include "camera/CameraPitchInputController.h"
 #include "camera/PortraitFOVUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/BokehDepthOfField.h"
+#include "engine/effects/FocusPuller.h"
+#include "engine/effects/PostProcessingController.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
@@ -196,8 +200,11 @@ void GameCamera::UpdateCameraWithShot(const CameraShot::SnapShot& shot)
     UpdateZoomAndFraming(shot, dt, inPlay);
     UpdateAudioListener(shot);
 
-    // Depth of field: this headless build has no post-processing, so only the values the culling and
-    // the focus target read are kept up to date.
+    if (updateBokeh)
+        UpdateBokeh(s);
+    if (updateDOF)
+        UpdateDepthOfField(s, inPlay);
+
     dontRenderBehindDistance = kDontRenderBehindBase + s.dontRenderBehindDistanceOffsetFrom15;
     if (engine::Transform* focusTarget = cameraTrackingTargetTransform.Get())
         focusTarget->SetPosition(shot.focus() + cameraTransform()->GetForward() * s.bokehFocusOffset);
@@ -305,6 +312,73 @@ void GameCamera::UpdateNoise(const CameraSettings& settings, float dt)
                                       previousRotation);
     currentWanderOffset =
         engine::Lerp(currentWanderOffset, wander.position, engine::Mathf::Clamp01(dt * kWanderFollowRate));
+}
+
+std::vector<engine::Camera*> GameCamera::ChildCamerasWhenMain() const
+{
+    std::vector<engine::Camera*> children;
+    const CameraMain* main = CameraMain::instance();
+    if (!main || main->cam.Get() != cam.Get())
+        return children;
+    for (const engine::Ref<engine::Camera>& child : main->childCameras)
+    {
+        if (engine::Camera* camera = child.Get())
+            children.push_back(camera);
+    }
+    return children;
+}
+
+void GameCamera::UpdateBokeh(const CameraSettings& s)
+{
+    engine::BokehDepthOfField* bokeh = cam->GetComponent<engine::BokehDepthOfField>();
+    if (!bokeh)
+        return;
+    bokeh->fNumber = s.bokehFStop;
+    bokeh->focalLength = s.bokehFocalLength;
+    for (engine::Camera* child : ChildCamerasWhenMain())
+    {
+        if (engine::BokehDepthOfField* copy = child->GetComponent<engine::BokehDepthOfField>())
+        {
+            copy->focalDistance = bokeh->focalDistance;
+            copy->focalTransform = bokeh->focalTransform;
+            copy->fNumber = bokeh->fNumber;
+            copy->focalLength = bokeh->focalLength;
+        }
+    }
+}
+
+void GameCamera::UpdateDepthOfField(const CameraSettings& s, bool inPlay)
+{
+    engine::PostProcessingController* controller = cam->GetComponent<engine::PostProcessingController>();
+    if (!controller)
+        return;
+    // The shot gives the focal length in metres; the effect stack takes millimetres.
+    const float focalLength = s.bokehFocalLength * 1000.0f;
+    if (inPlay)
+    {
+        controller->depthOfField.focalLength = focalLength;
+        controller->depthOfField.aperture = s.bokehFStop;
+        for (engine::Camera* child : ChildCamerasWhenMain())
+        {
+            if (engine::PostProcessingController* copy =
+                    child->GetComponent<engine::PostProcessingController>())
+            {
+                copy->depthOfField.focalLength = controller->depthOfField.focalLength;
+                copy->depthOfField.aperture = controller->depthOfField.aperture;
+            }
+        }
+        return;
+    }
+    if (engine::PostProcessProfile* profile = controller->profile.Get())
+    {
+        profile->depthOfField.focalLength = focalLength;
+        profile->depthOfField.aperture = s.bokehFStop;
+    }
+    if (engine::FocusPuller* puller = cam->GetComponent<engine::FocusPuller>())
+    {
+        puller->target = cameraTrackingTargetTransform;
+        puller->offset = 0.0f;
+    }
 }
 
 void GameCamera::UpdateAudioListener(const CameraShot::SnapShot& shot)

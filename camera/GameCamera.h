@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "camera/CameraNoiseMovement.h"
 #include "camera/CameraShot.h"
@@ -116,6 +117,13 @@ private:
     void UpdateCameraFraming(const CameraShot::SnapShot& shot, float distance, float dt, bool inPlay);
     void UpdateNoise(const CameraSettings& settings, float dt);
     void UpdateAudioListener(const CameraShot::SnapShot& shot);
+    /// The lens goes to the camera's bokeh effect and, on the main camera, on to its children's.
+    void UpdateBokeh(const CameraSettings& settings);
+    /// In play the effect stack's controller takes the lens (and passes it to the main camera's
+    /// children); while editing it goes into the profile and the focus puller follows the focus target.
+    void UpdateDepthOfField(const CameraSettings& settings, bool inPlay);
+    /// The main camera's child cameras when this rig's camera is the main camera; else none.
+    std::vector<engine::Camera*> ChildCamerasWhenMain() const;
 
     bool reportedMissingParts = false;
 };

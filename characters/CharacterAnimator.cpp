@@ -15,6 +15,8 @@
 #include "flow/GlobalGameSettings.h"
 #include "foundation/AnimationUtils.h"
 #include "foundation/SceneObjectUtils.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternController.h"
 #include "interaction/LanternHolder.h"
 #include "stagetime/PeriodPointer.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -283,12 +285,24 @@ float CharacterAnimator::GetRealtimeSpeedFactor()
     return std::max(1.0f, globalGameSettingsFixCurve.Evaluate(lag) + 1.0f);
 }
 
+void CharacterAnimator::ShortenLanternHandOver(float delta)
+{
+    // A hand-over that runs while the character catches up keeps in step with the faster action.
+    StageTimeObjectController* owner = controller();
+    const LanternController* level = LanternController::instance();
+    const Lantern* lantern = level ? level->lantern.Get() : nullptr;
+    LanternHolder* carrier = lantern ? lantern->lanternHolder() : nullptr;
+    if (!owner || !owner->IsLanternHolder() || !carrier || !carrier->IsTransferring())
+        return;
+    if (!engine::Mathf::Approximately(delta, 0.0f))
+        carrier->AdjustLerpTime(delta);
+}
+
 void CharacterAnimator::UpdateRealtimeAction()
 {
     const float dt = engine::Time::GetDeltaTime();
     const float factor = GetRealtimeSpeedFactor();
-    // The level's lantern hand-overs are not shortened here: no lantern controller exists to ask which
-    // holder is handing over.
+    ShortenLanternHandOver(dt - factor * dt);
     if (!stageTimeAnimator.UpdateRealtimeAnimation(factor * dt))
         EndRealtimeAnimation();
 }

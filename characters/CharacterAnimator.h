@@ -139,6 +139,8 @@ private:
     void PlayStanding(const StageTimePeriod& period);
     /// The real-time action's frame step; ends the action when it has run out.
     void UpdateRealtimeAction();
+    /// Adds `delta` to the lerp of the level lantern's running hand-over, when this character holds lanterns.
+    void ShortenLanternHandOver(float delta);
     bool PlaysRealtimeNow() const;
 
     engine::Ref<FootstepPlayer> _footstepPlayer;

@@ -1,25 +1,35 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/fsm/FsmTypes.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
+#include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
 #include "flow/DemoBuildData.h"
+#include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
+#include "flow/GlobalGameBlueprints.h"
 #include "flow/GlobalGameSettings.h"
+#include "flow/GlobalsSceneControl.h"
 #include "flow/HolmData.h"
+#include "flow/HolmIntroManager.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/LoadFirstScene.h"
 #include "flow/LoadHolmButton.h"
 #include "flow/LoadLevelFromAnimation.h"
 #include "flow/LoadResources.h"
@@ -29,6 +39,9 @@
 #include "flow/MemorySequenceData.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
+#include "flow/SnapshotHelper.h"
+#include "flow/SnapshotInteractiveObject.h"
+#include "flow/TriggerAnimationOnSnapshotResolve.h"
 
 namespace holms
 {
@@ -61,9 +74,26 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(LoadHolmButton);
     REGISTER_COMPONENT(LoadLevelFromAnimation);
     REGISTER_COMPONENT(SceneManagerOrganiser);
+    REGISTER_COMPONENT(HolmIntroManager);
+    REGISTER_COMPONENT(EndLevelFromAnimation);
+    REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);
+    REGISTER_COMPONENT(AnimTrigger_AllowLoadNextLevel);
+    REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);
+    REGISTER_COMPONENT(AnimTrigger_ConstellationClouds);
+    REGISTER_COMPONENT(SnapshotHelper);
+    REGISTER_COMPONENT(SnapshotInteractiveObject);
+    REGISTER_COMPONENT(TriggerAnimationOnSnapshotResolve);
+    REGISTER_DATA_ASSET(GlobalGameBlueprints);
+    REGISTER_COMPONENT(GlobalsSceneControl);
+    REGISTER_COMPONENT(LoadFirstScene);
+    REGISTER_COMPONENT(DestroyOnSceneChange);
+    engine::StartupHooks::AddAfterFirstSceneLoad("GlobalGameBlueprints",
+                                                 &GlobalGameBlueprints::CreateBlueprintsOnLoad);
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);
+    REGISTER_COMPONENT(engine::Slider);
+    REGISTER_DATA_ASSET(engine::ShaderVariantCollection);
 }
 
 }  // namespace holms

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "camera/PauseCameraData.h"
 #include "camera/PortraitFOVSettings.h"
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
@@ -56,6 +57,7 @@ public:
         v("_memory", _memory);
         v("holmId", holmId);
         v("dontAllowExitingIfIncomplete", dontAllowExitingIfIncomplete);
+        v("pauseCameraData", pauseCameraData);
         v("switchSettings", switchSettings);
         v("mobileSettings", mobileSettings);
         v("holmName", holmName);
@@ -67,6 +69,8 @@ public:
     HolmID holmId = HolmID::NONE;
     /// The pause menu offers no way out of this level while it is not complete.
     bool dontAllowExitingIfIncomplete = false;
+    /// Where the pause camera orbits in this level.
+    PauseCameraData pauseCameraData;
     PlatformSettings::OptimisationSettings switchSettings = PlatformSettings::OptimisationSettings::NONE;
     PlatformSettings::OptimisationSettings mobileSettings = PlatformSettings::OptimisationSettings::NONE;
     /// The scene name without its "Holm_" prefix.

@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
 #include "engine/time/Time.h"
+#include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
 
 namespace holms
 {
@@ -15,6 +19,7 @@ void Elemental::LateUpdate()
 void Elemental::OnDestroy()
 {
     currentOwner(nullptr);
+    lantern(nullptr);
 }
 
 void Elemental::currentOwner(ElementalContainer* container)
@@ -34,6 +39,102 @@ void Elemental::currentOwner(ElementalContainer* container)
     container->AddElemental(this);
 }
 
+void Elemental::lantern(Lantern* value)
+{
+    Lantern* current = _lantern.Get();
+    if (value != current)
+    {
+        if (current)
+            current->OnLanternChangedHolder.Remove(this, &Elemental::OnLanternChangedHolder);
+        _lantern.Reset(value);
+        if (value)
+            value->OnLanternChangedHolder.Add(this, &Elemental::OnLanternChangedHolder);
+    }
+    if (value)
+        OnLanternChangedHolder(value);
+}
+
+void Elemental::OnLanternChangedHolder(Lantern* changed)
+{
+    if (StarLightGlob* glob = facade(); glob && changed)
+        glob->holder(changed->GetLightHolder());
+}
+
+void Elemental::TransferToLantern(Lantern* target)
+{
+    TransferToLantern(target, target ? &toLantern : nullptr);
+}
+
+void Elemental::TransferToLantern(Lantern* target, const QuickEase& customEase)
+{
+    TransferToLantern(target, &customEase);
+}
+
+void Elemental::TransferToLantern(Lantern* target, const QuickEase* ease)
+{
+    if (!target)
+        return;
+    worldTrackingTransform.Reset();
+    if (StarLightGlob* glob = facade())
+        glob->TriggerFlowerToLantern();
+    const engine::Ref<Lantern> arrival(target);
+    AttachToContainer(target->containerZone.Get(), ease,
+                      [arrival]
+                      {
+                          if (Lantern* reached = arrival.Get())
+                              reached->LightVisiblyArrived();
+                      });
+    lantern(target);
+}
+
+void Elemental::TransferToVacuum(InteractiveVacuum* vacuum)
+{
+    if (!vacuum)
+        return;
+    worldTrackingTransform.Reset();
+    lantern(nullptr);
+    if (StarLightGlob* glob = facade())
+        glob->TriggerLanternToVizizi();
+    AttachToContainer(vacuum->elementalArea.Get(), &toVacuum, DieOnArrival());
+}
+
+void Elemental::TransferToBeacon(EndBeacon* beacon)
+{
+    if (!beacon)
+        return;
+    worldTrackingTransform.Reset();
+    if (StarLightGlob* glob = facade())
+        glob->TriggerLanternToBeacon();
+    FlyToAbsorb(beacon->aborbsLightHere.Get(), &beaconAbsorb);
+}
+
+void Elemental::TransferToLightBridge(InteractiveLightBridge* bridge)
+{
+    if (!bridge)
+        return;
+    worldTrackingTransform.Reset();
+    if (StarLightGlob* glob = facade())
+        glob->TriggerLanternToBridge();
+    FlyToAbsorb(bridge->aborbsLightHere.Get(), &lightBridgeAbsorb);
+}
+
+void Elemental::FlyToAbsorb(engine::Transform* place, const QuickEase* ease)
+{
+    currentOwner(nullptr);
+    lantern(nullptr);
+    FlyToTransform(place, ease, DieOnArrival());
+}
+
+Elemental::Callback Elemental::DieOnArrival()
+{
+    const engine::Ref<Elemental> self(this);
+    return [self]
+    {
+        if (Elemental* elemental = self.Get())
+            elemental->Die();
+    };
+}
+
 void Elemental::AttachToContainer(ElementalContainer* container, const QuickEase* ease, Callback onFinished)
 {
     currentOwner(container);
@@ -46,6 +147,7 @@ void Elemental::TransferToVoid(engine::Transform* voidPosition)
     if (StarLightGlob* glob = facade())
         glob->TriggerFlowerToLantern();
     currentOwner(nullptr);
+    lantern(nullptr);
     const engine::Ref<Elemental> self(this);
     FlyToTransform(voidPosition, &toVoid,
                    [self]
@@ -79,6 +181,7 @@ void Elemental::FlyToTransform(engine::Transform* target, const QuickEase* ease,
 
 void Elemental::Die()
 {
+    lantern(nullptr);
     engine::Object::Destroy(GetGameObject());
 }
 

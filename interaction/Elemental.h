@@ -12,6 +12,11 @@
 
 namespace holms
 {
+class EndBeacon;
+class InteractiveLightBridge;
+class InteractiveVacuum;
+class Lantern;
+
 /// A light glob: belongs to at most one container and moves between places in eased flights of its own
 /// (routines on the glob, driven by the engine's frame time). A glob that has arrived follows its
 /// tracking transform late in every frame, so it rides along with its container.
@@ -38,17 +43,32 @@ public:
     using Callback = std::function<void()>;
 
     void LateUpdate() override;
-    /// Leaves its container, which loses it if it still held it.
+    /// Leaves its container, which loses it if it still held it, and stops following its lantern.
     void OnDestroy() override;
 
     ElementalContainer* currentOwner() const { return _owner.Get(); }
     /// Leaves the previous container and joins the new one. A container that already holds another glob
     /// lets that one go first (raising `OnLostElemental`) and it dies, so no container ever holds two.
     void currentOwner(ElementalContainer* container);
+    /// The lantern it is in or flying to; none otherwise.
+    Lantern* lantern() const { return _lantern.Get(); }
+    /// Follows the new lantern's changes of holder (the facade shows who carries it).
+    void lantern(Lantern* value);
     /// A flight is running.
     bool IsTransferring() const { return activeTask.IsRunning(); }
     /// Joins the container, then flies to its attach point.
     void AttachToContainer(ElementalContainer* container, const QuickEase* ease, Callback onFinished);
+    /// Joins the lantern's slot (the lantern is lit at once) and flies in; the lantern hears of the
+    /// visible arrival when the flight ends. Without a custom ease, `toLantern`.
+    void TransferToLantern(Lantern* target);
+    void TransferToLantern(Lantern* target, const QuickEase& customEase);
+    /// Joins the vacuum's slot and flies there with `toVacuum`, where it dies.
+    void TransferToVacuum(InteractiveVacuum* vacuum);
+    /// Leaves its slot (the lantern goes dark at once) and flies to where the beacon absorbs light, where
+    /// it dies.
+    void TransferToBeacon(EndBeacon* beacon);
+    /// The same towards a light bridge, with `lightBridgeAbsorb`.
+    void TransferToLightBridge(InteractiveLightBridge* bridge);
     /// Leaves its container and flies to the place with the `toVoid` ease, where it dies.
     void TransferToVoid(engine::Transform* voidPosition);
     /// With an ease whose delay and duration add up to more than 0, starts a flight (stopping a running
@@ -87,8 +107,16 @@ public:
     /// The running flight; empty when none runs.
     engine::RoutineHandle activeTask;
     engine::Ref<ElementalContainer> _owner;
+    engine::Ref<Lantern> _lantern;
 
 private:
+    void OnLanternChangedHolder(Lantern* changed);
+    void TransferToLantern(Lantern* target, const QuickEase* ease);
+    /// Leaves its slot and flies to an absorbing place, where it dies.
+    void FlyToAbsorb(engine::Transform* place, const QuickEase* ease);
+    /// Dies when called, unless it is already gone.
+    Callback DieOnArrival();
+
     engine::Routine Flight(engine::Ref<engine::Transform> target, QuickEase ease, Callback onFinished);
 };
 

@@ -103,7 +103,7 @@ SelectionHelper::UISelectionState SelectableInteractiveObject::selectionState() 
 
 void SelectableInteractiveObject::BreakSelection()
 {
-    navigationMode = NavigationMode::None;
+    navigation.mode = engine::Navigation::Mode::None;
 }
 
 void SelectableInteractiveObject::BlockInteraction()

@@ -1,4 +1,5 @@
 #include "rendering/RenderingTypes.h"
+#include "rendering/EpicColourTinter.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/ColorGradingEffect.h"
@@ -80,6 +81,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(SceneLightingController);
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
+    REGISTER_COMPONENT(EpicColourTinter);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

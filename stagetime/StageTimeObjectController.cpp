@@ -101,7 +101,10 @@ void StageTimeObjectController::PlayMode_Link()
     if (!HasPeriods())
         return;
     UpdateStageTimeMax(GetVirtualTime());
-    // Lantern holders have no light-change notification yet; blocks follow their light every frame.
+    // Whether a blocker applies can depend on the light this controller carries.
+    if (IsLanternHolder())
+        GetLanternHolder()->OnElementalStateChanged.Add(this,
+                                                        &StageTimeObjectController::OnElementalStateChanged);
 }
 
 void StageTimeObjectController::PlayMode_Update()
@@ -161,6 +164,8 @@ void StageTimeObjectController::PlayMode_Update()
 
 void StageTimeObjectController::OnDestroy()
 {
+    if (LanternHolder* holder = lanternHolder.Get())
+        holder->OnElementalStateChanged.Remove(this, &StageTimeObjectController::OnElementalStateChanged);
     ClearForwardsBlock();
     ClearBackwardsBlock();
 }

@@ -1,6 +1,7 @@
 #include "ui/ShowHideCanvasManager.h"
 
 #include "camera/GlobalCameraControllerSettings.h"
+#include "camera/UICamera.h"
 #include "engine/input/Screen.h"
 #include "foundation/TaskUtils.h"
 #include "rendering/ResolutionManager.h"
@@ -46,10 +47,9 @@ void ShowHideCanvasManager::Update()
         minRatio = settings->allowableAspectRatio().minRatioUI.ratio();
         maxRatio = settings->allowableAspectRatio().maxRatioUI.ratio();
     }
-    // The game has no UI camera of its own yet: the full range is kept until one is found.
-    constexpr float kNoUICamera = 0.0f;
+    // Without a UI camera the aspect is 0 and the full range is kept.
     FixAnchors(*rect, fixAnchorsForPortrait, fixAnchorsForLandscape, engine::Screen::GetWidth(),
-               engine::Screen::GetHeight(), kNoUICamera, minRatio, maxRatio);
+               engine::Screen::GetHeight(), UICamera::GetAspect(), minRatio, maxRatio);
 }
 
 void ShowHideCanvasManager::FixAnchors(engine::RectTransform& rect, bool portrait, bool landscape,

@@ -4,6 +4,8 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -14,12 +16,16 @@
 #include "engine/ui/Text.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
+#include "ui/CheatPanel.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/PauseLayerToggle.h"
+#include "ui/PauseMenu.h"
+#include "ui/PauseMenuCountDown.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -33,6 +39,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::StandaloneInputModule>("StandaloneInputModule");
     engine::TypeRegistry::RegisterComponent<engine::Selectable>("Selectable");
     engine::TypeRegistry::RegisterComponent<engine::Button>("Button");
+    engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
+    engine::TypeRegistry::RegisterComponent<engine::CanvasScaler>("CanvasScaler");
     engine::TypeRegistry::RegisterComponent<engine::Dropdown>("Dropdown");
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
@@ -52,6 +60,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(FadeCanvasOnLevelLoad);
     REGISTER_COMPONENT(InteractiveGUI);
     REGISTER_COMPONENT(InteractiveTutorialGUI);
+    REGISTER_COMPONENT(PauseMenu);
+    REGISTER_COMPONENT(PauseMenuCountDown);
+    REGISTER_COMPONENT(PauseLayerToggle);
+    REGISTER_COMPONENT(CheatPanel);
 }
 
 }  // namespace holms

@@ -28,6 +28,10 @@ struct Particle
     float startSize = 1.0f;
     Vector3 startSize3D{1.0f};
     uint32_t randomSeed = 0;
+    /// Two free per-particle values that shaders read (custom vertex streams); 0 unless a caller writes
+    /// them.
+    Vector4 customData1{0.0f};
+    Vector4 customData2{0.0f};
 
     friend bool operator==(const Particle&, const Particle&) = default;
 };

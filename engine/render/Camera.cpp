@@ -62,16 +62,31 @@ Camera* Camera::GetMain()
     return nullptr;
 }
 
+namespace
+{
+int ScaledPixels(int full, float fraction)
+{
+    const float pixels = static_cast<float>(full) * fraction;
+    return std::isfinite(pixels) ? std::max(1, static_cast<int>(std::lround(pixels))) : 1;
+}
+}  // namespace
+
+void Camera::Render()
+{
+    ++renderCount;
+    lastRenderTarget = targetTexture;
+}
+
 int Camera::GetPixelWidth() const
 {
-    const float width = static_cast<float>(Screen::GetWidth()) * rect.width;
-    return std::isfinite(width) ? std::max(1, static_cast<int>(std::lround(width))) : 1;
+    const Texture* texture = targetTexture.Get();
+    return ScaledPixels(texture ? texture->GetWidth() : Screen::GetWidth(), rect.width);
 }
 
 int Camera::GetPixelHeight() const
 {
-    const float height = static_cast<float>(Screen::GetHeight()) * rect.height;
-    return std::isfinite(height) ? std::max(1, static_cast<int>(std::lround(height))) : 1;
+    const Texture* texture = targetTexture.Get();
+    return ScaledPixels(texture ? texture->GetHeight() : Screen::GetHeight(), rect.height);
 }
 
 float Camera::GetAspect() const

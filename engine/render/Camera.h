@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -18,6 +21,16 @@ enum class CameraEvent
     BeforeImageEffectsOpaque,
     AfterEverything,
 };
+
+/// What a camera clears its image to before drawing.
+enum class CameraClearFlags : int32_t
+{
+    Skybox = 1,
+    SolidColor = 2,
+    Depth = 3,
+    Nothing = 4,
+};
+ENUM_NAMES(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 
 /// Extra textures a camera renders for its shaders (flags).
 enum DepthTextureMode : int
@@ -46,7 +59,9 @@ public:
     /// `GameObject::FindGameObjectsWithTag`; null when there is none.
     static Camera* GetMain();
 
-    /// The screen's size scaled by the viewport rectangle, rounded; at least 1 each.
+    /// The size of the image the camera draws: its target texture's (the screen's without one), scaled by
+    /// the viewport rectangle and rounded; at least 1 each. The render pipeline sizes the camera's image,
+    /// masks and effects from it.
     int GetPixelWidth() const;
     int GetPixelHeight() const;
     /// Width over height: the pixel size's, unless an aspect has been set.
@@ -55,6 +70,13 @@ public:
     /// logged error.
     void SetAspect(float value);
     void ResetAspect() { aspectOverride = 0.0f; }
+
+    /// Renders the camera once, now, into its target texture (the screen when none). Nothing is drawn:
+    /// the render is counted and its target kept, for tests to read.
+    void Render();
+    int GetRenderCount() const { return renderCount; }
+    /// The target of the last `Render`; none for the screen.
+    Texture* GetLastRenderTarget() const { return lastRenderTarget.Get(); }
 
     template <class V>
     void Fields(V& v)
@@ -67,6 +89,12 @@ public:
         v("depth", depth);
         v("rect", rect);
         v("targetTexture", targetTexture);
+        v("cullingMask", cullingMask);
+        v("clearFlags", clearFlags);
+        v("backgroundColor", backgroundColor);
+        v("allowMSAA", allowMSAA);
+        v("allowHDR", allowHDR);
+        v("useOcclusionCulling", useOcclusionCulling);
     }
 
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -84,10 +112,14 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Where the camera renders instead of the screen; none for the screen.
     Ref<Texture> targetTexture;
-    /// The size of the image the render pipeline draws for this camera (its masks and effects are sized
-    /// from it). Set apart from `GetPixelWidth`, which follows the screen and the viewport.
-    int pixelWidth = 1920;
-    int pixelHeight = 1080;
+    /// The render layers the camera draws (bits); 0 draws nothing.
+    int32_t cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    /// What `SolidColor` clears to.
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    bool allowMSAA = true;
+    bool allowHDR = true;
+    bool useOcclusionCulling = true;
     /// Deferred shading instead of forward rendering.
     bool deferred = false;
     int depthTextureMode = DepthTextureNone;
@@ -96,6 +128,8 @@ private:
     /// 0 while the aspect follows the pixel size.
     float aspectOverride = 0.0f;
     std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
+    int renderCount = 0;
+    Ref<Texture> lastRenderTarget;
 };
 
 }  // namespace engine

@@ -47,10 +47,11 @@ PipelineState& State()
 
 void Fit(std::unique_ptr<RenderTexture>& texture, const Camera& camera, const char* name)
 {
-    if (texture && texture->GetWidth() == camera.pixelWidth && texture->GetHeight() == camera.pixelHeight)
+    const int width = camera.GetPixelWidth();
+    const int height = camera.GetPixelHeight();
+    if (texture && texture->GetWidth() == width && texture->GetHeight() == height)
         return;
-    texture = std::make_unique<RenderTexture>(camera.pixelWidth, camera.pixelHeight, 24,
-                                              RenderTextureFormat::ARGB32);
+    texture = std::make_unique<RenderTexture>(width, height, 24, RenderTextureFormat::ARGB32);
     texture->SetName(name);
     texture->Create();
 }

@@ -2,29 +2,32 @@
 
 namespace engine
 {
-Selectable* Selectable::Neighbour(const Ref<Selectable>& side) const
+namespace
 {
-    return navigationMode == NavigationMode::None ? nullptr : side.Get();
+Selectable* Explicit(const Navigation& navigation, const Ref<Selectable>& side)
+{
+    return navigation.mode == Navigation::Mode::Explicit ? side.Get() : nullptr;
 }
+}  // namespace
 
 Selectable* Selectable::FindSelectableOnLeft() const
 {
-    return Neighbour(selectOnLeft);
+    return Explicit(navigation, navigation.selectOnLeft);
 }
 
 Selectable* Selectable::FindSelectableOnRight() const
 {
-    return Neighbour(selectOnRight);
+    return Explicit(navigation, navigation.selectOnRight);
 }
 
 Selectable* Selectable::FindSelectableOnUp() const
 {
-    return Neighbour(selectOnUp);
+    return Explicit(navigation, navigation.selectOnUp);
 }
 
 Selectable* Selectable::FindSelectableOnDown() const
 {
-    return Neighbour(selectOnDown);
+    return Explicit(navigation, navigation.selectOnDown);
 }
 
 }  // namespace engine

@@ -114,15 +114,17 @@ void StencilGroupRenderer::OnPreRender()
     if (!camera)
         return;
     const int samples = GetAA();
-    if (stencilBuffer && camera->pixelWidth == cachedWidth && camera->pixelHeight == cachedHeight &&
-        samples == cachedAA && stencilBuffer->GetFormat() == _renderTextureFormat)
+    const int width = camera->GetPixelWidth();
+    const int height = camera->GetPixelHeight();
+    if (stencilBuffer && width == cachedWidth && height == cachedHeight && samples == cachedAA &&
+        stencilBuffer->GetFormat() == _renderTextureFormat)
         return;
 
     DropStencilBuffer();
-    stencilBuffer = std::make_unique<engine::RenderTexture>(camera->pixelWidth, camera->pixelHeight,
-                                                            renderTextureDepth, _renderTextureFormat);
-    cachedWidth = camera->pixelWidth;
-    cachedHeight = camera->pixelHeight;
+    stencilBuffer =
+        std::make_unique<engine::RenderTexture>(width, height, renderTextureDepth, _renderTextureFormat);
+    cachedWidth = width;
+    cachedHeight = height;
     cachedAA = samples;
     const std::string name = ShaderPropertyID::GetStencilTextureName(group);
     stencilBuffer->SetName(name);

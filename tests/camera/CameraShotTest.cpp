@@ -94,6 +94,8 @@ TEST_F(CameraShotTest, SnapshotLooksAtItsFocusWithoutLookAtTargets)
     EXPECT_FLOAT_EQ(looking.cameraSettings().cameraFieldOfView, 45.0f);
 }
 
+// The swung offset is added to the blended yaw point: taken from the world origin instead, a yaw point
+// away from the origin would make every circular transition jump at its start and its end.
 TEST_F(CameraShotTest, CircularLerpStartsAndLandsOnEachShotsFocus)
 {
     CameraSettings wide;

@@ -3,16 +3,21 @@
 #include <cmath>
 
 #include "camera/CameraController.h"
+#include "camera/CameraMain.h"
 #include "camera/CameraPitchInputController.h"
 #include "camera/GameCamera.h"
 #include "camera/PortraitFOVUtils.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/BokehDepthOfField.h"
+#include "engine/effects/FocusPuller.h"
+#include "engine/effects/PostProcessingController.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/time/Time.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/HolmConstellation.h"
@@ -524,4 +529,78 @@ TEST_F(GameCameraTest, PitchAndPanFeedTheRigThroughTheirRanges)
     EXPECT_NEAR(euler.y, 330.0f, 0.01f);
     EXPECT_NEAR(Arm()->GetLocalPosition().z, 15.0f, kTolerance);
     holms::CameraPitchInputController::ResetInput();
+}
+
+TEST_F(GameCameraTest, DepthOfFieldStepsWriteTheShotsLensToTheEffects)
+{
+    engine::Camera* camera = rig->camera();
+    camera->GetGameObject()->SetTag(engine::Camera::kMainCameraTag);
+    camera->SetEnabled(true);
+    auto* main = camera->GetGameObject()->AddComponent<holms::CameraMain>();
+    auto* bokeh = camera->GetGameObject()->AddComponent<engine::BokehDepthOfField>();
+    auto* controller = camera->GetGameObject()->AddComponent<engine::PostProcessingController>();
+    engine::PostProcessProfile profile("Profile");
+    controller->profile = &profile;
+    auto* puller = camera->GetGameObject()->AddComponent<engine::FocusPuller>();
+    puller->offset = 2.0f;
+    auto* child = engine::GameObject::Create("Child", camera->GetTransform())->AddComponent<engine::Camera>();
+    auto* childBokeh = child->GetGameObject()->AddComponent<engine::BokehDepthOfField>();
+    auto* childController = child->GetGameObject()->AddComponent<engine::PostProcessingController>();
+    main->childCameras = {child};
+    engine::Transform* focus = engine::GameObject::Create("Focus")->GetTransform();
+    rig->cameraTrackingTargetTransform = focus;
+    bokeh->focalDistance = 7.0f;
+    bokeh->focalTransform = focus;
+
+    CameraSettings s = SnapSettings();
+    s.bokehFStop = 2.8f;
+    s.bokehFocalLength = 0.085f;
+    const CameraShot::SnapShot shot(s, Vector3(0.0f), Vector3(0, 0, 5));
+    Frame(shot);
+    EXPECT_EQ(bokeh->fNumber, 1.4f) << "both steps are off by default";
+    EXPECT_EQ(controller->depthOfField.aperture, 5.6f);
+
+    rig->updateBokeh = true;
+    rig->updateDOF = true;
+    Frame(shot);
+    EXPECT_FLOAT_EQ(bokeh->fNumber, 2.8f);
+    EXPECT_FLOAT_EQ(bokeh->focalLength, 0.085f);
+    EXPECT_FLOAT_EQ(childBokeh->fNumber, 2.8f);
+    EXPECT_FLOAT_EQ(childBokeh->focalLength, 0.085f);
+    EXPECT_FLOAT_EQ(childBokeh->focalDistance, 7.0f);
+    EXPECT_EQ(childBokeh->focalTransform.Get(), focus);
+    EXPECT_FLOAT_EQ(controller->depthOfField.focalLength, 85.0f) << "millimetres";
+    EXPECT_FLOAT_EQ(controller->depthOfField.aperture, 2.8f);
+    EXPECT_FLOAT_EQ(childController->depthOfField.focalLength, 85.0f);
+    EXPECT_FLOAT_EQ(childController->depthOfField.aperture, 2.8f);
+    EXPECT_FLOAT_EQ(profile.depthOfField.focalLength, 50.0f) << "the profile is edited only outside play";
+    EXPECT_EQ(puller->target.Get(), nullptr);
+
+    engine::Application::SetIsPlaying(false);
+    s.bokehFStop = 4.0f;
+    Frame(CameraShot::SnapShot(s, Vector3(0.0f), Vector3(0, 0, 5)));
+    EXPECT_FLOAT_EQ(profile.depthOfField.focalLength, 85.0f);
+    EXPECT_FLOAT_EQ(profile.depthOfField.aperture, 4.0f);
+    EXPECT_FLOAT_EQ(controller->depthOfField.aperture, 2.8f);
+    EXPECT_EQ(puller->target.Get(), focus);
+    EXPECT_EQ(puller->offset, 0.0f);
+}
+
+TEST_F(GameCameraTest, ChildCamerasFollowTheLensOnlyOnTheMainCamera)
+{
+    engine::Camera* camera = rig->camera();
+    camera->GetGameObject()->AddComponent<engine::BokehDepthOfField>();
+    auto* other = engine::GameObject::Create("Main Camera");
+    other->SetTag(engine::Camera::kMainCameraTag);
+    auto* mainCamera = other->AddComponent<engine::Camera>();
+    auto* main = other->AddComponent<holms::CameraMain>();
+    main->cam = mainCamera;
+    auto* child = engine::GameObject::Create("Child")->AddComponent<engine::Camera>();
+    auto* childBokeh = child->GetGameObject()->AddComponent<engine::BokehDepthOfField>();
+    main->childCameras = {child};
+    rig->updateBokeh = true;
+    CameraSettings s = SnapSettings();
+    s.bokehFStop = 2.0f;
+    Frame(CameraShot::SnapShot(s, Vector3(0.0f), Vector3(0, 0, 5)));
+    EXPECT_EQ(childBokeh->fNumber, 1.4f) << "the rig's camera is not the main camera";
 }

@@ -58,7 +58,7 @@ const char* kChimes = R"({"objects": [
   {"name": "Platforms", "components": [{"type": "OnceOffPlatform", "id": 5},
     {"type": "OnceOffPlatformGate", "fields": {"platforms": [5], "forceHistroy": false}}]},
   {"name": "Marker", "components": [{"type": "SelectableInteractiveObject", "fields": {
-    "targetObject": 1, "navigationMode": "None"}}, {"type": "SelectableInteractiveZone"}]},
+    "targetObject": 1, "navigation": {"mode": "None"}}}, {"type": "SelectableInteractiveZone"}]},
   {"name": "TV", "components": [{"type": "PerrinSwapper", "fields": {"activateInAct": "Act3",
     "perrin": {"interactionZone": 2}}}, {"type": "ConsoleTV"}, {"type": "PlaygroundAnimatorToggle"},
     {"type": "CollisionReporter"}, {"type": "Rigidbody", "fields": {"mass": 3}}, {"type": "TestRigidBodiesInEditor"},
@@ -168,7 +168,7 @@ TEST_F(InteractionContentTest, ChimesPanelsVolumesAndPropsLoadFromASceneFile)
     EXPECT_FALSE(gate->forceHistroy);
     auto* marker = Find<SelectableInteractiveObject>("Marker");
     EXPECT_EQ(marker->targetObject.Get(), chime);
-    EXPECT_EQ(marker->navigationMode, engine::Selectable::NavigationMode::None);
+    EXPECT_EQ(marker->navigation.mode, engine::Navigation::Mode::None);
     auto* tv = Find<PerrinSwapper>("TV");
     EXPECT_EQ(tv->activateInAct, Act::Act3);
     EXPECT_EQ(tv->perrin.interactionZone.Get(), Find<InteractionZone>("ChimeZone"));

@@ -39,7 +39,8 @@ protected:
         module = ui->AddComponent<engine::StandaloneInputModule>();
         first = MakeMarker("Meadow");
         second = MakeMarker("Lake");
-        first.selectable->selectOnRight.Reset(second.selectable);
+        first.selectable->navigation.mode = engine::Navigation::Mode::Explicit;
+        first.selectable->navigation.selectOnRight.Reset(second.selectable);
         subscriptions.push_back(first.selectable->m_onSelectionChanged.Subscribe(
             [this](SelectableInteractiveObject*, State state)
             { log.push_back("state " + std::to_string(int(state))); }));

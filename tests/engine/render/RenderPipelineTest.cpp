@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraCallbacks.h"
 #include "engine/render/CommandBuffer.h"
@@ -110,8 +111,7 @@ TEST_F(RenderPipelineTest, CamerasRunCullingPreRenderBuffersAndImageChainInOrder
 TEST_F(RenderPipelineTest, InstalledPipelineRendersEveryFrameAndFollowsTheCameraSize)
 {
     Camera* camera = MakeCamera("Main", 0.0f);
-    camera->pixelWidth = 320;
-    camera->pixelHeight = 200;
+    Screen::SetResolution(320, 200);
     RenderPipeline::Install();
     RenderPipeline::Install();
     Step(2);
@@ -119,7 +119,7 @@ TEST_F(RenderPipelineTest, InstalledPipelineRendersEveryFrameAndFollowsTheCamera
     EXPECT_EQ(Graphics::GetBlitRecords().size(), 2u);
     ASSERT_NE(RenderPipeline::GetCameraImage(*camera), nullptr);
     EXPECT_EQ(RenderPipeline::GetCameraImage(*camera)->GetWidth(), 320);
-    camera->pixelWidth = 640;
+    Screen::SetResolution(640, 200);
     RenderPipeline::RenderCamera(*camera);
     EXPECT_EQ(RenderPipeline::GetCameraOutput(*camera)->GetWidth(), 640);
     Step();

@@ -140,10 +140,11 @@ TEST_F(EventSystemTest, SelectablesHearTheSelectionMoveAndTheSubmitsThatReachThe
     EXPECT_EQ(told, (std::vector<std::string>{"First select", "First deselect", "Second select",
                                               "Second submit", "Second deselect"}));
 
-    // Navigation goes to the named neighbour, and nowhere once it is switched off.
-    first->selectOnDown.Reset(second);
+    // Explicit navigation goes to the named neighbour; the stand-in works out no other kind.
+    first->navigation.mode = Navigation::Mode::Explicit;
+    first->navigation.selectOnDown.Reset(second);
     EXPECT_EQ(first->FindSelectableOnDown(), second);
     EXPECT_EQ(first->FindSelectableOnUp(), nullptr);
-    first->navigationMode = Selectable::NavigationMode::None;
+    first->navigation.mode = Navigation::Mode::Automatic;
     EXPECT_EQ(first->FindSelectableOnDown(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HighlightingRenderer.h"
@@ -213,8 +214,7 @@ TEST_F(ScreenEffectsTest, DepthDesaturationRunsOnlyWhileFaded)
 TEST_F(ScreenEffectsTest, TapeRewindFeedsItsMaterialAndDropsItWhenDisabled)
 {
     GameObject* object = MakeCamera();
-    camera->pixelWidth = 640;
-    camera->pixelHeight = 360;
+    engine::Screen::SetResolution(640, 360);
     auto* filter = object->AddComponent<holms::VHSRewindFilter>();
     filter->timeType = holms::TimeType::RealTime;
     filter->Blend = 0.5f;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Graphics.h"
@@ -23,10 +24,10 @@ using engine::Camera;
 using engine::CommandBuffer;
 using engine::GameObject;
 using engine::LogLevel;
-using engine::test::LogCapture;
 using engine::Material;
 using engine::MeshRenderer;
 using engine::Shader;
+using engine::test::LogCapture;
 using Kind = engine::CommandBuffer::Kind;
 using holms::StencilSystem::ShaderPropertyID;
 using holms::StencilSystem::StencilBlocker;
@@ -58,8 +59,7 @@ protected:
         GameObject* object = GameObject::Create("StencilCamera");
         object->SetActive(false);
         camera = object->AddComponent<Camera>();
-        camera->pixelWidth = width;
-        camera->pixelHeight = height;
+        engine::Screen::SetResolution(width, height);
         auto* system = object->AddComponent<StencilSystemRenderer>();
         for (StencilGroup group : groups)
         {
@@ -368,7 +368,8 @@ TEST_F(StencilSystemTest, DestroyedRendererIsDroppedAndItsHiddenComponentGoes)
     Step();
     EXPECT_TRUE(target->GetStencilRenderers().empty());
     EXPECT_TRUE(DrawnRenderers(*system->GetRenderBuffer()).empty());
-    EXPECT_EQ(object->GetComponent<StencilRenderer>(), nullptr) << "gone at the end of the frame that dropped it";
+    EXPECT_EQ(object->GetComponent<StencilRenderer>(), nullptr)
+        << "gone at the end of the frame that dropped it";
 }
 
 TEST_F(StencilSystemTest, UnsupportedPlatformDisablesTheSystem)
@@ -411,7 +412,7 @@ TEST_F(StencilSystemTest, MaskTextureIsReplacedOnlyWhenTheCameraSizeOrSamplesCha
     Step();
     EXPECT_EQ(group.GetStencilBuffer()->GetObjectId(), first);
 
-    camera->pixelWidth = 640;
+    engine::Screen::SetResolution(640, 400);
     Step();
     EXPECT_NE(group.GetStencilBuffer()->GetObjectId(), first);
     EXPECT_EQ(group.GetStencilBuffer()->GetWidth(), 640);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/content/EnumNames.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace engine
+{
+
+/// The root of a UI tree. Nothing is drawn headless; the stand-in keeps how the canvas would be drawn
+/// (over the screen, or through a camera) for the game and tests to read.
+class Canvas : public Behaviour
+{
+public:
+    enum class RenderMode : int32_t
+    {
+        ScreenSpaceOverlay = 0,
+        ScreenSpaceCamera = 1,
+        WorldSpace = 2,
+    };
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("renderMode", renderMode);
+        v("worldCamera", worldCamera);
+    }
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    /// The camera that draws the canvas, when it is not an overlay; none for none.
+    Ref<Camera> worldCamera;
+};
+ENUM_NAMES(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "interaction/ActivatedSceneObject.h"
+#include "interaction/LightPhobicVisualControl.h"
+#include "stagetime/StageTimeBlocker.h"
+
+namespace holms
+{
+/// A vine control that also blocks: with `blocksByDefault` it blocks while no light is near, without it
+/// while light is near.
+class LightPhobicControlArea : public LightPhobicVisualControl
+{
+public:
+    template <class V>
+    void Fields(V& v)
+    {
+        LightPhobicVisualControl::Fields(v);
+        v("blockers", blockers);
+        v("activateWhenBlocked", activateWhenBlocked);
+        v("deactivateWhenBlocked", deactivateWhenBlocked);
+        v("blocksByDefault", blocksByDefault);
+    }
+
+    std::vector<engine::Ref<StageTimeBlocker>> blockers;
+    std::vector<ActivatedSceneObject> activateWhenBlocked;
+    std::vector<ActivatedSceneObject> deactivateWhenBlocked;
+    bool blocksByDefault = false;
+
+protected:
+    void OnVinesUpdated(bool vinesActive) override;
+};
+
+}  // namespace holms

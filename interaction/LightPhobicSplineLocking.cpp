@@ -1,0 +1,42 @@
+#include "interaction/LightPhobicSplineLocking.h"
+
+#include "interaction/LightPhobicVines.h"
+#include "stagetime/StageTimeObjectController.h"
+
+namespace holms
+{
+void LightPhobicSplineLocking::Update()
+{
+    if (vinesToLock.empty() || watchControllers.empty())
+        return;
+    SetLocked(AnyWatchedInArea());
+}
+
+void LightPhobicSplineLocking::SetLocked(bool value)
+{
+    locked = value;
+    for (const engine::Ref<LightPhobicVines>& entry : vinesToLock)
+    {
+        if (LightPhobicVines* vine = entry.Get())
+            vine->isLocked = value;
+    }
+}
+
+bool LightPhobicSplineLocking::AnyWatchedInArea() const
+{
+    for (const engine::Ref<SplineMarker>& entry : splineAreas)
+    {
+        const SplineMarker* area = entry.Get();
+        if (!area)
+            continue;
+        for (const engine::Ref<StageTimeObjectController>& watched : watchControllers)
+        {
+            const StageTimeObjectController* controller = watched.Get();
+            if (controller && area->IsInRange(controller->splineObject()))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace holms
