@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "foundation/EventExtensions.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternController.h"
 #include "interaction/LanternHolder.h"
 #include "splines/SplineNetworkManager.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -22,8 +25,7 @@ void InteractionZoneTutorial::Start()
         target->OnInteractedWithObject.Add(this, &InteractionZoneTutorial::OnTargetUsed);
         subscribedTarget.Reset(target);
     }
-    // Light bridges are told apart the same way once they exist; the end beacon is the one here now.
-    checkForLantern = dynamic_cast<EndBeacon*>(target) != nullptr;
+    checkForLantern = dynamic_cast<InteractiveLightBridge*>(target) || dynamic_cast<EndBeacon*>(target);
     InteractiveTutorialGUI::OnNewTutorialGUICreated.Add(this, &InteractionZoneTutorial::OnNewTutorialGUI);
 }
 
@@ -109,8 +111,9 @@ bool InteractionZoneTutorial::CheckFlags(StageTimeObjectController* controller)
 
 bool InteractionZoneTutorial::LanternIsLit() const
 {
-    // The level's lantern is not reachable from here yet: a level without one has no lit lantern.
-    return false;
+    const LanternController* controller = LanternController::instance();
+    const Lantern* lantern = controller ? controller->lantern.Get() : nullptr;
+    return lantern && lantern->isLit();
 }
 
 void InteractionZoneTutorial::OnTargetStateChanged(InteractiveObject* object,

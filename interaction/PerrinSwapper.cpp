@@ -1,7 +1,6 @@
 #include "interaction/PerrinSwapper.h"
 
 #include "flow/ActManager.h"
-#include "interaction/IActivated.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -60,7 +59,7 @@ void PerrinSwapper::SetState(TVState value)
     secretPerrin.SetActive(value == TVState::SecretGameMode, setVisibility);
     if (engine::StateMachine* puzzle = hosePuzzle.Get())
         puzzle->SetEnabled(value == TVState::PerrinMode);
-    if (auto* swapper = dynamic_cast<IActivated*>(lanternSwapper.Get()))
+    if (SnapLanternToNewHolder* swapper = lanternSwapper.Get())
         swapper->SetIsActivated(value == TVState::SecretGameMode);
 }
 

@@ -11,6 +11,7 @@
 #include "flow/Act.h"
 #include "foundation/ToggleRendererVisibility.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/SnapLanternToNewHolder.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
 
@@ -83,8 +84,7 @@ public:
     /// When set, the screens' renderers show only once `characterToBePastMarker` is past it.
     engine::Ref<SplineObject> onlySwapPerrinWhenCharacterPastMarker;
     engine::Ref<SplineObject> characterToBePastMarker;
-    /// The lantern's snap to a new holder, switched through its activation.
-    engine::Ref<engine::Component> lanternSwapper;
+    engine::Ref<SnapLanternToNewHolder> lanternSwapper;
     engine::Ref<engine::StateMachine> hosePuzzle;
     StateData perrin;
     StateData secretPerrin;

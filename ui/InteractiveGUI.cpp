@@ -7,7 +7,10 @@
 #include "input/HolmInputManager.h"
 #include "interaction/EndBeacon.h"
 #include "interaction/InteractionZoneBase.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternController.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -40,14 +43,20 @@ void InteractiveGUI::CreateNewFocus(InteractionZoneBase* zone, InteractiveObject
                                     StageTimeObjectController* controller)
 {
     ClearFocusedPair();
-    // The end beacon outlines Cassor with it. The level's lantern would join the end beacon's outline,
-    // and a lantern carrier's, but no lantern controller can be reached from here yet, which is the
-    // case of a level without one.
     std::vector<engine::Component*> extras;
-    if (dynamic_cast<EndBeacon*>(interactable))
+    const LanternController* lanterns = LanternController::instance();
+    Lantern* lantern = lanterns ? lanterns->lantern.Get() : nullptr;
+    const auto* bridge = dynamic_cast<InteractiveLightBridge*>(interactable);
+    if (dynamic_cast<EndBeacon*>(interactable) || (bridge && bridge->highlightBothCharacters))
     {
+        if (lantern)
+            extras.push_back(lantern);
         if (Character* cassor = Character::Get(CharacterIdentifier::Cassor))
             extras.push_back(cassor);
+    }
+    else if (controller && controller->IsLanternHolder() && lantern)
+    {
+        extras.push_back(lantern);
     }
     InteractiveOutlineManager* manager = outlineManager.Get();
     if (!manager)

@@ -18,6 +18,7 @@
 #include "interaction/PlaygroundAnimatorToggle.h"
 #include "interaction/RealtimeVolumeTriggerTest.h"
 #include "interaction/SimpleActivatedSceneObject.h"
+#include "interaction/SnapLanternToNewHolder.h"
 #include "interaction/TestRigidBodiesInEditor.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/SimpleStageTimeStateAnimator.h"
@@ -59,7 +60,7 @@ protected:
         tv->secretPerrin = secret.data;
         puzzle = engine::GameObject::Create("HosePuzzle")->AddComponent<engine::StateMachine>();
         tv->hosePuzzle.Reset(puzzle);
-        swapper = engine::GameObject::Create("LanternSwapper")->AddComponent<SimpleActivatedSceneObject>();
+        swapper = engine::GameObject::Create("LanternSwapper")->AddComponent<SnapLanternToNewHolder>();
         tv->lanternSwapper.Reset(swapper);
     }
 
@@ -99,7 +100,7 @@ protected:
     Screen perrin;
     Screen secret;
     engine::StateMachine* puzzle = nullptr;
-    SimpleActivatedSceneObject* swapper = nullptr;
+    SnapLanternToNewHolder* swapper = nullptr;
 };
 }  // namespace
 
