@@ -1,8 +1,12 @@
 #include "ui/InteractiveGUI.h"
 
+#include <string>
 #include <vector>
 
+#include "camera/CameraMain.h"
 #include "characters/Character.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/SceneObjectUtils.h"
 #include "input/HolmInputManager.h"
 #include "interaction/EndBeacon.h"
@@ -26,6 +30,40 @@ void InteractiveGUI::Awake()
                                                                 &InteractiveGUI::OnBeganInteractionAnimation);
     InteractiveObject::OnFinishedCharacterInteractionAnimation.Add(
         this, &InteractiveGUI::OnFinishedInteractionAnimation);
+}
+
+void InteractiveGUI::Start()
+{
+    if (engine::Application::IsPlaying())
+        FixCamera();
+}
+
+void InteractiveGUI::FixCamera()
+{
+    engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
+    if (!canvas || canvas->renderMode != engine::Canvas::RenderMode::ScreenSpaceCamera || canvas->worldCamera)
+        return;
+    const CameraMain* main = CameraMain::instance();
+    if (!main)
+        return;
+    for (const engine::Ref<engine::Camera>& child : main->childCameras)
+    {
+        engine::Camera* camera = child.Get();
+        if (camera && camera->GetName().find("UI") != std::string::npos)
+        {
+            canvas->worldCamera.Reset(camera);
+            return;
+        }
+    }
+}
+
+void InteractiveGUI::OnApplicationPause(bool paused)
+{
+    if (paused)
+        return;
+    PauseMenu* menu = pauseMenu.Get();
+    if (menu && PauseMenu::CanPauseInGameState() && !InputManager::IsInputBlocked() && !menu->IsShowing())
+        menu->Show();
 }
 
 void InteractiveGUI::OnDestroy()

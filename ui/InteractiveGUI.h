@@ -26,7 +26,11 @@ public:
     /// Finds or adds its outline manager and subscribes to the zones, the global actions and the
     /// interaction animations.
     void Awake() override;
+    /// Gives a camera-drawn overlay without a camera the main camera's UI camera (in play only).
+    void Start() override;
     void OnDestroy() override;
+    /// Back in the foreground, reopens the pause menu when the game may pause and nothing blocks input.
+    void OnApplicationPause(bool paused) override;
 
     /// Replaces the focus at once with an outline of the object for the controller.
     void CreateNewFocus(InteractionZoneBase* zone, InteractiveObject* interactable,
@@ -39,6 +43,9 @@ public:
     void FinishInteraction();
     /// A focus exists, its outline is on and not popping.
     bool IsButtonPressable() const;
+    /// A canvas drawn through a camera that has none takes the first child camera of the main camera
+    /// whose name contains "UI".
+    void FixCamera();
 
     InteractionZoneBase* GetFocusZone() const { return focusZone.Get(); }
 
