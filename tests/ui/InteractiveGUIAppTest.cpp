@@ -54,13 +54,19 @@ TEST_F(InteractiveGUIAppTest, ACameraDrawnOverlayWithoutACameraTakesTheMainCamer
     auto* ui =
         engine::GameObject::Create("UICam", mainObject->GetTransform())->AddComponent<engine::Camera>();
     main->childCameras = {engine::Ref<engine::Camera>(world), engine::Ref<engine::Camera>(ui)};
-    auto* overlay = engine::GameObject::Create("Overlay2");
-    auto* canvas = overlay->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-    overlay->AddComponent<InteractiveGUI>();
-    auto* screenOverlay = engine::GameObject::Create("Overlay3");
-    auto* plain = screenOverlay->AddComponent<engine::Canvas>();
-    screenOverlay->AddComponent<InteractiveGUI>();
+    // Further overlays share the level's outline manager (a second one would remove its own object).
+    auto overlayWith = [this](const char* name, engine::Canvas::RenderMode mode)
+    {
+        auto* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* canvas = object->AddComponent<engine::Canvas>();
+        canvas->renderMode = mode;
+        object->AddComponent<InteractiveGUI>()->outlineManager = gui->outlineManager;
+        object->SetActive(true);
+        return canvas;
+    };
+    engine::Canvas* canvas = overlayWith("CameraOverlay", engine::Canvas::RenderMode::ScreenSpaceCamera);
+    engine::Canvas* plain = overlayWith("ScreenOverlay", engine::Canvas::RenderMode::ScreenSpaceOverlay);
     Step(1, 0.02);
     EXPECT_EQ(canvas->worldCamera.Get(), ui);
     EXPECT_EQ(plain->worldCamera.Get(), nullptr);
