@@ -1,6 +1,10 @@
 #include "ui/UITypes.h"
 #include "ui/InteractiveGUI.h"
 #include "ui/InteractiveTutorialGUI.h"
+#include "ui/CreditsLayout.h"
+#include "ui/CreditsLineItem.h"
+#include "ui/CreditsSection.h"
+#include "ui/CreditsSocialIcon.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -26,6 +30,7 @@
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -53,6 +58,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(LocalisedUIText);
     REGISTER_COMPONENT(LocalisedUIImage);
     REGISTER_COMPONENT(ToggleForLanguage);
+    REGISTER_COMPONENT(PressAndHoldButton);
     REGISTER_COMPONENT(UILanguageDropdown);
     REGISTER_COMPONENT(CanvasGroupShowHideAnimator);
     REGISTER_COMPONENT(ShowHideCanvasManager);
@@ -64,6 +70,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(PauseMenuCountDown);
     REGISTER_COMPONENT(PauseLayerToggle);
     REGISTER_COMPONENT(CheatPanel);
+    REGISTER_COMPONENT(CreditsLayout);
+    REGISTER_COMPONENT(CreditsSection);
+    REGISTER_COMPONENT(CreditsLineItem);
+    REGISTER_COMPONENT(CreditsSocialIcon);
 }
 
 }  // namespace holms

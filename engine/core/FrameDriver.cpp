@@ -10,7 +10,7 @@
 #include "engine/core/internal/EngineState.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTriggers.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -57,7 +57,7 @@ void FrameDriver::RunFrame(float deltaSeconds)
     {
         WalkPhase<&Behaviour::FixedUpdate>(state.fixedUpdate, "FixedUpdate");
         physicsStep.Run();
-        Physics::Simulate();
+        PhysicsTriggers::Simulate();
         Time::EndFixedStep();
         if (steps + 1 == kMaxFixedStepsPerFrame)
         {

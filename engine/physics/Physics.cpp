@@ -1,130 +1,120 @@
 #include "engine/physics/Physics.h"
 
-#include <algorithm>
+#include <array>
+#include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
-#include "engine/physics/Collider.h"
+#include "engine/log/Log.h"
+#include "engine/text/Format.h"
 
 namespace engine
 {
 namespace
 {
-using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+constexpr int kLayerCount = 32;
+constexpr int kFirstUserLayer = 8;
 
-std::vector<Pair>& Overlaps()
+std::array<std::string, kLayerCount> BuiltInNames()
 {
-    static auto* overlaps = new std::vector<Pair>;
-    return *overlaps;
+    std::array<std::string, kLayerCount> names{};
+    names[0] = "Default";
+    names[1] = "TransparentFX";
+    names[2] = "Ignore Raycast";
+    names[4] = "Water";
+    names[5] = "UI";
+    return names;
 }
 
-bool Live(const Collider* collider)
+std::array<std::string, kLayerCount>& Names()
 {
-    const GameObject* object = collider ? collider->GetGameObject() : nullptr;
-    return object && collider->enabled && object->GetActiveInHierarchy() && !object->IsBeingDestroyed();
+    static std::array<std::string, kLayerCount> names = BuiltInNames();
+    return names;
 }
 
-template <class Call>
-void Tell(Collider* receiverSide, Collider* other, Call call)
+std::vector<Physics::Query>& QueryLog()
 {
-    if (!Live(receiverSide) || !other)
-        return;
-    GameObject* object = receiverSide->GetGameObject();
-    for (int i = 0; i < object->GetComponentCount(); ++i)
+    static std::vector<Physics::Query> queries;
+    return queries;
+}
+
+// Layer names are project settings and survive an engine reset; the query log and switch do not.
+const int kResetHook = Engine::AddResetHook(
+    []
     {
-        if (auto* handler = dynamic_cast<ITriggerHandler*>(object->GetComponentAt(i)))
-            call(*handler, *other);
-    }
-}
-
-bool SamePair(const Pair& a, Collider* trigger, Collider* other)
-{
-    return a.first.Get() == trigger && a.second.Get() == other;
-}
+        QueryLog().clear();
+        Physics::queriesHitTriggers = true;
+    });
 }  // namespace
 
-void Physics::Simulate()
+int LayerMask::NameToLayer(std::string_view name)
 {
-    std::vector<Collider*> colliders;
-    for (Collider* collider : FindObjectsOfType<Collider>())
+    if (name.empty())
+        return -1;
+    for (int layer = 0; layer < kLayerCount; ++layer)
     {
-        if (Live(collider))
-            colliders.push_back(collider);
+        if (Names()[static_cast<size_t>(layer)] == name)
+            return layer;
     }
-    std::vector<Pair> now;
-    for (Collider* trigger : colliders)
+    return -1;
+}
+
+std::string_view LayerMask::LayerToName(int layer)
+{
+    if (layer < 0 || layer >= kLayerCount)
+        return {};
+    return Names()[static_cast<size_t>(layer)];
+}
+
+void LayerMask::SetLayerName(int layer, std::string_view name)
+{
+    if (layer < kFirstUserLayer || layer >= kLayerCount)
     {
-        if (!trigger->isTrigger)
+        LogError(Format("Layer {0} cannot be named \"{1}\": only layers 8 to 31 take names", layer,
+                        std::string(name)));
+        return;
+    }
+    Names()[static_cast<size_t>(layer)] = std::string(name);
+}
+
+void LayerMask::Reset()
+{
+    Names() = BuiltInNames();
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask)
+{
+    bool found = false;
+    RaycastHit best;
+    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    {
+        if (!collider->enabled || (collider->isTrigger && !queriesHitTriggers))
             continue;
-        const Bounds box = trigger->GetBounds();
-        for (Collider* other : colliders)
+        const uint32_t bit = uint32_t(1) << collider->GetGameObject()->GetLayer();
+        if ((static_cast<uint32_t>(layerMask) & bit) == 0)
+            continue;
+        RaycastHit candidate;
+        if (collider->Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < best.distance))
         {
-            if (other == trigger || other->GetGameObject() == trigger->GetGameObject())
-                continue;
-            // Two triggers meet once, as (the earlier found, the other).
-            if (other->isTrigger && std::any_of(now.begin(), now.end(),
-                                                [&](const Pair& p) { return SamePair(p, other, trigger); }))
-                continue;
-            if (box.Intersects(other->GetBounds()))
-                now.emplace_back(trigger, other);
+            best = candidate;
+            found = true;
         }
     }
-
-    // Overlaps keep the order in which they were first found.
-    std::vector<Pair>& previous = Overlaps();
-    std::vector<Pair> kept;
-    std::vector<Pair> ended;
-    for (const Pair& pair : previous)
-    {
-        const bool still =
-            std::any_of(now.begin(), now.end(),
-                        [&](const Pair& p) { return SamePair(p, pair.first.Get(), pair.second.Get()); });
-        (still ? kept : ended).push_back(pair);
-    }
-    std::vector<Pair> started;
-    for (const Pair& pair : now)
-    {
-        const bool known =
-            std::any_of(kept.begin(), kept.end(),
-                        [&](const Pair& p) { return SamePair(p, pair.first.Get(), pair.second.Get()); });
-        if (!known)
-            started.push_back(pair);
-    }
-    std::vector<Pair> next = kept;
-    next.insert(next.end(), started.begin(), started.end());
-    previous = next;
-
-    for (const Pair& pair : ended)
-    {
-        Tell(pair.first.Get(), pair.second.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerExit(o); });
-        Tell(pair.second.Get(), pair.first.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerExit(o); });
-    }
-    for (const Pair& pair : started)
-    {
-        Tell(pair.first.Get(), pair.second.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerEnter(o); });
-        Tell(pair.second.Get(), pair.first.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerEnter(o); });
-    }
-    for (const Pair& pair : kept)
-    {
-        Tell(pair.first.Get(), pair.second.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerStay(o); });
-        Tell(pair.second.Get(), pair.first.Get(),
-             [](ITriggerHandler& h, Collider& o) { h.OnTriggerStay(o); });
-    }
+    if (found)
+        hit = best;
+    QueryLog().push_back({ray, maxDistance, layerMask, found});
+    return found;
 }
 
-std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::GetTriggerOverlaps()
+const std::vector<Physics::Query>& Physics::Queries()
 {
-    return Overlaps();
+    return QueryLog();
 }
 
-void Physics::Reset()
+void Physics::ClearQueries()
 {
-    Overlaps().clear();
+    QueryLog().clear();
 }
 
 }  // namespace engine

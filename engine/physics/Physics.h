@@ -1,42 +1,64 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 
 namespace engine
 {
-class Collider;
-
-/// What a component implements to hear a trigger collider overlapping another collider. The handlers
-/// on both objects hear it, each with the other's collider; components on inactive objects hear
-/// nothing, enabled or not does not matter.
-class ITriggerHandler
+/// Named layers of scene objects (0 to 31). The built-in names are set at reset; a game names its own
+/// layers once at start-up.
+class LayerMask
 {
 public:
-    virtual ~ITriggerHandler() = default;
-    /// The first fixed step of an overlap.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    /// Every later fixed step of it.
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    /// The first fixed step without it. When one of the two was switched off only the other hears it; when
-    /// one was destroyed nobody does.
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// -1 for a name no layer has.
+    static int NameToLayer(std::string_view name);
+    /// Empty for an unnamed or out-of-range layer.
+    static std::string_view LayerToName(int layer);
+    /// Names layer 8 to 31 (the built-in layers keep their names); other layers are refused with a
+    /// logged error.
+    static void SetLayerName(int layer, std::string_view name);
+    /// The mask of the named layers; names no layer has are skipped.
+    template <class... Names>
+    static int32_t GetMask(Names... names)
+    {
+        int32_t mask = 0;
+        ((mask |= MaskOf(NameToLayer(names))), ...);
+        return mask;
+    }
+    /// Back to the built-in names only.
+    static void Reset();
+
+    static constexpr int32_t kAllLayers = -1;
+
+private:
+    static int32_t MaskOf(int layer) { return layer >= 0 ? int32_t(uint32_t(1) << layer) : 0; }
 };
 
-/// The physics stand-in's step, run by the frame driver after each fixed step. It finds the overlaps of
-/// trigger colliders with other colliders by their world boxes (`Collider::GetBounds`: a rotated box or
-/// a sphere counts as the box around it) and delivers exits first, then enters, then stays, each in the
-/// order the overlaps were first found. No rigid body is needed on either side.
+/// Queries against every collider of the open scenes (the stand-in has no simulation of its own).
 class Physics
 {
 public:
-    static void Simulate();
-    /// The overlaps found by the last step, as (trigger, other) in delivery order.
-    static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> GetTriggerOverlaps();
-    /// Forgets every overlap without telling anyone (a fresh world).
-    static void Reset();
+    /// The nearest surface the ray enters within `maxDistance`, over the enabled colliders on active
+    /// objects whose layer is in `layerMask`; triggers count unless `queriesHitTriggers` is off. Ties
+    /// go to the collider found first.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
+                        int32_t layerMask = LayerMask::kAllLayers);
+
+    /// Every ray cast asked, for tests.
+    struct Query
+    {
+        Ray ray;
+        float maxDistance = 0.0f;
+        int32_t layerMask = 0;
+        bool hit = false;
+    };
+    static const std::vector<Query>& Queries();
+    static void ClearQueries();
+
+    static inline bool queriesHitTriggers = true;
 };
 
 }  // namespace engine

@@ -2,128 +2,58 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/time/Time.h"
 #include "tests/support/EngineTest.h"
 
-using namespace engine;
-
+namespace engine
+{
 namespace
 {
-std::vector<std::string> heard;
-
-/// Records what its object hears as "<object> <event> <other object>".
-class Listener : public Behaviour, public ITriggerHandler
-{
-public:
-    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
-    void OnTriggerStay(Collider& other) override { Note("stay", other); }
-    void OnTriggerExit(Collider& other) override { Note("exit", other); }
-
-private:
-    void Note(const char* what, const Collider& other)
-    {
-        heard.push_back(GetGameObject()->GetName() + " " + what + " " + other.GetGameObject()->GetName());
-    }
-};
-
 class PhysicsTest : public EngineTest
 {
 protected:
-    void SetUp() override
+    BoxCollider* Floor(const char* name, float top, int layer)
     {
-        EngineTest::SetUp();
-        heard.clear();
-        Time::SetFixedDeltaTime(1.0f / 60.0f);
-    }
-
-    static BoxCollider* Box(const std::string& name, const Vector3& at, bool trigger)
-    {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform()->SetPosition(at);
-        auto* box = object->AddComponent<BoxCollider>();
-        box->isTrigger = trigger;
-        object->AddComponent<Listener>();
+        auto* box = GameObject::Create(name)->AddComponent<BoxCollider>();
+        box->GetTransform()->SetPosition({0.0f, top - 0.5f, 0.0f});
+        box->size = {4.0f, 1.0f, 4.0f};
+        box->GetGameObject()->SetLayer(layer);
         return box;
     }
 
-    /// One frame of exactly one fixed step.
-    static void FixedStep() { Step(1.0 / 60.0); }
-    static std::vector<std::string> Take() { return std::exchange(heard, {}); }
+    const Ray down{Vector3(0.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)};
 };
-}  // namespace
 
-TEST_F(PhysicsTest, ATriggerHearsEnterThenStayThenExitOnTheFixedStepAndSoDoesTheOther)
+TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers)
 {
-    BoxCollider* gate = Box("Gate", {0, 0, 0}, true);
-    BoxCollider* ball = Box("Ball", {5, 0, 0}, false);
-    FixedStep();
-    EXPECT_TRUE(Take().empty());
-
-    ball->GetTransform()->SetPosition({0.8f, 0, 0});
-    FixedStep();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate"}));
-    FixedStep();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate stay Ball", "Ball stay Gate"}));
-    // No fixed step, no news.
-    Step(0.001);
-    EXPECT_TRUE(Take().empty());
-
-    ball->GetTransform()->SetPosition({5, 0, 0});
-    FixedStep();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate exit Ball", "Ball exit Gate"}));
-    FixedStep();
-    EXPECT_TRUE(Take().empty());
-    (void)gate;
-}
-
-TEST_F(PhysicsTest, ExitsComeBeforeEntersAndASwitchedOffColliderLeavesOnlyTheOtherToHear)
-{
-    Box("Gate", {0, 0, 0}, true);
-    BoxCollider* first = Box("First", {0.5f, 0, 0}, false);
-    BoxCollider* second = Box("Second", {5, 0, 0}, false);
-    FixedStep();
-    Take();
-    first->GetTransform()->SetPosition({5, 5, 0});
-    second->GetTransform()->SetPosition({-0.5f, 0, 0});
-    FixedStep();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate exit First", "First exit Gate", "Gate enter Second",
-                                                "Second enter Gate"}));
-
-    second->GetGameObject()->SetActive(false);
-    FixedStep();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate exit Second"}));
-    // Two plain colliders never meet; nor does a trigger with itself.
-    first->GetTransform()->SetPosition({5, 0, 0});
-    Box("Rock", {5, 0, 0}, false);
-    FixedStep();
-    EXPECT_TRUE(Take().empty());
-    EXPECT_EQ(Physics::GetTriggerOverlaps().size(), 0u);
-}
-
-TEST_F(PhysicsTest, ABodySweptTowardsAColliderHitsItAtTheGap)
-{
-    GameObject* crate = GameObject::Create("Crate");
-    crate->AddComponent<BoxCollider>();
-    auto* body = crate->AddComponent<Rigidbody>();
-    BoxCollider* wall = GameObject::Create("Wall")->AddComponent<BoxCollider>();
-    wall->GetTransform()->SetPosition({3, 0, 0});
-
+    BoxCollider* low = Floor("Low", 0.0f, 9);
+    BoxCollider* high = Floor("High", 2.0f, 10);
     RaycastHit hit;
-    ASSERT_TRUE(body->SweepTest({2, 0, 0}, hit, 5.0f));
-    EXPECT_FLOAT_EQ(hit.distance, 2.0f);
-    EXPECT_EQ(hit.collider, wall);
-    EXPECT_FALSE(body->SweepTest({1, 0, 0}, hit, 1.5f));
-    EXPECT_FALSE(body->SweepTest({-1, 0, 0}, hit, 10.0f));
-    // Touching counts at once.
-    wall->GetTransform()->SetPosition({1, 0, 0});
-    ASSERT_TRUE(body->SweepTest({0, 1, 0}, hit, 0.001f));
-    EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+    ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, high);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-5f);
+
+    ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f, 1 << 9));
+    EXPECT_EQ(hit.collider, low);
+    EXPECT_FALSE(Physics::Raycast(down, hit, 4.0f, 1 << 9));
+
+    high->GetGameObject()->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, low);
+    ASSERT_EQ(Physics::Queries().size(), 4u);
+    EXPECT_FALSE(Physics::Queries()[2].hit);
 }
+
+TEST_F(PhysicsTest, LayerNamesMapBothWays)
+{
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("No Such Layer"), -1);
+    LayerMask::SetLayerName(12, "Test Layer");
+    EXPECT_EQ(LayerMask::NameToLayer("Test Layer"), 12);
+    EXPECT_EQ(LayerMask::GetMask("Default", "Test Layer", "No Such Layer"), (1 << 0) | (1 << 12));
+    LayerMask::SetLayerName(12, "");
+    EXPECT_EQ(LayerMask::NameToLayer("Test Layer"), -1);
+}
+
+}  // namespace
+}  // namespace engine
