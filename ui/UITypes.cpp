@@ -1,10 +1,10 @@
 #include "ui/UITypes.h"
-#include "ui/InteractiveGUI.h"
-#include "ui/InteractiveTutorialGUI.h"
 #include "ui/CreditsLayout.h"
 #include "ui/CreditsLineItem.h"
 #include "ui/CreditsSection.h"
 #include "ui/CreditsSocialIcon.h"
+#include "ui/InteractiveGUI.h"
+#include "ui/InteractiveTutorialGUI.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
