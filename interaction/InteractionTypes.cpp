@@ -39,6 +39,7 @@
 #include "interaction/MiniLightFlowers.h"
 #include "interaction/MultiActivatedObject.h"
 #include "interaction/ProximityTriggerActivator.h"
+#include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
@@ -100,6 +101,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(EndBeacon);
     REGISTER_COMPONENT(EndBeaconMirror);
     REGISTER_COMPONENT(DistantBeaconResponder);
+    REGISTER_COMPONENT(SelectableInteractiveObject);
     engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
 }
 
