@@ -1,4 +1,6 @@
 #include "audio/AudioTypes.h"
+#include "audio/MapMenuSFXPlayer.h"
+#include "audio/MapMusic.h"
 
 #include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
@@ -79,6 +81,9 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(ComputerSFXPlayer);
     REGISTER_COMPONENT(SawSFXPlayer);
     REGISTER_COMPONENT(HoseFinaleSFXPlayer);
+    REGISTER_COMPONENT(MapMusic);
+    REGISTER_COMPONENT(MapAmbience);
+    REGISTER_COMPONENT(MapMenuSFXPlayer);
 }
 
 }  // namespace holms
