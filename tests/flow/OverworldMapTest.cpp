@@ -27,6 +27,7 @@
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
 #include "interaction/SelectableInteractiveObject.h"
+#include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -140,6 +141,10 @@ TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLo
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), next->arrivalTime(), 0.4f);
     EXPECT_FALSE(holms::SelectableInteractiveObject::SelectionBlocked()) << "the boat has arrived";
+    EXPECT_NEAR(manager->boat->splinePosition().offset(),
+                next->memory()->splineZone->splinePosition().offset(), 0.4f)
+        << "the boat sails with stage time";
+    EXPECT_NEAR(manager->GetClusterBoatDistance(next->memory()), 0.0f, 0.04f);
 
     const holms::HolmData* shortLevel = next->holm.Get();
     next->selectable->OnSubmit();
