@@ -65,6 +65,7 @@
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
 #include "flow/SequenceNavigation.h"
+#include "flow/SkyRotationFromSplineDistance.h"
 #include "flow/SnapshotHelper.h"
 #include "flow/SnapshotInteractiveObject.h"
 #include "flow/TriggerAnimationOnSnapshotResolve.h"
@@ -123,6 +124,7 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(MapLevelFogMask);
     REGISTER_COMPONENT(MapLevelFogMaskController);
     REGISTER_COMPONENT(MemoryFogger);
+    REGISTER_COMPONENT(SkyRotationFromSplineDistance);
     REGISTER_COMPONENT(LoadToScene);
     REGISTER_COMPONENT(LoadHolmButton);
     REGISTER_COMPONENT(LoadLevelFromAnimation);

@@ -12,6 +12,7 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/render/Camera.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/HolmID.h"
@@ -19,6 +20,7 @@
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
+#include "flow/SkyRotationFromSplineDistance.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
@@ -222,4 +224,26 @@ TEST_F(MapSelectionTest, TheFinalMemoryShowsItsFirstMarkerAndLeavingFromASnapsho
     engine::Object::Destroy(manager->GetGameObject());
     Step();
     EXPECT_EQ(Progress().LastLevelPlayed(), static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor));
+}
+
+TEST_F(MapSelectionTest, TheSkyTurnsBySetStepsAsTheSelectionMoves)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    auto* eye = engine::GameObject::Create("Eye")->AddComponent<engine::Camera>();
+    auto* sky = engine::GameObject::Create("Sky")->AddComponent<holms::SkyRotationFromSplineDistance>();
+    sky->camera = eye;
+    Step();
+    Get(HolmID::S01G1_MovingIn_LanternIsland)->Select();
+    EXPECT_EQ(sky->hTarget, 0.0f) << "the first selection only records the marker";
+    Get(HolmID::S01G2_MovingIn_FrontDoor)->Select();
+    EXPECT_EQ(sky->hTarget, 10.0f) << "one level step";
+    Get(HolmID::S01GX_MovingIn_Snapshot)->Select();
+    EXPECT_EQ(sky->vTarget, 100.0f);
+    Get(HolmID::S01G2_MovingIn_FrontDoor)->Select();
+    EXPECT_EQ(sky->vTarget, 0.0f);
+    Get(HolmID::S02G1_Backyard_JumperIntro)->Select();
+    EXPECT_EQ(sky->hTarget, 210.0f) << "one memory step forwards";
+    Step(240);
+    EXPECT_NEAR(sky->currH, 210.0f, 1.0f);
 }
