@@ -1,6 +1,8 @@
 #include "audio/AudioTypes.h"
+#include "audio/MapBoatSFX.h"
 #include "audio/MapMenuSFXPlayer.h"
 #include "audio/MapMusic.h"
+#include "camera/SmoothSplineFollowOffset.h"
 
 #include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
@@ -84,6 +86,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(MapMusic);
     REGISTER_COMPONENT(MapAmbience);
     REGISTER_COMPONENT(MapMenuSFXPlayer);
+    REGISTER_COMPONENT(MapBoatSFX);
 }
 
 }  // namespace holms

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/MapBoatSFX.h"
 #include "audio/MapMenuSFXPlayer.h"
 #include "audio/MapMusic.h"
+#include "camera/SmoothSplineFollowOffset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
@@ -22,7 +24,9 @@
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
 #include "flow/MapStateController.h"
+#include "flow/MemoryCluster.h"
 #include "flow/MemorySequenceData.h"
+#include "splines/SplineObject.h"
 #include "tests/audio/PlaylistTestSupport.h"
 #include "tests/support/EngineTest.h"
 
@@ -202,4 +206,55 @@ TEST_F(MapAudioTest, MenuSoundsTellSelectionsMemoryChangesAndSnapshotsApart)
     EXPECT_TRUE(playing("SubmitSnapshot"));
     HolmReferenceObject::OnEnteredHolm.Raise(first);
     EXPECT_TRUE(playing("SubmitHolm"));
+}
+
+TEST_F(MapAudioTest, TheBoatSoundsFollowTheDistanceToWhereTheBoatIsHeading)
+{
+    auto* manager = holms::GameLevelsManager::instance();
+    const auto zone = [](float offset)
+    {
+        auto* object = engine::GameObject::Create("Zone")->AddComponent<holms::SplineObject>();
+        object->SetSplinePosition(holms::SplinePosition(nullptr, offset));
+        return object;
+    };
+    auto* one = engine::GameObject::Create("One")->AddComponent<holms::MemoryCluster>();
+    auto* two = engine::GameObject::Create("Two")->AddComponent<holms::MemoryCluster>();
+    one->splineZone = zone(0.0f);
+    two->splineZone = zone(10.0f);
+    one->nextMemory = two;
+    two->previousMemory = one;
+    first->parentMemory = one;
+    second->parentMemory = two;
+    manager->memoryGroups = {engine::Ref<holms::MemoryCluster>(one), engine::Ref<holms::MemoryCluster>(two)};
+    manager->boat = zone(10.0f);
+    auto* visual = engine::GameObject::Create("BoatVisual")->AddComponent<holms::SmoothSplineFollowOffset>();
+    auto* sfx = engine::GameObject::Create("BoatSFX")->AddComponent<holms::MapBoatSFX>();
+    sfx->boatOffset = visual;
+    sfx->moveSound = "Move";
+    sfx->moveFastSound = "Fast";
+    engine::SoundGroupVariation* move = Voice("Move");
+    engine::SoundGroupVariation* fast = Voice("Fast");
+    Step();
+
+    visual->lastSplinePosition = 9.0f;
+    Select(first);
+    Step();
+    EXPECT_FALSE(move->IsPlaying()) << "silent until both markers are known";
+    Select(second);
+    visual->lastSplinePosition = 9.995f;
+    Step();
+    EXPECT_FALSE(move->IsPlaying()) << "within 0.01 of where it is heading";
+    visual->lastSplinePosition = 9.0f;
+    Step();
+    ASSERT_TRUE(move->IsPlaying());
+    EXPECT_GT(move->GetVolumeFraction(), 0.0f);
+    EXPECT_LE(move->GetVolumeFraction(), 2.0f / 60.0f + 1e-5f) << "rises at 2 per second";
+
+    // Half a memory from the selected one while travelling: the fast sound takes over.
+    GameLevelsInputController::OnFlipToNewSequence.Raise(second);
+    manager->boat->SetSplinePosition(holms::SplinePosition(nullptr, 5.0f));
+    Step(60);
+    ASSERT_TRUE(fast->IsPlaying());
+    EXPECT_NEAR(fast->GetVolumeFraction(), 0.5f, 1e-4f);
+    EXPECT_FALSE(move->IsPlaying()) << "the standard sound faded out";
 }
