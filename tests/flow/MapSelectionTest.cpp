@@ -12,11 +12,13 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
+#include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
@@ -246,4 +248,33 @@ TEST_F(MapSelectionTest, TheSkyTurnsBySetStepsAsTheSelectionMoves)
     EXPECT_EQ(sky->hTarget, 210.0f) << "one memory step forwards";
     Step(240);
     EXPECT_NEAR(sky->currH, 210.0f, 1.0f);
+}
+
+TEST_F(MapSelectionTest, ReturningFromTheLastSnapshotBeforeTheFinaleResolvesItAndUnlocksTheFinale)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Progress().LastLevelPlayed(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    auto* object = engine::GameObject::Create("Director");
+    auto* machine = object->AddComponent<engine::StateMachine>();
+    machine->AddState("Idle");
+    machine->AddState("Intro");
+    machine->AddState("Finale");
+    machine->AddState("Resolve");
+    machine->AddGlobalTransition("WillPlayMapIntro", "Intro");
+    machine->AddGlobalTransition("GotoFinale", "Finale");
+    machine->AddGlobalTransition("GotoNewSequence", "Resolve");
+    Step();
+    std::vector<std::string> states;
+    engine::Subscription intros = holms::MapStateController::OnMapIntroWillPlay.Subscribe(
+        [&] { states.push_back("will:" + machine->GetActiveStateName()); });
+    auto* director = object->AddComponent<holms::MapStateController>();
+    director->inputController = controller;
+    director->transitionStateMachine = machine;
+    Step();
+    EXPECT_TRUE(director->playedIntro());
+    EXPECT_EQ(states, std::vector<std::string>{"will:Idle"}) << "raised before the intro plays";
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S01G2_MovingIn_FrontDoor))
+        << "the memory's last level that is not the snapshot";
+    EXPECT_EQ(machine->GetActiveStateName(), "Finale") << "nothing of the final memory is done yet";
 }
