@@ -50,9 +50,7 @@ void MapPlaylistDirector::OnDestroy()
 
 HolmID MapPlaylistDirector::SelectedHolmId()
 {
-    const GameLevelsManager* manager = GameLevelsManager::instance();
-    const GameLevelsInputController* controller = manager ? manager->inputController.Get() : nullptr;
-    const HolmReferenceObject* selected = controller ? controller->selectedHolm() : nullptr;
+    const HolmReferenceObject* selected = GameLevelsManager::GetSelectedHolm();
     const HolmData* level = selected ? selected->holm.Get() : nullptr;
     return level ? level->holmId : HolmID::NONE;
 }

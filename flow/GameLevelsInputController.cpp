@@ -112,13 +112,17 @@ void GameLevelsInputController::SelectNewHolm(HolmReferenceObject* holm, const e
     tween->target = FloatRange(StageTimeManager::GetTime(TimeType::StageTime), holm->arrivalTime());
     tween->curve = curve;
     tween->_duration = duration;
-    engine::Ref<HolmReferenceObject> target(holm);
-    tween->onFinished = [target]
+    tween->onFinished = SelectOnFinish(holm);
+    SelectNewHolm(holm, std::move(tween), 1.0f);
+}
+
+std::function<void()> GameLevelsInputController::SelectOnFinish(HolmReferenceObject* holm)
+{
+    return [target = engine::Ref<HolmReferenceObject>(holm)]
     {
         if (HolmReferenceObject* marker = target.Get())
             marker->Select();
     };
-    SelectNewHolm(holm, std::move(tween), 1.0f);
 }
 
 void GameLevelsInputController::SelectNewHolm(HolmReferenceObject* holm,

@@ -63,6 +63,8 @@ public:
     void InitialiseSelectedHolm(HolmReferenceObject* holm);
     /// Travels to a marker by an eased tween; the marker is selected when the tween ends.
     void SelectNewHolm(HolmReferenceObject* holm, const engine::AnimationCurve& curve, float duration);
+    /// The finish of a journey to `holm`: it selects the marker, when it still exists.
+    static std::function<void()> SelectOnFinish(HolmReferenceObject* holm);
     /// Installs a custom tween (replacing a running one without finishing it).
     void SelectNewHolm(HolmReferenceObject* holm, std::shared_ptr<ITweenData> tweenData, float animDelay);
 

@@ -1,5 +1,6 @@
 #include "flow/GameLevelsManager.h"
 
+#include "flow/GameLevelsInputController.h"
 #include "flow/HolmData.h"
 #include "flow/HolmReferenceObject.h"
 #include "flow/MemoryCluster.h"
@@ -59,6 +60,13 @@ float GameLevelsManager::GetClusterDistance(const SplineObject* boatObject,
         passed += 1.0f;
     }
     return passed;
+}
+
+HolmReferenceObject* GameLevelsManager::GetSelectedHolm()
+{
+    const GameLevelsManager* manager = instance();
+    const GameLevelsInputController* controller = manager ? manager->inputController.Get() : nullptr;
+    return controller ? controller->selectedHolm() : nullptr;
 }
 
 int32_t GameLevelsManager::GetHolmId(const HolmReferenceObject* holm)

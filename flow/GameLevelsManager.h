@@ -32,6 +32,8 @@ public:
     HolmReferenceObject* GetHolmWithData(const HolmData* holmData) const;
     /// The first marker of that level id; else the first marker of the first group.
     HolmReferenceObject* GetHolmWithId(int32_t holmId) const;
+    /// The map's current selection; null without a manager, its input controller or a selection.
+    static HolmReferenceObject* GetSelectedHolm();
     /// The group's place in `memoryGroups`, or -1.
     int IndexOf(const MemoryCluster* cluster) const;
 

@@ -177,12 +177,7 @@ void GameLevelsMapTouchInputController::SelectNewHolm(HolmReferenceObject* holm,
     tween->target = holm->arrivalTime();
     tween->velocity = startVelocity;
     tween->_duration = duration;
-    engine::Ref<HolmReferenceObject> marker(holm);
-    tween->onFinished = [marker]
-    {
-        if (HolmReferenceObject* target = marker.Get())
-            target->Select();
-    };
+    tween->onFinished = GameLevelsInputController::SelectOnFinish(holm);
     controller->SelectNewHolm(holm, std::move(tween), 0.0f);
 }
 

@@ -15,9 +15,7 @@ namespace
 {
 HolmReferenceObject* Selected()
 {
-    const GameLevelsManager* manager = GameLevelsManager::instance();
-    const GameLevelsInputController* controller = manager ? manager->inputController.Get() : nullptr;
-    return controller ? controller->selectedHolm() : nullptr;
+    return GameLevelsManager::GetSelectedHolm();
 }
 
 const MemoryCluster* SelectedMemory()

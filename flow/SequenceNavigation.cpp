@@ -12,9 +12,7 @@ namespace holms
 {
 HolmReferenceObject* SequenceNavigation::Selected()
 {
-    const GameLevelsManager* manager = GameLevelsManager::instance();
-    const GameLevelsInputController* controller = manager ? manager->inputController.Get() : nullptr;
-    return controller ? controller->selectedHolm() : nullptr;
+    return GameLevelsManager::GetSelectedHolm();
 }
 
 bool SequenceNavigation::CanChooseNext(const HolmReferenceObject* selected)

@@ -81,12 +81,7 @@ protected:
     template <class T>
     T* Director()
     {
-        engine::GameObject* object = engine::GameObject::Create("Director");
-        object->SetActive(false);
-        T* director = object->AddComponent<T>();
-        director->soundGroupLoadedEventName = "Loaded";
-        object->SetActive(true);
-        return director;
+        return audiotest::MakeDirector<T>("Loaded");
     }
 
     engine::SoundGroupVariation* Voice(const std::string& group)
