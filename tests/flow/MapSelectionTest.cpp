@@ -18,6 +18,7 @@
 #include "flow/GameLevelsManager.h"
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
+#include "flow/MapGameLevelAnimator.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
@@ -26,6 +27,7 @@
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
+#include "tests/flow/AnimatorTestSupport.h"
 #include "tests/flow/FlowContentFixture.h"
 
 using holms::GameLevelsInputController;
@@ -277,4 +279,41 @@ TEST_F(MapSelectionTest, ReturningFromTheLastSnapshotBeforeTheFinaleResolvesItAn
     EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S01G2_MovingIn_FrontDoor))
         << "the memory's last level that is not the snapshot";
     EXPECT_EQ(machine->GetActiveStateName(), "Finale") << "nothing of the final memory is done yet";
+}
+
+TEST_F(MapSelectionTest, SelectingAnUndiscoveredSnapshotDiscoversItAndItsResolveWaitsForTheAnimation)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor));
+    Open();
+    HolmReferenceObject* s1 = Get(HolmID::S01GX_MovingIn_Snapshot);
+    engine::Animator* animator =
+        flowtest::AddAnimator(s1->GetGameObject(), {{"Selected", engine::AnimatorParameterType::Bool},
+                                                    {"Discovered", engine::AnimatorParameterType::Bool},
+                                                    {"Resolve", engine::AnimatorParameterType::Trigger}});
+    auto* facade = s1->GetGameObject()->AddComponent<holms::MapGameLevelAnimatorSnapshot>();
+    facade->animator = animator;
+    facade->boolSelected = engine::Animator::StringToHash("Selected");
+    facade->boolDiscovered = engine::Animator::StringToHash("Discovered");
+    facade->triggerShowConstellationResolve = engine::Animator::StringToHash("Resolve");
+    s1->holmObject = facade;
+    int discoveries = 0;
+    engine::Subscription heard =
+        HolmReferenceObject::OnDiscoveredNewLevel.Subscribe([&](HolmReferenceObject*) { ++discoveries; });
+
+    s1->Select();
+    EXPECT_FALSE(facade->Selected()) << "not yet discovered when it became the selection";
+    EXPECT_TRUE(facade->Discovered());
+    EXPECT_EQ(discoveries, 1);
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Get(HolmID::S01G2_MovingIn_FrontDoor)->Select();
+    s1->Select();
+    EXPECT_TRUE(facade->Selected()) << "discovered now";
+    EXPECT_EQ(discoveries, 1) << "discovered once";
+
+    bool resolved = false;
+    s1->Resolve([&] { resolved = true; });
+    EXPECT_TRUE(animator->GetBool(facade->triggerShowConstellationResolve));
+    EXPECT_FALSE(resolved) << "the animation has not ended";
+    facade->FinishedSnapshotResolve();
+    EXPECT_TRUE(resolved);
 }
