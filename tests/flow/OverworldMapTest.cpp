@@ -26,6 +26,7 @@
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
+#include "input/MapInputManager.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
@@ -149,6 +150,8 @@ TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLo
     const holms::HolmData* shortLevel = next->holm.Get();
     next->selectable->OnSubmit();
     EXPECT_TRUE(holms::SelectableInteractiveObject::SelectionBlocked()) << "entering blocks the map";
+    ASSERT_NE(holms::MapInputManager::instance(), nullptr);
+    EXPECT_EQ(holms::MapInputManager::instance()->GetBlocked(), holms::InputManager::BlockReason::FOCUS);
     for (int frame = 0; frame < 120 && !holms::GameLoadingScreen::IsLoading(); ++frame)
         Step();
     ASSERT_TRUE(holms::GameLoadingScreen::IsLoading()) << "the level is asked for after the fade";
