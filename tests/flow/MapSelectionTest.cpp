@@ -2,6 +2,7 @@
 // snapshot S1 1090, listed last) and the final memory "Two" (C 2010, D 2020), reached at stage times 0
 // and 10 and placed at route offsets 0 and 10.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "engine/render/Camera.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
+#include "flow/GameLevelsMapTouchInputController.h"
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
+#include "flow/MapBoatPathRenderer.h"
 #include "flow/MapGameLevelAnimator.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
@@ -316,4 +319,40 @@ TEST_F(MapSelectionTest, SelectingAnUndiscoveredSnapshotDiscoversItAndItsResolve
     EXPECT_FALSE(resolved) << "the animation has not ended";
     facade->FinishedSnapshotResolve();
     EXPECT_TRUE(resolved);
+}
+
+TEST_F(MapSelectionTest, ASwipeFlipHandsOverToTheSelectionEasingAndTheDragStopsSoftlyAtTheRouteStart)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G2_MovingIn_FrontDoor));
+    auto* object = engine::GameObject::Create("Touch");
+    auto* path = object->AddComponent<holms::MapBoatPathRenderer>();
+    path->boat = manager->boat;
+    auto* touch = object->AddComponent<holms::GameLevelsMapTouchInputController>();
+    touch->boat = path;
+    touch->flipDuration = 0.5f;
+    Step();
+
+    // The boat is at the start of the route: the preview eases into a hard stop at parameter 0.02.
+    EXPECT_NEAR(touch->LimitMovement(-1.0f), 0.02f, 1e-6f);
+    EXPECT_NEAR(touch->LimitMovement(0.025f), 0.0225f, 1e-6f);
+    EXPECT_NEAR(touch->LimitMovement(0.5f), 0.5f, 1e-6f);
+
+    HolmReferenceObject* c = Get(HolmID::S02G1_Backyard_JumperIntro);
+    touch->GoTo(c);
+    EXPECT_TRUE(controller->IsCustomTweening());
+    EXPECT_EQ(controller->GetCustomTweenTarget(), c);
+    int frames = 0;
+    while (controller->IsCustomTweening() && frames++ < 600)
+    {
+        EXPECT_NE(controller->selectedHolm(), c) << "selected when the tween ends, not before";
+        Step();
+    }
+    EXPECT_EQ(controller->selectedHolm(), c);
+    EXPECT_LE(std::fabs(StageTime() - c->arrivalTime()), 1.0f);
+    EXPECT_GT(std::fabs(StageTime() - c->arrivalTime()), 0.0f) << "the easing finishes the journey";
+    for (frames = 0; frames < 600 && arrivals == 0; ++frames)
+        Step();
+    EXPECT_EQ(arrivals, 1);
 }
