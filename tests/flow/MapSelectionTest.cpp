@@ -356,3 +356,21 @@ TEST_F(MapSelectionTest, ASwipeFlipHandsOverToTheSelectionEasingAndTheDragStopsS
         Step();
     EXPECT_EQ(arrivals, 1);
 }
+
+TEST_F(MapSelectionTest, ThePathsGradientIsTheTwoGradientsStitchedAtTheBoat)
+{
+    auto* path = engine::GameObject::Create("Path")->AddComponent<holms::MapBoatPathRenderer>();
+    engine::Gradient stitched;
+    path->StitchGradients(stitched, 0.25f);
+    std::vector<float> alphaTimes;
+    for (const auto& key : stitched.GetAlphaKeys())
+        alphaTimes.push_back(key.time);
+    const std::vector<float> expected{0.0f, 0.2f, 0.225f, 0.25f, 0.25f + 0.75f * 0.1f, 0.25f + 0.75f * 0.2f,
+                                      1.0f};
+    ASSERT_EQ(alphaTimes.size(), expected.size()) << "pre + post - 1 keys";
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(alphaTimes[i], expected[i], 1e-6f) << "key " << i;
+    ASSERT_EQ(stitched.GetColorKeys().size(), 5u);
+    EXPECT_NEAR(stitched.GetColorKeys()[2].time, 0.25f, 1e-6f);
+    EXPECT_EQ(stitched.GetColorKeys()[2].color, engine::Color::Green());
+}
