@@ -21,6 +21,7 @@
 #include "flow/HolmData.h"
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
+#include "flow/LevelSelectHolmCanvas.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
@@ -136,6 +137,9 @@ TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLo
     holms::SequenceNavigation::TrySelectNext();
     EXPECT_EQ(controller->selectedHolm(), next);
     EXPECT_EQ(Progress().HighestLevelDiscovered(), kShort) << "selecting discovers the level";
+    const auto* label = engine::FindObjectsOfType<holms::LevelSelectHolmCanvas>().front()->text.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Short") << "the selected level's name is shown";
     for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
         Step();
     EXPECT_EQ(flips, 1);
