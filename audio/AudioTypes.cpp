@@ -1,4 +1,10 @@
 #include "audio/AudioTypes.h"
+#include "audio/ConstellationMusic.h"
+#include "audio/MapBoatSFX.h"
+#include "audio/MapMenuSFXPlayer.h"
+#include "audio/MapMusic.h"
+#include "camera/SmoothSplineFollowOffset.h"
+#include "ui/PressAndHoldButton.h"
 
 #include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
@@ -82,6 +88,12 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(SawSFXPlayer);
     REGISTER_COMPONENT(HoseFinaleSFXPlayer);
     REGISTER_COMPONENT(LightPhobicSFXPlayer);
+    REGISTER_COMPONENT(MapMusic);
+    REGISTER_COMPONENT(MapAmbience);
+    REGISTER_COMPONENT(MapMenuSFXPlayer);
+    REGISTER_COMPONENT(MapBoatSFX);
+    REGISTER_COMPONENT(ConstellationMusic);
+    REGISTER_COMPONENT(ConstellationResolveSounds);
 }
 
 }  // namespace holms

@@ -1,5 +1,7 @@
 #include "flow/FlowTypes.h"
 
+#include "camera/CameraShotData.h"
+#include "camera/SmoothSplineFollowOffset.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/fsm/FsmTypes.h"
@@ -26,24 +28,29 @@
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/EndLevelFromAnimation.h"
+#include "flow/GameLevelsInputController.h"
+#include "flow/GameLevelsManager.h"
+#include "flow/GameLevelsMapTouchInputController.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStartMenu.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameBlueprints.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/GlobalsSceneControl.h"
-#include "flow/HolmData.h"
-#include "flow/HolmIntroManager.h"
 #include "flow/HolmConstellation.h"
 #include "flow/HolmConstellationMirror.h"
 #include "flow/HolmConstellationPositionManager.h"
 #include "flow/HolmData.h"
+#include "flow/HolmIntroManager.h"
+#include "flow/HolmReferenceObject.h"
 #include "flow/HolmStarClusterGroup.h"
 #include "flow/HolmStarOrbitingPair.h"
+#include "flow/HolmTouchInput.h"
 #include "flow/IntroSceneAnimationControl.h"
 #include "flow/IntroStartMenu.h"
 #include "flow/IntroTriggerStartMenu.h"
 #include "flow/KeepAssetBundlesLoaded.h"
+#include "flow/LevelSelectHolmCanvas.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/LoadFirstScene.h"
 #include "flow/LoadHolmButton.h"
@@ -52,11 +59,19 @@
 #include "flow/LoadToHolm.h"
 #include "flow/LoadToOverworldMap.h"
 #include "flow/LoadToScene.h"
+#include "flow/MapBoatPathRenderer.h"
+#include "flow/MapGameLevelAnimator.h"
+#include "flow/MapHolmSelectionCaret.h"
+#include "flow/MapLevelFogMask.h"
+#include "flow/MapStateController.h"
+#include "flow/MemoryCluster.h"
 #include "flow/MemorySequenceData.h"
 #include "flow/MenuHolmObject.h"
 #include "flow/OrbitingStar.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
+#include "flow/SequenceNavigation.h"
+#include "flow/SkyRotationFromSplineDistance.h"
 #include "flow/SnapshotHelper.h"
 #include "flow/SnapshotInteractiveObject.h"
 #include "flow/TriggerAnimationOnSnapshotResolve.h"
@@ -66,8 +81,11 @@
 #include "flow/UnlockHoldMomentAchievement.h"
 #include "flow/UnlockLightLanternAchievement.h"
 #include "flow/UnlockViewMomentXTimesAchievement.h"
-#include "ui/PressAndHoldButton.h"
 #include "flow/UnlockViewMomentXTimesWithLightAchievement.h"
+#include "interaction/SelectableInteractiveObject.h"
+#include "splines/LineRendererSpline.h"
+#include "splines/SplineObject.h"
+#include "ui/PressAndHoldButton.h"
 
 namespace holms
 {
@@ -102,6 +120,23 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(GameLoadingScreen);
     REGISTER_COMPONENT(LoadToHolm);
     REGISTER_COMPONENT(LoadToOverworldMap);
+    REGISTER_COMPONENT(GameLevelsInputController);
+    REGISTER_COMPONENT(GameLevelsManager);
+    REGISTER_COMPONENT(GameLevelsMapTouchInputController);
+    REGISTER_COMPONENT(HolmReferenceObject);
+    REGISTER_COMPONENT(HolmTouchInput);
+    REGISTER_COMPONENT(LevelSelectHolmCanvas);
+    REGISTER_COMPONENT(MapBoatPathRenderer);
+    REGISTER_COMPONENT(MapGameLevelAnimator);
+    REGISTER_COMPONENT(MapGameLevelAnimatorSnapshot);
+    REGISTER_COMPONENT(MapHolmSelectionCaret);
+    REGISTER_COMPONENT(MapStateController);
+    REGISTER_COMPONENT(MemoryCluster);
+    REGISTER_COMPONENT(SequenceNavigation);
+    REGISTER_COMPONENT(MapLevelFogMask);
+    REGISTER_COMPONENT(MapLevelFogMaskController);
+    REGISTER_COMPONENT(MemoryFogger);
+    REGISTER_COMPONENT(SkyRotationFromSplineDistance);
     REGISTER_COMPONENT(LoadToScene);
     REGISTER_COMPONENT(LoadHolmButton);
     REGISTER_COMPONENT(LoadLevelFromAnimation);

@@ -58,6 +58,7 @@
 #include "interaction/SceneTriggerVolume.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SelectableInteractiveZone.h"
+#include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
@@ -151,6 +152,7 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(EndBeacon);
     REGISTER_COMPONENT(EndBeaconMirror);
     REGISTER_COMPONENT(DistantBeaconResponder);
+    REGISTER_COMPONENT(SelectableInteractiveObject);
     engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
 }
 

@@ -1,6 +1,8 @@
 #include "interaction/SelectableInteractiveObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/GameLoadingScreen.h"
 #include "foundation/EventExtensions.h"
 #include "input/InputManager.h"
@@ -99,6 +101,21 @@ SelectionHelper::UISelectionState SelectableInteractiveObject::selectionState() 
         return SelectionHelper::UISelectionState::Highlighted;
     return IsInteractable() ? SelectionHelper::UISelectionState::Normal
                             : SelectionHelper::UISelectionState::Disabled;
+}
+
+void SelectableInteractiveObject::Select()
+{
+    if (engine::EventSystem* system = engine::EventSystem::current())
+        system->SetSelectedGameObject(GetGameObject());
+    else if (!IsSelected)
+        OnSelect();
+}
+
+SelectableInteractiveObject* SelectableInteractiveObject::Current()
+{
+    engine::EventSystem* system = engine::EventSystem::current();
+    engine::GameObject* selected = system ? system->GetCurrentSelectedGameObject() : nullptr;
+    return selected ? selected->GetComponent<SelectableInteractiveObject>() : nullptr;
 }
 
 void SelectableInteractiveObject::BreakSelection()

@@ -38,6 +38,11 @@ public:
     bool isSelected() const { return IsSelected; }
     /// No more pad navigation from here.
     void BreakSelection();
+    /// Makes this object the UI selection; the event system tells the old selection first. Without an
+    /// event system it is only marked selected.
+    void Select();
+    /// The selectable of the UI's current selection, or null.
+    static SelectableInteractiveObject* Current();
 
     static bool SelectionBlocked() { return _selectionBlocked; }
     static void SelectionBlocked(bool value) { _selectionBlocked = value; }

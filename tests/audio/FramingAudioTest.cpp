@@ -57,12 +57,7 @@ protected:
     template <class T>
     T* Director()
     {
-        engine::GameObject* object = engine::GameObject::Create("Director");
-        object->SetActive(false);
-        T* director = object->AddComponent<T>();
-        director->soundGroupLoadedEventName = "Loaded";
-        object->SetActive(true);
-        return director;
+        return audiotest::MakeDirector<T>("Loaded");
     }
 
     static void Loaded() { SoundBank::FireCustomEvent("Loaded", nullptr); }

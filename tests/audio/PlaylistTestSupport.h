@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Playlist.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/GameObject.h"
 
 namespace audiotest
 {
@@ -24,6 +25,18 @@ inline void MakePlaylist(std::vector<std::unique_ptr<engine::AudioClip>>& clips,
         playlist.MusicSettings.push_back({track, engine::Ref<engine::AudioClip>(clips.back().get())});
     }
     engine::SoundBank::CreatePlaylist(playlist);
+}
+
+/// A director on an object of its own that awaits the sound content's custom event `eventName`.
+template <class T>
+T* MakeDirector(const std::string& eventName)
+{
+    engine::GameObject* object = engine::GameObject::Create("Director");
+    object->SetActive(false);
+    T* director = object->AddComponent<T>();
+    director->soundGroupLoadedEventName = eventName;
+    object->SetActive(true);
+    return director;
 }
 
 }  // namespace audiotest

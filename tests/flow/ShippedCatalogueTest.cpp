@@ -32,14 +32,20 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
     ASSERT_NE(holms::DemoBuildData::instance(), nullptr);
     EXPECT_FALSE(holms::DemoBuildData::IsChinaBuild());
 
-    // The demo level stays the first memory's only level and still loads alone.
-    ASSERT_EQ(catalogue->memories.size(), 2u);
-    ASSERT_EQ(catalogue->_holms.size(), 4u);
+    // The demo level's memory, the short second memory that the overworld map leads to, and the road.
+    ASSERT_EQ(catalogue->memories.size(), 3u);
+    ASSERT_EQ(catalogue->_holms.size(), 5u);
     const holms::HolmData* demo = catalogue->_holms.front().Get();
     ASSERT_NE(demo, nullptr);
     EXPECT_TRUE(demo->IsValid());
     EXPECT_TRUE(engine::SceneLoader::HasScene(demo->sceneRef.sceneName));
     EXPECT_EQ(demo->memory(), catalogue->memories.front().Get());
+    const holms::HolmData* second = catalogue->_holms[1].Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsValid());
+    EXPECT_EQ(second->memory(), catalogue->memories[1].Get());
+    ASSERT_NE(catalogue->OverworldMapScene.Get(), nullptr);
+    EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->OverworldMapScene->sceneRef.sceneName));
     // The demo has no constellation scene yet, so its memory must not ask for one.
     EXPECT_FALSE(demo->memory()->IsValid());
 
@@ -60,7 +66,8 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
         EXPECT_TRUE(engine::SceneLoader::HasScene(holm->sceneRef.sceneName));
     }
     EXPECT_EQ(catalogue->PlayableHolms(),
-              (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo), road->holms[0].Get(),
+              (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo),
+                                             const_cast<holms::HolmData*>(second), road->holms[0].Get(),
                                              road->holms[1].Get()}));
     ASSERT_NE(catalogue->IntroScene.Get(), nullptr);
     EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->IntroScene->sceneRef.sceneName));

@@ -1,0 +1,190 @@
+// The shipped overworld map on the shipped catalogue: the map opens from the save's progression, the
+// selection sails the boat to the next memory and entering its marker loads its first level.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneQueries.h"
+#include "flow/GameLevelsInputController.h"
+#include "flow/GameLevelsManager.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/GameStateManager.h"
+#include "flow/HolmData.h"
+#include "flow/HolmID.h"
+#include "flow/HolmReferenceObject.h"
+#include "flow/LevelSelectHolmCanvas.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/MapStateController.h"
+#include "flow/MemoryCluster.h"
+#include "flow/Progression.h"
+#include "flow/SequenceNavigation.h"
+#include "input/MapInputManager.h"
+#include "interaction/SelectableInteractiveObject.h"
+#include "splines/SplineObject.h"
+#include "stagetime/StageTimeManager.h"
+#include "tests/support/EngineTest.h"
+
+using holms::GameLevelsInputController;
+using holms::GameLevelsManager;
+using holms::HolmID;
+using holms::HolmReferenceObject;
+
+namespace
+{
+constexpr int32_t kDemo = static_cast<int32_t>(HolmID::S01G1_MovingIn_LanternIsland);
+constexpr int32_t kShort = static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor);
+
+class OverworldMapTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        holms::app::RegisterGameTypes();
+        content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
+        catalogue = engine::Resources::Load<holms::LevelSequenceList>("Catalogue/LevelSequenceList");
+        ASSERT_NE(catalogue, nullptr);
+        catalogue->Init();
+        keeper = engine::GameObject::Create("Keeper");
+        engine::Object::DontDestroyOnLoad(keeper);
+        auto* stateObject = engine::GameObject::Create("GameState");
+        state = stateObject->AddComponent<holms::GameStateManager>();
+        state->levelSequenceList = catalogue;
+        Step();
+        GameLevelsInputController::OnFlipToNewSequence.Add(keeper, [this](HolmReferenceObject*) { ++flips; });
+        GameLevelsInputController::OnArrivedAtNewSequence.Add(keeper,
+                                                              [this](HolmReferenceObject*) { ++arrivals; });
+        holms::MapStateController::OnMapIntroWillPlay.Add(keeper, [this] { ++resolveIntros; });
+    }
+
+    void TearDown() override
+    {
+        content.reset();
+        EngineTest::TearDown();
+    }
+
+    static holms::GameProgression& Progress()
+    {
+        return holms::Progression::activePlayerData().gameProgression;
+    }
+
+    void RunLoad()
+    {
+        for (int frame = 0; frame < 600 && holms::GameLoadingScreen::IsLoading(); ++frame)
+            Step();
+        ASSERT_FALSE(holms::GameLoadingScreen::IsLoading());
+    }
+
+    void OpenMap()
+    {
+        holms::GameLoadingScreen::LoadIntoOverworld(false);
+        RunLoad();
+        manager = GameLevelsManager::instance();
+        ASSERT_NE(manager, nullptr);
+        controller = manager->inputController.Get();
+        ASSERT_NE(controller, nullptr);
+    }
+
+    std::optional<engine::ContentFolder::Scope> content;
+    holms::LevelSequenceList* catalogue = nullptr;
+    engine::GameObject* keeper = nullptr;
+    holms::GameStateManager* state = nullptr;
+    GameLevelsManager* manager = nullptr;
+    GameLevelsInputController* controller = nullptr;
+    int flips = 0;
+    int arrivals = 0;
+    int resolveIntros = 0;
+};
+}  // namespace
+
+TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLoadsItsFirstLevel)
+{
+    Progress().HighestLevelCompleted(kDemo);
+    Progress().LastLevelPlayed(kDemo);
+    OpenMap();
+    EXPECT_TRUE(holms::GameStateManager::IsInOverworld()) << "the map's controller announced the map";
+
+    HolmReferenceObject* demo = manager->GetHolmWithId(kDemo);
+    HolmReferenceObject* next = manager->GetHolmWithId(kShort);
+    ASSERT_NE(demo, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(demo, next);
+    EXPECT_TRUE(demo->isComplete());
+    EXPECT_TRUE(demo->memory()->IsCompleted());
+    EXPECT_FALSE(next->isComplete());
+    EXPECT_TRUE(next->selectable->engine::Selectable::IsInteractable()) << "unlocked by the completed memory";
+    EXPECT_EQ(manager->GetHighestUnlockedMemoryGroup(), next->memory());
+
+    // A level was unlocked that is not discovered yet: the intro selects the completed one first.
+    auto* director = engine::FindObjectsOfType<holms::MapStateController>().front();
+    EXPECT_TRUE(director->playedIntro());
+    EXPECT_EQ(resolveIntros, 0) << "no snapshot was resolved";
+    Step();
+    EXPECT_EQ(controller->selectedHolm(), demo);
+    EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), demo->arrivalTime());
+    EXPECT_TRUE(holms::SequenceNavigation::CanChooseNext(demo));
+    EXPECT_EQ(holms::SequenceNavigation::GetHolmForNextSequence(), next);
+
+    holms::SequenceNavigation::TrySelectNext();
+    EXPECT_EQ(controller->selectedHolm(), next);
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), kShort) << "selecting discovers the level";
+    const auto* label = engine::FindObjectsOfType<holms::LevelSelectHolmCanvas>().front()->text.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Short") << "the selected level's name is shown";
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+        Step();
+    EXPECT_EQ(flips, 1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NEAR(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), next->arrivalTime(), 0.4f);
+    EXPECT_FALSE(holms::SelectableInteractiveObject::SelectionBlocked()) << "the boat has arrived";
+    EXPECT_NEAR(manager->boat->splinePosition().offset(),
+                next->memory()->splineZone->splinePosition().offset(), 0.4f)
+        << "the boat sails with stage time";
+    EXPECT_NEAR(manager->GetClusterBoatDistance(next->memory()), 0.0f, 0.04f);
+
+    const holms::HolmData* shortLevel = next->holm.Get();
+    next->selectable->OnSubmit();
+    EXPECT_TRUE(holms::SelectableInteractiveObject::SelectionBlocked()) << "entering blocks the map";
+    ASSERT_NE(holms::MapInputManager::instance(), nullptr);
+    EXPECT_EQ(holms::MapInputManager::instance()->GetBlocked(), holms::InputManager::BlockReason::FOCUS);
+    for (int frame = 0; frame < 120 && !holms::GameLoadingScreen::IsLoading(); ++frame)
+        Step();
+    ASSERT_TRUE(holms::GameLoadingScreen::IsLoading()) << "the level is asked for after the fade";
+    RunLoad();
+    EXPECT_EQ(holms::GameStateManager::currentHolm(), shortLevel);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Holm_Short");
+    EXPECT_EQ(Progress().LastLevelPlayed(), kShort) << "the map stores the level it left from";
+}
+
+TEST_F(OverworldMapTest, TheMapIntroPlaysOnceAndALockedMemoryIsRefused)
+{
+    // Nothing done yet: the second memory is locked and cannot be chosen.
+    Progress().LastLevelPlayed(kDemo);
+    OpenMap();
+    HolmReferenceObject* demo = manager->GetHolmWithId(kDemo);
+    HolmReferenceObject* next = manager->GetHolmWithId(kShort);
+    Step();
+    EXPECT_EQ(controller->selectedHolm(), demo);
+    EXPECT_FALSE(next->selectable->engine::Selectable::IsInteractable());
+    EXPECT_FALSE(holms::SequenceNavigation::CanChooseNext(demo));
+    holms::SequenceNavigation::TrySelectNext();
+    EXPECT_EQ(controller->selectedHolm(), demo);
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), kDemo);
+
+    // Back on the map with nothing new to show: no intro.
+    holms::GameLoadingScreen::LoadIntoOverworld(false);
+    RunLoad();
+    auto* director = engine::FindObjectsOfType<holms::MapStateController>().front();
+    EXPECT_FALSE(director->playedIntro());
+    EXPECT_EQ(GameLevelsManager::instance()->inputController->selectedHolm(),
+              GameLevelsManager::instance()->GetHolmWithId(kDemo));
+}
