@@ -106,16 +106,28 @@ SelectionHelper::UISelectionState SelectableInteractiveObject::selectionState() 
 void SelectableInteractiveObject::Select()
 {
     if (engine::EventSystem* system = engine::EventSystem::current())
+    {
         system->SetSelectedGameObject(GetGameObject());
-    else if (!IsSelected)
-        OnSelect();
+        return;
+    }
+    // Without an event system the selection is kept here, with the same order of calls.
+    SelectableInteractiveObject* previous = selectedWithoutEventSystem.Get();
+    if (previous == this && IsSelected)
+        return;
+    if (previous && previous->IsSelected)
+        previous->OnDeselect();
+    selectedWithoutEventSystem.Reset(this);
+    OnSelect();
 }
 
 SelectableInteractiveObject* SelectableInteractiveObject::Current()
 {
-    engine::EventSystem* system = engine::EventSystem::current();
-    engine::GameObject* selected = system ? system->GetCurrentSelectedGameObject() : nullptr;
-    return selected ? selected->GetComponent<SelectableInteractiveObject>() : nullptr;
+    if (engine::EventSystem* system = engine::EventSystem::current())
+    {
+        engine::GameObject* selected = system->GetCurrentSelectedGameObject();
+        return selected ? selected->GetComponent<SelectableInteractiveObject>() : nullptr;
+    }
+    return selectedWithoutEventSystem.Get();
 }
 
 void SelectableInteractiveObject::BreakSelection()

@@ -76,6 +76,7 @@ private:
     void OnBlockChanged();
 
     static inline bool _selectionBlocked = false;
+    static inline engine::Ref<SelectableInteractiveObject> selectedWithoutEventSystem;
 };
 
 }  // namespace holms

@@ -261,8 +261,7 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
     EXPECT_NE(saved.find("\"lastLevelPlayed\":2090"), std::string::npos) << saved;
     EXPECT_EQ(firstRun.Count(engine::LogLevel::Error), 0) << firstRun.Describe();
 
-    // A second start on the same storage offers to continue; continuing goes to the overworld map, which
-    // the shipped catalogue does not have yet: the error is reported and the menu stays.
+    // A second start on the same storage offers to continue; continuing goes to the overworld map.
     Restart();
     menu = BootToMenu();
     ASSERT_NE(menu, nullptr);
@@ -270,11 +269,10 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
     EXPECT_TRUE(menu->continueButton->IsInteractable());
     EXPECT_EQ(engine::EventSystem::current()->GetCurrentSelectedGameObject(),
               menu->continueButton->GetGameObject());
-    engine::test::LogCapture capture;
     Tap(PadElement::A);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
-                                 "The level catalogue has no overworld map scene: nothing is loaded"))
-        << capture.Describe();
+    EXPECT_TRUE(holms::GameLoadingScreen::IsLoading());
+    Step(600, kFrame);
     EXPECT_FALSE(holms::GameLoadingScreen::IsLoading());
-    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+    EXPECT_EQ(GameStateManager::state(), State::Map);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("Overworld").IsLoaded());
 }
