@@ -1,0 +1,41 @@
+#include "flow/fsm/FlowFsmTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmActionRegistry.h"
+#include "flow/HolmData.h"
+#include "flow/fsm/ActActions.h"
+#include "flow/fsm/CommandActions.h"
+#include "flow/fsm/FsmHelp.h"
+#include "flow/fsm/LevelActions.h"
+#include "flow/fsm/TimeActions.h"
+
+namespace holms
+{
+void RegisterFlowFsmTypes()
+{
+    REGISTER_COMPONENT(CheckFsmVariables);
+
+    REGISTER_FSM_ACTION(SetAct);
+    REGISTER_FSM_ACTION(SetActFromVariable);
+    REGISTER_FSM_ACTION(GetCurrentAct);
+    REGISTER_FSM_ACTION(TestAct);
+    REGISTER_FSM_ACTION(QZCompletedLevel);
+    REGISTER_FSM_ACTION(QZLoadLevel);
+    REGISTER_FSM_ACTION(QZTriggerConstellationCutscene);
+    REGISTER_FSM_ACTION(UnlockAchievement);
+
+    REGISTER_FSM_ACTION(BlockTime);
+    REGISTER_FSM_ACTION(CinematicToTime);
+    REGISTER_FSM_ACTION(QZAction_StageTime);
+    REGISTER_FSM_ACTION(TeleportToNewSpline);
+    REGISTER_FSM_ACTION(InputBlocking);
+
+    REGISTER_FSM_ACTION(GetQZSceneObject);
+    REGISTER_FSM_ACTION(ActivateTargetObject);
+    REGISTER_FSM_ACTION(LightLantern);
+    REGISTER_FSM_ACTION(TransferLightFromFlower);
+    REGISTER_FSM_ACTION(ShakeCameraAction);
+    REGISTER_FSM_ACTION(LerpToCameraShot);
+}
+
+}  // namespace holms

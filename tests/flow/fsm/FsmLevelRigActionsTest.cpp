@@ -1,0 +1,126 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/fsm/StateMachine.h"
+#include "flow/fsm/CommandActions.h"
+#include "flow/fsm/TimeActions.h"
+#include "stagetime/StageTimeController_Cinematic.h"
+#include "tests/flow/fsm/FsmActionTestSupport.h"
+#include "tests/interaction/LightTestRig.h"
+#include "tests/support/LogCapture.h"
+
+using namespace holms;
+using engine::StateMachine;
+using flowtest::MakeTestMachine;
+
+namespace
+{
+class FsmLevelRigActionsTest : public holms::test::LightTestRig
+{
+};
+}  // namespace
+
+TEST_F(FsmLevelRigActionsTest, CinematicToTimePlaysToItsEndTimeThenSendsItsEventAndFinishes)
+{
+    StateMachine* machine = MakeTestMachine("Cinematic", false);
+    auto* cinematic = machine->AddAction<CinematicToTime>("Run");
+    EXPECT_FLOAT_EQ(cinematic->endTime.value, 4.0f);  // the editor's reset values
+    EXPECT_FLOAT_EQ(cinematic->speed.value, 1.0f);
+    cinematic->endTime = engine::FsmFloat(2.0f);
+    cinematic->onFinishedEvent = engine::FsmEvent("yes");
+    StartWithFrames();
+    EXPECT_NE(dynamic_cast<StageTimeController_Cinematic*>(manager->GetPushedController()), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return machine->GetActiveStateName() == "Yes"; }, 100));
+    EXPECT_NEAR(Now(), 2.0f, 0.05f);
+    EXPECT_EQ(manager->GetPushedController(), nullptr);
+}
+
+TEST_F(FsmLevelRigActionsTest, CinematicToTimeLeftBeforeItsEndStopsTheCinematicAndSendsNoEvent)
+{
+    StateMachine* machine = MakeTestMachine("Cinematic", false);
+    machine->AddTransition("Idle", "yes", "Yes");
+    auto* cinematic = machine->AddAction<CinematicToTime>("Run");
+    cinematic->endTime = engine::FsmFloat(10.0f);
+    cinematic->onFinishedEvent = engine::FsmEvent("yes");
+    StartWithFrames();
+    ASSERT_NE(manager->GetPushedController(), nullptr);
+    engine::test::LogCapture log;
+    machine->SendEvent("leave");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message, "CinematicToTime.Exit()")) << log.Describe();
+    EXPECT_EQ(manager->GetPushedController(), nullptr);
+    Step(5, kFrame);
+    EXPECT_EQ(machine->GetActiveStateName(), "Idle");
+}
+
+TEST_F(FsmLevelRigActionsTest, CinematicToTimeReportsASpeedThatIsNotPositive)
+{
+    StateMachine* machine = MakeTestMachine("Cinematic", false);
+    machine->AddAction<CinematicToTime>("Run")->speed = engine::FsmFloat(0.0f);
+    const auto problems = machine->CheckForErrors();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Speed must be > 0"), std::string::npos);
+}
+
+TEST_F(FsmLevelRigActionsTest, LightLanternLightsTheHoldersLanternOnceAndFailsOnALitLantern)
+{
+    MakeLantern(odileHolder);
+    StateMachine* machine = MakeTestMachine("Lighter", false);
+    machine->AddTransition("Yes", "again", "Run");
+    auto* light = machine->AddAction<LightLantern>("Run");
+    light->lanternHolder.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    light->lanternHolder.gameObject =
+        engine::FsmGameObject(engine::Ref<engine::GameObject>(odileHolder->GetGameObject()));
+    light->noEase = engine::FsmBool(true);
+    light->onSuccess = engine::FsmEvent("yes");
+    light->onFailure = engine::FsmEvent("no");
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes");
+    EXPECT_TRUE(lantern->IsLit());
+    Elemental* first = Glob();
+
+    machine->SendEvent("again");
+    EXPECT_EQ(machine->GetActiveStateName(), "No");
+    EXPECT_EQ(Glob(), first);
+}
+
+TEST_F(FsmLevelRigActionsTest, LightLanternWithoutALanternFails)
+{
+    StateMachine* machine = MakeTestMachine("Lighter", false);
+    auto* light = machine->AddAction<LightLantern>("Run");
+    light->onSuccess = engine::FsmEvent("yes");
+    light->onFailure = engine::FsmEvent("no");
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "No");
+}
+
+TEST_F(FsmLevelRigActionsTest, GetQZSceneObjectFindsTheCharactersTheirControllersAndTheLantern)
+{
+    MakeLantern(odileHolder);
+    struct Case
+    {
+        GetQZSceneObject::QZObjectType which;
+        engine::GameObject* expected;
+    };
+    StartWithFrames();
+    const Case cases[] = {
+        {GetQZSceneObject::QZObjectType::Odile, odile.character->GetGameObject()},
+        {GetQZSceneObject::QZObjectType::OdileController, odile.character->controller()->GetGameObject()},
+        {GetQZSceneObject::QZObjectType::Cassor, nullptr},
+        {GetQZSceneObject::QZObjectType::Lantern, lantern->GetGameObject()},
+        {GetQZSceneObject::QZObjectType::LanternController, lanternController->GetGameObject()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.which));
+        StateMachine* machine = MakeTestMachine("Getter");
+        machine->AddVariable("Found", engine::FsmVariableType::GameObject);
+        auto* get = machine->AddAction<GetQZSceneObject>("Run");
+        get->whichObject = c.which;
+        get->goVariable = engine::FsmGameObject::Bound("Found");
+        Step(1, kFrame);
+        EXPECT_EQ(machine->GetVariable<engine::Ref<engine::GameObject>>("Found").Get(), c.expected);
+        EXPECT_EQ(machine->GetActiveStateName(), "Done");
+    }
+}
