@@ -44,6 +44,9 @@ public:
     /// action of the state has finished, the machine sends itself "FINISHED".
     void Finish();
     bool IsFinished() const { return finished; }
+    /// Between its `OnEnter` and its `OnExit`: false once an event it sent has moved the machine on, so
+    /// an action that sends several events in one step can stop after the one that was handled.
+    bool IsEntered() const { return entered; }
 
     StateMachine* Fsm() const { return machine; }
     /// The scene object of the owning machine.

@@ -7,6 +7,9 @@
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/FsmHelp.h"
 #include "flow/fsm/LevelActions.h"
+#include "flow/fsm/ObjectListeners.h"
+#include "flow/fsm/StageTimeSensors.h"
+#include "flow/fsm/StateListeners.h"
 #include "flow/fsm/TimeActions.h"
 
 namespace holms
@@ -36,6 +39,30 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(TransferLightFromFlower);
     REGISTER_FSM_ACTION(ShakeCameraAction);
     REGISTER_FSM_ACTION(LerpToCameraShot);
+
+    REGISTER_FSM_ACTION(OnGameStateChanged);
+    REGISTER_FSM_ACTION(OnLoadLevelStarted);
+    REGISTER_FSM_ACTION(OnGamePaused);
+    REGISTER_FSM_ACTION(OnGlitchTimeChange);
+    REGISTER_FSM_ACTION(StageTimeTrigger);
+    REGISTER_FSM_ACTION(QZAction_TimeBlockElasticity);
+    REGISTER_FSM_ACTION(QZAction_CharacterStageTimeInteractionAction);
+    REGISTER_FSM_ACTION(OnPassedSplineMarker);
+    REGISTER_FSM_ACTION(OnPassedTimeSyncMarker);
+    REGISTER_FSM_ACTION(OnControllerEnteredSweetspot);
+    REGISTER_FSM_ACTION(GetControllerSweetspotStrength);
+    REGISTER_FSM_ACTION(OnEnteredSweetspot);
+    REGISTER_FSM_ACTION(OnAccumulatorChanged);
+    REGISTER_FSM_ACTION(OnActivatedObject);
+    REGISTER_FSM_ACTION(OnBeaconChanged);
+    REGISTER_FSM_ACTION(OnIgniterChanged);
+    REGISTER_FSM_ACTION(OnInteractedWithObject);
+    REGISTER_FSM_ACTION(OnInteractiveObjectChanged);
+    REGISTER_FSM_ACTION(OnLanternChanged);
+    REGISTER_FSM_ACTION(OnLanternHolderChanged);
+    REGISTER_FSM_ACTION(OnLanternVisiblyGotLight);
+    REGISTER_FSM_ACTION(OnLightPhobicChanged);
+    REGISTER_FSM_ACTION(AnimatorStateEvent);
 }
 
 }  // namespace holms
