@@ -1,5 +1,7 @@
 #include "flow/fsm/FlowFsmTypes.h"
 
+#include "audio/LanternSFXPlayer.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/fsm/FsmActionRegistry.h"
 #include "flow/HolmData.h"
@@ -8,9 +10,13 @@
 #include "flow/fsm/FsmHelp.h"
 #include "flow/fsm/LevelActions.h"
 #include "flow/fsm/ObjectListeners.h"
+#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/StateListeners.h"
 #include "flow/fsm/TimeActions.h"
+#include "flow/fsm/UtilityActions.h"
+#include "flow/fsm/VisualActions.h"
+#include "rendering/outline/OutlineSettings.h"
 
 namespace holms
 {
@@ -63,6 +69,26 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(OnLanternVisiblyGotLight);
     REGISTER_FSM_ACTION(OnLightPhobicChanged);
     REGISTER_FSM_ACTION(AnimatorStateEvent);
+
+    REGISTER_FSM_ACTION(SoundBankPlaySoundAdvanced);
+    REGISTER_FSM_ACTION(SoundBankPlaySoundWithEventAdvanced);
+    REGISTER_FSM_ACTION(SoundBankPlaylistChangePlaylist);
+    REGISTER_FSM_ACTION(TransitionToSnapshot);
+    REGISTER_FSM_ACTION(GotoPreviousStateWhenUnpaused);
+    REGISTER_FSM_ACTION(OverrideLanternSound);
+    REGISTER_FSM_ACTION(GetInteractionSound);
+    REGISTER_FSM_ACTION(EmitBurst);
+    REGISTER_FSM_ACTION(ToggleParticleEmitter);
+    REGISTER_FSM_ACTION(FlashOutlines);
+    REGISTER_FSM_ACTION(GetTutorialGUIAnimator);
+    REGISTER_FSM_ACTION(ErrorIfSceneObjectNull);
+    REGISTER_FSM_ACTION(ErrorIfObjectNull);
+    REGISTER_FSM_ACTION(QZFsmAnimationCurveMap);
+    REGISTER_FSM_ACTION(FloatLerp);
+    REGISTER_FSM_ACTION(WrapFloat);
+    REGISTER_FSM_ACTION(WrapInt);
+    REGISTER_FSM_ACTION(WaitWithBoost);
+    REGISTER_FSM_ACTION(WaitWithNormalisedOutput);
 }
 
 }  // namespace holms

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
 #include "flow/fsm/CommandActions.h"
+#include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/TimeActions.h"
+#include "splines/SplineMarker.h"
 #include "stagetime/StageTimeController_Cinematic.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/interaction/LightTestRig.h"
@@ -123,4 +125,34 @@ TEST_F(FsmLevelRigActionsTest, GetQZSceneObjectFindsTheCharactersTheirController
         EXPECT_EQ(machine->GetVariable<engine::Ref<engine::GameObject>>("Found").Get(), c.expected);
         EXPECT_EQ(machine->GetActiveStateName(), "Done");
     }
+}
+
+TEST_F(FsmLevelRigActionsTest, OnPassedSplineMarkerReportsTheSideEveryFrameAndTheCrossingOnce)
+{
+    SplineMarker* marker = AddMarker<SplineMarker>("Gate", path, 10.0f);
+    StateMachine* machine = MakeTestMachine("Passing", false);
+    auto* listener = machine->AddAction<OnPassedSplineMarker>("Run");
+    listener->splineMarker.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    listener->splineMarker.gameObject =
+        engine::FsmGameObject(engine::Ref<engine::GameObject>(marker->GetGameObject()));
+    listener->stageTimeController = engine::FsmGameObject(
+        engine::Ref<engine::GameObject>(odile.character->controller()->GetGameObject()));
+    listener->onPassedMarker = engine::FsmEvent("yes");
+    StartWithFrames();
+    JumpTo(TimeAt(8.0f));
+    EXPECT_EQ(machine->GetActiveStateName(), "Run");
+    JumpTo(TimeAt(12.0f));
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes");
+}
+
+TEST_F(FsmLevelRigActionsTest, OnPassedSplineMarkerWithoutAControllerFinishes)
+{
+    SplineMarker* marker = AddMarker<SplineMarker>("Gate", path, 10.0f);
+    StateMachine* machine = MakeTestMachine("Passing");
+    auto* listener = machine->AddAction<OnPassedSplineMarker>("Run");
+    listener->splineMarker.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    listener->splineMarker.gameObject =
+        engine::FsmGameObject(engine::Ref<engine::GameObject>(marker->GetGameObject()));
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
 }
