@@ -16,6 +16,17 @@
 
 namespace holms
 {
+namespace
+{
+// The marker's sweet-spot strength at the controller's spline object; none without either.
+std::optional<float> StrengthAt(const SplineMarker* marker, StageTimeObjectController* controller)
+{
+    if (!marker || !controller)
+        return std::nullopt;
+    return marker->GetStrengthOfObject(controller->splineObject());
+}
+}  // namespace
+
 void StageTimeTrigger::Reset()
 {
     stageTime = engine::FsmFloat(0.0f);
@@ -183,10 +194,8 @@ bool OnControllerEnteredSweetspot::FindTargets()
 
 void OnControllerEnteredSweetspot::UpdateStrength()
 {
-    SplineMarker* at = marker.Get();
-    StageTimeObjectController* user = found.Get();
-    if (at && user)
-        sweetspotStrength.Set(Fsm(), at->GetStrengthOfObject(user->splineObject()));
+    if (const std::optional<float> strength = StrengthAt(marker.Get(), found.Get()))
+        sweetspotStrength.Set(Fsm(), *strength);
 }
 
 void OnControllerEnteredSweetspot::Report(bool always)
@@ -233,9 +242,7 @@ void GetControllerSweetspotStrength::OnUpdate()
 
 void GetControllerSweetspotStrength::Write()
 {
-    SplineMarker* at = marker.Get();
-    StageTimeObjectController* user = found.Get();
-    sweetspotStrength.Set(Fsm(), at && user ? at->GetStrengthOfObject(user->splineObject()) : 0.0f);
+    sweetspotStrength.Set(Fsm(), StrengthAt(marker.Get(), found.Get()).value_or(0.0f));
 }
 
 void OnAccumulatorChanged::OnEnter()

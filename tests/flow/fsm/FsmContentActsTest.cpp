@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,27 +11,14 @@
 #include "engine/event/Subscription.h"
 #include "engine/fsm/StateMachine.h"
 #include "flow/ActManager.h"
-#include "flow/FlowTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "stagetime/StageTimeTypes.h"
-#include "tests/support/EngineTest.h"
+#include "tests/flow/FlowContentFixture.h"
 #include "tests/support/LogCapture.h"
 
 using holms::Act;
 
 namespace
 {
-class FsmContentActsTest : public EngineTest
-{
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        holms::RegisterFoundationTypes();
-        holms::RegisterStageTimeTypes();
-        holms::RegisterFlowTypes();
-    }
-};
+using FsmContentActsTest = FlowContentTest;
 }  // namespace
 
 TEST_F(FsmContentActsTest, TheShippedActsMachineDrivesItsLevelFromTheIntroToTheOutro)
@@ -61,18 +47,11 @@ TEST_F(FsmContentActsTest, TheShippedActsMachineDrivesItsLevelFromTheIntroToTheO
 
 TEST_F(FsmContentActsTest, ContentCheckNamesAnUnknownActionStateAndEventOfAGameMachine)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("holms-fsm-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder / "scenes");
-    {
-        std::ofstream file(folder / "scenes" / "Broken.scene.json");
-        file << R"({"objects": [{"name": "Flow", "components": [{"type": "StateMachine", "fields": {
+    WriteScene("Broken", R"({"objects": [{"name": "Flow", "components": [{"type": "StateMachine", "fields": {
           "startState": "Intro",
           "states": [{"name": "Intro", "transitions": [{"eventName": "go", "toState": "Act9"}],
                       "actions": [{"type": "SetActt", "fields": {}},
-                                  {"type": "TestAct", "fields": {"actEqual": "go", "actDifferent": "nope"}}]}]}}]}]})";
-    }
+                                  {"type": "TestAct", "fields": {"actEqual": "go", "actDifferent": "nope"}}]}]}}]}]})");
     const engine::ContentCheckResult result = engine::CheckContent(folder);
     std::string all;
     for (const engine::ContentProblem& problem : result.problems)
@@ -82,6 +61,4 @@ TEST_F(FsmContentActsTest, ContentCheckNamesAnUnknownActionStateAndEventOfAGameM
     EXPECT_NE(all.find("action TestAct sends event 'nope', which no transition of the machine handles"),
               std::string::npos)
         << all;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }

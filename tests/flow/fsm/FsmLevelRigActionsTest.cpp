@@ -156,3 +156,44 @@ TEST_F(FsmLevelRigActionsTest, OnPassedSplineMarkerWithoutAControllerFinishes)
     StartWithFrames();
     EXPECT_EQ(machine->GetActiveStateName(), "Done");
 }
+
+TEST_F(FsmLevelRigActionsTest, TeleportToNewSplineMovesTheControllerOntoTheTargetsSpline)
+{
+    engine::Spline* other = MakeLine("Other", 20.0f);
+    SplineMarker* target = AddMarker<SplineMarker>("Landing", other, 5.0f);
+    StateMachine* machine = MakeTestMachine("Teleport");
+    auto* teleport = machine->AddAction<TeleportToNewSpline>("Run");
+    teleport->controller.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    teleport->controller.gameObject = engine::FsmGameObject(
+        engine::Ref<engine::GameObject>(odile.character->controller()->GetGameObject()));
+    teleport->moveToPosition =
+        engine::FsmGameObject(engine::Ref<engine::GameObject>(target->GetGameObject()));
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
+    EXPECT_EQ(odile.character->controller()->splineObject()->spline(), other);
+
+    StateMachine* broken = MakeTestMachine("Broken");
+    broken->AddAction<TeleportToNewSpline>("Run");
+    engine::test::LogCapture log;
+    Step(1, kFrame);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "controller or destination is NULL")) << log.Describe();
+}
+
+TEST_F(FsmLevelRigActionsTest, StageTimeActionWritesTheClockAndItsNormalisedDelta)
+{
+    StateMachine* machine = MakeTestMachine("Clock", false);
+    machine->AddVariable("Time", engine::FsmVariableType::Float);
+    machine->AddVariable("Delta", engine::FsmVariableType::Float);
+    machine->AddVariable("Normalised", engine::FsmVariableType::Float);
+    auto* clock = machine->AddAction<QZAction_StageTime>("Run");
+    clock->stageTime = engine::FsmFloat::Bound("Time");
+    clock->deltaTime = engine::FsmFloat::Bound("Delta");
+    clock->normalisedDeltaTime = engine::FsmFloat::Bound("Normalised");
+    StartWithFrames();
+    Jump(1.0f);
+    EXPECT_FLOAT_EQ(machine->GetVariable<float>("Time"), Now());
+    EXPECT_NEAR(machine->GetVariable<float>("Delta"), 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(machine->GetVariable<float>("Normalised"), 1.0f);  // far beyond full input speed
+    Step(1, kFrame);
+    EXPECT_FLOAT_EQ(machine->GetVariable<float>("Normalised"), 0.0f);
+}
