@@ -10,6 +10,7 @@
 #include "flow/fsm/FsmHelp.h"
 #include "flow/fsm/LevelActions.h"
 #include "flow/fsm/ObjectListeners.h"
+#include "flow/fsm/OnSoundGroupLoaded.h"
 #include "flow/fsm/SoundActions.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/StateListeners.h"
@@ -69,6 +70,7 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(OnLanternVisiblyGotLight);
     REGISTER_FSM_ACTION(OnLightPhobicChanged);
     REGISTER_FSM_ACTION(AnimatorStateEvent);
+    REGISTER_FSM_ACTION(OnSoundGroupLoaded);
 
     REGISTER_FSM_ACTION(SoundBankPlaySoundAdvanced);
     REGISTER_FSM_ACTION(SoundBankPlaySoundWithEventAdvanced);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
 #include "flow/FlowTypes.h"
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/ObjectListeners.h"
+#include "flow/fsm/OnSoundGroupLoaded.h"
 #include "flow/fsm/SoundActions.h"
 #include "foundation/FoundationTypes.h"
 #include "interaction/ActivatedBehaviour.h"
@@ -117,4 +119,24 @@ TEST_F(FsmObjectListenersTest, GotoPreviousStateWhenUnpausedReturnsToTheStateBef
     PauseMenu::OnGameUnpaused.Raise();
     EXPECT_EQ(machine->GetActiveStateName(), "Run");
     EXPECT_EQ(PauseMenu::OnGameUnpaused.Count(), 0u);
+}
+
+TEST_F(FsmObjectListenersTest, OnSoundGroupLoadedHearsItsCustomEventWhileItsStateIsActive)
+{
+    engine::SoundBank::CreateCustomEvent("MusicLoaded");
+    StateMachine* machine = MakeTestMachine("Music", false);
+    machine->AddTransition("Yes", "again", "Run");
+    auto* listener = machine->AddAction<OnSoundGroupLoaded>("Run");
+    listener->soundGroupLoadedEventName = "MusicLoaded";
+    listener->onSoundGroupLoadedEvent = engine::FsmEvent("yes");
+    Step();
+    engine::SoundBank::FireCustomEvent("OtherEvent", nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Run");
+    engine::SoundBank::FireCustomEvent("MusicLoaded", nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes");
+    // Left: the receiver is gone, so a second firing changes nothing.
+    engine::SoundBank::FireCustomEvent("MusicLoaded", nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes");
+    Step();
+    EXPECT_EQ(machine->GetComponent<FsmCustomEventReceiver>(), nullptr);
 }
