@@ -197,3 +197,41 @@ TEST_F(FsmLevelRigActionsTest, StageTimeActionWritesTheClockAndItsNormalisedDelt
     Step(1, kFrame);
     EXPECT_FLOAT_EQ(machine->GetVariable<float>("Normalised"), 0.0f);
 }
+
+TEST_F(FsmLevelRigActionsTest, SweetspotHotAreaStartsAboveNinePointNineNineNineAndEventsComeOnlyOnChanges)
+{
+    // Without a controller the strength variable keeps what it is given, so the test sets it.
+    SplineMarker* marker = AddMarker<SplineMarker>("Spot", path, 10.0f);
+    auto makeMachine = [&](const std::string& name, const char* watched)
+    {
+        StateMachine* machine = MakeTestMachine(name, false);
+        machine->AddState("Changed");
+        machine->AddTransition("Run", watched, "Changed");
+        machine->AddVariable("Strength", engine::FsmVariableType::Float);
+        auto* sensor = machine->AddAction<OnControllerEnteredSweetspot>("Run");
+        sensor->interactionZone.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+        sensor->interactionZone.gameObject =
+            engine::FsmGameObject(engine::Ref<engine::GameObject>(marker->GetGameObject()));
+        sensor->controller.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+        sensor->sweetspotStrength = engine::FsmFloat::Bound("Strength");
+        sensor->OnEnteredZone = engine::FsmEvent("zone");
+        sensor->OnEnteredHotArea = engine::FsmEvent("hot");
+        sensor->OnLeftZone = engine::FsmEvent("leftZone");
+        return machine;
+    };
+    StateMachine* zone = makeMachine("Zone", "zone");
+    StateMachine* hot = makeMachine("Hot", "hot");
+    StateMachine* left = makeMachine("Left", "leftZone");
+    StartWithFrames();
+    EXPECT_EQ(left->GetActiveStateName(), "Changed");  // entry reports the state it finds
+    EXPECT_EQ(zone->GetActiveStateName(), "Run");
+
+    zone->SetVariable("Strength", 0.9999f);
+    hot->SetVariable("Strength", 0.9999f);
+    Step(1, kFrame);
+    EXPECT_EQ(zone->GetActiveStateName(), "Changed");
+    EXPECT_EQ(hot->GetActiveStateName(), "Run");
+    hot->SetVariable("Strength", 1.0f);
+    Step(1, kFrame);
+    EXPECT_EQ(hot->GetActiveStateName(), "Changed");
+}
