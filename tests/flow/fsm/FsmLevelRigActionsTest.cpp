@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
 #include "flow/fsm/CommandActions.h"
+#include "flow/fsm/ObjectListeners.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/TimeActions.h"
 #include "splines/SplineMarker.h"
@@ -234,4 +235,40 @@ TEST_F(FsmLevelRigActionsTest, SweetspotHotAreaStartsAboveNinePointNineNineNineA
     hot->SetVariable("Strength", 1.0f);
     Step(1, kFrame);
     EXPECT_EQ(hot->GetActiveStateName(), "Changed");
+}
+
+TEST_F(FsmLevelRigActionsTest, LanternListenersReportTheLevelsLanternAndItsHolderEveryFrame)
+{
+    MakeLantern(odileHolder);
+    // The same listener in "Run" and "No", so the machine follows the light from "No" to "Yes".
+    StateMachine* lanternMachine = MakeTestMachine("Lantern", false);
+    lanternMachine->AddTransition("No", "yes", "Yes");
+    lanternMachine->AddVariable("Lit", engine::FsmVariableType::Bool);
+    StateMachine* holderMachine = MakeTestMachine("Holder", false);
+    holderMachine->AddTransition("No", "yes", "Yes");
+    for (const char* state : {"Run", "No"})
+    {
+        auto* lanternListener = lanternMachine->AddAction<OnLanternChanged>(state);
+        // An owner-or-object input pointing at nothing: the level's lantern.
+        lanternListener->_lantern.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+        lanternListener->hasLight = engine::FsmBool::Bound("Lit");
+        lanternListener->onHasFire = engine::FsmEvent("yes");
+        lanternListener->onLostFire = engine::FsmEvent("no");
+        auto* holderListener = holderMachine->AddAction<OnLanternHolderChanged>(state);
+        holderListener->_lanternHolder.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+        holderListener->_lanternHolder.gameObject =
+            engine::FsmGameObject(engine::Ref<engine::GameObject>(odileHolder->GetGameObject()));
+        holderListener->onHasUnlitLantern = engine::FsmEvent("no");
+        holderListener->onHasLitLantern = engine::FsmEvent("yes");
+    }
+
+    StartWithFrames();
+    EXPECT_EQ(lanternMachine->GetActiveStateName(), "No");
+    EXPECT_FALSE(lanternMachine->GetVariable<bool>("Lit"));
+    EXPECT_EQ(holderMachine->GetActiveStateName(), "No");
+    lantern->LightNoEase(nullptr);
+    Step(1, kFrame);
+    EXPECT_EQ(lanternMachine->GetActiveStateName(), "Yes");
+    EXPECT_TRUE(lanternMachine->GetVariable<bool>("Lit"));
+    EXPECT_EQ(holderMachine->GetActiveStateName(), "Yes");
 }
