@@ -12,6 +12,7 @@
 #include "flow/AchievementsManager.h"
 #include "flow/AchievementsManagerMacDownloader.h"
 #include "flow/ActManager.h"
+#include "flow/fsm/FlowFsmTypes.h"
 #include "flow/ActivateInAct.h"
 #include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
@@ -93,6 +94,7 @@ void RegisterFlowTypes()
 {
     // The level logic of every scene runs on the state machines.
     engine::RegisterFsmTypes();
+    RegisterFlowFsmTypes();
     REGISTER_COMPONENT(ActManager);
     REGISTER_COMPONENT(GameStateManager);
     REGISTER_DATA_ASSET(GlobalGameSettings);

@@ -18,6 +18,7 @@
 
 #include "engine/content/FieldKinds.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmStateAction.h"
 
 namespace engine
@@ -31,6 +32,8 @@ struct FsmActionTypeInfo
     /// Reads the stored fields from a JSON object; `action` must be of this type.
     void (*readFields)(FsmStateAction& action, const Json& in, FieldContext& context) = nullptr;
     void (*writeFields)(FsmStateAction& action, Json& out, FieldContext& context) = nullptr;
+    /// The names of the action's set event inputs (its `FsmEvent` fields).
+    std::vector<std::string> (*collectEvents)(FsmStateAction& action) = nullptr;
 };
 
 class FsmActionRegistry
@@ -78,6 +81,15 @@ void WriteFieldsOf(FsmStateAction& action, Json& out, FieldContext& context)
 }
 
 template <class T>
+std::vector<std::string> CollectEventsOf(FsmStateAction& action)
+{
+    FsmEventCollector collector;
+    if constexpr (HasFields<T>)
+        static_cast<T&>(action).Fields(collector);
+    return std::move(collector.names);
+}
+
+template <class T>
 std::unique_ptr<FsmStateAction> CreateOf()
 {
     return std::make_unique<T>();
@@ -97,6 +109,7 @@ bool FsmActionRegistry::Register(std::string_view name)
     info.create = &fsm_registry::CreateOf<T>;
     info.readFields = &fsm_registry::ReadFieldsOf<T>;
     info.writeFields = &fsm_registry::WriteFieldsOf<T>;
+    info.collectEvents = &fsm_registry::CollectEventsOf<T>;
     return Add(std::move(info));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/fsm/FsmStateAction.h"
 
+#include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/StateMachine.h"
 
 namespace engine
@@ -18,6 +19,11 @@ void FsmStateAction::SendEvent(std::string_view eventName) const
 {
     if (machine && !eventName.empty())
         machine->SendEvent(eventName);
+}
+
+void FsmStateAction::SendEvent(const FsmEvent& event) const
+{
+    SendEvent(event.name);
 }
 
 GameObject* FsmStateAction::GetOwnerDefaultTarget(const FsmOwnerDefault& input) const

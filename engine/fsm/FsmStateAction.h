@@ -8,6 +8,7 @@ namespace engine
 class GameObject;
 class StateMachine;
 struct FsmOwnerDefault;
+struct FsmEvent;
 
 /// An action placed in a state of a state machine. The machine calls, in this order for one visit of
 /// the state: `OnEnter` when the state is entered, `OnUpdate` once a frame while the state is active
@@ -28,6 +29,14 @@ public:
     virtual void Reset() {}
     virtual void OnEnter() {}
     virtual void OnUpdate() {}
+    /// Called after every frame's per-frame handlers, while the state is active and the action is not
+    /// finished, when `UsesLateUpdate` says so.
+    virtual void OnLateUpdate() {}
+    /// Called on every fixed step while the state is active and the action is not finished, when
+    /// `UsesFixedUpdate` says so.
+    virtual void OnFixedUpdate() {}
+    virtual bool UsesLateUpdate() const { return false; }
+    virtual bool UsesFixedUpdate() const { return false; }
     virtual void OnExit() {}
     virtual std::string ErrorCheck() { return {}; }
 
@@ -35,12 +44,16 @@ public:
     /// action of the state has finished, the machine sends itself "FINISHED".
     void Finish();
     bool IsFinished() const { return finished; }
+    /// Between its `OnEnter` and its `OnExit`: false once an event it sent has moved the machine on, so
+    /// an action that sends several events in one step can stop after the one that was handled.
+    bool IsEntered() const { return entered; }
 
     StateMachine* Fsm() const { return machine; }
     /// The scene object of the owning machine.
     GameObject* Owner() const;
     /// Sends an event to the owning machine; an empty name does nothing.
     void SendEvent(std::string_view eventName) const;
+    void SendEvent(const FsmEvent& event) const;
     /// The owning machine's object, or the chosen one (null when the chosen one is none).
     GameObject* GetOwnerDefaultTarget(const FsmOwnerDefault& input) const;
 

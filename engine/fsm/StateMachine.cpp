@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/fsm/FsmActionRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+
+#include <typeinfo>
 
 namespace engine
 {
@@ -15,7 +18,24 @@ FsmVariable* FindFsmVariable(const StateMachine* machine, std::string_view name)
 void StateMachine::Awake()
 {
     BindActions();
-    for (const std::string& problem : CheckForErrors())
+    std::vector<std::string> problems = structureReported ? std::vector<std::string>() : CheckStructure();
+    for (std::size_t s = 0; s < states.size(); ++s)
+    {
+        for (const auto& action : states[s].actions)
+        {
+            std::string problem = action ? action->ErrorCheck() : std::string();
+            if (!problem.empty())
+                problems.push_back("state '" + states[s].name + "': " + problem);
+        }
+    }
+    for (const std::string& problem : problems)
+        LogError("State machine '" + fsmName + "': " + problem, this);
+}
+
+void StateMachine::OnAfterDeserialize()
+{
+    structureReported = true;
+    for (const std::string& problem : CheckStructure())
         LogError("State machine '" + fsmName + "': " + problem, this);
 }
 
@@ -36,7 +56,8 @@ void StateMachine::Start()
     }
 }
 
-void StateMachine::Update()
+template <class Wanted, class Step>
+void StateMachine::StepActions(Wanted wanted, Step step)
 {
     if (activeState < 0)
         return;
@@ -45,13 +66,31 @@ void StateMachine::Update()
     for (std::size_t i = 0; i < states[static_cast<std::size_t>(activeState)].actions.size(); ++i)
     {
         FsmStateAction* action = states[static_cast<std::size_t>(activeState)].actions[i].get();
-        if (!action || action->finished)
+        if (!action || action->finished || !wanted(*action))
             continue;
-        action->OnUpdate();
+        step(*action);
         if (!Object::IsAlive(self) || visitCount != visit || activeState < 0)
             return;
     }
     CheckFinished(visit);
+}
+
+void StateMachine::Update()
+{
+    StepActions([](const FsmStateAction&) { return true; },
+                [](FsmStateAction& action) { action.OnUpdate(); });
+}
+
+void StateMachine::LateUpdate()
+{
+    StepActions([](const FsmStateAction& action) { return action.UsesLateUpdate(); },
+                [](FsmStateAction& action) { action.OnLateUpdate(); });
+}
+
+void StateMachine::FixedUpdate()
+{
+    StepActions([](const FsmStateAction& action) { return action.UsesFixedUpdate(); },
+                [](FsmStateAction& action) { action.OnFixedUpdate(); });
 }
 
 void StateMachine::OnDestroy()
@@ -233,6 +272,21 @@ GameObject* StateMachine::GetOwnerDefaultTarget(const FsmOwnerDefault& input) co
 
 std::vector<std::string> StateMachine::CheckForErrors()
 {
+    std::vector<std::string> problems = CheckStructure();
+    for (std::size_t s = 0; s < states.size(); ++s)
+    {
+        for (const auto& action : states[s].actions)
+        {
+            std::string problem = action ? action->ErrorCheck() : std::string();
+            if (!problem.empty())
+                problems.push_back("state '" + states[s].name + "': " + problem);
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> StateMachine::CheckStructure() const
+{
     std::vector<std::string> problems;
     if (!startState.empty() && IndexOf(startState) < 0)
         problems.push_back("the start state '" + startState + "' does not exist");
@@ -254,13 +308,36 @@ std::vector<std::string> StateMachine::CheckForErrors()
                 problems.push_back("two states are named '" + states[s].name + "'");
         }
         checkTransitions(states[s].transitions, "state '" + states[s].name + "':");
-        for (const auto& action : states[s].actions)
+    }
+    auto handled = [&](const std::string& eventName)
+    {
+        if (eventName == kFinishedEvent)
+            return true;
+        for (const FsmTransition& global : globalTransitions)
         {
-            if (!action)
+            if (global.eventName == eventName)
+                return true;
+        }
+        for (const FsmState& state : states)
+        {
+            if (state.FindTransition(eventName))
+                return true;
+        }
+        return false;
+    };
+    for (const FsmState& state : states)
+    {
+        for (const auto& action : state.actions)
+        {
+            const FsmActionTypeInfo* info = action ? FsmActionRegistry::FindByType(typeid(*action)) : nullptr;
+            if (!info || !info->collectEvents)
                 continue;
-            std::string problem = action->ErrorCheck();
-            if (!problem.empty())
-                problems.push_back("state '" + states[s].name + "': " + problem);
+            for (const std::string& eventName : info->collectEvents(*action))
+            {
+                if (!handled(eventName))
+                    problems.push_back("state '" + state.name + "': action " + info->name + " sends event '" +
+                                       eventName + "', which no transition of the machine handles");
+            }
         }
     }
     return problems;

@@ -48,7 +48,13 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Steps the active state's unfinished actions that ask for a late or a fixed step.
+    void LateUpdate() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
+    /// A machine read from content reports its set-up problems at once (so `holms check-content`
+    /// names them): see `CheckStructure`.
+    void OnAfterDeserialize();
 
     // Building in code. References to states are valid until the next `AddState`.
 
@@ -125,9 +131,13 @@ public:
     /// The machine's own object, or the chosen object of an owner-or-object input.
     GameObject* GetOwnerDefaultTarget(const FsmOwnerDefault& input) const;
 
-    /// Set-up problems: a missing start state, transitions to unknown states, and each action's own
-    /// `ErrorCheck`. Logged once when the machine wakes.
+    /// Set-up problems: `CheckStructure`'s and each action's own `ErrorCheck`. Logged once when the
+    /// machine wakes (the structural ones only when they were not already logged on reading).
     std::vector<std::string> CheckForErrors();
+    /// Problems of the graph itself: a missing start state, two states of one name, transitions to
+    /// unknown states, and action event inputs that name an event no transition of the machine handles
+    /// (sending them could never move it).
+    std::vector<std::string> CheckStructure() const;
 
     /// Seconds of real time since start-up: the package's own clock, unaffected by time scale.
     static float GetRealTime();
@@ -163,6 +173,9 @@ private:
     void TransitionTo(int index);
     /// Sends `kFinishedEvent` when every action of the active state (still in visit `visit`) is done.
     void CheckFinished(uint64_t visit);
+    /// Steps the unfinished actions of the active state for which `wanted` holds with `step`.
+    template <class Wanted, class Step>
+    void StepActions(Wanted wanted, Step step);
     void ReportMissingVariable(std::string_view variableName) const;
 
     int activeState = -1;
@@ -172,6 +185,7 @@ private:
     bool finishedSent = false;
     bool started = false;
     bool exiting = false;
+    bool structureReported = false;
     int transitionDepth = 0;
     std::deque<std::string> pendingEvents;
 };
