@@ -52,8 +52,7 @@ void CanvasGroupShowHideAnimator::Hide(Callback OnHidden)
 
 void CanvasGroupShowHideAnimator::SnapShow()
 {
-    // A fade left running would put back its own alpha and flags when it ends.
-    StopFade();
+    // A running fade is left alone: at its end it sets its own alpha and flags and completes.
     SetFlags(true);
     SetAlpha(1.0f);
     AnimationUtils::SafeSetBool(animator, boolShowing, true);
@@ -61,7 +60,6 @@ void CanvasGroupShowHideAnimator::SnapShow()
 
 void CanvasGroupShowHideAnimator::SnapHide()
 {
-    StopFade();
     OnWillHide.Raise();
     SetFlags(false);
     SetAlpha(0.0f);
@@ -114,7 +112,6 @@ void CanvasGroupShowHideAnimator::StartFade(float target, bool show, Callback co
         StopFade();
         duration *= 0.5f;
     }
-    fadingIn = show;
     const engine::GameObject* object = GetGameObject();
     if (!object || !object->GetActiveInHierarchy())
     {

@@ -9,18 +9,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
+#include "ui/CanvasGroupForceSelection.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/CheatPanel.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
+#include "ui/HandleUICancel.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/PanelBackButton.h"
+#include "ui/PanelButtonSelectionContext.h"
+#include "ui/PanelCreator.h"
+#include "ui/PanelQuitGameButton.h"
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
@@ -40,6 +48,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
     engine::TypeRegistry::RegisterComponent<engine::CanvasScaler>("CanvasScaler");
     engine::TypeRegistry::RegisterComponent<engine::Dropdown>("Dropdown");
+    engine::TypeRegistry::RegisterComponent<engine::Toggle>("Toggle");
+    engine::TypeRegistry::RegisterComponent<engine::Slider>("Slider");
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
     engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
@@ -60,6 +70,14 @@ void RegisterUITypes()
     REGISTER_COMPONENT(PauseMenuCountDown);
     REGISTER_COMPONENT(PauseLayerToggle);
     REGISTER_COMPONENT(CheatPanel);
+    REGISTER_COMPONENT(PanelBackButton);
+    REGISTER_COMPONENT(PanelButtonSelectionContext);
+    REGISTER_COMPONENT(PanelQuitGameButton);
+    REGISTER_COMPONENT(PanelCreator);
+    REGISTER_COMPONENT(HandleUICancel);
+    REGISTER_COMPONENT(CanvasGroupForceSelection);
+    REGISTER_COMPONENT(DefaultButtonSelection);
+    REGISTER_COMPONENT(ButtonStartSelected);
 }
 
 }  // namespace holms

@@ -17,6 +17,7 @@ struct RuntimeState
     std::mutex mutex;
     std::vector<std::function<void()>> uiQueue;
     std::optional<bool> sustainedPerformanceMode;
+    int movedTaskToBack = 0;
 };
 
 RuntimeState& State()
@@ -31,6 +32,7 @@ RuntimeState& State()
                 created->device = AndroidDevice();
                 created->uiQueue.clear();
                 created->sustainedPerformanceMode.reset();
+                created->movedTaskToBack = 0;
             });
         return created;
     }();
@@ -149,6 +151,19 @@ std::optional<bool> AndroidRuntime::GetSustainedPerformanceMode()
 {
     std::lock_guard lock(State().mutex);
     return State().sustainedPerformanceMode;
+}
+
+bool AndroidRuntime::MoveTaskToBack(bool nonRoot)
+{
+    std::lock_guard lock(State().mutex);
+    ++State().movedTaskToBack;
+    return nonRoot;
+}
+
+int AndroidRuntime::GetMoveTaskToBackCount()
+{
+    std::lock_guard lock(State().mutex);
+    return State().movedTaskToBack;
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> runnable)

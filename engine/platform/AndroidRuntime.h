@@ -92,6 +92,11 @@ public:
     /// The last mode set, none before any.
     static std::optional<bool> GetSustainedPerformanceMode();
 
+    /// `activity.moveTaskToBack(nonRoot)`: the app goes to the background (the stand-in counts the
+    /// calls); its answer is whether the task moved, which it does when `nonRoot` is set.
+    static bool MoveTaskToBack(bool nonRoot);
+    static int GetMoveTaskToBackCount();
+
     /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
     static void RunOnUiThread(std::function<void()> runnable);
     /// Runs the queued runnables as the UI thread; returns how many ran.

@@ -26,8 +26,9 @@ public:
 
     /// Null when nothing is selected or the selected object has been destroyed.
     GameObject* GetCurrentSelectedGameObject() const { return selected.Get(); }
-    /// Null clears the selection.
-    void SetSelectedGameObject(GameObject* object) { selected.Reset(object); }
+    /// Null clears the selection. The selectable control of the old object is told first
+    /// (`OnDeselect`), then the one of the new object (`OnSelect`).
+    void SetSelectedGameObject(GameObject* object);
 
     /// The first active input module on this object, or null.
     BaseInputModule* GetCurrentInputModule() const;
