@@ -14,10 +14,12 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/ButtonWithSelection.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupForceSelection.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/CheatPanel.h"
+#include "ui/DropdownWithSelection.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/HandleUICancel.h"
 #include "ui/Language.h"
@@ -25,6 +27,10 @@
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuDropdown.h"
+#include "ui/MenuSlider.h"
+#include "ui/MenuToggle.h"
 #include "ui/PanelBackButton.h"
 #include "ui/PanelButtonSelectionContext.h"
 #include "ui/PanelCreator.h"
@@ -34,7 +40,9 @@
 #include "ui/PauseMenuCountDown.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
+#include "ui/UIButton.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/UINamedColour.h"
 #include "ui/iOSLocalisationStrings.h"
 
 namespace holms
@@ -78,6 +86,30 @@ void RegisterUITypes()
     REGISTER_COMPONENT(CanvasGroupForceSelection);
     REGISTER_COMPONENT(DefaultButtonSelection);
     REGISTER_COMPONENT(ButtonStartSelected);
+    REGISTER_COMPONENT(ButtonWithSelection);
+    REGISTER_COMPONENT(ToggleWithSelection);
+    REGISTER_COMPONENT(SliderWithSelection);
+    REGISTER_COMPONENT(DropdownWithSelection);
+    REGISTER_COMPONENT(ButtonTint);
+    REGISTER_COMPONENT(MenuButton);
+    REGISTER_COMPONENT(MenuButtonSubtitle);
+    REGISTER_COMPONENT(MenuButtonSlider);
+    REGISTER_COMPONENT(MenuText);
+    REGISTER_COMPONENT(MenuSlider);
+    REGISTER_COMPONENT(MenuDropdown);
+    REGISTER_COMPONENT(MenuToggle);
+    REGISTER_COMPONENT(UIButton);
+    REGISTER_COMPONENT(UITextSlider);
+    REGISTER_COMPONENT(ColouredLabel);
+    REGISTER_COMPONENT(UIButterfliesTarget);
+    REGISTER_COMPONENT(UINamedColour);
+    REGISTER_COMPONENT(UINamedColourWithAlpha);
+    REGISTER_COMPONENT(UIMultiNamedColour);
+    REGISTER_COMPONENT(UIMultiNamedColourBlend);
+    REGISTER_COMPONENT(UIAnimatedNamedColourBlend);
+    REGISTER_COMPONENT(UINamedButtonColour);
+    REGISTER_COMPONENT(UINamedSelectionColour);
+    REGISTER_COMPONENT(UINamedSelectionToggleColour);
 }
 
 }  // namespace holms

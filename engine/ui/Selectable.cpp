@@ -23,13 +23,8 @@ void Selectable::SetInteractable(bool value)
 {
     if (interactable == value)
         return;
+    // The selection stays where it is: a control made uninteractable while selected shows as disabled.
     interactable = value;
-    if (!interactable)
-    {
-        EventSystem* system = EventSystem::current();
-        if (system && system->GetCurrentSelectedGameObject() == GetGameObject())
-            system->SetSelectedGameObject(nullptr);
-    }
     EvaluateAndTransitionToSelectionState();
 }
 
