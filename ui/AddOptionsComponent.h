@@ -1,6 +1,12 @@
 #pragma once
 
+#include "engine/content/Blueprint.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "foundation/SceneObjectUtils.h"
+#include "ui/LocalisedString.h"
+#include "ui/LocalisedUIText.h"
 
 namespace engine
 {
@@ -27,6 +33,28 @@ public:
     static engine::Selectable* GetBestDownChain(engine::Selectable* selectable, int depth);
     static engine::Selectable* GetBestUpChain(engine::Selectable* selectable, int depth);
     static bool IsGoodSelectable(const engine::Selectable* selectable);
+
+protected:
+    /// Destroys the widget made before (its whole object), makes a new one from `blueprint` under
+    /// `container` and gives its label the row's `title` key when it has a label. Null when the
+    /// blueprint is missing (reported by the copy).
+    template <class Widget>
+    static Widget* Remake(engine::Ref<Widget>& made, const engine::Ref<engine::Blueprint>& blueprint,
+                          engine::Transform* container, const LocalisedString& title)
+    {
+        if (Widget* previous = made.Get())
+            SceneObjectUtils::SafeDestroy(previous->GetGameObject());
+        Widget* widget = SceneObjectUtils::CreateFromBlueprint<Widget>(blueprint.Get(), container);
+        made.Reset(widget);
+        if (widget)
+            SetLabel(widget->label.Get(), title);
+        return widget;
+    }
+    static void SetLabel(LocalisedUIText* label, const LocalisedString& title)
+    {
+        if (label)
+            label->localisedString(title);
+    }
 };
 
 }  // namespace holms

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/AnimationUtils.h"
+#include "ui/AddOptionsDropdown.h"
 #include "ui/LocalisedUIText.h"
 
 namespace holms
@@ -95,6 +96,15 @@ void CanvasGroupShowHideAnimator::RelayoutAllTexts()
     }
     for (LocalisedUIText* text : childTexts)
         text->UpdateText();
+    childDropdowns.clear();
+    if (engine::GameObject* object = GetGameObject())
+    {
+        const std::vector<AddOptionsDropdown*> found =
+            object->GetComponentsInChildren<AddOptionsDropdown>(true);
+        childDropdowns.assign(found.begin(), found.end());
+    }
+    for (AddOptionsDropdown* row : childDropdowns)
+        row->PopulateDropdown();
 }
 
 void CanvasGroupShowHideAnimator::StopFade()

@@ -15,6 +15,7 @@
 
 namespace holms
 {
+class AddOptionsDropdown;
 class LocalisedUIText;
 
 /// A menu panel: fades its UI group in and out and accepts input only while fully shown.
@@ -57,7 +58,8 @@ public:
     bool IsHiddenAndUninteractable() const;
     const std::string& GetContext() const { return lastOpenContext; }
 
-    /// Rewrites every localised text below the panel, inactive ones included.
+    /// Rewrites every localised text below the panel, then rebuilds the entries of every options
+    /// dropdown row below it, inactive ones included.
     void RelayoutAllTexts();
 
     engine::Event<> OnPreWillShow;
@@ -86,6 +88,7 @@ private:
     engine::RoutineHandle activeRoutine;
     std::string lastOpenContext;
     std::vector<LocalisedUIText*> childTexts;
+    std::vector<AddOptionsDropdown*> childDropdowns;
 };
 
 }  // namespace holms

@@ -14,6 +14,11 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/AddOptionsButton.h"
+#include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsToggle.h"
+#include "ui/AddOptionsVibrationToggle.h"
+#include "ui/AddOptionsVolumeSlider.h"
 #include "ui/ButtonWithSelection.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupForceSelection.h"
@@ -110,6 +115,15 @@ void RegisterUITypes()
     REGISTER_COMPONENT(UINamedButtonColour);
     REGISTER_COMPONENT(UINamedSelectionColour);
     REGISTER_COMPONENT(UINamedSelectionToggleColour);
+    REGISTER_COMPONENT(AddOptionsButton);
+    REGISTER_COMPONENT(AddOptionsToggle);
+    REGISTER_COMPONENT(AddOptionsText);
+    REGISTER_COMPONENT(AddOptionsSpace);
+    REGISTER_COMPONENT(AddOptionsVolumeSlider);
+    REGISTER_COMPONENT(MenuUIVolumeSlider);
+    REGISTER_COMPONENT(AddOptionsVibrationToggle);
+    REGISTER_COMPONENT(AddOptionsControllerSoundsToggle);
+    REGISTER_COMPONENT(AddOptionsTouchUIToggle);
 }
 
 }  // namespace holms

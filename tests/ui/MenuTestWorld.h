@@ -22,6 +22,18 @@
 
 namespace uitest
 {
+/// Voices of the sound group that are playing.
+inline int PlayingVoices(const std::string& group)
+{
+    int count = 0;
+    if (engine::SoundGroup* found = engine::SoundBank::GrabGroup(group))
+    {
+        for (engine::SoundGroupVariation* voice : found->GetVariations())
+            count += voice->IsPlaying() ? 1 : 0;
+    }
+    return count;
+}
+
 class MenuWorldTest : public EngineTest
 {
 protected:
@@ -56,17 +68,7 @@ protected:
         return engine::GameObject::Create(name, parent->GetTransform())->AddComponent<T>();
     }
 
-    /// Voices of the group that are playing.
-    static int Playing(const std::string& group)
-    {
-        int count = 0;
-        if (engine::SoundGroup* found = engine::SoundBank::GrabGroup(group))
-        {
-            for (engine::SoundGroupVariation* voice : found->GetVariations())
-                count += voice->IsPlaying() ? 1 : 0;
-        }
-        return count;
-    }
+    static int Playing(const std::string& group) { return PlayingVoices(group); }
 
     engine::GameObject* Selected() const { return eventSystem->GetCurrentSelectedGameObject(); }
 
