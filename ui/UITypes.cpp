@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/AddOptionsButton.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
 #include "ui/AddOptionsVibrationToggle.h"
 #include "ui/AddOptionsVolumeSlider.h"
@@ -124,6 +125,11 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddOptionsVibrationToggle);
     REGISTER_COMPONENT(AddOptionsControllerSoundsToggle);
     REGISTER_COMPONENT(AddOptionsTouchUIToggle);
+    REGISTER_COMPONENT(AddOptionsShowPanelButton);
+    REGISTER_COMPONENT(AddOptionsShowGraphicsPanelButton);
+    REGISTER_COMPONENT(AddOptionsShowControllerMap);
+    REGISTER_COMPONENT(AddOptionsShowHideButton);
+    REGISTER_COMPONENT(AddContinueGameButton);
 }
 
 }  // namespace holms

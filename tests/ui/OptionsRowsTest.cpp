@@ -14,6 +14,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/MenuTestWorld.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
 #include "ui/AddOptionsVibrationToggle.h"
 #include "ui/AddOptionsVolumeSlider.h"
@@ -50,6 +51,8 @@ protected:
         WriteResource("Rows/Toggle.blueprint.json", R"({"root": {"name": "ToggleRow", "components": [
             {"type": "ButtonWithSelection"},
             {"type": "MenuToggle", "fields": {"options": [{}, {}]}}]}})");
+        WriteResource("Rows/Button.blueprint.json", R"({"root": {"name": "ButtonRow", "components": [
+            {"type": "ButtonWithSelection"}, {"type": "MenuButton"}]}})");
         WriteResource("Rows/Dropdown.blueprint.json", R"({"root": {"name": "DropdownRow", "components": [
             {"type": "DropdownWithSelection"}, {"type": "MenuDropdown"}]}})");
         StartGame();
@@ -230,6 +233,93 @@ TEST_F(OptionsPageTest, RebuildingThePageLeavesOneWidgetPerRow)
     Step();
     EXPECT_EQ(page->GetGameObject()->GetComponentsInChildren<holms::MenuSlider>(true).size(), 2u);
     EXPECT_EQ(page->GetGameObject()->GetComponentsInChildren<holms::MenuToggle>(true).size(), 1u);
+}
+
+/// A panel of its own, hidden, with a canvas group.
+holms::CanvasGroupShowHideAnimator* MakeLoosePanel(const std::string& name)
+{
+    engine::GameObject* object = engine::GameObject::Create(name);
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->interactable = group->blocksRaycasts = false;
+    auto* panel = object->AddComponent<holms::CanvasGroupShowHideAnimator>();
+    panel->canvas.Reset(group);
+    return panel;
+}
+
+TEST_F(OptionsPageTest, PanelButtonsOpenTheirPanels)
+{
+    auto* manager = engine::GameObject::Create("Menus")->AddComponent<holms::ShowHideCanvasManager>();
+    holms::CanvasGroupShowHideAnimator* graphics = MakeLoosePanel("Graphics");
+    holms::CanvasGroupShowHideAnimator* android = MakeLoosePanel("AndroidGraphics");
+    manager->canvasGroups = {engine::Ref<holms::CanvasGroupShowHideAnimator>(page),
+                             engine::Ref<holms::CanvasGroupShowHideAnimator>(graphics),
+                             engine::Ref<holms::CanvasGroupShowHideAnimator>(android)};
+    engine::GameObject* rows = engine::GameObject::Create("Rows", page->GetTransform());
+    rows->SetActive(false);
+    auto* row = rows->AddComponent<holms::AddOptionsShowGraphicsPanelButton>();
+    row->buttonBlueprint.Reset(engine::Resources::Load<engine::Blueprint>("Rows/Button"));
+    row->canvasManager.Reset(manager);
+    row->panelToShow.Reset(graphics);
+    row->androidPanelToShow.Reset(android);
+    row->context = "graphics";
+    auto* widget = static_cast<engine::Button*>(row->AddToMenu(page->GetTransform()));
+    ASSERT_NE(widget, nullptr);
+    rows->SetActive(true);
+    page->Show();
+    Step(30);
+    EXPECT_FALSE(graphics->GetGameObject()->GetActiveSelf()) << "only the Android graphics panel shows";
+    widget->Press();
+    Step(30);
+    EXPECT_TRUE(android->IsShowing());
+    EXPECT_EQ(android->GetContext(), "graphics");
+    EXPECT_FALSE(page->IsShowing());
+}
+
+TEST_F(OptionsPageTest, ASubMenuOpensSeveralPanelsAndSelectsItsBackButton)
+{
+    holms::CanvasGroupShowHideAnimator* left = MakeLoosePanel("Left");
+    holms::CanvasGroupShowHideAnimator* right = MakeLoosePanel("Right");
+    engine::GameObject* rows = engine::GameObject::Create("Rows", page->GetTransform());
+    rows->SetActive(false);
+    auto* row = rows->AddComponent<holms::AddOptionsShowHideButton>();
+    row->buttonBlueprint.Reset(engine::Resources::Load<engine::Blueprint>("Rows/Button"));
+    row->panelsToShow = {engine::Ref<holms::CanvasGroupShowHideAnimator>(left),
+                         engine::Ref<holms::CanvasGroupShowHideAnimator>(right)};
+    row->panelsToHide = {engine::Ref<holms::CanvasGroupShowHideAnimator>(page)};
+    auto* back = engine::GameObject::Create("Back", left->GetTransform())->AddComponent<engine::Button>();
+    row->backButton.Reset(back);
+    auto* widget = static_cast<engine::Button*>(row->AddToMenu(page->GetTransform()));
+    rows->SetActive(true);
+    page->Show();
+    Step(30);
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    widget->Press();
+    Step(30);
+    EXPECT_TRUE(left->IsShowing());
+    EXPECT_TRUE(right->IsShowing());
+    EXPECT_FALSE(page->IsShowing());
+    EXPECT_EQ(events->GetCurrentSelectedGameObject(), back->GetGameObject());
+    back->Press();
+    Step(30);
+    EXPECT_TRUE(page->IsShowing());
+    EXPECT_FALSE(left->IsShowing());
+    EXPECT_EQ(events->GetCurrentSelectedGameObject(), widget->GetGameObject())
+        << "back on the row that opened it";
+}
+
+TEST_F(OptionsPageTest, TheContinueButtonShowsOnlyWithProgress)
+{
+    engine::GameObject* rows = engine::GameObject::Create("Rows", page->GetTransform());
+    rows->SetActive(false);
+    auto* row = rows->AddComponent<holms::AddContinueGameButton>();
+    row->buttonBlueprint.Reset(engine::Resources::Load<engine::Blueprint>("Rows/Button"));
+    row->canvasParent.Reset(page);
+    row->AddToMenu(page->GetTransform());
+    rows->SetActive(true);
+    Step();
+    page->Show();
+    EXPECT_FALSE(row->button->GetGameObject()->GetActiveSelf()) << "a fresh save has no progress";
 }
 
 }  // namespace
