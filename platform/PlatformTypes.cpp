@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "platform/AndroidSafeArea.h"
 #include "platform/PlatformSettings.h"
 #include "platform/PlatformToggles.h"
 
@@ -13,6 +14,7 @@ void RegisterPlatformTypes()
     REGISTER_COMPONENT(EnableSceneObjectsOnPlatform);
     REGISTER_COMPONENT(DestroyInRelease);
     REGISTER_COMPONENT(URLLoader);
+    REGISTER_COMPONENT(RenderBehindNotchSupport);
 }
 
 }  // namespace holms

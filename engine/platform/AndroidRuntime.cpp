@@ -18,6 +18,12 @@ struct RuntimeState
     std::vector<std::function<void()>> uiQueue;
     std::optional<bool> sustainedPerformanceMode;
     int movedTaskToBack = 0;
+    std::function<int(const AndroidWindowInsets&)> insetsListener;
+    int nextInsetsId = 1;
+    int viewApplied = 0;
+    std::vector<int> insetsAnswers;
+    std::optional<int> preparedCutoutMode;
+    std::optional<int> appliedCutoutMode;
 };
 
 RuntimeState& State()
@@ -33,6 +39,12 @@ RuntimeState& State()
                 created->uiQueue.clear();
                 created->sustainedPerformanceMode.reset();
                 created->movedTaskToBack = 0;
+                created->insetsListener = nullptr;
+                created->nextInsetsId = 1;
+                created->viewApplied = 0;
+                created->insetsAnswers.clear();
+                created->preparedCutoutMode.reset();
+                created->appliedCutoutMode.reset();
             });
         return created;
     }();
@@ -151,6 +163,92 @@ std::optional<bool> AndroidRuntime::GetSustainedPerformanceMode()
 {
     std::lock_guard lock(State().mutex);
     return State().sustainedPerformanceMode;
+}
+
+JavaResult<AndroidWindowInsets> AndroidRuntime::GetRootWindowInsets()
+{
+    std::lock_guard lock(State().mutex);
+    if (!State().device.hasWindow || !State().device.hasDecorView)
+        return JavaResult<AndroidWindowInsets>::Fail("java.lang.NullPointerException: no decor view");
+    return {AndroidWindowInsets{State().nextInsetsId++, State().device.displayCutoutSafeInsets}, {}};
+}
+
+JavaResult<bool> AndroidRuntime::SetOnApplyWindowInsetsListener(
+    std::function<int(const AndroidWindowInsets&)> listener)
+{
+    std::lock_guard lock(State().mutex);
+    if (!State().device.hasWindow || !State().device.hasDecorView)
+        return JavaResult<bool>::Fail("java.lang.NullPointerException: no decor view");
+    State().insetsListener = std::move(listener);
+    return {true, {}};
+}
+
+int AndroidRuntime::ViewOnApplyWindowInsets(const AndroidWindowInsets& insets)
+{
+    std::lock_guard lock(State().mutex);
+    ++State().viewApplied;
+    return insets.id;
+}
+
+int AndroidRuntime::GetViewAppliedInsetsCount()
+{
+    std::lock_guard lock(State().mutex);
+    return State().viewApplied;
+}
+
+void AndroidRuntime::DispatchWindowInsets()
+{
+    RunOnUiThread(
+        []
+        {
+            std::function<int(const AndroidWindowInsets&)> listener;
+            AndroidWindowInsets insets;
+            {
+                std::lock_guard lock(State().mutex);
+                listener = State().insetsListener;
+                insets = {State().nextInsetsId++, State().device.displayCutoutSafeInsets};
+            }
+            if (!listener)
+                return;
+            const int answer = listener(insets);
+            std::lock_guard lock(State().mutex);
+            State().insetsAnswers.push_back(answer);
+        });
+}
+
+std::vector<int> AndroidRuntime::GetInsetsAnswers()
+{
+    std::lock_guard lock(State().mutex);
+    return State().insetsAnswers;
+}
+
+JavaResult<int> AndroidRuntime::GetWindowAttributes(int window)
+{
+    if (window != kWindowId)
+        return JavaResult<int>::Fail("java.lang.IllegalStateException: no window");
+    return {kWindowId, {}};
+}
+
+void AndroidRuntime::SetLayoutInDisplayCutoutMode(int attributes, int mode)
+{
+    if (attributes != kWindowId)
+        return;
+    std::lock_guard lock(State().mutex);
+    State().preparedCutoutMode = mode;
+}
+
+void AndroidRuntime::SetWindowAttributes(int window, int attributes)
+{
+    if (window != kWindowId || attributes != kWindowId)
+        return;
+    std::lock_guard lock(State().mutex);
+    State().appliedCutoutMode = State().preparedCutoutMode;
+}
+
+std::optional<int> AndroidRuntime::GetAppliedCutoutMode()
+{
+    std::lock_guard lock(State().mutex);
+    return State().appliedCutoutMode;
 }
 
 bool AndroidRuntime::MoveTaskToBack(bool nonRoot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,19 @@ struct AndroidDevice
     std::optional<std::vector<std::optional<AndroidDirectory>>> externalFilesDirs;
     /// `getWindow()` answers a window.
     bool hasWindow = true;
+    /// `getWindow().getDecorView()` answers a view.
+    bool hasDecorView = true;
+    /// The display cutout's safe insets (left, top, right, bottom) in native pixels; none for a display
+    /// without a cutout (`getDisplayCutout()` answers null).
+    std::optional<std::array<int, 4>> displayCutoutSafeInsets;
+};
+
+/// Window insets as Android hands them to a listener: the cutout's safe insets (left, top, right,
+/// bottom), none without a cutout, and an id of the stand-in's.
+struct AndroidWindowInsets
+{
+    int id = 0;
+    std::optional<std::array<int, 4>> cutoutSafeInsets;
 };
 
 /// The bridge to the Android runtime and the current activity, as a stand-in: typed calls that answer
@@ -91,6 +105,27 @@ public:
     static void SetSustainedPerformanceMode(int window, bool value);
     /// The last mode set, none before any.
     static std::optional<bool> GetSustainedPerformanceMode();
+
+    /// `decorView.getRootWindowInsets()`.
+    static JavaResult<AndroidWindowInsets> GetRootWindowInsets();
+    /// `decorView.setOnApplyWindowInsetsListener(listener)`: Android calls it on its UI thread whenever the
+    /// insets change; what it returns is what Android receives. One listener; a new one replaces it.
+    static JavaResult<bool> SetOnApplyWindowInsetsListener(
+        std::function<int(const AndroidWindowInsets&)> listener);
+    /// `view.onApplyWindowInsets(insets)`, the view's own handling: the stand-in counts it and returns the
+    /// insets' id.
+    static int ViewOnApplyWindowInsets(const AndroidWindowInsets& insets);
+    static int GetViewAppliedInsetsCount();
+    /// The device's insets changed: queues the listener's call for the UI thread (`RunUiThreadQueue`).
+    /// The listener's answers are kept (`GetInsetsAnswers`).
+    static void DispatchWindowInsets();
+    static std::vector<int> GetInsetsAnswers();
+    /// `window.getAttributes().layoutInDisplayCutoutMode = mode`, prepared on a copy of the attributes.
+    static JavaResult<int> GetWindowAttributes(int window);
+    static void SetLayoutInDisplayCutoutMode(int attributes, int mode);
+    /// `window.setAttributes(attributes)`; meant for the UI thread. The applied mode is kept.
+    static void SetWindowAttributes(int window, int attributes);
+    static std::optional<int> GetAppliedCutoutMode();
 
     /// `activity.moveTaskToBack(nonRoot)`: the app goes to the background (the stand-in counts the
     /// calls); its answer is whether the task moved, which it does when `nonRoot` is set.
