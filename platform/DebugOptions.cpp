@@ -15,12 +15,13 @@
 #include "input/InputManager.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/UIRectAvoidSafeArea.h"
 
 namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 7> kOptions{{
+constexpr std::array<DebugOptions::Entry, 8> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
@@ -28,13 +29,15 @@ constexpr std::array<DebugOptions::Entry, 7> kOptions{{
     {"ShowJoystick", "", 0, 0.0},
     {"EnableSpeed_HACKS", "", 0, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
+    {"SafeArea", "", 0, 0.0},
 }};
 
-constexpr std::array<DebugOptions::Entry, 5> kButtons{{
+constexpr std::array<DebugOptions::Entry, 6> kButtons{{
     {"MuteSFX", "Audio", 1, 0.0},
     {"MuteMusic", "Audio", 1, 0.0},
     {"MarkAllLevelsComplete", "Debug", 1, 0.0},
     {"ClearAndResetProgress", "Debug", 1, 0.0},
+    {"ShowSafeArea", "", 0, 0.0},
     {"RelayoutAllTexts", "", 0, 0.0},
 }};
 
@@ -171,6 +174,31 @@ void DebugOptions::DemoTimeoutEnabled(bool value)
         return;
     engine::PlayerPrefs::SetInt(DemoTimeoutKey, value ? 1 : 0);
     EventExtensions::CallSafe(OnDemoTimeoutChanged, value);
+}
+
+float DebugOptions::SafeArea() const
+{
+    if (!DebugSafeArea::IsInitialised())
+        return 0.9f;
+    const DebugSafeArea* overlay = DebugSafeArea::instance();
+    return overlay ? overlay->screenPercentage : 0.9f;
+}
+
+void DebugOptions::SafeArea(float value)
+{
+    ShowSafeArea();
+    if (DebugSafeArea* overlay = DebugSafeArea::instance())
+        overlay->screenPercentage = value;
+}
+
+void DebugOptions::ShowSafeArea()
+{
+    if (DebugSafeArea::IsInitialised())
+        return;
+    // A bare overlay of its own, kept across scene loads; the frame it adjusts is content.
+    engine::GameObject* object = engine::GameObject::Create("DebugSafeArea");
+    object->AddComponent<DebugSafeArea>();
+    engine::Object::DontDestroyOnLoad(object);
 }
 
 void DebugOptions::MuteSFX()

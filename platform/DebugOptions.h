@@ -59,6 +59,10 @@ public:
     /// the global settings have no pause time-out.
     void DemoTimeoutEnabled(bool value);
 
+    /// The safe-area overlay's share of the screen; 0.9 while there is no overlay. Writing makes one.
+    float SafeArea() const;
+    void SafeArea(float value);
+
     // --- Buttons ---------------------------------------------------------------------------------
     void MuteSFX();
     void MuteMusic();
@@ -66,6 +70,8 @@ public:
     void ClearAndResetProgress();
     /// Every localised text of the loaded scenes, then every options dropdown row.
     void RelayoutAllTexts();
+    /// Makes the safe-area overlay when there is none.
+    void ShowSafeArea();
     /// Hides the panel and loads the jump's scene; false for a name that is not a jump.
     bool JumpToLevel(std::string_view button);
 

@@ -49,6 +49,7 @@
 #include "ui/UIButton.h"
 #include "ui/UILanguageDropdown.h"
 #include "ui/UINamedColour.h"
+#include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
 
 namespace holms
@@ -130,6 +131,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddOptionsShowControllerMap);
     REGISTER_COMPONENT(AddOptionsShowHideButton);
     REGISTER_COMPONENT(AddContinueGameButton);
+    REGISTER_COMPONENT(UIRectAvoidSafeArea);
+    REGISTER_COMPONENT(DebugSafeArea);
+    REGISTER_COMPONENT(FixAnchorsForPortrait);
+    REGISTER_COMPONENT(HidePanelInPortrait);
 }
 
 }  // namespace holms

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/event/Subscription.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,6 +20,7 @@
 #include "platform/DebugOptions.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/UIRectAvoidSafeArea.h"
 
 using holms::DebugOptions;
 
@@ -178,4 +180,15 @@ TEST_F(DebugOptionsWorldTest, AReleaseBuildCannotOpenTheDebugPanel)
                   !c.opens);
         engine::DebugPanel::Hide();
     }
+}
+
+TEST_F(DebugOptionsWorldTest, TheSafeAreaOverlayIsMadeOnDemand)
+{
+    DebugOptions& options = DebugOptions::Current();
+    EXPECT_FLOAT_EQ(options.SafeArea(), 0.9f) << "before the overlay exists";
+    options.SafeArea(0.8f);
+    ASSERT_TRUE(holms::DebugSafeArea::IsInitialised());
+    EXPECT_FLOAT_EQ(options.SafeArea(), 0.8f);
+    options.ShowSafeArea();
+    EXPECT_EQ(engine::FindObjectsOfType<holms::DebugSafeArea>().size(), 1u);
 }
