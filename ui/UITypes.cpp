@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/AddOptionsButton.h"
+#include "ui/Alert.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
@@ -132,6 +133,8 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddOptionsShowHideButton);
     REGISTER_COMPONENT(AddContinueGameButton);
     REGISTER_COMPONENT(UIRectAvoidSafeArea);
+    REGISTER_COMPONENT(AlertHandler);
+    REGISTER_COMPONENT(ActionSheetAlertHandler);
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);
     REGISTER_COMPONENT(HidePanelInPortrait);

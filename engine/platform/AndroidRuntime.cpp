@@ -24,6 +24,8 @@ struct RuntimeState
     std::vector<int> insetsAnswers;
     std::optional<int> preparedCutoutMode;
     std::optional<int> appliedCutoutMode;
+    std::vector<AndroidAlertDialog> dialogs;
+    std::vector<bool> dialogOpen;
 };
 
 RuntimeState& State()
@@ -45,6 +47,8 @@ RuntimeState& State()
                 created->insetsAnswers.clear();
                 created->preparedCutoutMode.reset();
                 created->appliedCutoutMode.reset();
+                created->dialogs.clear();
+                created->dialogOpen.clear();
             });
         return created;
     }();
@@ -249,6 +253,66 @@ std::optional<int> AndroidRuntime::GetAppliedCutoutMode()
 {
     std::lock_guard lock(State().mutex);
     return State().appliedCutoutMode;
+}
+
+void AndroidRuntime::ShowAlertDialog(AndroidAlertDialog dialog)
+{
+    std::lock_guard lock(State().mutex);
+    State().dialogs.push_back(std::move(dialog));
+    State().dialogOpen.push_back(true);
+}
+
+std::vector<AndroidAlertDialog> AndroidRuntime::GetShownDialogs()
+{
+    std::lock_guard lock(State().mutex);
+    return State().dialogs;
+}
+
+bool AndroidRuntime::IsDialogOpen(int index)
+{
+    std::lock_guard lock(State().mutex);
+    return index >= 0 && index < static_cast<int>(State().dialogOpen.size()) &&
+           State().dialogOpen[static_cast<size_t>(index)];
+}
+
+bool AndroidRuntime::PressDialogButton(int index, AndroidAlertDialog::Button button)
+{
+    std::function<void(AndroidAlertDialog::Button)> listener;
+    {
+        std::lock_guard lock(State().mutex);
+        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
+            !State().dialogOpen[static_cast<size_t>(index)])
+            return false;
+        const AndroidAlertDialog& dialog = State().dialogs[static_cast<size_t>(index)];
+        const std::optional<std::string>& label =
+            button == AndroidAlertDialog::Button::Positive   ? dialog.positive
+            : button == AndroidAlertDialog::Button::Negative ? dialog.negative
+                                                             : dialog.neutral;
+        if (!label)
+            return false;
+        State().dialogOpen[static_cast<size_t>(index)] = false;
+        listener = dialog.onClick;
+    }
+    if (listener)
+        listener(button);
+    return true;
+}
+
+bool AndroidRuntime::CancelDialog(int index)
+{
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(State().mutex);
+        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
+            !State().dialogOpen[static_cast<size_t>(index)] ||
+            !State().dialogs[static_cast<size_t>(index)].cancelable)
+            return false;
+        State().dialogOpen[static_cast<size_t>(index)] = false;
+        listener = State().dialogs[static_cast<size_t>(index)].onCancel;
+    }
+    if (listener)
+        listener();
+    return true;
 }
 
 bool AndroidRuntime::MoveTaskToBack(bool nonRoot)

@@ -67,6 +67,27 @@ struct AndroidDevice
     std::optional<std::array<int, 4>> displayCutoutSafeInsets;
 };
 
+/// An alert dialog as built with `android.app.AlertDialog.Builder`: the texts, the buttons that were
+/// given a label, and the listeners Android calls on its UI thread.
+struct AndroidAlertDialog
+{
+    enum class Button
+    {
+        Positive,
+        Negative,
+        Neutral,
+    };
+
+    std::string title;
+    std::string message;
+    bool cancelable = false;
+    std::optional<std::string> positive;
+    std::optional<std::string> negative;
+    std::optional<std::string> neutral;
+    std::function<void(Button)> onClick;
+    std::function<void()> onCancel;
+};
+
 /// Window insets as Android hands them to a listener: the cutout's safe insets (left, top, right,
 /// bottom), none without a cutout, and an id of the stand-in's.
 struct AndroidWindowInsets
@@ -126,6 +147,17 @@ public:
     /// `window.setAttributes(attributes)`; meant for the UI thread. The applied mode is kept.
     static void SetWindowAttributes(int window, int attributes);
     static std::optional<int> GetAppliedCutoutMode();
+
+    /// `builder.create().show()`; meant for the UI thread. The dialog stays open until a button or a
+    /// cancel ends it.
+    static void ShowAlertDialog(AndroidAlertDialog dialog);
+    /// The dialogs shown so far, in order (open or closed).
+    static std::vector<AndroidAlertDialog> GetShownDialogs();
+    static bool IsDialogOpen(int index);
+    /// The player presses a button of an open dialog that has it, or cancels it (back key, touch
+    /// outside, when cancelable); as the UI thread. False when nothing happened.
+    static bool PressDialogButton(int index, AndroidAlertDialog::Button button);
+    static bool CancelDialog(int index);
 
     /// `activity.moveTaskToBack(nonRoot)`: the app goes to the background (the stand-in counts the
     /// calls); its answer is whether the task moved, which it does when `nonRoot` is set.
