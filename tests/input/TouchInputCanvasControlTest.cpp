@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "input/TouchInputCanvasScaler.h"
 #include "tests/input/InputTestLevel.h"
 
 using holms::TouchInputCanvasControl;
@@ -75,4 +79,27 @@ TEST_F(TouchCanvasTest, TheStartMenuSwitchesTheCanvasOffAndOn)
     EXPECT_TRUE(canvas->GetGameObject()->GetActiveSelf());
 }
 
+}  // namespace
+
+
+namespace
+{
+TEST_F(TouchCanvasTest, TheCanvasScalesBySizeAndDensity)
+{
+    engine::Screen::SetSystemResolution(2400, 1080);
+    engine::Screen::SetResolution(1200, 540);
+    engine::Screen::SetDpi(400.0f);
+    auto* scaler = engine::GameObject::Create("Scaler")->AddComponent<holms::TouchInputCanvasScaler>();
+    scaler->canvas.Reset(scaler->GetGameObject()->AddComponent<engine::Canvas>());
+    scaler->referenceResolution = engine::Vector2(600.0f, 540.0f);
+    scaler->matchWidthOrHeight = 0.5f;
+    scaler->dpiWeight = 0.5f;
+    Step(1, 0.02);
+    EXPECT_FLOAT_EQ(holms::TouchInputCanvasScaler::CurrentDPI(), 200.0f)
+        << "rendered at half the native width";
+    // c = 2^(lerp(log2 2, log2 1, 0.5)) = sqrt 2; scale = lerp(c, 200 / 92, 0.5).
+    EXPECT_NEAR(scaler->canvas->scaleFactor, (std::sqrt(2.0f) + 200.0f / 92.0f) * 0.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(scaler->currentInches, 6.0f);
+    EXPECT_FLOAT_EQ(scaler->targetInches, 600.0f / 92.0f);
+}
 }  // namespace
