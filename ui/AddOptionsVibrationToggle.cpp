@@ -20,23 +20,6 @@ engine::GameObject* WidgetObject(const engine::Ref<MenuToggle>& toggle)
     return made ? made->GetGameObject() : nullptr;
 }
 
-template <class Row, class Handler>
-void ListenToWillShow(Row* row, engine::Ref<CanvasGroupShowHideAnimator>& listened, Handler handler)
-{
-    if (CanvasGroupShowHideAnimator* panel = row->canvasParent.Get())
-    {
-        panel->OnWillShow.Add(row, handler);
-        listened.Reset(panel);
-    }
-}
-
-template <class Row, class Handler>
-void StopListeningToWillShow(Row* row, engine::Ref<CanvasGroupShowHideAnimator>& listened, Handler handler)
-{
-    if (CanvasGroupShowHideAnimator* panel = listened.Get())
-        panel->OnWillShow.Remove(row, handler);
-    listened.Reset();
-}
 }  // namespace
 
 // --- Vibration ---------------------------------------------------------------------------------------
@@ -46,8 +29,7 @@ void AddOptionsVibrationToggle::Start()
     ShowState();
     engine::InputMapping::controllerConnected.Add(this, &AddOptionsVibrationToggle::OnControllerChanged);
     engine::InputMapping::controllerDisconnected.Add(this, &AddOptionsVibrationToggle::OnControllerChanged);
-    ListenToWillShow(this, panelListenedTo, &AddOptionsVibrationToggle::EnsureVisibilityAndSelectionState);
-    started = true;
+    ListenToWillShow(&AddOptionsVibrationToggle::EnsureVisibilityAndSelectionState);
 }
 
 void AddOptionsVibrationToggle::OnDestroy()
@@ -57,8 +39,7 @@ void AddOptionsVibrationToggle::OnDestroy()
     engine::InputMapping::controllerConnected.Remove(this, &AddOptionsVibrationToggle::OnControllerChanged);
     engine::InputMapping::controllerDisconnected.Remove(this,
                                                         &AddOptionsVibrationToggle::OnControllerChanged);
-    StopListeningToWillShow(this, panelListenedTo,
-                            &AddOptionsVibrationToggle::EnsureVisibilityAndSelectionState);
+    StopListeningToWillShow(&AddOptionsVibrationToggle::EnsureVisibilityAndSelectionState);
 }
 
 void AddOptionsVibrationToggle::OnEnable()
@@ -91,7 +72,7 @@ void AddOptionsVibrationToggle::VibrationEnabled(bool value)
 
 void AddOptionsVibrationToggle::ShowState()
 {
-    ShowOption(VibrationEnabled() ? Enabled : Disabled);
+    ShowSwitch(VibrationEnabled());
 }
 
 void AddOptionsVibrationToggle::OnControllerChanged(engine::Controller* /*controller*/)
@@ -124,8 +105,7 @@ void AddOptionsVibrationToggle::OnToggleChanged(int index)
 void AddOptionsControllerSoundsToggle::Start()
 {
     Progression::AddCallbackWhenSaveDataIsReady(this, &AddOptionsControllerSoundsToggle::OnSaveDataReady);
-    ListenToWillShow(this, panelListenedTo, &AddOptionsControllerSoundsToggle::HideWidget);
-    started = true;
+    ListenToWillShow(&AddOptionsControllerSoundsToggle::HideWidget);
 }
 
 void AddOptionsControllerSoundsToggle::OnDestroy()
@@ -133,12 +113,12 @@ void AddOptionsControllerSoundsToggle::OnDestroy()
     if (!started)
         return;
     Progression::RemoveCallbackWhenSaveDataIsReady(this, &AddOptionsControllerSoundsToggle::OnSaveDataReady);
-    StopListeningToWillShow(this, panelListenedTo, &AddOptionsControllerSoundsToggle::HideWidget);
+    StopListeningToWillShow(&AddOptionsControllerSoundsToggle::HideWidget);
 }
 
 void AddOptionsControllerSoundsToggle::OnSaveDataReady(PlayerSaveData& data)
 {
-    ShowOption(data.gamePreferences.ControllerSoundsEnabled() ? Enabled : Disabled);
+    ShowSwitch(data.gamePreferences.ControllerSoundsEnabled());
 }
 
 void AddOptionsControllerSoundsToggle::HideWidget()
@@ -159,14 +139,13 @@ void AddOptionsControllerSoundsToggle::OnToggleChanged(int index)
 void AddOptionsTouchUIToggle::Start()
 {
     ShowValue();
-    ListenToWillShow(this, panelListenedTo, &AddOptionsTouchUIToggle::ShowWidgetIfValid);
-    started = true;
+    ListenToWillShow(&AddOptionsTouchUIToggle::ShowWidgetIfValid);
 }
 
 void AddOptionsTouchUIToggle::OnDestroy()
 {
     if (started)
-        StopListeningToWillShow(this, panelListenedTo, &AddOptionsTouchUIToggle::ShowWidgetIfValid);
+        StopListeningToWillShow(&AddOptionsTouchUIToggle::ShowWidgetIfValid);
 }
 
 void AddOptionsTouchUIToggle::OnEnable()
@@ -223,7 +202,7 @@ bool AddOptionsTouchUIToggle::IsThisOptionValidOnThisPlatform() const
 
 void AddOptionsTouchUIToggle::ShowValue()
 {
-    ShowOption(PlayerPreferenceValue() ? Enabled : Disabled);
+    ShowSwitch(PlayerPreferenceValue());
 }
 
 void AddOptionsTouchUIToggle::ShowWidgetIfValid()

@@ -12,9 +12,55 @@ namespace holms
 {
 class PlayerSaveData;
 
+/// The common part of the switch rows: the option indices of on and off and the panel whose will-show
+/// refreshes the row.
+class AddOptionsSwitchToggle : public AddOptionsToggle
+{
+public:
+    template <class V>
+    void Fields(V& v)
+    {
+        AddOptionsToggle::Fields(v);
+        v("Enabled", Enabled);
+        v("Disabled", Disabled);
+        v("canvasParent", canvasParent);
+    }
+
+    int32_t Enabled = 0;
+    int32_t Disabled = 1;
+    engine::Ref<CanvasGroupShowHideAnimator> canvasParent;
+
+protected:
+    /// Shows `Enabled` or `Disabled`.
+    void ShowSwitch(bool on) { ShowOption(on ? Enabled : Disabled); }
+    /// The will-show subscription, made at start and removed when destroyed.
+    template <class Row>
+    void ListenToWillShow(void (Row::*handler)())
+    {
+        if (CanvasGroupShowHideAnimator* panel = canvasParent.Get())
+        {
+            panel->OnWillShow.Add(static_cast<Row*>(this), handler);
+            panelListenedTo.Reset(panel);
+        }
+        started = true;
+    }
+    template <class Row>
+    void StopListeningToWillShow(void (Row::*handler)())
+    {
+        if (CanvasGroupShowHideAnimator* panel = panelListenedTo.Get())
+            panel->OnWillShow.Remove(static_cast<Row*>(this), handler);
+        panelListenedTo.Reset();
+    }
+
+    bool started = false;
+
+private:
+    engine::Ref<CanvasGroupShowHideAnimator> panelListenedTo;
+};
+
 /// Controller vibration: the rumble manager's switch, kept in the saved preferences too. Shown only
 /// while some controller of the player can vibrate.
-class AddOptionsVibrationToggle : public AddOptionsToggle
+class AddOptionsVibrationToggle : public AddOptionsSwitchToggle
 {
 public:
     void Start() override;
@@ -29,17 +75,12 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        AddOptionsToggle::Fields(v);
-        v("Enabled", Enabled);
-        v("Disabled", Disabled);
+        AddOptionsSwitchToggle::Fields(v);
         v("xboxOneVibrationTitle", xboxOneVibrationTitle);
-        v("canvasParent", canvasParent);
     }
 
-    int32_t Enabled = 0;
-    int32_t Disabled = 1;
+    /// Not used on this platform.
     LocalisedString xboxOneVibrationTitle;
-    engine::Ref<CanvasGroupShowHideAnimator> canvasParent;
 
 protected:
     void OnToggleChanged(int index) override;
@@ -47,13 +88,10 @@ protected:
 private:
     void ShowState();
     void OnControllerChanged(engine::Controller* controller);
-
-    bool started = false;
-    engine::Ref<CanvasGroupShowHideAnimator> panelListenedTo;
 };
 
 /// Controller sounds: a saved switch that this platform does not offer (its widget hides on every show).
-class AddOptionsControllerSoundsToggle : public AddOptionsToggle
+class AddOptionsControllerSoundsToggle : public AddOptionsSwitchToggle
 {
 public:
     void Start() override;
@@ -61,32 +99,16 @@ public:
     void OnEnable() override { ListenToToggle(); }
     void OnDisable() override { StopListeningToToggle(); }
 
-    template <class V>
-    void Fields(V& v)
-    {
-        AddOptionsToggle::Fields(v);
-        v("Enabled", Enabled);
-        v("Disabled", Disabled);
-        v("canvasParent", canvasParent);
-    }
-
-    int32_t Enabled = 0;
-    int32_t Disabled = 1;
-    engine::Ref<CanvasGroupShowHideAnimator> canvasParent;
-
 protected:
     void OnToggleChanged(int index) override;
 
 private:
     void OnSaveDataReady(PlayerSaveData& data);
     void HideWidget();
-
-    bool started = false;
-    engine::Ref<CanvasGroupShowHideAnimator> panelListenedTo;
 };
 
 /// One of three saved switches of the player's preferences, chosen by `prefValue`.
-class AddOptionsTouchUIToggle : public AddOptionsToggle
+class AddOptionsTouchUIToggle : public AddOptionsSwitchToggle
 {
 public:
     enum class PlayerPrefsValue : int32_t
@@ -109,16 +131,10 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        AddOptionsToggle::Fields(v);
-        v("Enabled", Enabled);
-        v("Disabled", Disabled);
-        v("canvasParent", canvasParent);
+        AddOptionsSwitchToggle::Fields(v);
         v("prefValue", prefValue);
     }
 
-    int32_t Enabled = 0;
-    int32_t Disabled = 1;
-    engine::Ref<CanvasGroupShowHideAnimator> canvasParent;
     PlayerPrefsValue prefValue = PlayerPrefsValue::TouchUIVisibility;
 
 protected:
@@ -127,9 +143,6 @@ protected:
 private:
     void ShowValue();
     void ShowWidgetIfValid();
-
-    bool started = false;
-    engine::Ref<CanvasGroupShowHideAnimator> panelListenedTo;
 };
 ENUM_NAMES(AddOptionsTouchUIToggle::PlayerPrefsValue, Vibration, ControllerSFX, TouchUIVisibility)
 
