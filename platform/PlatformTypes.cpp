@@ -3,6 +3,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "platform/AndroidSafeArea.h"
 #include "platform/PlatformSettings.h"
+#include "platform/ProjectNameGenerator.h"
+#include "platform/fpsCounter.h"
 #include "platform/PlatformToggles.h"
 
 namespace holms
@@ -15,6 +17,8 @@ void RegisterPlatformTypes()
     REGISTER_COMPONENT(DestroyInRelease);
     REGISTER_COMPONENT(URLLoader);
     REGISTER_COMPONENT(RenderBehindNotchSupport);
+    REGISTER_COMPONENT(fpsCounter);
+    REGISTER_DATA_ASSET(ProjectNameGenerator);
 }
 
 }  // namespace holms
