@@ -13,6 +13,7 @@
 #include "flow/Progression.h"
 #include "foundation/EventExtensions.h"
 #include "input/InputManager.h"
+#include "rendering/effects/PostProcessingEffect.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/LocalisedUIText.h"
 #include "ui/UIRectAvoidSafeArea.h"
@@ -21,7 +22,7 @@ namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 8> kOptions{{
+constexpr std::array<DebugOptions::Entry, 13> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
@@ -30,6 +31,11 @@ constexpr std::array<DebugOptions::Entry, 8> kOptions{{
     {"EnableSpeed_HACKS", "", 0, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
     {"SafeArea", "", 0, 0.0},
+    {"ToggleHighlights", "Graphics", 1, 0.0},
+    {"TogglePostFX", "Graphics", 1, 0.0},
+    {"ToggleStencil", "Graphics", 1, 0.0},
+    {"ToggleStackEffects", "Graphics", 1, 0.0},
+    {"PostProcessingSettings", "Graphics", 2, 0.0},
 }};
 
 constexpr std::array<DebugOptions::Entry, 6> kButtons{{
@@ -174,6 +180,30 @@ void DebugOptions::DemoTimeoutEnabled(bool value)
         return;
     engine::PlayerPrefs::SetInt(DemoTimeoutKey, value ? 1 : 0);
     EventExtensions::CallSafe(OnDemoTimeoutChanged, value);
+}
+
+PostProcessingEnum DebugOptions::PostProcessingSettings() const
+{
+    return PostProcessingEffect::GetEffectsEnabledMask();
+}
+
+void DebugOptions::PostProcessingSettings(PostProcessingEnum value)
+{
+    PostProcessingEffect::SetEffectsEnabledMask(value);
+    OnPropertyChanged("PostProcessingSettings");
+}
+
+bool DebugOptions::HasEffect(PostProcessingEnum bit) const
+{
+    const auto mask = static_cast<int32_t>(PostProcessingSettings());
+    return (mask & static_cast<int32_t>(bit)) == static_cast<int32_t>(bit);
+}
+
+void DebugOptions::SetEffect(PostProcessingEnum bit, bool on)
+{
+    int32_t mask = static_cast<int32_t>(PostProcessingSettings());
+    mask = on ? (mask | static_cast<int32_t>(bit)) : (mask & ~static_cast<int32_t>(bit));
+    PostProcessingSettings(static_cast<PostProcessingEnum>(mask));
 }
 
 float DebugOptions::SafeArea() const

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/event/Event.h"
+#include "rendering/effects/PostProcessingEnum.h"
 
 namespace holms
 {
@@ -59,6 +60,18 @@ public:
     /// the global settings have no pause time-out.
     void DemoTimeoutEnabled(bool value);
 
+    /// The screen-effects mask; writing tells the panel "PostProcessingSettings" changed.
+    PostProcessingEnum PostProcessingSettings() const;
+    void PostProcessingSettings(PostProcessingEnum value);
+    /// One bit of the mask each, written through `PostProcessingSettings`.
+    bool ToggleHighlights() const { return HasEffect(PostProcessingEnum::HIGHLIGHTING); }
+    void ToggleHighlights(bool on) { SetEffect(PostProcessingEnum::HIGHLIGHTING, on); }
+    bool TogglePostFX() const { return HasEffect(PostProcessingEnum::POSTFX); }
+    void TogglePostFX(bool on) { SetEffect(PostProcessingEnum::POSTFX, on); }
+    bool ToggleStencil() const { return HasEffect(PostProcessingEnum::STENCIL); }
+    void ToggleStencil(bool on) { SetEffect(PostProcessingEnum::STENCIL, on); }
+    bool ToggleStackEffects() const { return HasEffect(PostProcessingEnum::EFFECT_STACK); }
+    void ToggleStackEffects(bool on) { SetEffect(PostProcessingEnum::EFFECT_STACK, on); }
     /// The safe-area overlay's share of the screen; 0.9 while there is no overlay. Writing makes one.
     float SafeArea() const;
     void SafeArea(float value);
@@ -81,6 +94,11 @@ public:
 
     void OnPropertyChanged(std::string_view name);
 
+private:
+    bool HasEffect(PostProcessingEnum bit) const;
+    void SetEffect(PostProcessingEnum bit, bool on);
+
+public:
     /// The panel's refresh signal: this object and the property's name.
     engine::Event<DebugOptions*, std::string> PropertyChanged;
     /// Raised with the new value by every write that is not refused.

@@ -18,6 +18,7 @@
 #include "flow/Progression.h"
 #include "input/InputManager.h"
 #include "platform/DebugOptions.h"
+#include "rendering/effects/PostProcessingEffect.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/UIRectAvoidSafeArea.h"
@@ -191,4 +192,20 @@ TEST_F(DebugOptionsWorldTest, TheSafeAreaOverlayIsMadeOnDemand)
     EXPECT_FLOAT_EQ(options.SafeArea(), 0.8f);
     options.ShowSafeArea();
     EXPECT_EQ(engine::FindObjectsOfType<holms::DebugSafeArea>().size(), 1u);
+}
+
+TEST_F(DebugOptionsWorldTest, EffectBitsWriteTheMaskAndTellThePanel)
+{
+    DebugOptions& options = DebugOptions::Current();
+    options.PostProcessingSettings(holms::PostProcessingEnum::MAX_COUNT);
+    std::vector<std::string> changed;
+    engine::Subscription listening = options.PropertyChanged.Subscribe(
+        [&](DebugOptions*, const std::string& name) { changed.push_back(name); });
+    EXPECT_TRUE(options.ToggleStencil());
+    options.ToggleStencil(false);
+    EXPECT_EQ(holms::PostProcessingEffect::GetEffectsEnabledMask(),
+              holms::PostProcessingEnum::STACK_POSTFX_HIGHLIGHT);
+    EXPECT_FALSE(options.ToggleStencil());
+    EXPECT_TRUE(options.ToggleHighlights());
+    EXPECT_EQ(changed, (std::vector<std::string>{"PostProcessingSettings"}));
 }
