@@ -38,6 +38,7 @@
 #include "ui/MenuDropdown.h"
 #include "ui/MenuSlider.h"
 #include "ui/MenuToggle.h"
+#include "ui/OptionsDebugToggle.h"
 #include "ui/PanelBackButton.h"
 #include "ui/PanelButtonSelectionContext.h"
 #include "ui/PanelCreator.h"
@@ -134,6 +135,9 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddContinueGameButton);
     REGISTER_COMPONENT(UIRectAvoidSafeArea);
     REGISTER_COMPONENT(AlertHandler);
+    REGISTER_COMPONENT(OptionsDebugToggle);
+    REGISTER_COMPONENT(OptionsDebugPanel);
+    REGISTER_COMPONENT(OptionsMenu);
     REGISTER_COMPONENT(ActionSheetAlertHandler);
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);
