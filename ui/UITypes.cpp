@@ -44,6 +44,7 @@
 #include "ui/PanelCreator.h"
 #include "ui/PanelQuitGameButton.h"
 #include "ui/PauseLayerToggle.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
 #include "ui/ShowHideCanvasManager.h"
@@ -138,6 +139,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(OptionsDebugToggle);
     REGISTER_COMPONENT(OptionsDebugPanel);
     REGISTER_COMPONENT(OptionsMenu);
+    REGISTER_COMPONENT(PressAndHoldButton);
     REGISTER_COMPONENT(ActionSheetAlertHandler);
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);

@@ -84,7 +84,7 @@ public:
     void OnDisable() override;
 
     /// Interactable is the control's own switch; an inactive or disabled control is not used at all.
-    bool IsInteractable() const { return interactable; }
+    virtual bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
     const Navigation& GetNavigation() const { return navigation; }
     void SetNavigation(const Navigation& value) { navigation = value; }
