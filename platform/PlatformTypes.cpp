@@ -3,9 +3,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "platform/AndroidSafeArea.h"
 #include "platform/PlatformSettings.h"
+#include "platform/PlatformToggles.h"
 #include "platform/ProjectNameGenerator.h"
 #include "platform/fpsCounter.h"
-#include "platform/PlatformToggles.h"
 
 namespace holms
 {

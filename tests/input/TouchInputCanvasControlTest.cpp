@@ -81,7 +81,6 @@ TEST_F(TouchCanvasTest, TheStartMenuSwitchesTheCanvasOffAndOn)
 
 }  // namespace
 
-
 namespace
 {
 TEST_F(TouchCanvasTest, TheCanvasScalesBySizeAndDensity)
