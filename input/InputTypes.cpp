@@ -30,6 +30,7 @@
 #include "input/SnapshotInputManager.h"
 #include "input/SwitchControllerAppletButton.h"
 #include "input/TouchInputCanvasControl.h"
+#include "input/TouchInputCanvasScaler.h"
 #include "input/iOSKeyboardCustomController.h"
 
 namespace holms
@@ -62,6 +63,7 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(ExternalInputController);
     REGISTER_COMPONENT(iOSKeyboardCustomController);
     REGISTER_COMPONENT(TouchInputCanvasControl);
+    REGISTER_COMPONENT(TouchInputCanvasScaler);
     // The mapping package's and the UI's parts that only the touch controls use.
     engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
     engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");

@@ -39,6 +39,7 @@ void SelectableInteractiveObject::OnDestroy()
 
 void SelectableInteractiveObject::OnSelect()
 {
+    engine::Selectable::OnSelect();
     IsSelected = true;
     EventExtensions::CallSafe(OnSelected, this);
     if (InteractiveObject* target = targetObject.Get())
@@ -48,6 +49,7 @@ void SelectableInteractiveObject::OnSelect()
 
 void SelectableInteractiveObject::OnDeselect()
 {
+    engine::Selectable::OnDeselect();
     IsSelected = false;
     EventExtensions::CallSafe(OnDeselected, this);
     EventExtensions::CallSafe(m_onSelectionChanged, this, selectionState());

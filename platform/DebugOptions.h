@@ -1,21 +1,61 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/event/Event.h"
+#include "rendering/effects/PostProcessingEnum.h"
 
 namespace holms
 {
 /// The testers' options object, shown by the debug panel. So far it carries the demo time-out switch
 /// (whether an idle game pauses itself, saved in the preference store) and the trailer time display.
+/// The testers' options object, shown by the debug panel (a development-build and editor tool: a
+/// release build cannot open it). Each option forwards to the store that owns the value; nothing is
+/// saved here except the demo time-out switch.
 class DebugOptions
 {
 public:
     static constexpr std::string_view DemoTimeoutKey = "DemoTimeoutEnabled";
 
+    /// What the panel reads of an option or button: its category ("" for the panel's default), its
+    /// sort priority and, for numbers, its step.
+    struct Entry
+    {
+        std::string_view name;
+        std::string_view category;
+        int32_t sortPriority = 0;
+        double step = 0.0;
+    };
+
+    /// A level jump button and the scene short name it loads.
+    struct LevelJump
+    {
+        std::string_view button;
+        std::string_view category;
+        int32_t sortPriority = 0;
+        std::string_view scene;
+    };
+
     /// The one options object.
     static DebugOptions& Current();
 
+    // --- Options ---------------------------------------------------------------------------------
+    /// The audio manager's volumes; 0 and no write without one.
+    float SFXVolume() const;
+    void SFXVolume(float value);
+    float MusicVolume() const;
+    void MusicVolume(float value);
+    bool SecondaryMotionEnabled() const;
+    void SecondaryMotionEnabled(bool value);
+    bool CharacterIKEnabled() const;
+    void CharacterIKEnabled(bool value);
+    /// The touch controls' saved visibility.
+    bool ShowJoystick() const;
+    void ShowJoystick(bool value);
+    bool EnableSpeed_HACKS() const;
+    void EnableSpeed_HACKS(bool value);
     /// The global settings ask for a pause time-out and the saved switch is on (on when never saved).
     bool DemoTimeoutEnabled() const;
     /// Saves the switch and raises `OnDemoTimeoutChanged`; refused (nothing stored, nothing raised) when
@@ -27,6 +67,47 @@ public:
     bool ShowTimeDisplay() const;
     void ShowTimeDisplay(bool value);
 
+    /// The screen-effects mask; writing tells the panel "PostProcessingSettings" changed.
+    PostProcessingEnum PostProcessingSettings() const;
+    void PostProcessingSettings(PostProcessingEnum value);
+    /// One bit of the mask each, written through `PostProcessingSettings`.
+    bool ToggleHighlights() const { return HasEffect(PostProcessingEnum::HIGHLIGHTING); }
+    void ToggleHighlights(bool on) { SetEffect(PostProcessingEnum::HIGHLIGHTING, on); }
+    bool TogglePostFX() const { return HasEffect(PostProcessingEnum::POSTFX); }
+    void TogglePostFX(bool on) { SetEffect(PostProcessingEnum::POSTFX, on); }
+    bool ToggleStencil() const { return HasEffect(PostProcessingEnum::STENCIL); }
+    void ToggleStencil(bool on) { SetEffect(PostProcessingEnum::STENCIL, on); }
+    bool ToggleStackEffects() const { return HasEffect(PostProcessingEnum::EFFECT_STACK); }
+    void ToggleStackEffects(bool on) { SetEffect(PostProcessingEnum::EFFECT_STACK, on); }
+    /// The safe-area overlay's share of the screen; 0.9 while there is no overlay. Writing makes one.
+    float SafeArea() const;
+    void SafeArea(float value);
+
+    // --- Buttons ---------------------------------------------------------------------------------
+    void MuteSFX();
+    void MuteMusic();
+    void MarkAllLevelsComplete();
+    void ClearAndResetProgress();
+    /// Every localised text of the loaded scenes, then every options dropdown row.
+    void RelayoutAllTexts();
+    /// Makes the safe-area overlay when there is none.
+    void ShowSafeArea();
+    /// Hides the panel and loads the jump's scene; false for a name that is not a jump.
+    bool JumpToLevel(std::string_view button);
+
+    static std::span<const Entry> Options();
+    static std::span<const Entry> Buttons();
+    static std::span<const LevelJump> LevelJumps();
+
+    void OnPropertyChanged(std::string_view name);
+
+private:
+    bool HasEffect(PostProcessingEnum bit) const;
+    void SetEffect(PostProcessingEnum bit, bool on);
+
+public:
+    /// The panel's refresh signal: this object and the property's name.
+    engine::Event<DebugOptions*, std::string> PropertyChanged;
     /// Raised with the new value by every write that is not refused.
     static inline engine::Event<bool> OnDemoTimeoutChanged;
 };

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/AnimationUtils.h"
+#include "ui/AddOptionsDropdown.h"
 #include "ui/LocalisedUIText.h"
 
 namespace holms
@@ -52,8 +53,7 @@ void CanvasGroupShowHideAnimator::Hide(Callback OnHidden)
 
 void CanvasGroupShowHideAnimator::SnapShow()
 {
-    // A fade left running would put back its own alpha and flags when it ends.
-    StopFade();
+    // A running fade is left alone: at its end it sets its own alpha and flags and completes.
     SetFlags(true);
     SetAlpha(1.0f);
     AnimationUtils::SafeSetBool(animator, boolShowing, true);
@@ -61,7 +61,6 @@ void CanvasGroupShowHideAnimator::SnapShow()
 
 void CanvasGroupShowHideAnimator::SnapHide()
 {
-    StopFade();
     OnWillHide.Raise();
     SetFlags(false);
     SetAlpha(0.0f);
@@ -97,6 +96,15 @@ void CanvasGroupShowHideAnimator::RelayoutAllTexts()
     }
     for (LocalisedUIText* text : childTexts)
         text->UpdateText();
+    childDropdowns.clear();
+    if (engine::GameObject* object = GetGameObject())
+    {
+        const std::vector<AddOptionsDropdown*> found =
+            object->GetComponentsInChildren<AddOptionsDropdown>(true);
+        childDropdowns.assign(found.begin(), found.end());
+    }
+    for (AddOptionsDropdown* row : childDropdowns)
+        row->PopulateDropdown();
 }
 
 void CanvasGroupShowHideAnimator::StopFade()
@@ -114,7 +122,6 @@ void CanvasGroupShowHideAnimator::StartFade(float target, bool show, Callback co
         StopFade();
         duration *= 0.5f;
     }
-    fadingIn = show;
     const engine::GameObject* object = GetGameObject();
     if (!object || !object->GetActiveInHierarchy())
     {

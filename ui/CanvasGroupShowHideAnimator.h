@@ -15,6 +15,7 @@
 
 namespace holms
 {
+class AddOptionsDropdown;
 class LocalisedUIText;
 
 /// A menu panel: fades its UI group in and out and accepts input only while fully shown.
@@ -45,7 +46,8 @@ public:
     /// The context (empty for none) is kept for `GetContext`.
     void Show(const std::string& showContext, Callback OnShown);
     void Hide(Callback OnHidden = {});
-    /// Shown or hidden at once, without events for a show; a running fade is stopped.
+    /// Shown or hidden at once, without events for a show. A running fade is not stopped: it goes on and
+    /// ends with its own alpha, flags and completion.
     void SnapShow();
     void SnapHide();
 
@@ -54,11 +56,10 @@ public:
     bool IsTransitioning() const;
     /// Not interactable, not fading and fully transparent.
     bool IsHiddenAndUninteractable() const;
-    /// The running fade leads to shown.
-    bool IsFadingIn() const { return IsTransitioning() && fadingIn; }
     const std::string& GetContext() const { return lastOpenContext; }
 
-    /// Rewrites every localised text below the panel, inactive ones included.
+    /// Rewrites every localised text below the panel, then rebuilds the entries of every options
+    /// dropdown row below it, inactive ones included.
     void RelayoutAllTexts();
 
     engine::Event<> OnPreWillShow;
@@ -85,9 +86,9 @@ private:
     void StopFade();
 
     engine::RoutineHandle activeRoutine;
-    bool fadingIn = false;
     std::string lastOpenContext;
     std::vector<LocalisedUIText*> childTexts;
+    std::vector<AddOptionsDropdown*> childDropdowns;
 };
 
 }  // namespace holms

@@ -3,9 +3,12 @@
 #include <cstdint>
 
 #include "engine/content/EnumNames.h"
+#include "engine/event/Event.h"
 
 namespace holms
 {
+class ISelectableAccessor;
+
 /// The selection vocabulary the menu widgets share.
 class SelectionHelper
 {
@@ -18,6 +21,9 @@ public:
         Pressed = 2,
         Disabled = 3,
     };
+
+    /// The widget whose visual state changed, and its new state.
+    using SelectionChangedEvent = engine::Event<ISelectableAccessor*, UISelectionState>;
 };
 ENUM_NAMES(SelectionHelper::UISelectionState, Normal, Highlighted, Pressed, Disabled)
 

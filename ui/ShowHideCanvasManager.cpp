@@ -98,11 +98,11 @@ void ShowHideCanvasManager::ShowPanel(CanvasGroupShowHideAnimator* panel, const 
 
 void ShowHideCanvasManager::HideAll()
 {
-    // A panel still fading in is hidden too, or it would finish showing after everything was hidden.
+    // A panel still fading in is not showing yet, so it is left to finish showing.
     for (const engine::Ref<CanvasGroupShowHideAnimator>& entry : canvasGroups)
     {
         CanvasGroupShowHideAnimator* panel = entry.Get();
-        if (panel && (panel->IsShowing() || panel->IsFadingIn()))
+        if (panel && panel->IsShowing())
             panel->Hide();
     }
 }
@@ -112,7 +112,7 @@ void ShowHideCanvasManager::SnapHideAll()
     for (const engine::Ref<CanvasGroupShowHideAnimator>& entry : canvasGroups)
     {
         CanvasGroupShowHideAnimator* panel = entry.Get();
-        if (panel && (panel->IsShowing() || panel->IsTransitioning()))
+        if (panel && panel->IsShowing())
             panel->SnapHide();
     }
 }

@@ -32,9 +32,10 @@ public:
     /// shows).
     void ShowPanel(CanvasGroupShowHideAnimator* panel, const std::string& context = {},
                    CanvasGroupShowHideAnimator::Callback OnShown = {});
-    /// Starts hiding every panel that is showing or still fading in.
+    /// Starts hiding every panel that is showing. A panel still fading in is not showing yet and
+    /// finishes showing.
     void HideAll();
-    /// Hides at once every panel that is showing or fading.
+    /// Hides at once every panel that is showing; the same restriction holds.
     void SnapHideAll();
     bool IsTransitioning() const;
     bool IsShowing() const;

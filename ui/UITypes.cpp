@@ -15,25 +15,50 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "ui/AddOptionsButton.h"
+#include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsShowPanelButton.h"
+#include "ui/AddOptionsToggle.h"
+#include "ui/AddOptionsVibrationToggle.h"
+#include "ui/AddOptionsVolumeSlider.h"
+#include "ui/Alert.h"
+#include "ui/ButtonWithSelection.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
+#include "ui/CanvasGroupForceSelection.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/CheatPanel.h"
+#include "ui/DropdownWithSelection.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
+#include "ui/HandleUICancel.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuDropdown.h"
+#include "ui/MenuSlider.h"
+#include "ui/MenuToggle.h"
+#include "ui/OptionsDebugToggle.h"
+#include "ui/PanelBackButton.h"
+#include "ui/PanelButtonSelectionContext.h"
+#include "ui/PanelCreator.h"
+#include "ui/PanelQuitGameButton.h"
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
 #include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
+#include "ui/UIButton.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/UINamedColour.h"
+#include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
 
 namespace holms
@@ -47,6 +72,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::Canvas>("Canvas");
     engine::TypeRegistry::RegisterComponent<engine::CanvasScaler>("CanvasScaler");
     engine::TypeRegistry::RegisterComponent<engine::Dropdown>("Dropdown");
+    engine::TypeRegistry::RegisterComponent<engine::Toggle>("Toggle");
+    engine::TypeRegistry::RegisterComponent<engine::Slider>("Slider");
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
     engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
@@ -74,6 +101,62 @@ void RegisterUITypes()
     REGISTER_COMPONENT(CreditsSection);
     REGISTER_COMPONENT(CreditsLineItem);
     REGISTER_COMPONENT(CreditsSocialIcon);
+    REGISTER_COMPONENT(PanelBackButton);
+    REGISTER_COMPONENT(PanelButtonSelectionContext);
+    REGISTER_COMPONENT(PanelQuitGameButton);
+    REGISTER_COMPONENT(PanelCreator);
+    REGISTER_COMPONENT(HandleUICancel);
+    REGISTER_COMPONENT(CanvasGroupForceSelection);
+    REGISTER_COMPONENT(DefaultButtonSelection);
+    REGISTER_COMPONENT(ButtonStartSelected);
+    REGISTER_COMPONENT(ButtonWithSelection);
+    REGISTER_COMPONENT(ToggleWithSelection);
+    REGISTER_COMPONENT(SliderWithSelection);
+    REGISTER_COMPONENT(DropdownWithSelection);
+    REGISTER_COMPONENT(ButtonTint);
+    REGISTER_COMPONENT(MenuButton);
+    REGISTER_COMPONENT(MenuButtonSubtitle);
+    REGISTER_COMPONENT(MenuButtonSlider);
+    REGISTER_COMPONENT(MenuText);
+    REGISTER_COMPONENT(MenuSlider);
+    REGISTER_COMPONENT(MenuDropdown);
+    REGISTER_COMPONENT(MenuToggle);
+    REGISTER_COMPONENT(UIButton);
+    REGISTER_COMPONENT(UITextSlider);
+    REGISTER_COMPONENT(ColouredLabel);
+    REGISTER_COMPONENT(UIButterfliesTarget);
+    REGISTER_COMPONENT(UINamedColour);
+    REGISTER_COMPONENT(UINamedColourWithAlpha);
+    REGISTER_COMPONENT(UIMultiNamedColour);
+    REGISTER_COMPONENT(UIMultiNamedColourBlend);
+    REGISTER_COMPONENT(UIAnimatedNamedColourBlend);
+    REGISTER_COMPONENT(UINamedButtonColour);
+    REGISTER_COMPONENT(UINamedSelectionColour);
+    REGISTER_COMPONENT(UINamedSelectionToggleColour);
+    REGISTER_COMPONENT(AddOptionsButton);
+    REGISTER_COMPONENT(AddOptionsToggle);
+    REGISTER_COMPONENT(AddOptionsText);
+    REGISTER_COMPONENT(AddOptionsSpace);
+    REGISTER_COMPONENT(AddOptionsVolumeSlider);
+    REGISTER_COMPONENT(MenuUIVolumeSlider);
+    REGISTER_COMPONENT(AddOptionsVibrationToggle);
+    REGISTER_COMPONENT(AddOptionsControllerSoundsToggle);
+    REGISTER_COMPONENT(AddOptionsTouchUIToggle);
+    REGISTER_COMPONENT(AddOptionsShowPanelButton);
+    REGISTER_COMPONENT(AddOptionsShowGraphicsPanelButton);
+    REGISTER_COMPONENT(AddOptionsShowControllerMap);
+    REGISTER_COMPONENT(AddOptionsShowHideButton);
+    REGISTER_COMPONENT(AddContinueGameButton);
+    REGISTER_COMPONENT(UIRectAvoidSafeArea);
+    REGISTER_COMPONENT(AlertHandler);
+    REGISTER_COMPONENT(OptionsDebugToggle);
+    REGISTER_COMPONENT(OptionsDebugPanel);
+    REGISTER_COMPONENT(OptionsMenu);
+    REGISTER_COMPONENT(PressAndHoldButton);
+    REGISTER_COMPONENT(ActionSheetAlertHandler);
+    REGISTER_COMPONENT(DebugSafeArea);
+    REGISTER_COMPONENT(FixAnchorsForPortrait);
+    REGISTER_COMPONENT(HidePanelInPortrait);
 }
 
 }  // namespace holms

@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/log/LogFormat.h"
@@ -19,6 +20,7 @@ struct ScreenState
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int systemWidth = Screen::kDefaultWidth;
     int systemHeight = Screen::kDefaultHeight;
+    std::optional<Rect> safeArea;
 };
 
 ScreenState& State()
@@ -89,6 +91,18 @@ int Screen::GetSystemWidth()
 int Screen::GetSystemHeight()
 {
     return State().systemHeight;
+}
+
+Rect Screen::GetSafeArea()
+{
+    if (State().safeArea)
+        return *State().safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height));
+}
+
+void Screen::SetSafeArea(const Rect& area)
+{
+    State().safeArea = area;
 }
 
 void Screen::SetSystemResolution(int width, int height)

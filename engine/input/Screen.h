@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/EnumNames.h"
+#include "engine/math/Rect.h"
 
 namespace engine
 {
@@ -53,6 +54,10 @@ public:
     static int GetSystemHeight();
     /// Both at least 1; other sizes are refused with a logged error.
     static void SetSystemResolution(int width, int height);
+    /// The part of the screen clear of cutouts and rounded corners, in screen pixels from the bottom-left
+    /// corner; the whole screen until the device says otherwise (`SetSafeArea`).
+    static Rect GetSafeArea();
+    static void SetSafeArea(const Rect& area);
     /// Narrower than high.
     static bool IsPortrait();
     /// By the reported orientation: landscape left or right are landscape, portrait either way up is

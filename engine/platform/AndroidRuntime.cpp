@@ -18,6 +18,14 @@ struct RuntimeState
     std::vector<std::function<void()>> uiQueue;
     std::optional<bool> sustainedPerformanceMode;
     std::vector<bool> tasksMovedToBack;
+    std::function<int(const AndroidWindowInsets&)> insetsListener;
+    int nextInsetsId = 1;
+    int viewApplied = 0;
+    std::vector<int> insetsAnswers;
+    std::optional<int> preparedCutoutMode;
+    std::optional<int> appliedCutoutMode;
+    std::vector<AndroidAlertDialog> dialogs;
+    std::vector<bool> dialogOpen;
 };
 
 RuntimeState& State()
@@ -33,6 +41,14 @@ RuntimeState& State()
                 created->uiQueue.clear();
                 created->sustainedPerformanceMode.reset();
                 created->tasksMovedToBack.clear();
+                created->insetsListener = nullptr;
+                created->nextInsetsId = 1;
+                created->viewApplied = 0;
+                created->insetsAnswers.clear();
+                created->preparedCutoutMode.reset();
+                created->appliedCutoutMode.reset();
+                created->dialogs.clear();
+                created->dialogOpen.clear();
             });
         return created;
     }();
@@ -164,6 +180,156 @@ std::vector<bool> AndroidRuntime::GetTasksMovedToBack()
 {
     std::lock_guard lock(State().mutex);
     return State().tasksMovedToBack;
+JavaResult<AndroidWindowInsets> AndroidRuntime::GetRootWindowInsets()
+{
+    std::lock_guard lock(State().mutex);
+    if (!State().device.hasWindow || !State().device.hasDecorView)
+        return JavaResult<AndroidWindowInsets>::Fail("java.lang.NullPointerException: no decor view");
+    return {AndroidWindowInsets{State().nextInsetsId++, State().device.displayCutoutSafeInsets}, {}};
+}
+
+JavaResult<bool> AndroidRuntime::SetOnApplyWindowInsetsListener(
+    std::function<int(const AndroidWindowInsets&)> listener)
+{
+    std::lock_guard lock(State().mutex);
+    if (!State().device.hasWindow || !State().device.hasDecorView)
+        return JavaResult<bool>::Fail("java.lang.NullPointerException: no decor view");
+    State().insetsListener = std::move(listener);
+    return {true, {}};
+}
+
+int AndroidRuntime::ViewOnApplyWindowInsets(const AndroidWindowInsets& insets)
+{
+    std::lock_guard lock(State().mutex);
+    ++State().viewApplied;
+    return insets.id;
+}
+
+int AndroidRuntime::GetViewAppliedInsetsCount()
+{
+    std::lock_guard lock(State().mutex);
+    return State().viewApplied;
+}
+
+void AndroidRuntime::DispatchWindowInsets()
+{
+    RunOnUiThread(
+        []
+        {
+            std::function<int(const AndroidWindowInsets&)> listener;
+            AndroidWindowInsets insets;
+            {
+                std::lock_guard lock(State().mutex);
+                listener = State().insetsListener;
+                insets = {State().nextInsetsId++, State().device.displayCutoutSafeInsets};
+            }
+            if (!listener)
+                return;
+            const int answer = listener(insets);
+            std::lock_guard lock(State().mutex);
+            State().insetsAnswers.push_back(answer);
+        });
+}
+
+std::vector<int> AndroidRuntime::GetInsetsAnswers()
+{
+    std::lock_guard lock(State().mutex);
+    return State().insetsAnswers;
+}
+
+JavaResult<int> AndroidRuntime::GetWindowAttributes(int window)
+{
+    if (window != kWindowId)
+        return JavaResult<int>::Fail("java.lang.IllegalStateException: no window");
+    return {kWindowId, {}};
+}
+
+void AndroidRuntime::SetLayoutInDisplayCutoutMode(int attributes, int mode)
+{
+    if (attributes != kWindowId)
+        return;
+    std::lock_guard lock(State().mutex);
+    State().preparedCutoutMode = mode;
+}
+
+void AndroidRuntime::SetWindowAttributes(int window, int attributes)
+{
+    if (window != kWindowId || attributes != kWindowId)
+        return;
+    std::lock_guard lock(State().mutex);
+    State().appliedCutoutMode = State().preparedCutoutMode;
+}
+
+std::optional<int> AndroidRuntime::GetAppliedCutoutMode()
+{
+    std::lock_guard lock(State().mutex);
+    return State().appliedCutoutMode;
+}
+
+void AndroidRuntime::ShowAlertDialog(AndroidAlertDialog dialog)
+{
+    std::lock_guard lock(State().mutex);
+    State().dialogs.push_back(std::move(dialog));
+    State().dialogOpen.push_back(true);
+}
+
+std::vector<AndroidAlertDialog> AndroidRuntime::GetShownDialogs()
+{
+    std::lock_guard lock(State().mutex);
+    return State().dialogs;
+}
+
+bool AndroidRuntime::IsDialogOpen(int index)
+{
+    std::lock_guard lock(State().mutex);
+    return index >= 0 && index < static_cast<int>(State().dialogOpen.size()) &&
+           State().dialogOpen[static_cast<size_t>(index)];
+}
+
+bool AndroidRuntime::PressDialogButton(int index, AndroidAlertDialog::Button button)
+{
+    std::function<void(AndroidAlertDialog::Button)> listener;
+    {
+        std::lock_guard lock(State().mutex);
+        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
+            !State().dialogOpen[static_cast<size_t>(index)])
+            return false;
+        const AndroidAlertDialog& dialog = State().dialogs[static_cast<size_t>(index)];
+        const std::optional<std::string>& label =
+            button == AndroidAlertDialog::Button::Positive   ? dialog.positive
+            : button == AndroidAlertDialog::Button::Negative ? dialog.negative
+                                                             : dialog.neutral;
+        if (!label)
+            return false;
+        State().dialogOpen[static_cast<size_t>(index)] = false;
+        listener = dialog.onClick;
+    }
+    if (listener)
+        listener(button);
+    return true;
+}
+
+bool AndroidRuntime::CancelDialog(int index)
+{
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(State().mutex);
+        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
+            !State().dialogOpen[static_cast<size_t>(index)] ||
+            !State().dialogs[static_cast<size_t>(index)].cancelable)
+            return false;
+        State().dialogOpen[static_cast<size_t>(index)] = false;
+        listener = State().dialogs[static_cast<size_t>(index)].onCancel;
+    }
+    if (listener)
+        listener();
+    return true;
+}
+
+int AndroidRuntime::GetMoveTaskToBackCount()
+{
+    std::lock_guard lock(State().mutex);
+    return static_cast<int>(State().tasksMovedToBack.size());
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> runnable)

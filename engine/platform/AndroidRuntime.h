@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,40 @@ struct AndroidDevice
     std::optional<std::vector<std::optional<AndroidDirectory>>> externalFilesDirs;
     /// `getWindow()` answers a window.
     bool hasWindow = true;
+    /// `getWindow().getDecorView()` answers a view.
+    bool hasDecorView = true;
+    /// The display cutout's safe insets (left, top, right, bottom) in native pixels; none for a display
+    /// without a cutout (`getDisplayCutout()` answers null).
+    std::optional<std::array<int, 4>> displayCutoutSafeInsets;
+};
+
+/// An alert dialog as built with `android.app.AlertDialog.Builder`: the texts, the buttons that were
+/// given a label, and the listeners Android calls on its UI thread.
+struct AndroidAlertDialog
+{
+    enum class Button
+    {
+        Positive,
+        Negative,
+        Neutral,
+    };
+
+    std::string title;
+    std::string message;
+    bool cancelable = false;
+    std::optional<std::string> positive;
+    std::optional<std::string> negative;
+    std::optional<std::string> neutral;
+    std::function<void(Button)> onClick;
+    std::function<void()> onCancel;
+};
+
+/// Window insets as Android hands them to a listener: the cutout's safe insets (left, top, right,
+/// bottom), none without a cutout, and an id of the stand-in's.
+struct AndroidWindowInsets
+{
+    int id = 0;
+    std::optional<std::array<int, 4>> cutoutSafeInsets;
 };
 
 /// The bridge to the Android runtime and the current activity, as a stand-in: typed calls that answer
@@ -97,6 +132,40 @@ public:
     static bool MoveTaskToBack(bool nonRoot);
     /// The arguments of the calls since the last `Engine::Reset`, in order.
     static std::vector<bool> GetTasksMovedToBack();
+    static int GetMoveTaskToBackCount();
+
+    /// `decorView.getRootWindowInsets()`.
+    static JavaResult<AndroidWindowInsets> GetRootWindowInsets();
+    /// `decorView.setOnApplyWindowInsetsListener(listener)`: Android calls it on its UI thread whenever the
+    /// insets change; what it returns is what Android receives. One listener; a new one replaces it.
+    static JavaResult<bool> SetOnApplyWindowInsetsListener(
+        std::function<int(const AndroidWindowInsets&)> listener);
+    /// `view.onApplyWindowInsets(insets)`, the view's own handling: the stand-in counts it and returns the
+    /// insets' id.
+    static int ViewOnApplyWindowInsets(const AndroidWindowInsets& insets);
+    static int GetViewAppliedInsetsCount();
+    /// The device's insets changed: queues the listener's call for the UI thread (`RunUiThreadQueue`).
+    /// The listener's answers are kept (`GetInsetsAnswers`).
+    static void DispatchWindowInsets();
+    static std::vector<int> GetInsetsAnswers();
+    /// `window.getAttributes().layoutInDisplayCutoutMode = mode`, prepared on a copy of the attributes.
+    static JavaResult<int> GetWindowAttributes(int window);
+    static void SetLayoutInDisplayCutoutMode(int attributes, int mode);
+    /// `window.setAttributes(attributes)`; meant for the UI thread. The applied mode is kept.
+    static void SetWindowAttributes(int window, int attributes);
+    static std::optional<int> GetAppliedCutoutMode();
+
+    /// `builder.create().show()`; meant for the UI thread. The dialog stays open until a button or a
+    /// cancel ends it.
+    static void ShowAlertDialog(AndroidAlertDialog dialog);
+    /// The dialogs shown so far, in order (open or closed).
+    static std::vector<AndroidAlertDialog> GetShownDialogs();
+    static bool IsDialogOpen(int index);
+    /// The player presses a button of an open dialog that has it, or cancels it (back key, touch
+    /// outside, when cancelable); as the UI thread. False when nothing happened.
+    static bool PressDialogButton(int index, AndroidAlertDialog::Button button);
+    static bool CancelDialog(int index);
+
 
     /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
     static void RunOnUiThread(std::function<void()> runnable);

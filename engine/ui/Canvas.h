@@ -32,6 +32,9 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// The camera that draws the canvas, when it is not an overlay; none for none.
     Ref<Camera> worldCamera;
+    /// How many screen pixels one canvas unit takes, and the sprites' pixels per unit; what the game set.
+    float scaleFactor = 1.0f;
+    float referencePixelsPerUnit = 100.0f;
 };
 ENUM_NAMES(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 

@@ -27,6 +27,28 @@ void Dropdown::SetValueWithoutNotify(int index)
     RefreshShownValue();
 }
 
+void Dropdown::Show()
+{
+    if (expanded || !IsActiveAndEnabled() || !IsInteractable())
+        return;
+    expanded = true;
+    OnListShown();
+}
+
+void Dropdown::Hide()
+{
+    if (!expanded)
+        return;
+    expanded = false;
+    OnListHidden();
+}
+
+void Dropdown::ChooseOption(int index)
+{
+    SetValue(index);
+    Hide();
+}
+
 void Dropdown::ClearOptions()
 {
     options.clear();

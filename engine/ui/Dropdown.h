@@ -34,8 +34,21 @@ public:
     void RefreshShownValue() { ++refreshCount; }
     int GetRefreshCount() const { return refreshCount; }
 
+    /// The list of options: a submit or click opens it (`Show`); the player then picks one
+    /// (`ChooseOption`, which sets the value and closes it) or leaves it (`Hide`, as a cancel does).
+    bool IsExpanded() const { return expanded; }
+    void Show();
+    void Hide();
+    void ChooseOption(int index);
+
     /// The new index.
     Event<int> onValueChanged;
+
+protected:
+    /// The list has been built and its blocker put behind it.
+    virtual void OnListShown() {}
+    /// The list is about to go (its blocker is destroyed first).
+    virtual void OnListHidden() {}
 
 private:
     int Clamped(int index) const;
@@ -43,6 +56,7 @@ private:
     std::vector<OptionData> options;
     int value = 0;
     int refreshCount = 0;
+    bool expanded = false;
 };
 
 }  // namespace engine

@@ -16,7 +16,36 @@ public:
         v("color", color);
     }
 
+    /// Blends the tint towards `target` over `duration` seconds. Nothing is drawn headless, so the end
+    /// colour is taken at once and the request is kept for tests (`lastCrossFade`). Without `useAlpha`
+    /// the alpha is kept; without `useRGB` the colour channels are.
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true)
+    {
+        lastCrossFade = {target, duration, ignoreTimeScale};
+        if (useRGB)
+        {
+            color.r = target.r;
+            color.g = target.g;
+            color.b = target.b;
+        }
+        if (useAlpha)
+            color.a = target.a;
+    }
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
+    {
+        CrossFadeColor(Color(color.r, color.g, color.b, alpha), duration, ignoreTimeScale, true, false);
+    }
+
+    struct CrossFade
+    {
+        Color target;
+        float duration = 0.0f;
+        bool ignoreTimeScale = false;
+    };
+
     Color color = Color::White();
+    CrossFade lastCrossFade;
 };
 
 }  // namespace engine

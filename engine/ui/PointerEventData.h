@@ -4,6 +4,8 @@
 
 namespace engine
 {
+class GameObject;
+
 /// One pointer event of the UI: a finger or the mouse over a UI object.
 struct PointerEventData
 {
@@ -15,6 +17,9 @@ struct PointerEventData
     Vector2 delta{0.0f, 0.0f};
     /// Where the pointer went down, in screen pixels.
     Vector2 pressPosition{0.0f, 0.0f};
+    /// The object that receives the drag, or none; and whether a drag is under way.
+    GameObject* pointerDrag = nullptr;
+    bool dragging = false;
 };
 
 }  // namespace engine

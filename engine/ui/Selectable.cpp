@@ -1,33 +1,115 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
 namespace engine
 {
-namespace
+void Selectable::OnEnable()
 {
-Selectable* Explicit(const Navigation& navigation, const Ref<Selectable>& side)
-{
-    return navigation.mode == Navigation::Mode::Explicit ? side.Get() : nullptr;
-}
-}  // namespace
-
-Selectable* Selectable::FindSelectableOnLeft() const
-{
-    return Explicit(navigation, navigation.selectOnLeft);
+    EventSystem* system = EventSystem::current();
+    hasSelection = system && system->GetCurrentSelectedGameObject() == GetGameObject();
+    EvaluateAndTransitionToSelectionState(true);
 }
 
-Selectable* Selectable::FindSelectableOnRight() const
+void Selectable::OnDisable()
 {
-    return Explicit(navigation, navigation.selectOnRight);
+    isPointerDown = false;
+    hasSelection = false;
+    EvaluateAndTransitionToSelectionState(true);
+}
+
+void Selectable::SetInteractable(bool value)
+{
+    if (interactable == value)
+        return;
+    // The selection stays where it is: a control made uninteractable while selected shows as disabled.
+    interactable = value;
+    EvaluateAndTransitionToSelectionState();
+}
+
+void Selectable::Select()
+{
+    if (EventSystem* system = EventSystem::current())
+        system->SetSelectedGameObject(GetGameObject());
+}
+
+void Selectable::OnSelect()
+{
+    hasSelection = true;
+    EvaluateAndTransitionToSelectionState();
+}
+
+void Selectable::OnDeselect()
+{
+    hasSelection = false;
+    EvaluateAndTransitionToSelectionState();
+}
+
+void Selectable::OnPointerDown()
+{
+    if (!interactable)
+        return;
+    isPointerDown = true;
+    EvaluateAndTransitionToSelectionState();
+}
+
+void Selectable::OnPointerUp()
+{
+    isPointerDown = false;
+    EvaluateAndTransitionToSelectionState();
 }
 
 Selectable* Selectable::FindSelectableOnUp() const
 {
-    return Explicit(navigation, navigation.selectOnUp);
+    return Target(navigation.selectOnUp);
 }
 
 Selectable* Selectable::FindSelectableOnDown() const
 {
-    return Explicit(navigation, navigation.selectOnDown);
+    return Target(navigation.selectOnDown);
+}
+
+Selectable* Selectable::FindSelectableOnLeft() const
+{
+    return Target(navigation.selectOnLeft);
+}
+
+Selectable* Selectable::FindSelectableOnRight() const
+{
+    return Target(navigation.selectOnRight);
+}
+
+Selectable* Selectable::Target(const Ref<Selectable>& target) const
+{
+    if (navigation.mode != Navigation::Mode::Explicit)
+        return nullptr;
+    return target.Get();
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool /*instant*/)
+{
+    currentSelectionState = state;
+}
+
+void Selectable::EvaluateAndTransitionToSelectionState(bool instant)
+{
+    const SelectionState state = ComputeSelectionState();
+    if (state == currentSelectionState && !instant)
+        return;
+    DoStateTransition(state, instant);
+    currentSelectionState = state;
+}
+
+Selectable::SelectionState Selectable::ComputeSelectionState() const
+{
+    if (!interactable)
+        return SelectionState::Disabled;
+    if (isPointerDown)
+        return SelectionState::Pressed;
+    if (hasSelection)
+        return SelectionState::Highlighted;
+    return SelectionState::Normal;
 }
 
 }  // namespace engine

@@ -1,24 +1,48 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/event/Event.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine
 {
-/// A UI slider. Nothing is drawn headless; the value is what the game set, for tests to read.
-class Slider final : public Component
+/// A UI slider between `minValue` and `maxValue`. Headless, whoever plays the player sets the value
+/// (`SetValue`) or drags it (`OnDrag`, which the stand-in counts).
+class Slider : public Selectable
 {
 public:
+    float GetValue() const { return value; }
+    /// Clamped into the range (rounded when `wholeNumbers`); raises `onValueChanged` when it changes.
+    void SetValue(float newValue);
+    void SetValueWithoutNotify(float newValue);
+    /// 0 at `minValue`, 1 at `maxValue`; 0 for an empty range.
+    float GetNormalizedValue() const;
+    void SetNormalizedValue(float normalized);
+
+    /// The pointer drags the handle: the stand-in counts the drags it accepted.
+    virtual void OnDrag(PointerEventData& eventData);
+    int GetDragCount() const { return dragCount; }
+
     template <class V>
     void Fields(V& v)
     {
+        Selectable::Fields(v);
         v("minValue", minValue);
         v("maxValue", maxValue);
+        v("wholeNumbers", wholeNumbers);
         v("value", value);
     }
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
+    bool wholeNumbers = false;
     float value = 0.0f;
+    Event<float> onValueChanged;
+
+private:
+    float Clamped(float v) const;
+
+    int dragCount = 0;
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine
 {
@@ -23,12 +25,18 @@ void PressButtonOn(GameObject* target)
 {
     if (Button* button = target->GetComponent<Button>())
         button->Press();
+    else if (Toggle* toggle = target->GetComponent<Toggle>())
+        toggle->Press();
+    else if (Dropdown* dropdown = target->GetComponent<Dropdown>())
+        dropdown->Show();
 }
 }  // namespace
 
 void StandaloneInputModule::Process()
 {
     (void)kResetHook;
+    if (const MoveDirection direction = GetMoveDirection(); direction != MoveDirection::None)
+        SendMove(direction);
     if (IsSubmitPressed())
         SendSubmit();
     if (IsCancelPressed())
@@ -52,7 +60,40 @@ bool StandaloneInputModule::SendCancel()
     GameObject* target = SelectedObject();
     if (!target)
         return false;
+    // A cancel on an open list closes it first, as the platform's dropdown does.
+    if (Dropdown* dropdown = target->GetComponent<Dropdown>())
+        dropdown->Hide();
     onCancel.Raise(target);
+    return true;
+}
+
+bool StandaloneInputModule::SendMove(MoveDirection direction)
+{
+    GameObject* target = SelectedObject();
+    Selectable* control = target ? target->GetComponent<Selectable>() : nullptr;
+    if (!control)
+        return false;
+    Selectable* next = nullptr;
+    switch (direction)
+    {
+        case MoveDirection::Left:
+            next = control->FindSelectableOnLeft();
+            break;
+        case MoveDirection::Up:
+            next = control->FindSelectableOnUp();
+            break;
+        case MoveDirection::Right:
+            next = control->FindSelectableOnRight();
+            break;
+        case MoveDirection::Down:
+            next = control->FindSelectableOnDown();
+            break;
+        case MoveDirection::None:
+            break;
+    }
+    if (!next || !next->IsActiveAndEnabled() || !next->IsInteractable())
+        return false;
+    next->Select();
     return true;
 }
 
@@ -73,6 +114,19 @@ bool StandaloneInputModule::IsSubmitPressed() const
 bool StandaloneInputModule::IsCancelPressed() const
 {
     return Input::GetButtonDown("Cancel");
+}
+
+StandaloneInputModule::MoveDirection StandaloneInputModule::GetMoveDirection() const
+{
+    if (Input::GetKeyDown(KeyCode::UpArrow))
+        return MoveDirection::Up;
+    if (Input::GetKeyDown(KeyCode::DownArrow))
+        return MoveDirection::Down;
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        return MoveDirection::Left;
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        return MoveDirection::Right;
+    return MoveDirection::None;
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ class GameObject;
 /// The UI input module for pads, keyboards, mice and touch. Each frame, a press of the submit input
 /// sends a submit to the selected object and a press of the cancel input sends a cancel to it. Pointer
 /// releases arrive from outside (`DeliverClick`), since the engine has no UI hit testing of its own.
-/// A submit or click on an object with a `Button` presses it.
+/// A submit or click on an object with a `Button` presses it. A navigation press moves the selection
+/// along the selected control's navigation targets.
 class StandaloneInputModule : public BaseInputModule
 {
 public:
@@ -20,12 +21,23 @@ public:
         Touch,
     };
 
+    enum class MoveDirection
+    {
+        Left,
+        Up,
+        Right,
+        Down,
+        None,
+    };
+
     void Process() override;
 
     /// Sends a submit to the event system's selected object; false when nothing is selected.
     bool SendSubmit();
     /// Sends a cancel to the selected object (`onCancel`); false when nothing is selected.
     bool SendCancel();
+    /// Moves the selection along the selected control's navigation; false when it did not move.
+    bool SendMove(MoveDirection direction);
     /// A pointer of that kind was released over `target`: the click goes to it; false for none.
     bool DeliverClick(GameObject* target, PointerKind kind);
 
@@ -37,6 +49,8 @@ protected:
     /// buttons here).
     virtual bool IsSubmitPressed() const;
     virtual bool IsCancelPressed() const;
+    /// The navigation pressed this frame (the arrow keys here).
+    virtual MoveDirection GetMoveDirection() const;
     /// Called just before a submit is sent to `target`.
     virtual void OnSubmitting(GameObject* /*target*/) {}
     /// Called just before a pointer click is delivered to `target`.

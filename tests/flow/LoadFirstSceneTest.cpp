@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
-#include "engine/platform/NativeDialogs.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "engine/render/HighlightingShaders.h"
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/time/Time.h"
@@ -261,14 +261,16 @@ TEST_F(LoadFirstSceneTest, MissingTextsOnAndroidSendThePlayerToTheStoreAndQuit)
     Step();
     EXPECT_TRUE(log.Contains(Level::Message, "Failed to load Localisation - Probably missing .obb file"))
         << log.Describe();
-    ASSERT_EQ(engine::NativeDialogs::GetShown().size(), 1u);
-    const auto& dialog = engine::NativeDialogs::GetShown().front();
-    EXPECT_EQ(dialog.title, "Missing data");
-    EXPECT_EQ(dialog.message, "Please download the game again.");
-    EXPECT_EQ(dialog.negativeButton, "OK");
+    // The alert is built on Android's UI thread.
+    engine::AndroidRuntime::RunUiThreadQueue();
+    const auto shown = engine::AndroidRuntime::GetShownDialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().title, "Missing data");
+    EXPECT_EQ(shown.front().message, "Please download the game again.");
+    EXPECT_EQ(shown.front().negative, std::optional<std::string>("OK"));
     EXPECT_FALSE(engine::Application::IsQuitRequested());
 
-    engine::NativeDialogs::Answer(0, engine::NativeDialogs::Response::Cancelled);
+    engine::AndroidRuntime::CancelDialog(0);
     Step();
     EXPECT_EQ(engine::Application::GetOpenedURLs(), std::vector<std::string>{LoadFirstScene::STORE_PAGE_URL});
     EXPECT_TRUE(engine::Application::IsQuitRequested());

@@ -1,14 +1,27 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioManager.h"
+#include "characters/Character.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/event/Subscription.h"
+#include "engine/platform/DebugPanel.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/FlowTypes.h"
+#include "flow/PlayerSaveData.h"
+#include "flow/Progression.h"
+#include "input/InputManager.h"
 #include "platform/DebugOptions.h"
+#include "rendering/effects/PostProcessingEffect.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/UIRectAvoidSafeArea.h"
 
 using holms::DebugOptions;
 
@@ -66,4 +79,133 @@ TEST_F(DebugOptionsTest, WithoutAPauseTimeOutTheSwitchStaysOff)
     EXPECT_FALSE(options.DemoTimeoutEnabled());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("DemoTimeoutEnabled"));
     EXPECT_TRUE(heard.empty());
+}
+
+namespace
+{
+class DebugOptionsWorldTest : public ContentFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentFolderTest::SetUp();
+        for (const char* name :
+             {"MusicVolume", "SfxVolume", "MasterVolume", "EQBoostLowRange", "EQDuckHighRange"})
+            mixer->AddExposedParameter(name, 0.0f);
+        engine::GameObject* object = engine::GameObject::Create("Audio");
+        object->SetActive(false);
+        audio = object->AddComponent<holms::AudioManager>();
+        audio->mainMixer.Reset(mixer.get());
+        object->SetActive(true);
+    }
+
+    std::unique_ptr<engine::AudioMixer> mixer = std::make_unique<engine::AudioMixer>();
+    holms::AudioManager* audio = nullptr;
+};
+}  // namespace
+
+TEST_F(DebugOptionsWorldTest, MuteButtonsZeroTheVolumeAndTellThePanel)
+{
+    DebugOptions& options = DebugOptions::Current();
+    std::vector<std::string> changed;
+    engine::Subscription listening = options.PropertyChanged.Subscribe(
+        [&](DebugOptions* source, const std::string& name)
+        {
+            EXPECT_EQ(source, &options);
+            changed.push_back(
+                name + "=" +
+                std::to_string(name == "SFXVolume" ? options.SFXVolume() : options.MusicVolume()));
+        });
+    options.SFXVolume(0.5f);
+    EXPECT_FLOAT_EQ(options.SFXVolume(), 0.5f);
+    options.MuteSFX();
+    options.MuteMusic();
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].substr(0, 10), "SFXVolume=");
+    EXPECT_NEAR(options.SFXVolume(), 0.0f, 1e-3f) << "the panel reads 0 at once";
+    EXPECT_NEAR(options.MusicVolume(), 0.0f, 1e-3f);
+}
+
+TEST_F(DebugOptionsWorldTest, SwitchesWriteTheirOwners)
+{
+    DebugOptions& options = DebugOptions::Current();
+    options.ShowJoystick(false);
+    EXPECT_FALSE(holms::Progression::activePlayerData().gamePreferences.TouchUIVisible());
+    options.EnableSpeed_HACKS(true);
+    EXPECT_TRUE(holms::InputManager::EnableSpeedHacks());
+    options.EnableSpeed_HACKS(false);
+    options.CharacterIKEnabled(false);
+    EXPECT_FALSE(holms::Character::GetIKEnabled());
+    options.CharacterIKEnabled(true);
+}
+
+TEST_F(DebugOptionsWorldTest, ResettingProgressKeepsThePreferences)
+{
+    holms::PlayerSaveData& data = holms::Progression::activePlayerData();
+    data.gameProgression.HighestLevelCompleted(4);
+    data.gamePreferences.MusicVolume(0.25f);
+    DebugOptions::Current().ClearAndResetProgress();
+    EXPECT_EQ(data.gameProgression.HighestLevelCompleted(), 0);
+    EXPECT_FLOAT_EQ(data.gamePreferences.MusicVolume(), 0.25f);
+}
+
+TEST_F(DebugOptionsWorldTest, LevelJumpsHideThePanelFirst)
+{
+    EXPECT_EQ(DebugOptions::LevelJumps().size(), 33u);
+    engine::test::LogCapture log;
+    EXPECT_TRUE(DebugOptions::Current().JumpToLevel("Holm_Lounge_G_Couch_3"));
+    EXPECT_EQ(engine::DebugPanel::GetHideCount(), 1);
+    EXPECT_FALSE(DebugOptions::Current().JumpToLevel("Holm_Nowhere"));
+    EXPECT_EQ(engine::DebugPanel::GetHideCount(), 1);
+}
+
+TEST_F(DebugOptionsWorldTest, AReleaseBuildCannotOpenTheDebugPanel)
+{
+    struct Case
+    {
+        bool debugBuild;
+        bool editor;
+        bool opens;
+    };
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.debugBuild);
+        engine::Application::SetIsDebugBuild(c.debugBuild);
+        engine::Application::SetIsEditor(c.editor);
+        engine::test::LogCapture log;
+        EXPECT_EQ(engine::DebugPanel::Show(), c.opens);
+        EXPECT_EQ(engine::DebugPanel::IsShowing(), c.opens);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning,
+                               "The debug options panel is not available in a release build"),
+                  !c.opens);
+        engine::DebugPanel::Hide();
+    }
+}
+
+TEST_F(DebugOptionsWorldTest, TheSafeAreaOverlayIsMadeOnDemand)
+{
+    DebugOptions& options = DebugOptions::Current();
+    EXPECT_FLOAT_EQ(options.SafeArea(), 0.9f) << "before the overlay exists";
+    options.SafeArea(0.8f);
+    ASSERT_TRUE(holms::DebugSafeArea::IsInitialised());
+    EXPECT_FLOAT_EQ(options.SafeArea(), 0.8f);
+    options.ShowSafeArea();
+    EXPECT_EQ(engine::FindObjectsOfType<holms::DebugSafeArea>().size(), 1u);
+}
+
+TEST_F(DebugOptionsWorldTest, EffectBitsWriteTheMaskAndTellThePanel)
+{
+    DebugOptions& options = DebugOptions::Current();
+    options.PostProcessingSettings(holms::PostProcessingEnum::MAX_COUNT);
+    std::vector<std::string> changed;
+    engine::Subscription listening = options.PropertyChanged.Subscribe(
+        [&](DebugOptions*, const std::string& name) { changed.push_back(name); });
+    EXPECT_TRUE(options.ToggleStencil());
+    options.ToggleStencil(false);
+    EXPECT_EQ(holms::PostProcessingEffect::GetEffectsEnabledMask(),
+              holms::PostProcessingEnum::STACK_POSTFX_HIGHLIGHT);
+    EXPECT_FALSE(options.ToggleStencil());
+    EXPECT_TRUE(options.ToggleHighlights());
+    EXPECT_EQ(changed, (std::vector<std::string>{"PostProcessingSettings"}));
 }

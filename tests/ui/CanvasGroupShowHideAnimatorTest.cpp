@@ -134,21 +134,30 @@ TEST_F(PanelTest, AFadeWithoutDurationCompletesInsideTheCall)
     EXPECT_TRUE(panel->IsShowing());
 }
 
-TEST_F(PanelTest, SnapsStopARunningFade)
+TEST_F(PanelTest, SnapsLeaveARunningFadeToFinish)
 {
     CanvasGroupShowHideAnimator* panel = MakePanel("P");
     panel->Show(Note("shown"));
     Step(3);
     panel->SnapHide();
     EXPECT_EQ(events, (Events{"P.PreWillShow", "P.WillShow", "P.WillHide", "P.DidHide"}));
+    EXPECT_EQ(Alpha(panel), 0.0f);
+    EXPECT_TRUE(panel->IsTransitioning()) << "the snap does not stop the show";
     Step(30);
-    EXPECT_EQ(events.size(), 4u) << "the stopped show never completes";
-    EXPECT_TRUE(panel->IsHiddenAndUninteractable()) << "and does not bring the panel back";
-
-    panel->SnapShow();
+    EXPECT_EQ(events.back(), "shown") << "the show goes on and completes";
     EXPECT_TRUE(panel->IsShowing());
     EXPECT_EQ(Alpha(panel), 1.0f);
-    EXPECT_EQ(events.size(), 4u) << "a snap show raises nothing";
+
+    events.clear();
+    panel->Hide(Note("hidden"));
+    Step(3);
+    panel->SnapShow();
+    EXPECT_EQ(events, (Events{"P.WillHide"})) << "a snap show raises nothing";
+    EXPECT_EQ(Alpha(panel), 1.0f);
+    EXPECT_TRUE(panel->IsShowing());
+    Step(30);
+    EXPECT_EQ(events.back(), "hidden") << "the hide fade ends with its own target and flags";
+    EXPECT_TRUE(panel->IsHiddenAndUninteractable());
 }
 
 TEST_F(PanelTest, OutsidePlayShowAndHideSnapAndSayWhatTheySkip)
@@ -246,27 +255,35 @@ TEST_F(CanvasManagerTest, ShowingTheShownPanelRunsItsShowAgain)
     EXPECT_EQ(events.back(), "A.DidShow");
 }
 
-TEST_F(CanvasManagerTest, HideAllAlsoHidesAPanelStillFadingIn)
+TEST_F(CanvasManagerTest, HideAllLetsAPanelStillFadingInFinishShowing)
 {
     manager->ShowPanel(b);
     Step(5);
     events.clear();
     manager->HideAll();
-    EXPECT_EQ(events, (Events{"B.WillHide"})) << "A is already on its way out";
+    EXPECT_TRUE(events.empty()) << "A is already on its way out and B is not showing yet";
     Step(25);
     EXPECT_TRUE(a->IsHiddenAndUninteractable());
-    EXPECT_TRUE(b->IsHiddenAndUninteractable()) << "it does not finish showing";
+    EXPECT_TRUE(b->IsShowing()) << "B finishes showing";
+    EXPECT_EQ(manager->GetSelectedIndex(), 1);
+    manager->HideAll();
+    Step(25);
+    EXPECT_TRUE(b->IsHiddenAndUninteractable());
     EXPECT_EQ(manager->GetSelectedIndex(), -1);
 }
 
-TEST_F(CanvasManagerTest, SnapHideAllHidesShowingAndFadingPanelsAtOnce)
+TEST_F(CanvasManagerTest, SnapHideAllHidesOnlyShowingPanels)
 {
-    manager->ShowPanel(b);
-    Step(5);
     manager->SnapHideAll();
     EXPECT_TRUE(a->IsHiddenAndUninteractable());
-    EXPECT_TRUE(b->IsHiddenAndUninteractable());
+    manager->ShowPanel(b);
+    Step(5);
+    events.clear();
+    manager->SnapHideAll();
+    EXPECT_TRUE(events.empty()) << "B is fading in, not showing";
     Step(25);
+    EXPECT_TRUE(b->IsShowing());
+    manager->SnapHideAll();
     EXPECT_TRUE(b->IsHiddenAndUninteractable());
     EXPECT_FALSE(manager->IsShowing());
 }
