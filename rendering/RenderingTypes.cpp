@@ -1,6 +1,7 @@
 #include "rendering/RenderingTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ColorGradingEffect.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/HighlightingRenderer.h"
@@ -46,6 +47,7 @@ namespace holms
 void RegisterRenderingTypes()
 {
     REGISTER_COMPONENT(ResolutionManager);
+    REGISTER_COMPONENT(engine::Camera);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(StencilSystem::StencilSystemRenderer);
