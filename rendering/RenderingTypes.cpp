@@ -1,6 +1,7 @@
 #include "rendering/RenderingTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/DevicePerformanceRating.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGradingEffect.h"
 #include "engine/render/Highlighter.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
+#include "rendering/GraphicsQualityManager.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -23,6 +25,7 @@
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
 #include "rendering/SkyboxController.h"
+#include "rendering/ToonPlanarReflection.h"
 #include "rendering/VertexDataCache.h"
 #include "rendering/VertexPaintColourGroup.h"
 #include "rendering/VertexPaintController.h"
@@ -87,6 +90,9 @@ void RegisterRenderingTypes()
     REGISTER_DATA_ASSET(VertexPaintColourGroup);
     REGISTER_DATA_ASSET(VertexPaintLayerStackSerialized);
     REGISTER_DATA_ASSET(SceneLightingSettings);
+    REGISTER_COMPONENT(GraphicsQualityManager);
+    REGISTER_COMPONENT(ToonPlanarReflection);
+    REGISTER_COMPONENT(engine::DevicePerformanceRating);
 }
 
 }  // namespace holms
