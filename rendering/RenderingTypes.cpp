@@ -13,8 +13,11 @@
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rendering/DontVertexPaintObject.h"
+#include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
+#include "rendering/MeshRendererQualitySwitching.h"
+#include "rendering/PerformanceLight.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -93,6 +96,9 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(GraphicsQualityManager);
     REGISTER_COMPONENT(ToonPlanarReflection);
     REGISTER_COMPONENT(engine::DevicePerformanceRating);
+    REGISTER_COMPONENT(EnableSceneObjectsOnGraphicsQuality);
+    REGISTER_COMPONENT(MeshRendererQualitySwitching);
+    REGISTER_COMPONENT(PerformanceLight);
 }
 
 }  // namespace holms
