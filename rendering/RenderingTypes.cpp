@@ -36,6 +36,7 @@
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
+#include "rendering/effects/ChangeColorGradeDepthCurve.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
 #include "rendering/effects/PostProcessingEffect.h"
@@ -99,6 +100,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(EnableSceneObjectsOnGraphicsQuality);
     REGISTER_COMPONENT(MeshRendererQualitySwitching);
     REGISTER_COMPONENT(PerformanceLight);
+    REGISTER_COMPONENT(ChangeColorGradeDepthCurve);
 }
 
 }  // namespace holms
