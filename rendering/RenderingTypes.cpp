@@ -19,6 +19,7 @@
 #include "rendering/MeshRendererQualitySwitching.h"
 #include "rendering/PerformanceLight.h"
 #include "rendering/PropertyBlockController.h"
+#include "rendering/RenderTextureUpdateResolution.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
 #include "rendering/RendererMaterialPropertyData.h"
@@ -101,6 +102,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(MeshRendererQualitySwitching);
     REGISTER_COMPONENT(PerformanceLight);
     REGISTER_COMPONENT(ChangeColorGradeDepthCurve);
+    REGISTER_COMPONENT(RenderTextureUpdateResolution);
 }
 
 }  // namespace holms
