@@ -12,6 +12,7 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/ClippableObject.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
@@ -103,6 +104,7 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(PerformanceLight);
     REGISTER_COMPONENT(ChangeColorGradeDepthCurve);
     REGISTER_COMPONENT(RenderTextureUpdateResolution);
+    REGISTER_COMPONENT(ClippableObject);
 }
 
 }  // namespace holms
