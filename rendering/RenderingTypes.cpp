@@ -12,6 +12,7 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/ChildRendererMaterials.h"
 #include "rendering/ClippableObject.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
@@ -105,6 +106,11 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(ChangeColorGradeDepthCurve);
     REGISTER_COMPONENT(RenderTextureUpdateResolution);
     REGISTER_COMPONENT(ClippableObject);
+    REGISTER_COMPONENT(ChildMaterialBlockProperties);
+    REGISTER_COMPONENT(LerpChildRendererMaterials);
+    REGISTER_COMPONENT(MultiObjectColourer);
+    REGISTER_COMPONENT(ChildRendererNamedColours);
+    REGISTER_COMPONENT(SetAllChildMaterials);
 }
 
 }  // namespace holms
