@@ -18,7 +18,9 @@
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
+#include "rendering/MaterialColourFade.h"
 #include "rendering/MeshRendererQualitySwitching.h"
+#include "rendering/PaintBucketColourProvider.h"
 #include "rendering/PerformanceLight.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RenderTextureUpdateResolution.h"
@@ -31,6 +33,7 @@
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
 #include "rendering/SkyboxController.h"
+#include "rendering/TileMaterial.h"
 #include "rendering/ToonPlanarReflection.h"
 #include "rendering/VertexDataCache.h"
 #include "rendering/VertexPaintColourGroup.h"
@@ -111,6 +114,9 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(MultiObjectColourer);
     REGISTER_COMPONENT(ChildRendererNamedColours);
     REGISTER_COMPONENT(SetAllChildMaterials);
+    REGISTER_COMPONENT(PaintBucketColourProvider);
+    REGISTER_COMPONENT(MaterialColourFade);
+    REGISTER_COMPONENT(TileMaterial);
 }
 
 }  // namespace holms
