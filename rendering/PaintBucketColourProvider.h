@@ -6,11 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "rendering/MaterialBlockProperty.h"
+#include "rendering/RendererMaterialProperties.h"
 
 namespace holms
 {
-class RendererMaterialProperties;
-
 /// A paint bucket's colour, pushed into the colour properties of the listed renderers' own properties.
 class PaintBucketColourProvider : public engine::Behaviour
 {

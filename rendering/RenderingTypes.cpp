@@ -18,9 +18,11 @@
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
+#include "rendering/InertMaterialComponents.h"
 #include "rendering/MaterialColourFade.h"
 #include "rendering/MeshRendererQualitySwitching.h"
 #include "rendering/PaintBucketColourProvider.h"
+#include "rendering/PaintBucketSplashColours.h"
 #include "rendering/PerformanceLight.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RenderTextureUpdateResolution.h"
@@ -117,6 +119,10 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(PaintBucketColourProvider);
     REGISTER_COMPONENT(MaterialColourFade);
     REGISTER_COMPONENT(TileMaterial);
+    REGISTER_COMPONENT(PaintBucketSplashColours);
+    REGISTER_COMPONENT(TextureScale);
+    REGISTER_COMPONENT(IncrementRenderQueue);
+    REGISTER_COMPONENT(ColorGroupArray);
 }
 
 }  // namespace holms

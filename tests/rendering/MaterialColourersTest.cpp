@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "rendering/MaterialColourFade.h"
 #include "rendering/PaintBucketColourProvider.h"
+#include "rendering/PaintBucketSplashColours.h"
 #include "rendering/RendererMaterialProperties.h"
 #include "rendering/TileMaterial.h"
 #include "tests/support/EngineTest.h"
@@ -58,6 +60,22 @@ TEST_F(MaterialColourersTest, APaintBucketColoursOnlyColourPropertiesWithItsKeys
     EXPECT_EQ((*bare)["_Other"].colour(), Color::Blue());
     EXPECT_EQ(bucket->colorsToSet[0].type, MaterialBlockProperty::Type::Colour);
     EXPECT_EQ(bucket->colorsToSet[0].colour(), Color::Red());
+}
+
+TEST_F(MaterialColourersTest, ASplashKeepsItsParticlesAlphaAndColoursItsRenderers)
+{
+    RendererMaterialProperties* puddle =
+        MakeProperties("Puddle", {MaterialBlockProperty("_Paint", Color::White())});
+    auto* particles = GameObject::Create("Splash")->AddComponent<engine::ParticleSystem>();
+    particles->main.startColor = engine::Color32(10, 20, 30, 102);
+    auto* splash = GameObject::Create("Bucket")->AddComponent<PaintBucketSplashColours>();
+    splash->particles = {particles, nullptr};
+    splash->renderersToUpdate = {puddle};
+    splash->colorsToSet = {MaterialBlockProperty("_Paint", Color::Black())};
+    splash->colour(Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(particles->main.startColor, engine::Color32(0, 0, 255, 102)) << "the alpha of 0.4 is kept";
+    EXPECT_EQ((*puddle)["_Paint"].colour(), Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(splash->colour(), Color(0.0f, 0.0f, 1.0f, 1.0f));
 }
 
 TEST_F(MaterialColourersTest, AColourFadeWritesOnlyWhenItsAlphaChangesAndRestoresWhenDisabled)
