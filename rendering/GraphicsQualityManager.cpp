@@ -287,56 +287,36 @@ FixedResScaling GraphicsQualityManager::GetDefaultResolutionScaling()
 
 void GraphicsQualityManager::SetShadowLevel(ShadowLevel value)
 {
-    if (static_cast<int32_t>(value) == settings.shadowLevel)
-        return;
-    settings.shadowLevel = static_cast<int32_t>(value);
-    ApplyShadows(settings.shadowLevel);
-    Changed();
+    SetOverride(settings.shadowLevel, static_cast<int32_t>(value), &GraphicsQualityManager::ApplyShadows);
 }
 
 void GraphicsQualityManager::SetAntiAliasing(AntiAliasing value)
 {
-    if (static_cast<int32_t>(value) == settings.antiAliasing)
-        return;
-    settings.antiAliasing = static_cast<int32_t>(value);
-    ApplyAntiAliasing(settings.antiAliasing);
-    Changed();
+    SetOverride(settings.antiAliasing, static_cast<int32_t>(value),
+                &GraphicsQualityManager::ApplyAntiAliasing);
 }
 
 void GraphicsQualityManager::SetAnisotropicFiltering(AnisotropicFilteringQuality value)
 {
-    if (static_cast<int32_t>(value) == settings.anisotropicFiltering)
-        return;
-    settings.anisotropicFiltering = static_cast<int32_t>(value);
-    ApplyAnisotropicFiltering(settings.anisotropicFiltering);
-    Changed();
+    SetOverride(settings.anisotropicFiltering, static_cast<int32_t>(value),
+                &GraphicsQualityManager::ApplyAnisotropicFiltering);
 }
 
 void GraphicsQualityManager::SetFrameLimitingOption(FrameLimitingOption value)
 {
-    if (static_cast<int32_t>(value) == settings.frameLimitingOption)
-        return;
-    settings.frameLimitingOption = static_cast<int32_t>(value);
-    ApplyFrameLimit(settings.frameLimitingOption);
-    Changed();
+    SetOverride(settings.frameLimitingOption, static_cast<int32_t>(value),
+                &GraphicsQualityManager::ApplyFrameLimit);
 }
 
 void GraphicsQualityManager::SetReflections(ReflectionQuality value)
 {
-    if (static_cast<int32_t>(value) == settings.reflections)
-        return;
-    settings.reflections = static_cast<int32_t>(value);
-    ApplyReflections(settings.reflections);
-    Changed();
+    SetOverride(settings.reflections, static_cast<int32_t>(value), &GraphicsQualityManager::ApplyReflections);
 }
 
 void GraphicsQualityManager::SetScreenResolutionScaling(FixedResScaling value)
 {
-    if (static_cast<int32_t>(value) == settings.resolutionScaling)
-        return;
-    settings.resolutionScaling = static_cast<int32_t>(value);
-    ApplyResolution(settings.resolutionScaling);
-    Changed();
+    SetOverride(settings.resolutionScaling, static_cast<int32_t>(value),
+                &GraphicsQualityManager::ApplyResolution);
 }
 
 void GraphicsQualityManager::SetShadowsEnabled(bool value)
@@ -532,6 +512,16 @@ void GraphicsQualityManager::OnLoadSceneStarted()
     _hasPassedPreloaderScene = true;
     ApplyAntiAliasing(settings.antiAliasing);
     loadSceneStarted = {};
+}
+
+void GraphicsQualityManager::SetOverride(int32_t& stored, int32_t value,
+                                         void (GraphicsQualityManager::*apply)(int))
+{
+    if (value == stored)
+        return;
+    stored = value;
+    (this->*apply)(value);
+    Changed();
 }
 
 void GraphicsQualityManager::Changed()

@@ -202,6 +202,8 @@ private:
     void LoadSettings();
     void OnStateChanged(GameStateManager::State state);
     void OnLoadSceneStarted();
+    /// Nothing when equal to the stored override; else stores it, applies it, saves and raises the event.
+    void SetOverride(int32_t& stored, int32_t value, void (GraphicsQualityManager::*apply)(int));
     /// Saves and raises the change event.
     void Changed();
     bool HasOptimisation(PlatformSettings::OptimisationSettings flag) const;
