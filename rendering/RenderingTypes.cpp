@@ -19,6 +19,8 @@
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
 #include "rendering/InertMaterialComponents.h"
+#include "rendering/LightFlicker.h"
+#include "rendering/LightningFlicker.h"
 #include "rendering/MaterialColourFade.h"
 #include "rendering/MeshRendererQualitySwitching.h"
 #include "rendering/PaintBucketColourProvider.h"
@@ -123,6 +125,8 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(TextureScale);
     REGISTER_COMPONENT(IncrementRenderQueue);
     REGISTER_COMPONENT(ColorGroupArray);
+    REGISTER_COMPONENT(LightFlicker);
+    REGISTER_COMPONENT(LightningFlicker);
 }
 
 }  // namespace holms
