@@ -16,7 +16,6 @@
 #include "rendering/ClippableObject.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
-#include "rendering/EpicColourTinter.h"
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
 #include "rendering/InertMaterialComponents.h"
@@ -128,7 +127,6 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(ColorGroupArray);
     REGISTER_COMPONENT(LightFlicker);
     REGISTER_COMPONENT(LightningFlicker);
-    REGISTER_COMPONENT(EpicColourTinter);
 }
 
 }  // namespace holms

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/curve/Gradient.h"
-#include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Renderer.h"
 
@@ -33,10 +31,6 @@ public:
     }
 
     bool useWorldSpace = true;
-    /// The line's colours from start to end, as the game last set them.
-    Color startColor = Color::White();
-    Color endColor = Color::White();
-    Gradient colorGradient;
 
 private:
     std::vector<Vector3> positions;

@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "rendering/EpicColourTinter.h"
 #include "rendering/MaterialColourFade.h"
 #include "rendering/PaintBucketColourProvider.h"
 #include "rendering/PaintBucketSplashColours.h"
@@ -125,21 +123,6 @@ TEST_F(MaterialColourersTest, TilingFollowsTheWorldScale)
     const engine::Vector2 scale = brick.GetTextureScale(engine::Shader::PropertyToID("_MainTex"));
     EXPECT_NEAR(scale.x, 2.001f, 1e-5f);
     EXPECT_NEAR(scale.y, 1.0005f, 1e-5f);
-}
-
-TEST_F(MaterialColourersTest, TheTinterGivesItsLinesOneFixedColour)
-{
-    auto* line = GameObject::Create("Rope")->AddComponent<engine::LineRenderer>();
-    auto* tinter = GameObject::Create("Tinter")->AddComponent<EpicColourTinter>();
-    tinter->lineRenderers = {line, nullptr};
-    const Color gold(1.0f, 0.8f, 0.1f, 0.5f);
-    EpicColourTinterUtils::SafeSetColour(tinter, gold);
-    EpicColourTinterUtils::SafeSetColour(nullptr, Color::Red());
-    EXPECT_EQ(line->startColor, gold);
-    EXPECT_EQ(line->endColor, gold);
-    EXPECT_EQ(line->colorGradient.mode, engine::GradientMode::Fixed);
-    EXPECT_EQ(line->colorGradient.Evaluate(0.0f), gold);
-    EXPECT_EQ(line->colorGradient.Evaluate(0.7f), gold);
 }
 
 }  // namespace
