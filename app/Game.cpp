@@ -28,6 +28,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "flow/Progression.h"
 #include "rendering/RenderFrameDigest.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -222,6 +223,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         report.rootObjects +=
             static_cast<int>(engine::SceneManager::GetSceneAt(i).GetRootGameObjects().size());
 
+    // A save still waiting for its two-second spacing is written before the store is closed.
+    Progression::SavePendingChanges();
     // Like the engine on a phone, what the game changed in the store is written on the way out.
     if (engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();

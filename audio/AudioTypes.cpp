@@ -1,20 +1,40 @@
 #include "audio/AudioTypes.h"
 
+#include "audio/AudioListenerManager.h"
 #include "audio/AudioManager.h"
+#include "audio/BootAudio.h"
+#include "audio/ButtonSFX.h"
+#include "audio/CrossFadeAudioOnSceneChange.h"
 #include "audio/ForwardsBackwardsAudioVolumeControl.h"
+#include "audio/GadgetSFXPlayers.h"
 #include "audio/HolmMusicAndAmbience.h"
 #include "audio/HolmWithSnapshotMusicAndAmbience.h"
+#include "audio/IntroMusicAndAmbience.h"
+#include "audio/IntroSFXEventPlayer.h"
+#include "audio/LanternSFXPlayer.h"
 #include "audio/LowpassFilterOnPushback.h"
+#include "audio/ModifyPitch.h"
+#include "audio/OneShotSFXPlayers.h"
 #include "audio/OscilloscopeSFXPlayer.h"
+#include "audio/OutroMapMusicAndAmbience.h"
+#include "audio/OutroMusicAndAmbience.h"
 #include "audio/OutroStartSnapshotMusic.h"
+#include "audio/PanelSelectionSFX.h"
 #include "audio/PlayLoopingSoundWithManualAnimation.h"
+#include "audio/PlaySoundSFX.h"
+#include "audio/RadioHolmMusicAndAmbience.h"
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
+#include "camera/MimicTransform.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "interaction/Lantern.h"
+#include "interaction/LightPhobicControlArea.h"
 #include "stagetime/ManualAnimation.h"
+#include "stagetime/StageTimeAudioEventPlayer.h"
 
 namespace holms
 {
@@ -23,6 +43,9 @@ void RegisterAudioTypes()
     REGISTER_DATA_ASSET(engine::AudioMixer);
     REGISTER_DATA_ASSET(engine::PhysicMaterial);
     REGISTER_COMPONENT(AudioManager);
+    // The engine's listener, which the listener components switch and move.
+    engine::TypeRegistry::RegisterComponent<engine::AudioListener>("AudioListener");
+    REGISTER_COMPONENT(AudioListenerManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
     REGISTER_COMPONENT(ForwardsBackwardsAudioVolumeControl);
@@ -31,7 +54,34 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(PlayLoopingSoundWithManualAnimation);
     REGISTER_COMPONENT(HolmMusicAndAmbience);
     REGISTER_COMPONENT(HolmWithSnapshotMusicAndAmbience);
+    REGISTER_COMPONENT(RadioHolmMusicAndAmbience);
     REGISTER_COMPONENT(OutroStartSnapshotMusic);
+    REGISTER_COMPONENT(BootAudio);
+    REGISTER_COMPONENT(IntroMusicAndAmbience);
+    REGISTER_COMPONENT(IntroSFXEventPlayer);
+    REGISTER_COMPONENT(OutroMusicAndAmbience);
+    REGISTER_COMPONENT(OutroMapMusicAndAmbience);
+    REGISTER_COMPONENT(CrossFadeAudioOnSceneChange);
+    REGISTER_COMPONENT(PlaySoundSFX);
+    REGISTER_COMPONENT(ButtonSFX);
+    REGISTER_COMPONENT(BeaconSFXPlayer);
+    REGISTER_COMPONENT(CarOutroSFXPlayer);
+    REGISTER_COMPONENT(LanternForgeOutroSFXPlayer);
+    REGISTER_COMPONENT(LanternForgeSFXEventPlayer);
+    REGISTER_COMPONENT(MainframeSFXPlayer);
+    REGISTER_COMPONENT(DrawbridgeSFXPlayer);
+    REGISTER_COMPONENT(ConstellationOrbSFX);
+    REGISTER_COMPONENT(OutroMapSceneSFXPlayer);
+    REGISTER_COMPONENT(ModifyPitch);
+    REGISTER_COMPONENT(LanternSFXPlayer);
+    REGISTER_COMPONENT(PanelSelectionSFX);
+    REGISTER_COMPONENT(KeyboardSFXPlayer);
+    REGISTER_COMPONENT(LampSFXPlayer);
+    REGISTER_COMPONENT(WireSpark);
+    REGISTER_COMPONENT(ComputerSFXPlayer);
+    REGISTER_COMPONENT(SawSFXPlayer);
+    REGISTER_COMPONENT(HoseFinaleSFXPlayer);
+    REGISTER_COMPONENT(LightPhobicSFXPlayer);
 }
 
 }  // namespace holms

@@ -5,7 +5,6 @@
 #include "engine/audio/Playlist.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/text/Format.h"
 #include "flow/ActManager.h"
 #include "flow/GameLoadingScreen.h"
 #include "interaction/EndBeacon.h"
@@ -98,46 +97,11 @@ void HolmMusicAndAmbience::OnDestroy()
     }
 }
 
-void HolmMusicAndAmbience::CheckForIllegalCustomEvents()
+void HolmMusicAndAmbience::OnSoundGroupLoaded()
 {
-    if (!SoundBank::CustomEventExists(soundGroupLoadedEventName))
-    {
-        SoundBank::LogWarning(engine::Format(
-            "{0} waits for the soundGroupLoaded event '{1}', which the sound bank does not define", GetName(),
-            soundGroupLoadedEventName));
-    }
-}
-
-void HolmMusicAndAmbience::ReceiveEvent(const std::string& customEventName,
-                                        const engine::Vector3& /*originPoint*/)
-{
-    if (customEventName != soundGroupLoadedEventName)
-        return;
     _isSoundGroupLoaded = true;
     AssignPlaylists();
     FindAndPlayCorrectMusicAndAmbience();
-}
-
-bool HolmMusicAndAmbience::SubscribesToEvent(const std::string& customEventName)
-{
-    return customEventName == soundGroupLoadedEventName;
-}
-
-void HolmMusicAndAmbience::RegisterReceiver()
-{
-    audioEventGroups = {{soundGroupLoadedEventName}};
-    SoundBank::AddCustomEventReceiver(this, GetTransform());
-}
-
-void HolmMusicAndAmbience::UnregisterReceiver()
-{
-    SoundBank::RemoveCustomEventReceiver(this);
-    audioEventGroups.clear();
-}
-
-std::vector<engine::CustomEventToReceive> HolmMusicAndAmbience::GetAllEvents()
-{
-    return audioEventGroups;
 }
 
 const HolmMusicAndAmbience::HolmMusicSet* HolmMusicAndAmbience::GetWantedMusicSet()

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/ICustomEventReceiver.h"
-#include "engine/core/Behaviour.h"
+#include "audio/SoundGroupLoadedReceiver.h"
 #include "engine/event/Event.h"
 #include "flow/Act.h"
 
@@ -19,7 +18,7 @@ namespace holms
 ///
 /// Sets are compared by identity: the director keeps pointers into its own set tables, which content
 /// fills before play and nothing changes during it.
-class HolmMusicAndAmbience : public engine::Behaviour, public engine::ICustomEventReceiver
+class HolmMusicAndAmbience : public SoundGroupLoadedReceiver
 {
 public:
     struct HolmMusicSet
@@ -51,13 +50,6 @@ public:
     /// Variants override these and call the base.
     void Awake() override;
     void OnDestroy() override;
-
-    void CheckForIllegalCustomEvents() override;
-    void ReceiveEvent(const std::string& customEventName, const engine::Vector3& originPoint) override;
-    bool SubscribesToEvent(const std::string& customEventName) override;
-    void RegisterReceiver() override;
-    void UnregisterReceiver() override;
-    std::vector<engine::CustomEventToReceive> GetAllEvents() override;
 
     /// The sets for the present moment; null for none (silence on that controller).
     virtual const HolmMusicSet* GetWantedMusicSet();
@@ -109,8 +101,6 @@ public:
     static constexpr const char* AMBIENCE_PLAYLIST_CONTROLLER_NAME = "PlaylistControllerHolmAmbience";
     static constexpr const char* GLITCH_MUSIC_TRACK_NAME = "Glitch";
 
-    /// The sound content's custom event that says its groups and playlists exist.
-    std::string soundGroupLoadedEventName;
     std::vector<HolmMusicSet> musicSets;
     std::vector<HolmAmbienceSet> ambienceSets;
     /// Used while glitch time runs.
@@ -126,8 +116,6 @@ public:
     float musicFadeInTime = 0.0f;
     /// A new music track starts at the playing track's position; otherwise where it last stopped.
     bool syncMusicTimes = false;
-    /// Exists only while registered.
-    std::vector<engine::CustomEventToReceive> audioEventGroups;
 
     bool inGlitchTime = false;
     bool arePlaylistsAssigned = false;
@@ -136,6 +124,8 @@ public:
     const HolmAmbienceSet* currentAmbienceSet = nullptr;
 
 protected:
+    /// Assigns the playlists and plays the sets for the moment.
+    void OnSoundGroupLoaded() override;
     /// The act of the level's act manager (the first act without one).
     static Act CurrentAct();
 

@@ -7,16 +7,18 @@ namespace holms
 {
 namespace
 {
-bool SoundEffectsActive()
+/// Muting silences new sounds only: a stop, pause or fade sent while muted still reaches the group, so
+/// that a loop stopped during the mute stays stopped after it.
+bool SoundEffectsActive(SFXEventType action)
 {
     const AudioManager* manager = AudioManager::instance();
-    return manager && !manager->SFXMuted();
+    return manager && (action != SFXEventType::Play || !manager->SFXMuted());
 }
 }  // namespace
 
 void SFXGroupTrigger::Fire() const
 {
-    if (!SoundEffectsActive())
+    if (!SoundEffectsActive(action))
         return;
     switch (action)
     {
@@ -37,7 +39,7 @@ void SFXGroupTrigger::Fire() const
 
 void SFXGroupTrigger::FireWithTransform(engine::Transform* transform) const
 {
-    if (!SoundEffectsActive())
+    if (!SoundEffectsActive(action))
         return;
     switch (action)
     {

@@ -22,7 +22,7 @@ enum class SFXEventType : int32_t
 ENUM_NAMES(SFXEventType, Play, Pause, Stop, FadeOut)
 
 /// A sound group and what to do with it, set in the scene. Nothing happens while there is no audio
-/// manager or sound effects are muted.
+/// manager, and nothing plays while sound effects are muted.
 struct SFXGroupTrigger
 {
     /// On the group as a whole: plays it in 2D, or pauses, stops or fades out all its voices.

@@ -6,17 +6,20 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneQueries.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "flow/ContentBundleManager.h"
 #include "flow/DemoBuildData.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MemorySequenceData.h"
 #include "flow/SceneLoaderManager.h"
 #include "foundation/EventExtensions.h"
 #include "foundation/ListComparisons.h"
+#include "foundation/TaskRunner.h"
 
 namespace holms
 {
@@ -35,6 +38,7 @@ const int kResetHook = engine::Engine::AddResetHook(
         GameLoadingScreen::doSnapshotLoading = false;
         GameLoadingScreen::loadingRoutine = {};
         GameLoadingScreen::SetLastHolmRequested(nullptr);
+        GameLoadingScreen::CaptureFrame({});
     });
 
 const int32_t kAlphaParameter = engine::Animator::StringToHash("Alpha");
@@ -263,9 +267,59 @@ void GameLoadingScreen::Awake()
     showsLoad = true;
     if (engine::CanvasGroup* group = fadeGroup.Get())
         group->alpha = 0.0f;
-    if (engine::Graphic* panel = panelToTint.Get())
-        panel->color = doSnapshotLoading ? ssColour : fadeColor;
+    TintPanel();
     loadingRoutine = StartRoutine(RunLoadingTask());
+}
+
+void GameLoadingScreen::TintPanel()
+{
+    engine::Graphic* panel = panelToTint.Get();
+    if (!panel)
+        return;
+    engine::Color reverse;
+    if (_lastFrameCapture)
+    {
+        // The captured frame shows through a white panel.
+        panel->color = engine::Color::White();
+        reverse = engine::Color::Black();
+    }
+    else if (doSnapshotLoading)
+    {
+        panel->color = ssColour;
+        reverse = fadeColor;
+    }
+    else
+    {
+        panel->color = fadeColor;
+        reverse = ssColour;
+    }
+    TaskRunner::CallbackThisFrame(
+        this, [this, reverse] { EpicColourTinterUtils::SafeSetColour(useReverseColour.Get(), reverse); });
+}
+
+void GameLoadingScreen::OnDestroy()
+{
+    CaptureFrame({});
+}
+
+void GameLoadingScreen::CaptureFrame(const std::vector<engine::Camera*>& cameras)
+{
+    if (engine::RenderTexture* previous = _lastFrameCapture.Get())
+        engine::RenderTexture::ReleaseTemporary(previous);
+    _lastFrameCapture = nullptr;
+    if (cameras.empty() || !cameras.front())
+        return;
+    engine::RenderTexture* capture = engine::RenderTexture::GetTemporary(
+        cameras.front()->GetPixelWidth(), cameras.front()->GetPixelHeight(), 0);
+    _lastFrameCapture = capture;
+    for (engine::Camera* camera : cameras)
+    {
+        if (!camera || camera->targetTexture)
+            continue;
+        camera->targetTexture = capture;
+        camera->Render();
+        camera->targetTexture = nullptr;
+    }
 }
 
 void GameLoadingScreen::Start()
@@ -280,6 +334,8 @@ void GameLoadingScreen::Update()
     maxCount = std::max(maxCount, ContentBundleManager::GetInProgressOperations());
     if (maxCount > 0)
         Show(loadingProgressDisplay, ContentBundleManager::EstimateFullProgress());
+    if (engine::Text* text = debugText.Get())
+        text->SetEnabled(false);
 }
 
 engine::Routine GameLoadingScreen::RunLoadingTask()
@@ -308,6 +364,13 @@ engine::Routine GameLoadingScreen::RunLoadingTask()
     }
     co_await engine::NextFrame{};
 
+    if (engine::Ref<engine::ShaderVariantCollection> shaders = MemoryShadersToWarmUp(group))
+    {
+        co_await engine::NextFrame{};
+        if (engine::ShaderVariantCollection* collection = shaders.Get())
+            collection->WarmUp();
+    }
+
     co_await LoadGlobalsScene();
     co_await engine::NextFrame{};
 
@@ -331,6 +394,7 @@ engine::Routine GameLoadingScreen::RunLoadingTask()
         co_await LoadAllScenesSequential(group, activeIndex, remaining);
 
     EventExtensions::CallSafe(OnLoadSceneFinished, group);
+    AnnounceLoadedHolm(group);
     co_await FadeToAlpha(0.0f, fadeOutTime, fadeOutCurve);
 
     (void)engine::SceneManager::UnloadSceneAsync(GetGameObject()->GetScene());
@@ -484,6 +548,39 @@ engine::Routine GameLoadingScreen::LoadAllScenesParallel(std::vector<AssetBundle
     Show(sceneLoadingProgress, 1.0f);
     if (activeIndex >= 0 && static_cast<size_t>(activeIndex) < group.size())
         MakeActive(group[static_cast<size_t>(activeIndex)].sceneName);
+}
+
+engine::Ref<engine::ShaderVariantCollection> GameLoadingScreen::MemoryShadersToWarmUp(
+    const std::vector<AssetBundleSceneReference>& group)
+{
+    const HolmData* holm = lastHolmRequested();
+    const MemorySequenceData* memory = holm ? holm->memory() : nullptr;
+    engine::ShaderVariantCollection* shaders = memory ? memory->shadersToPreloadForSequence.Get() : nullptr;
+    if (!shaders || shaders->IsWarmedUp())
+        return nullptr;
+    const bool constellationInGroup =
+        std::any_of(group.begin(), group.end(),
+                    [memory](const AssetBundleSceneReference& scene)
+                    { return scene.sceneName == memory->constellationSceneRef.sceneName; });
+    return constellationInGroup ? shaders : nullptr;
+}
+
+void GameLoadingScreen::AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group)
+{
+    // A memory's constellation announces the level of its group itself when it starts; a level loaded
+    // without one is announced here, once, as opened directly.
+    if (!engine::FindObjectsOfType<HolmConstellation>(true).empty())
+        return;
+    for (const AssetBundleSceneReference& scene : group)
+    {
+        HolmData* holm = SceneLoaderManager::GetHolmBySceneName(scene.sceneName);
+        if (holm && holm->sceneRef.IsSceneOpen())
+        {
+            EventExtensions::CallSafe(HolmConstellation::OnLoadedNewHolm, holm,
+                                      HolmConstellation::LoadState::Direct);
+            return;
+        }
+    }
 }
 
 void GameLoadingScreen::Show(const engine::Ref<ManualAnimation>& display, float progress)

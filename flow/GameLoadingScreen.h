@@ -15,11 +15,15 @@
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "flow/AssetBundleSceneReference.h"
 #include "flow/SceneReference.h"
+#include "rendering/EpicColourTinter.h"
 #include "stagetime/ManualAnimation.h"
 
 namespace holms
@@ -44,6 +48,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Releases the frame capture.
+    void OnDestroy() override;
 
     // Requests (each goes through the catalogue's loading scene).
     static void LoadIntoScene(const AssetBundleSceneReference& scene);
@@ -57,6 +63,12 @@ public:
     static void LoadIntoHolm(HolmData* holm);
     static void LoadIntoFirstHolm();
     static void SetLastHolmRequested(HolmData* holm);
+    /// Renders the cameras (those without a target of their own) once into a new capture the size of the
+    /// first camera, after releasing the previous one; with no cameras only the release. While a capture
+    /// is kept the screen's panel is white. Called before asking for a load.
+    static void CaptureFrame(const std::vector<engine::Camera*>& cameras);
+    static engine::RenderTexture* lastFrameCapture() { return _lastFrameCapture.Get(); }
+
     /// Refused (with an error, raising nothing) while a load is in progress.
     static void LoadSceneGroup(std::vector<AssetBundleSceneReference> group,
                                const SceneReference& loadingScene, int32_t activeIndex,
@@ -82,6 +94,8 @@ public:
         v("fadeColor", fadeColor);
         v("ssColour", ssColour);
         v("panelToTint", panelToTint);
+        v("useReverseColour", useReverseColour);
+        v("loadingCamera", loadingCamera);
         v("fadeInTime", fadeInTime);
         v("fadeInCurve", fadeInCurve);
         v("fadeOutTime", fadeOutTime);
@@ -91,10 +105,10 @@ public:
         v("minimumLoadTime", minimumLoadTime);
         v("loadAllScenesTogether", loadAllScenesTogether);
         v("deleteDuringLoad", deleteDuringLoad);
+        v("debugText", debugText);
         v("loadingProgressDisplay", loadingProgressDisplay);
         v("loadingProgressDisplay2", loadingProgressDisplay2);
         v("sceneLoadingProgress", sceneLoadingProgress);
-        v("loadingCamera", loadingCamera);
     }
 
     static inline engine::Event<> OnLoadSceneStarted;
@@ -120,6 +134,10 @@ public:
     engine::Color ssColour = engine::Color::White();
     /// The full-screen panel that takes the fade colour.
     engine::Ref<engine::Graphic> panelToTint;
+    /// Given the colour opposite the panel's.
+    engine::Ref<EpicColourTinter> useReverseColour;
+    /// The screen's camera, read by the letterbox while the screen is shown.
+    engine::Ref<engine::Camera> loadingCamera;
     /// Seconds, scaled game time.
     float fadeInTime = 0.5f;
     engine::AnimationCurve fadeInCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
@@ -135,12 +153,12 @@ public:
     bool loadAllScenesTogether = false;
     /// Destroyed during every load, while the screen is opaque.
     std::vector<engine::Ref<engine::GameObject>> deleteDuringLoad;
+    /// Hidden every frame.
+    engine::Ref<engine::Text> debugText;
     /// Progress displays, 0..1: the bundle manager's, the bundle loading's and the scenes'.
     engine::Ref<ManualAnimation> loadingProgressDisplay;
     engine::Ref<ManualAnimation> loadingProgressDisplay2;
     engine::Ref<ManualAnimation> sceneLoadingProgress;
-    /// The camera that draws the loading screen; the letterbox draws through it while the screen shows.
-    engine::Ref<engine::Camera> loadingCamera;
     /// The most bundle operations seen in progress at once.
     int32_t maxCount = 0;
 
@@ -152,6 +170,9 @@ private:
                                             float minimumTime);
     engine::Routine LoadAllScenesParallel(std::vector<AssetBundleSceneReference> group, int32_t activeIndex,
                                           float minimumTime);
+    /// Raises `HolmConstellation.OnLoadedNewHolm` (`Direct`) for the group's level, unless a
+    /// constellation is open to announce it.
+    static void AnnounceLoadedHolm(const std::vector<AssetBundleSceneReference>& group);
     static void Show(const engine::Ref<ManualAnimation>& display, float progress);
     static void MakeActive(const std::string& sceneName);
     /// Asks for a group through the catalogue's loading scene; an error without a catalogue.
@@ -160,6 +181,14 @@ private:
     /// This screen runs the load (an idle screen only asks for one and closes).
     bool showsLoad = false;
 
+    /// Chooses the panel's and the reverse colour for this load.
+    void TintPanel();
+    /// The shaders of the requested level's memory, when they are not warm yet and its constellation is
+    /// in the group; else none.
+    static engine::Ref<engine::ShaderVariantCollection> MemoryShadersToWarmUp(
+        const std::vector<AssetBundleSceneReference>& group);
+
+    static inline engine::Ref<engine::RenderTexture> _lastFrameCapture;
     static inline engine::Ref<HolmData> _previouslyLoadedHolm;
     static inline engine::Ref<HolmData> _lastHolmRequested;
 };

@@ -55,6 +55,7 @@ void GameStateManager::Awake()
     _isPaused = false;
     if (engine::Application::IsPlaying())
     {
+        Progression::LoadPlayerData();
         if (LevelSequenceList* catalogue = levelSequenceList.Get())
             catalogue->Init();
     }

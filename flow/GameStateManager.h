@@ -42,7 +42,8 @@ public:
         Initial_Load = 8,
     };
 
-    /// In play mode it also registers its catalogue, which every level and scene look-up needs.
+    /// In play mode it also loads the player's data and registers its catalogue, which every level and
+    /// scene look-up needs.
     void Awake() override;
     /// Enters the level already open when the game starts inside one; else, with the intro scene open,
     /// the start menu.

@@ -6,6 +6,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "flow/AssetBundleSceneReference.h"
 
 namespace holms
@@ -61,6 +62,7 @@ public:
         v("snapshot", snapshot);
         v("assetBundleGrouping", assetBundleGrouping);
         v("assetBundleShared", assetBundleShared);
+        v("shadersToPreloadForSequence", shadersToPreloadForSequence);
     }
 
     AssetBundleSceneReference constellationSceneRef;
@@ -69,6 +71,8 @@ public:
     /// Bundle grouping names, for building bundles.
     std::string assetBundleGrouping;
     std::string assetBundleShared;
+    /// Warmed up by the loading screen before the memory's scenes load; may be none.
+    engine::Ref<engine::ShaderVariantCollection> shadersToPreloadForSequence;
 };
 
 }  // namespace holms

@@ -194,6 +194,12 @@ void PlayerSaveData::Save()
         saveHandler->Save(GetSaveString());
 }
 
+void PlayerSaveData::SavePendingChanges()
+{
+    if (saveTask.IsRunning())
+        Save();
+}
+
 std::string PlayerSaveData::GetSaveString()
 {
     return engine::ToJson(*this);

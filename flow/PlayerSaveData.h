@@ -64,6 +64,9 @@ public:
     bool CanSaveNow() const;
     /// Writes the document through the handler now, ending a waiting retry routine.
     void Save();
+    /// Saves now when a change is still waiting for the save spacing; nothing otherwise. For shutdown,
+    /// so that a change made in the last two seconds is not lost.
+    void SavePendingChanges();
     std::string GetSaveString();
     /// The remote document merged into the local one, as text. When either cannot be read or lacks a
     /// record, logs both and answers the local text unchanged, so that storing the answer loses nothing.

@@ -79,6 +79,12 @@ void Progression::Load()
         Slot()->Load();
 }
 
+void Progression::SavePendingChanges()
+{
+    if (Slot())
+        Slot()->SavePendingChanges();
+}
+
 void Progression::SetSaveHandlerFactory(SaveHandlerFactory factory)
 {
     Factory() = std::move(factory);

@@ -28,6 +28,9 @@ public:
     static bool HasLoaded() { return _hasLoaded; }
     /// Loads the active data again through its handler; nothing without active data.
     static void Load();
+    /// Writes a change of the active data that is still waiting for the save spacing; called when the
+    /// application shuts down. Nothing without active data or without a waiting change.
+    static void SavePendingChanges();
 
     /// Replaces the platform's choice of save handler (tests, other platforms); none restores it.
     /// Back to the platform's choice at `Engine::Reset`.

@@ -6,21 +6,31 @@
 #include "input/ActiveControllerUI.h"
 #include "input/AnimationInputBlocking.h"
 #include "input/ButtonRespondsToKeypress.h"
+#include "input/ButtonRumble.h"
 #include "input/CreatePlatformControllerGUI.h"
+#include "input/DebugInputTextGUI.h"
 #include "input/EventSystemChecker.h"
+#include "input/ExternalInputController.h"
 #include "input/HideInactiveMouseCursor.h"
 #include "input/HolmInputManager.h"
 #include "input/InputManager.h"
+#include "input/InteractionZoneRumble.h"
+#include "input/LineGraphManager.h"
 #include "input/MapInputManager.h"
 #include "input/MappedInput.h"
 #include "input/MappedStandaloneInputModule.h"
 #include "input/MultiTouchInputRegion.h"
+#include "input/PushbackRumble.h"
 #include "input/RumbleFile.h"
+#include "input/RumbleManager.h"
 #include "input/RumbleModifier.h"
+#include "input/RumbleOnEvent.h"
 #include "input/ScrollbarHolmInput.h"
 #include "input/SingleFingerInputModule.h"
 #include "input/SnapshotInputManager.h"
 #include "input/SwitchControllerAppletButton.h"
+#include "input/TouchInputCanvasControl.h"
+#include "input/iOSKeyboardCustomController.h"
 
 namespace holms
 {
@@ -41,6 +51,17 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(SwitchControllerAppletButton);
     REGISTER_DATA_ASSET(RumbleFile);
     REGISTER_DATA_ASSET(RumbleModifier);
+    REGISTER_COMPONENT(RumbleManager);
+    REGISTER_COMPONENT(PushbackRumble);
+    REGISTER_COMPONENT(RumbleOnEvent);
+    REGISTER_COMPONENT(InteractionZoneRumble);
+    REGISTER_COMPONENT(ButtonSubmitRumble);
+    REGISTER_COMPONENT(ButtonCancelRumble);
+    REGISTER_COMPONENT(DebugInputTextGUI);
+    REGISTER_COMPONENT(LineGraphManager);
+    REGISTER_COMPONENT(ExternalInputController);
+    REGISTER_COMPONENT(iOSKeyboardCustomController);
+    REGISTER_COMPONENT(TouchInputCanvasControl);
     // The mapping package's and the UI's parts that only the touch controls use.
     engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
     engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");

@@ -1,4 +1,5 @@
 #include "rendering/RenderingTypes.h"
+#include "rendering/EpicColourTinter.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/platform/DevicePerformanceRating.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "rendering/ChildRendererMaterials.h"
 #include "rendering/ClippableObject.h"
+#include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
@@ -26,6 +28,7 @@
 #include "rendering/PaintBucketColourProvider.h"
 #include "rendering/PaintBucketSplashColours.h"
 #include "rendering/PerformanceLight.h"
+#include "rendering/ParticleAnimControl.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RenderTextureUpdateResolution.h"
 #include "rendering/RendererChildMaterialProperties.h"
@@ -45,6 +48,7 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/WorldBouyancyController.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
 #include "rendering/effects/ChangeColorGradeDepthCurve.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
@@ -99,6 +103,10 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(SceneLightingController);
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
+    REGISTER_COMPONENT(EpicColourTinter);
+    REGISTER_COMPONENT(ParticleAnimControl);
+    REGISTER_COMPONENT(AnimateSpriteSheet);
+    REGISTER_COMPONENT(WorldBouyancyController);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

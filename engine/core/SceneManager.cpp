@@ -7,6 +7,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/internal/EngineState.h"
 #include "engine/core/internal/Guard.h"
 #include "engine/core/internal/Lifecycle.h"
@@ -250,6 +251,7 @@ void SceneManager::FinishLoadingScene(Scene scene, LoadSceneMode mode)
     if (mode == LoadSceneMode::Single || !internal::FindScene(internal::State().activeScene))
         ChangeActiveScene(scene.GetHandle());
     internal::Guard("A sceneLoaded handler", [&] { sceneLoaded.Raise(scene, mode); });
+    internal::Guard("A start-up hook", [] { StartupHooks::RunAfterSceneLoad(); });
 }
 
 void SceneManager::UnloadSceneNow(Scene scene)

@@ -71,6 +71,12 @@ int ScaledPixels(int full, float fraction)
 }
 }  // namespace
 
+void Camera::Render()
+{
+    ++renderCount;
+    lastRenderTarget = targetTexture;
+}
+
 int Camera::GetPixelWidth() const
 {
     const Texture* texture = targetTexture.Get();

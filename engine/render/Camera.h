@@ -71,6 +71,13 @@ public:
     void SetAspect(float value);
     void ResetAspect() { aspectOverride = 0.0f; }
 
+    /// Renders the camera once, now, into its target texture (the screen when none). Nothing is drawn:
+    /// the render is counted and its target kept, for tests to read.
+    void Render();
+    int GetRenderCount() const { return renderCount; }
+    /// The target of the last `Render`; none for the screen.
+    Texture* GetLastRenderTarget() const { return lastRenderTarget.Get(); }
+
     template <class V>
     void Fields(V& v)
     {
@@ -121,6 +128,8 @@ private:
     /// 0 while the aspect follows the pixel size.
     float aspectOverride = 0.0f;
     std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
+    int renderCount = 0;
+    Ref<Texture> lastRenderTarget;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/curve/Gradient.h"
+#include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Renderer.h"
 
@@ -28,9 +30,18 @@ public:
         Renderer::Fields(v);
         v("positions", positions);
         v("useWorldSpace", useWorldSpace);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
     }
 
     bool useWorldSpace = true;
+    /// Line widths at the first and the last point, in units of its space.
+    float startWidth = 1.0f;
+    float endWidth = 1.0f;
+    /// The line's colours along its length (kept, not drawn).
+    Color startColor = Color::White();
+    Color endColor = Color::White();
+    Gradient colorGradient;
 
 private:
     std::vector<Vector3> positions;

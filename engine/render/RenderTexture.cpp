@@ -1,6 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -18,7 +21,37 @@ std::set<RenderTextureFormat>& Unsupported()
     }();
     return *formats;
 }
+
+std::vector<std::unique_ptr<RenderTexture>>& Temporaries()
+{
+    static std::vector<std::unique_ptr<RenderTexture>>* pool = []
+    {
+        auto* created = new std::vector<std::unique_ptr<RenderTexture>>;
+        Engine::AddResetHook([created] { created->clear(); });
+        return created;
+    }();
+    return *pool;
+}
 }  // namespace
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format)
+{
+    auto texture = std::make_unique<RenderTexture>(width, height, depthBuffer, format);
+    texture->Create();
+    Temporaries().push_back(std::move(texture));
+    return Temporaries().back().get();
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture)
+{
+    std::erase_if(Temporaries(), [texture](const std::unique_ptr<RenderTexture>& entry)
+                  { return texture && entry.get() == texture; });
+}
+
+int RenderTexture::GetTemporaryCount()
+{
+    return static_cast<int>(Temporaries().size());
+}
 
 RenderTexture::RenderTexture(int textureWidth, int textureHeight, int depthBits,
                              RenderTextureFormat textureFormat, RenderTextureReadWrite textureReadWrite)

@@ -67,6 +67,15 @@ public:
     bool useMipMap = false;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
+    /// A texture from the pool of temporary textures, created, owned by the pool until
+    /// `ReleaseTemporary` (or `Engine::Reset`); its handles read none once released.
+    static RenderTexture* GetTemporary(int width, int height, int depthBuffer = 0,
+                                       RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    /// Gives a temporary texture back; nothing for null or for a texture that is not the pool's.
+    static void ReleaseTemporary(RenderTexture* texture);
+    /// Temporary textures handed out and not released.
+    static int GetTemporaryCount();
+
     /// Whether the device can render into a format. All formats until a test says otherwise; back to all
     /// at `Engine::Reset`.
     static bool SupportsRenderTextureFormat(RenderTextureFormat value);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "audio/AudioListenerManager.h"
+#include "camera/GameCamera.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +16,9 @@
 #include "input/ActiveControllerUI.h"
 #include "input/HolmInputManager.h"
 #include "input/MappedInput.h"
+#include "input/PushbackRumble.h"
+#include "input/RumbleFile.h"
+#include "input/RumbleManager.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/stencil/StencilSystemRenderer.h"
 #include "rendering/stencil/StencilTarget.h"
@@ -148,6 +153,28 @@ void BuildDemoLevel()
         frame->playModeBehaviours_serialized.emplace_back(body);
     for (StageTimeObjectController* controller : controllers)
         frame->playModeBehaviours_serialized.emplace_back(controller);
+
+    // The pad rumbles while the player pushes the clock into a time block. The push-back rumble comes
+    // first so that the manager mixes the loop it set in the same frame; both run after the frame's
+    // play-mode updates have moved the clock.
+    GameObject* rumbleObject = GameObject::Create("Rumble", level->GetTransform());
+    rumbleObject->AddComponent<PushbackRumble>();
+    auto* rumble = rumbleObject->AddComponent<RumbleManager>();
+    rumble->pushbackForwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackForwards");
+    rumble->pushbackBackwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackBackwards");
+
+    // The player hears the level from the camera rig's listener point, above and behind the meadow.
+    GameObject* rig = GameObject::Create("CameraRig", level->GetTransform());
+    GameObject* pivot = GameObject::Create("Pivot", rig->GetTransform());
+    GameObject* arm = GameObject::Create("Offset", pivot->GetTransform());
+    arm->GetTransform()->SetLocalPosition(Vector3(0, 6, -12));
+    GameObject* ears = GameObject::Create("ListenerPoint", pivot->GetTransform());
+    ears->GetTransform()->SetLocalPosition(Vector3(0, 2, -4));
+    auto* camera = rig->AddComponent<GameCamera>();
+    camera->pivot.Reset(pivot->GetTransform());
+    camera->offset.Reset(arm->GetTransform());
+    camera->_audioListener.Reset(ears->GetTransform());
+    GameObject::Create("Listener", level->GetTransform())->AddComponent<AudioListenerManager>();
 
     SplineNetworkBuilder(network).CollectLoadedScenes().Build();
 }

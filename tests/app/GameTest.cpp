@@ -119,3 +119,60 @@ TEST(Game, ABadScrubScriptIsRefusedWithItsPlace)
 
 }  // namespace
 }  // namespace holms::app
+
+namespace holms::app
+{
+namespace
+{
+// The game state records a level loaded through the loading screen as the last level played: a change
+// that has to wait for the save spacing after the save that loading the data made, and the run ends
+// before two seconds have passed.
+TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("holms-game-flush-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::filesystem::create_directories(content / "resources" / "Catalogue");
+    const auto write = [&content](const std::string& file, const char* text)
+    { std::ofstream(content / file) << text; };
+    write("scenes/Boot_T.scene.json", R"({"objects": [{"name": "Boot", "components": [
+        {"type": "GameStateManager", "fields": {"levelSequenceList": "Catalogue/List"}},
+        {"type": "LoadToHolm", "fields": {"delay": 0, "load": "Holm", "holmData": "Catalogue/HolmData_T"}}]}]})");
+    write("scenes/Loading.scene.json", R"({"objects": [{"name": "Screen", "components": [
+        {"type": "GameLoadingScreen", "fields": {"fadeInTime": 0.1, "fadeOutTime": 0.1, "minimumLoadTime": 0.1}}]}]})");
+    write("scenes/Globals.scene.json", R"({"objects": []})");
+    write("scenes/Holm_T.scene.json", R"({"objects": []})");
+    write("resources/Catalogue/List.asset.json", R"({"type": "LevelSequenceList", "fields": {
+        "loadingScene": {"sceneName": "Loading", "guid": "loading"},
+        "globals": {"sceneName": "Globals", "guid": "globals"},
+        "memories": ["Catalogue/MemoryData_T"], "_holms": ["Catalogue/HolmData_T"]}})");
+    write("resources/Catalogue/MemoryData_T.asset.json",
+          R"({"type": "MemorySequenceData", "fields": {"holms": ["Catalogue/HolmData_T"]}})");
+    write("resources/Catalogue/HolmData_T.asset.json", R"({"type": "HolmData", "fields": {
+        "sceneRef": {"sceneName": "Holm_T", "guid": "t"}, "_memory": "Catalogue/MemoryData_T",
+        "holmId": "S01G1_MovingIn_LanternIsland"}})");
+
+    Options options;
+    options.command = Command::Run;
+    options.frames = 90;
+    options.scene = "Boot_T";
+    options.dataDir = (folder / "data").string();
+    options.contentDir = content.string();
+    const RunReport report = RunGame(options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    ASSERT_LT(report.virtualSeconds, 2.0);
+
+    std::string stored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+    {
+        std::ifstream in(entry.path());
+        stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(stored.find(R"(\"lastLevelPlayed\":1010)"), std::string::npos) << stored;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace holms::app

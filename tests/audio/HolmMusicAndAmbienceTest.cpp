@@ -17,6 +17,7 @@
 #include "flow/ActManager.h"
 #include "interaction/EndBeacon.h"
 #include "stagetime/AltTimeManager.h"
+#include "tests/audio/PlaylistTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -46,14 +47,7 @@ protected:
 
     void MakePlaylist(const std::string& name, const std::vector<std::string>& tracks)
     {
-        engine::Playlist playlist;
-        playlist.playlistName = name;
-        for (const std::string& track : tracks)
-        {
-            clips.push_back(std::make_unique<engine::AudioClip>(track, 60000, 1000));
-            playlist.MusicSettings.push_back({track, engine::Ref<engine::AudioClip>(clips.back().get())});
-        }
-        SoundBank::CreatePlaylist(playlist);
+        audiotest::MakePlaylist(clips, name, tracks);
     }
 
     template <class T = HolmMusicAndAmbience>

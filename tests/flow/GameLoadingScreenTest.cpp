@@ -5,18 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "flow/ContentBundleManager.h"
+#include "flow/DestroyOnSceneChange.h"
 #include "flow/GameLoadingScreen.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MemorySequenceData.h"
+#include "rendering/EpicColourTinter.h"
+#include "rendering/RenderingTypes.h"
 #include "stagetime/ManualAnimation.h"
 #include "tests/flow/CatalogueBuilder.h"
 #include "tests/flow/FlowContentFixture.h"
@@ -305,4 +317,236 @@ TEST_F(GameLoadingScreenTest, ALoadKeepsOnlyGlobalsThePersistentSceneAndTheLoadi
         const engine::Scene scene = engine::SceneManager::CreateScene(c.name);
         EXPECT_EQ(GameLoadingScreen::ShouldBeDestroyed(scene), c.destroyed);
     }
+}
+
+TEST_F(GameLoadingScreenTest, ALoadedLevelIsAnnouncedOnceAsOpenedDirectlyAfterTheGroupHasLoaded)
+{
+    std::vector<std::pair<holms::HolmData*, holms::HolmConstellation::LoadState>> announced;
+    holms::HolmConstellation::OnLoadedNewHolm.Add(
+        owner(),
+        [&](holms::HolmData* holm, holms::HolmConstellation::LoadState state)
+        {
+            announced.emplace_back(holm, state);
+            events.push_back("Announced");
+            EXPECT_TRUE(holm->sceneRef.IsSceneOpen());
+        });
+
+    GameLoadingScreen::LoadIntoHolm(catalogue->b);
+    RunLoad();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, catalogue->b);
+    EXPECT_EQ(announced[0].second, holms::HolmConstellation::LoadState::Direct);
+    EXPECT_EQ(events, (std::vector<std::string>{"Started", "Shown", "Globals", "Finished Memory_One Holm_B",
+                                                "Announced", "Completely"}));
+
+    // Scenes that are no level announce nothing.
+    announced.clear();
+    GameLoadingScreen::LoadStartScene();
+    RunLoad();
+    GameLoadingScreen::LoadIntoOverworld(false);
+    RunLoad();
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(GameLoadingScreenTest, AnOpenConstellationIsLeftToAnnounceItsLevel)
+{
+    int announced = 0;
+    holms::HolmConstellation::OnLoadedNewHolm.Add(
+        owner(), [&](holms::HolmData*, holms::HolmConstellation::LoadState) { ++announced; });
+    owner();
+    keeper->AddComponent<holms::HolmConstellation>();
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);
+    RunLoad();
+    // The constellation announces the level itself, once; the loading screen adds no second one.
+    EXPECT_EQ(announced, 1);
+}
+
+namespace
+{
+// The loading scene with a reverse-colour tinter beside its panel.
+constexpr const char* kTintedLoadingScene = R"({"objects": [{"name": "LoadingScreen", "components": [
+    {"type": "CanvasGroup", "id": 2},
+    {"type": "Graphic", "id": 3},
+    {"type": "EpicColourTinter", "id": 4},
+    {"type": "GameLoadingScreen", "fields": {
+        "fadeInTime": 0.1, "fadeOutTime": 0.1, "minimumLoadTime": 0.1,
+        "fadeColor": [0, 0, 1, 1], "ssColour": [1, 1, 0, 1],
+        "fadeGroup": 2, "panelToTint": 3, "useReverseColour": 4}}]}]})";
+
+class GameLoadingScreenCaptureTest : public GameLoadingScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        GameLoadingScreenTest::SetUp();
+        holms::RegisterRenderingTypes();
+        WriteScene("Loading", kTintedLoadingScene);
+    }
+
+    static engine::Camera* MakeCamera(const char* name)
+    {
+        auto* object = engine::GameObject::Create(name);
+        engine::Object::DontDestroyOnLoad(object);
+        return object->AddComponent<engine::Camera>();
+    }
+
+    /// The screen of the load just asked for, with a line for its tinter to colour.
+    engine::LineRenderer* LineOfTheTinter()
+    {
+        holms::GameLoadingScreen* screen = Screen();
+        if (!screen || !screen->useReverseColour)
+            return nullptr;
+        auto* line = screen->GetGameObject()->AddComponent<engine::LineRenderer>();
+        screen->useReverseColour->lineRenderers.emplace_back(line);
+        return line;
+    }
+};
+}  // namespace
+
+TEST_F(GameLoadingScreenCaptureTest, ACaptureRendersTheCamerasWithoutATargetOfTheirOwnOnceIntoOneTexture)
+{
+    engine::Camera* main = MakeCamera("Main");
+    engine::Camera* withTarget = MakeCamera("Mirror");
+    engine::Camera* overlay = MakeCamera("Overlay");
+    engine::RenderTexture own(64, 64, 0, engine::RenderTextureFormat::ARGB32);
+    withTarget->targetTexture = &own;
+
+    GameLoadingScreen::CaptureFrame({main, withTarget, overlay});
+    engine::RenderTexture* capture = GameLoadingScreen::lastFrameCapture();
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->GetWidth(), main->GetPixelWidth());
+    EXPECT_EQ(capture->GetHeight(), main->GetPixelHeight());
+    EXPECT_EQ(capture->GetDepth(), 0);
+    for (engine::Camera* camera : {main, overlay})
+    {
+        EXPECT_EQ(camera->GetRenderCount(), 1);
+        EXPECT_EQ(camera->GetLastRenderTarget(), capture);
+        EXPECT_EQ(camera->targetTexture.Get(), nullptr) << "back to the screen afterwards";
+    }
+    EXPECT_EQ(withTarget->GetRenderCount(), 0);
+    EXPECT_EQ(withTarget->targetTexture.Get(), &own);
+
+    // A new capture releases the old one; an empty list only releases.
+    GameLoadingScreen::CaptureFrame({main});
+    EXPECT_NE(GameLoadingScreen::lastFrameCapture(), nullptr);
+    EXPECT_EQ(engine::RenderTexture::GetTemporaryCount(), 1);
+    GameLoadingScreen::CaptureFrame({});
+    EXPECT_EQ(GameLoadingScreen::lastFrameCapture(), nullptr);
+    EXPECT_EQ(engine::RenderTexture::GetTemporaryCount(), 0);
+}
+
+TEST_F(GameLoadingScreenCaptureTest,
+       WithACaptureThePanelIsWhiteWhateverTheLoadAndTheReverseColourIsItsOpposite)
+{
+    const engine::Color fade(0, 0, 1, 1);
+    const engine::Color snapshot(1, 1, 0, 1);
+    struct Case
+    {
+        const char* what;
+        bool capture;
+        holms::HolmData* (*holm)(flowtest::Catalogue&);
+        engine::Color panel;
+        engine::Color reverse;
+    };
+    const Case cases[] = {
+        {"an ordinary load", false, [](flowtest::Catalogue& c) { return c.a; }, fade, snapshot},
+        {"a snapshot load", false, [](flowtest::Catalogue& c) { return c.s1; }, snapshot, fade},
+        {"a captured ordinary load", true, [](flowtest::Catalogue& c) { return c.a; }, engine::Color::White(),
+         engine::Color::Black()},
+        {"a captured snapshot load", true, [](flowtest::Catalogue& c) { return c.s1; },
+         engine::Color::White(), engine::Color::Black()},
+    };
+    engine::Camera* camera = MakeCamera("Main");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.capture)
+            GameLoadingScreen::CaptureFrame({camera});
+        GameLoadingScreen::LoadIntoHolm(c.holm(*catalogue));
+        ASSERT_NE(Screen(), nullptr);
+        EXPECT_EQ(Screen()->panelToTint->color, c.panel);
+        engine::LineRenderer* line = LineOfTheTinter();
+        ASSERT_NE(line, nullptr);
+        Step();
+        EXPECT_EQ(line->startColor, c.reverse) << "given on the task runner's next frame";
+        EXPECT_EQ(line->endColor, c.reverse);
+        RunLoad();
+        EXPECT_EQ(GameLoadingScreen::lastFrameCapture(), nullptr) << "released with the screen";
+        Step();
+    }
+}
+
+TEST_F(GameLoadingScreenTest, TheDebugTextIsHiddenEveryFrame)
+{
+    GameLoadingScreen::LoadStartScene();
+    ASSERT_NE(Screen(), nullptr);
+    auto* text = Screen()->GetGameObject()->AddComponent<engine::Text>();
+    Screen()->debugText = text;
+    Step();
+    EXPECT_FALSE(text->GetEnabled());
+    text->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(text->GetEnabled());
+}
+
+TEST_F(GameLoadingScreenTest, TheMemorysShadersAreWarmedUpBeforeItsScenesLoad)
+{
+    auto* shaders = engine::Resources::CreateInstance<engine::ShaderVariantCollection>();
+    catalogue->one->shadersToPreloadForSequence = shaders;
+    bool warmAtGlobals = false;
+    holms::GameLoadingScreen::OnGlobalSceneLoaded.Add(owner(),
+                                                      [&] { warmAtGlobals = shaders->IsWarmedUp(); });
+
+    GameLoadingScreen::LoadIntoHolm(catalogue->b);
+    RunLoad();
+    EXPECT_TRUE(warmAtGlobals) << "warmed after the old scenes closed, before the globals and the group";
+    EXPECT_EQ(shaders->GetWarmUpCount(), 1);
+
+    GameLoadingScreen::LoadIntoHolm(catalogue->a);  // already warm: not again
+    RunLoad();
+    EXPECT_EQ(shaders->GetWarmUpCount(), 1);
+}
+
+TEST_F(GameLoadingScreenTest, AGroupWithoutTheMemorysConstellationWarmsNothing)
+{
+    auto* shaders = engine::Resources::CreateInstance<engine::ShaderVariantCollection>();
+    catalogue->one->shadersToPreloadForSequence = shaders;
+    GameLoadingScreen::SetLastHolmRequested(catalogue->a);
+    GameLoadingScreen::LoadStartScene();
+    RunLoad();
+    EXPECT_FALSE(shaders->IsWarmedUp());
+}
+
+TEST(DestroyOnSceneChange, DestroysItsObjectLeavingOrEnteringItsLevelsOnly)
+{
+    engine::Engine::Reset();
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        const char* previous;
+        const char* next;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"Holm_A", "", "Holm_A", "Holm_B", true},        {"", "Holm_B", "Holm_A", "Holm_B", true},
+        {"Holm_A", "Holm_B", "Holm_A", "Holm_A", false}, {"", "", "", "Holm_B", false},
+        {"Holm_A", "", "Holm_C", "Holm_B", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.previous << " -> " << c.next);
+        auto* object = engine::GameObject::Create("Doomed");
+        auto* rule = object->AddComponent<holms::DestroyOnSceneChange>();
+        rule->destroyFromLevelName = c.from;
+        rule->destroyToLevelName = c.to;
+        engine::test::LogCapture log;
+        rule->OnSceneChange(c.previous, c.next);
+        engine::FrameDriver::RunFrame();
+        EXPECT_EQ(engine::FindObjectOfType<holms::DestroyOnSceneChange>() == nullptr, c.destroyed);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Message, "destroy!"), c.destroyed);
+        if (!c.destroyed)
+            engine::Object::DestroyImmediate(object);
+    }
+    engine::Engine::Reset();
 }

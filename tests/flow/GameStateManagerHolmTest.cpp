@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "flow/Progression.h"
 #include "tests/flow/BroadcastRecorder.h"
 #include "tests/flow/CatalogueBuilder.h"
+#include "tests/flow/SaveTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/PauseMenu.h"
@@ -204,4 +206,21 @@ TEST_F(GameStateManagerHolmTest, LoadsPassThroughLoadingAndTheIntroGroupEndsAtTh
     GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
     EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
     EXPECT_EQ(heard, (std::vector<std::string>{"State_Loading", "State_Menu"}));
+}
+
+TEST_F(GameStateManagerHolmTest, TheManagerLoadsThePlayersSavedDataWhenItIsCreated)
+{
+    savetest::HandlerLog log;
+    holms::Progression::SetSaveHandlerFactory(
+        [&log]
+        {
+            return std::make_unique<savetest::MemorySaveHandler>(
+                log, "{\"gameProgression\":{\"highestLevelCompleted\":1020}}");
+        });
+    ASSERT_FALSE(holms::Progression::IsDataLoaded());
+    MakeManager();
+    EXPECT_TRUE(holms::Progression::IsDataLoaded());
+    EXPECT_EQ(log.loads, 1);
+    EXPECT_TRUE(holms::Progression::HasLoaded());
+    EXPECT_EQ(Progress().HighestLevelCompleted(), 1020);
 }

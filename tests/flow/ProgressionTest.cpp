@@ -126,3 +126,23 @@ TEST_F(ProgressionTest, AnUnreadableStoredSaveIsKeptAsideBeforeDefaultsAreWritte
         engine::PlayerPrefs::GetString(holms::PreferenceStorePlatformSaveHandler::UNREADABLE_SAVE_DATA_KEY),
         damaged);
 }
+
+TEST_F(ProgressionTest, AChangeWaitingForTheSaveSpacingIsWrittenWhenTheGameShutsDown)
+{
+    Progression::SetSaveHandlerFactory([this] { return std::make_unique<savetest::MemorySaveHandler>(log); });
+    Progression::SavePendingChanges();  // no data yet: nothing to do, nothing fails
+    Progression::LoadPlayerData();
+    Step(30);  // half a second in: within the first two seconds a save has to wait
+    Progression::activePlayerData().gameProgression.LastLevelPlayed(1010);
+    EXPECT_TRUE(log.saves.empty());
+    EXPECT_TRUE(Progression::activePlayerData().IsSaveTaskRunning());
+
+    Progression::SavePendingChanges();
+    ASSERT_EQ(log.saves.size(), 1u);
+    EXPECT_NE(log.saves.back().find("\"lastLevelPlayed\":1010"), std::string::npos);
+    EXPECT_FALSE(Progression::activePlayerData().IsSaveTaskRunning());
+
+    Progression::SavePendingChanges();  // nothing waits any more: no second write
+    Step(180);
+    EXPECT_EQ(log.saves.size(), 1u);
+}

@@ -1,0 +1,12 @@
+#include "flow/GlobalsSceneControl.h"
+
+#include "flow/LevelSequenceList.h"
+
+namespace holms
+{
+void GlobalsSceneControl::Awake()
+{
+    LevelSequenceList::RegisterGlobalScene();
+}
+
+}  // namespace holms
