@@ -25,9 +25,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
 #include "flow/Progression.h"
+#include "rendering/RenderFrameDigest.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -64,7 +66,8 @@ std::vector<ObjectPlace> PlaceObjects()
     return places;
 }
 
-std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places)
+std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places,
+                      nlohmann::json render)
 {
     nlohmann::json line;
     line["frame"] = frame;
@@ -79,6 +82,7 @@ std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>
              {"position", {place.position.x, place.position.y, place.position.z}}});
     }
     line["objects"] = std::move(objects);
+    line["render"] = std::move(render);
     return line.dump();
 }
 
@@ -152,6 +156,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
     engine::Engine::Reset();
     RegisterGameTypes();
     engine::Application::SetIsPlaying(true);
+    // Cameras run their callbacks, masks and screen effects in every frame's render phase.
+    engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
     engine::PlayerPrefs::Open(options.dataDir.empty() ? engine::PreferenceStore::DefaultFolder()
                                                       : std::filesystem::path(options.dataDir));
@@ -167,6 +173,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         report.error = content.empty() ? std::string("no content folder was given and none was found")
                                        : fmt::format("scene '{}' could not be loaded", scene);
         engine::PlayerPrefs::Close();
+        engine::RenderPipeline::Uninstall();
         engine::Engine::Reset();
         return report;
     }
@@ -188,6 +195,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         frames = script->TotalFrames();
     else if (options.command == Command::Play && input)
         frames = input->GetLastFrame() + 1;
+    RenderFrameDigest renderDigest;
     const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
     for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
@@ -202,7 +210,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
             if (trace.is_open())
-                trace << TraceLine(frame, stageTime, places) << '\n';
+                trace << TraceLine(frame, stageTime, places, renderDigest.Take()) << '\n';
             if ((frame + 1) % framesPerSecond == 0)
                 report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
@@ -221,6 +229,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
     if (engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();
+    engine::RenderPipeline::Uninstall();
     engine::Engine::Reset();
     return report;
 }

@@ -2,6 +2,8 @@
 #include "rendering/EpicColourTinter.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/DevicePerformanceRating.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ColorGradingEffect.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/HighlightingRenderer.h"
@@ -11,11 +13,24 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/ChildRendererMaterials.h"
+#include "rendering/ClippableObject.h"
 #include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
+#include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
+#include "rendering/GraphicsQualityManager.h"
+#include "rendering/InertMaterialComponents.h"
+#include "rendering/LightFlicker.h"
+#include "rendering/LightningFlicker.h"
+#include "rendering/MaterialColourFade.h"
+#include "rendering/MeshRendererQualitySwitching.h"
+#include "rendering/PaintBucketColourProvider.h"
+#include "rendering/PaintBucketSplashColours.h"
+#include "rendering/PerformanceLight.h"
 #include "rendering/ParticleAnimControl.h"
 #include "rendering/PropertyBlockController.h"
+#include "rendering/RenderTextureUpdateResolution.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
 #include "rendering/RendererMaterialPropertyData.h"
@@ -25,6 +40,8 @@
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
 #include "rendering/SkyboxController.h"
+#include "rendering/TileMaterial.h"
+#include "rendering/ToonPlanarReflection.h"
 #include "rendering/VertexDataCache.h"
 #include "rendering/VertexPaintColourGroup.h"
 #include "rendering/VertexPaintController.h"
@@ -33,6 +50,7 @@
 #include "rendering/VertexPaintObject.h"
 #include "rendering/WorldBouyancyController.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
+#include "rendering/effects/ChangeColorGradeDepthCurve.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
 #include "rendering/effects/PostProcessingEffect.h"
@@ -50,6 +68,7 @@ namespace holms
 void RegisterRenderingTypes()
 {
     REGISTER_COMPONENT(ResolutionManager);
+    REGISTER_COMPONENT(engine::Camera);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(StencilSystem::StencilSystemRenderer);
@@ -93,6 +112,29 @@ void RegisterRenderingTypes()
     REGISTER_DATA_ASSET(VertexPaintColourGroup);
     REGISTER_DATA_ASSET(VertexPaintLayerStackSerialized);
     REGISTER_DATA_ASSET(SceneLightingSettings);
+    REGISTER_COMPONENT(GraphicsQualityManager);
+    REGISTER_COMPONENT(ToonPlanarReflection);
+    REGISTER_COMPONENT(engine::DevicePerformanceRating);
+    REGISTER_COMPONENT(EnableSceneObjectsOnGraphicsQuality);
+    REGISTER_COMPONENT(MeshRendererQualitySwitching);
+    REGISTER_COMPONENT(PerformanceLight);
+    REGISTER_COMPONENT(ChangeColorGradeDepthCurve);
+    REGISTER_COMPONENT(RenderTextureUpdateResolution);
+    REGISTER_COMPONENT(ClippableObject);
+    REGISTER_COMPONENT(ChildMaterialBlockProperties);
+    REGISTER_COMPONENT(LerpChildRendererMaterials);
+    REGISTER_COMPONENT(MultiObjectColourer);
+    REGISTER_COMPONENT(ChildRendererNamedColours);
+    REGISTER_COMPONENT(SetAllChildMaterials);
+    REGISTER_COMPONENT(PaintBucketColourProvider);
+    REGISTER_COMPONENT(MaterialColourFade);
+    REGISTER_COMPONENT(TileMaterial);
+    REGISTER_COMPONENT(PaintBucketSplashColours);
+    REGISTER_COMPONENT(TextureScale);
+    REGISTER_COMPONENT(IncrementRenderQueue);
+    REGISTER_COMPONENT(ColorGroupArray);
+    REGISTER_COMPONENT(LightFlicker);
+    REGISTER_COMPONENT(LightningFlicker);
 }
 
 }  // namespace holms

@@ -22,11 +22,6 @@ const int kResetHook = engine::Engine::AddResetHook(
         SceneLightingController::OnSceneLightingChanged.Clear();
         SceneLightingController::OnSceneLightingMaterialsPropertiesChanged.Clear();
     });
-
-bool Alive(const engine::Ref<engine::GameObject>& object)
-{
-    return object && !object->IsDestroyRequested();
-}
 }  // namespace
 
 void SceneLightingController::Start()
@@ -103,20 +98,12 @@ void SceneLightingController::ApplySettings()
 
 void SceneLightingController::ShowBlueprints()
 {
-    engine::Blueprint* wantParticles = GetParticles();
-    engine::Blueprint* wantSky = GetSkybox();
-    const auto showing = [](const Created& created, const engine::Blueprint* want)
-    { return created.from.Get() == want && (!want || Alive(created.object)); };
-    if (Alive(container) && showing(particles, wantParticles) && showing(sky, wantSky))
-        return;
-    container = SceneObjectUtils::FindCreateChild(GetTransform(), "Container")->GetGameObject();
-    SceneObjectUtils::DestroyChildren(container->GetTransform());
-    particles = {wantParticles, nullptr};
-    sky = {wantSky, nullptr};
-    if (wantParticles)
-        particles.object = SceneObjectUtils::CreateFromBlueprint(wantParticles, container->GetTransform());
-    if (wantSky)
-        sky.object = SceneObjectUtils::CreateFromBlueprint(wantSky, container->GetTransform());
+    engine::Transform* container = SceneObjectUtils::FindCreateChild(GetTransform(), "Container");
+    SceneObjectUtils::DestroyChildren(container);
+    if (engine::Blueprint* particles = GetParticles())
+        SceneObjectUtils::CreateFromBlueprint(particles, container);
+    if (engine::Blueprint* sky = GetSkybox())
+        SceneObjectUtils::CreateFromBlueprint(sky, container);
 }
 
 void SceneLightingController::EnsureCompanions()

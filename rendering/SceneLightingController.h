@@ -30,9 +30,9 @@ public:
     engine::Material* oceanMaterialOverride() const { return _oceanMaterialOverride.Get(); }
     void SetOceanMaterialOverride(engine::Material* material) { _oceanMaterialOverride = material; }
 
-    /// Applies the current state in full; nothing without one. The particles and sky object are made
-    /// again only when the blueprint to show changed or its object is gone, so a blend that applies every
-    /// frame does not restart them.
+    /// Applies the current state in full; nothing without one. Every application destroys the
+    /// container's children and makes the state's particles and sky object afresh (the old ones go at the
+    /// end of the frame while playing), so a blend that applies every frame remakes them every frame.
     void ApplySettings();
     engine::Material* GetOcean() const;
     engine::Blueprint* GetParticles() const;
@@ -73,19 +73,10 @@ public:
     engine::Ref<SceneLightingSettings> settingsA;
 
 private:
-    struct Created
-    {
-        engine::Ref<engine::Blueprint> from;
-        engine::Ref<engine::GameObject> object;
-    };
-
     void EnsureCompanions();
     void ApplyLightSettings(const SceneLightingSettings& state);
     void ShowBlueprints();
 
-    engine::Ref<engine::GameObject> container;
-    Created particles;
-    Created sky;
     engine::RoutineHandle delayedApply;
 };
 

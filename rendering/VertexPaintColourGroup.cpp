@@ -68,18 +68,15 @@ std::string ColourPair::ToString() const
     return engine::Format("[{0}:{1}]", _tag, engine::EnumToName(_type));
 }
 
-void VertexPaintColourGroup::Lerp(const VertexPaintColourGroup* A, const VertexPaintColourGroup* B, float t,
+void VertexPaintColourGroup::Lerp(const VertexPaintColourGroup* A, VertexPaintColourGroup* B, float t,
                                   VertexPaintColourGroup* output)
 {
     if (!A || !B || !output)
         return;
     // Blending a group into one of its ends must read that end as it was.
     const std::vector<ColourPair> fromCopy =
-        output == A ? A->vertexPaintGroupColours : std::vector<ColourPair>();
-    const std::vector<ColourPair>& from = output == A ? fromCopy : A->vertexPaintGroupColours;
-    const std::vector<ColourPair> toCopy =
-        output == B ? B->vertexPaintGroupColours : std::vector<ColourPair>();
-    const std::vector<ColourPair>& toPairs = output == B ? toCopy : B->vertexPaintGroupColours;
+        output == A || B == A ? A->vertexPaintGroupColours : std::vector<ColourPair>();
+    const std::vector<ColourPair>& from = output == A || B == A ? fromCopy : A->vertexPaintGroupColours;
     std::vector<ColourPair>& pairs = output->vertexPaintGroupColours;
     if (pairs.size() > from.size())
         pairs.resize(from.size());
@@ -87,31 +84,13 @@ void VertexPaintColourGroup::Lerp(const VertexPaintColourGroup* A, const VertexP
     for (size_t i = 0; i < from.size(); ++i)
     {
         const ColourPair& a = from[i];
-        const ColourPair* b = nullptr;
-        for (const ColourPair& candidate : toPairs)
-        {
-            if (candidate._tag == a._tag)
-            {
-                b = &candidate;
-                break;
-            }
-        }
-        if (!b)
-        {
-            auto& reported = B->reportedMissingTags;
-            if (std::find(reported.begin(), reported.end(), a._tag) == reported.end())
-            {
-                reported.push_back(a._tag);
-                engine::LogWarning(engine::Format("No Colour found for tag [{0}]", a._tag), B);
-            }
-            // The blend follows the first group: a tag the second lacks keeps the first group's pair.
-            b = &a;
-        }
+        // A tag B lacks is added to B (with its warning), so the next blend finds it.
+        const ColourPair b = B->GetColourPair(a._tag);
         if (i >= pairs.size())
             pairs.emplace_back();
-        if (a._type != b->_type)
+        if (a._type != b._type)
             continue;
-        ColourPair::Lerp(a, *b, t, pairs[i]);
+        ColourPair::Lerp(a, b, t, pairs[i]);
     }
 }
 

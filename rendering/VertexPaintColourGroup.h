@@ -74,10 +74,10 @@ public:
     };
 
     /// Blends A's pairs towards B's into output, following A's tags and order: output is cut or grown
-    /// to A's count; a pair is blended with B's pair of the same tag when the two types agree, else left.
-    /// A tag B lacks keeps A's pair (reported once per tag); B, a shared asset, is not changed. Nothing
-    /// happens when any group is missing.
-    static void Lerp(const VertexPaintColourGroup* A, const VertexPaintColourGroup* B, float t,
+    /// to A's count; a pair is blended with B's pair of the same tag when the two types agree, else left
+    /// as it was. A tag B lacks is added to B as black `MODEL_RGBA` (`GetColourPair`, with its warning),
+    /// so it is reported once. Nothing happens when any group is missing.
+    static void Lerp(const VertexPaintColourGroup* A, VertexPaintColourGroup* B, float t,
                      VertexPaintColourGroup* output);
 
     /// The first pair with the tag; when there is none, one (opaque black, `MODEL_RGBA`) is added with
@@ -96,11 +96,6 @@ public:
     }
 
     std::vector<ColourPair> vertexPaintGroupColours;
-
-private:
-    /// Tags already reported missing by a blend into another group, so a blend that runs every frame
-    /// reports each once.
-    mutable std::vector<std::string> reportedMissingTags;
 };
 
 ENUM_NAMES(VertexPaintColourGroup::Type, MODEL_RGBA, COLOR, MODEL_A, MODEL_RGB)

@@ -180,6 +180,8 @@ std::vector<bool> AndroidRuntime::GetTasksMovedToBack()
 {
     std::lock_guard lock(State().mutex);
     return State().tasksMovedToBack;
+}
+
 JavaResult<AndroidWindowInsets> AndroidRuntime::GetRootWindowInsets()
 {
     std::lock_guard lock(State().mutex);

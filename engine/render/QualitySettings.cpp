@@ -12,6 +12,11 @@ struct State
     int level = 0;
     int vSyncCount = 1;
     int antiAliasing = 0;
+    ShadowQuality shadows = ShadowQuality::All;
+    ShadowResolution shadowResolution = ShadowResolution::Medium;
+    float shadowDistance = 150.0f;
+    ShadowProjection shadowProjection = ShadowProjection::StableFit;
+    AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
 };
 
 State& Quality()
@@ -63,6 +68,56 @@ int QualitySettings::GetAntiAliasing()
 void QualitySettings::SetAntiAliasing(int samples)
 {
     Quality().antiAliasing = samples;
+}
+
+ShadowQuality QualitySettings::GetShadows()
+{
+    return Quality().shadows;
+}
+
+void QualitySettings::SetShadows(ShadowQuality value)
+{
+    Quality().shadows = value;
+}
+
+ShadowResolution QualitySettings::GetShadowResolution()
+{
+    return Quality().shadowResolution;
+}
+
+void QualitySettings::SetShadowResolution(ShadowResolution value)
+{
+    Quality().shadowResolution = value;
+}
+
+float QualitySettings::GetShadowDistance()
+{
+    return Quality().shadowDistance;
+}
+
+void QualitySettings::SetShadowDistance(float value)
+{
+    Quality().shadowDistance = value;
+}
+
+ShadowProjection QualitySettings::GetShadowProjection()
+{
+    return Quality().shadowProjection;
+}
+
+void QualitySettings::SetShadowProjection(ShadowProjection value)
+{
+    Quality().shadowProjection = value;
+}
+
+AnisotropicFiltering QualitySettings::GetAnisotropicFiltering()
+{
+    return Quality().anisotropicFiltering;
+}
+
+void QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering value)
+{
+    Quality().anisotropicFiltering = value;
 }
 
 void QualitySettings::Reset()

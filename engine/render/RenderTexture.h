@@ -50,6 +50,13 @@ public:
     bool Create();
     void Release() { created = false; }
     bool IsCreated() const { return created; }
+    /// A new size; a created texture is released first, so its surface is made again at that size by
+    /// the next `Create`.
+    void SetSize(int textureWidth, int textureHeight)
+    {
+        Release();
+        Texture::SetSize(textureWidth, textureHeight);
+    }
 
     int GetDepth() const { return depth; }
     RenderTextureFormat GetFormat() const { return format; }

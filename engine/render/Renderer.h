@@ -10,6 +10,33 @@
 
 namespace engine
 {
+enum class ShadowCastingMode : int32_t
+{
+    Off = 0,
+    On = 1,
+    TwoSided = 2,
+    ShadowsOnly = 3,
+};
+enum class MotionVectorGenerationMode : int32_t
+{
+    Camera = 0,
+    Object = 1,
+    ForceNoMotion = 2,
+};
+enum class LightProbeUsage : int32_t
+{
+    Off = 0,
+    BlendProbes = 1,
+    UseProxyVolume = 2,
+};
+enum class ReflectionProbeUsage : int32_t
+{
+    Off = 0,
+    BlendProbes = 1,
+    BlendProbesAndSkybox = 2,
+    Simple = 3,
+};
+
 /// Something drawn with materials: the render stand-in's base of mesh, skinned, sprite, line and
 /// particle renderers. Nothing is rasterised; a renderer keeps what it would draw with (its enabled
 /// flag, its shared materials and its property block) so that the game's choices can be read back.
@@ -39,6 +66,13 @@ public:
     /// it were outside the view.
     bool GetVisible() const { return visible; }
     void SetVisible(bool value) { visible = value; }
+
+    /// How the renderer takes part in lighting; kept for the game to read back.
+    bool receiveShadows = true;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
+    LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
+    ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
 
     template <class V>
     void Fields(V& v)

@@ -31,6 +31,14 @@ public:
     /// clear without pixels.
     Color GetPixelBilinear(float u, float v) const;
 
+protected:
+    /// For textures without pixels of their own (render textures).
+    void SetSize(int textureWidth, int textureHeight)
+    {
+        width = textureWidth;
+        height = textureHeight;
+    }
+
 private:
     std::vector<Color> pixels;
     int width = 0;

@@ -36,10 +36,10 @@ InteractiveOutlineGroup::InteractiveOutlineGroup(OutlineSettings* outlineSetting
 
 bool InteractiveOutlineGroup::Activate()
 {
-    InteractiveObject* object = _interactable.Get();
-    if (!object || object->isInteracting())
+    InteractiveObject* target = _interactable.Get();
+    if (!target || target->isInteracting())
         return false;
-    return object->Interact(_controller.Get());
+    return target->Interact(_controller.Get());
 }
 
 void InteractiveOutlineGroup::Finish()

@@ -10,28 +10,29 @@ namespace holms
 class InteractiveObject;
 class StageTimeObjectController;
 
-/// The outline of an interactive object offered to a controller, gathered from the object, the
-/// controller and any extra objects shown with them; it can start the interaction it stands for.
+/// The outline of an interactive object offered to a stage-time controller; it can start the
+/// interaction it shows.
 class InteractiveOutlineGroup : public OutlineGroup
 {
 public:
+    /// Gathers the first outliner of the interactable and of the controller.
     InteractiveOutlineGroup(OutlineSettings* outlineSettings, InteractiveObject* interactable,
                             StageTimeObjectController* controller);
-    /// Also takes these outliners.
+    /// The same, then the given outliners.
     InteractiveOutlineGroup(OutlineSettings* outlineSettings, InteractiveObject* interactable,
                             StageTimeObjectController* controller,
-                            const std::vector<ObjectOutliner*>& outliners);
-    /// Also gathers from each of these components.
+                            const std::vector<ObjectOutliner*>& outlinerList);
+    /// The same, then the first outliner of each given component.
     InteractiveOutlineGroup(OutlineSettings* outlineSettings, InteractiveObject* interactable,
                             StageTimeObjectController* controller,
                             const std::vector<engine::Component*>& parents);
 
-    /// Uses the object for the controller; false when it is gone or already in use.
+    /// False while the interactable is already interacting (or gone); otherwise what its `Interact` with
+    /// the controller answers.
     bool Activate();
-    /// Ends the pop, then turns off.
+    /// Ends the pop and turns the outline off.
     void Finish();
 
-    /// May be null once the object is gone.
     InteractiveObject* interactable() const { return _interactable.Get(); }
     StageTimeObjectController* controller() const { return _controller.Get(); }
 

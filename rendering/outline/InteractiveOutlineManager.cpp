@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/CameraMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
@@ -15,7 +16,7 @@ void InteractiveOutlineManager::Start()
 {
     if (!highlightCamera)
     {
-        if (engine::Camera* main = engine::Camera::GetMain())
+        if (CameraMain* main = CameraMain::instance())
             highlightCamera = main->GetGameObject()->GetOrAddComponent<engine::HighlightingRenderer>();
     }
     _CutAlpha = engine::Shader::PropertyToID("_CutAlpha");
@@ -46,7 +47,7 @@ void InteractiveOutlineManager::Update()
 
 void InteractiveOutlineManager::SetBlur(engine::HighlightingRenderer& renderer, float maxWidth) const
 {
-    const ResolutionScale::ResolutionScaleData& r = ResolutionScale::GetActiveData();
+    const ResolutionScale::ResolutionScaleData& r = CameraMain::activeResolution();
     renderer.blurDirections = static_cast<int32_t>(r.blurDirection);
     renderer.downsampleFactor = r.hDownsample;
     // 1 → 4, 2 → 2, 4 → 1, 8 → 0; a factor of 0 or less from bad data gives no glow rather than a fault.
@@ -57,6 +58,16 @@ void InteractiveOutlineManager::SetBlur(engine::HighlightingRenderer& renderer, 
     renderer.blurSpread = r.highlightMultiplier * maxWidth * spread * static_cast<float>(k);
     renderer.blurMinSpread = r.highlightMultiplier * maxWidth * minSpread * static_cast<float>(k);
     renderer.SetEnabled(PostProcessingEffect::HighlightingEnabled() && renderer.blurSpread > 0.001f);
+}
+
+std::shared_ptr<InteractiveOutlineGroup> InteractiveOutlineManager::CreateInteractiveOutline(
+    InteractiveObject* interactable, StageTimeObjectController* controller,
+    const std::vector<engine::Component*>& parents)
+{
+    auto group =
+        std::make_shared<InteractiveOutlineGroup>(outlineSettings.Get(), interactable, controller, parents);
+    activeGroups.push_back(group);
+    return group;
 }
 
 void InteractiveOutlineManager::FadeOutAndRemoveOutlineGroup(const std::shared_ptr<OutlineGroup>& group)
@@ -86,16 +97,6 @@ void InteractiveOutlineManager::AddOutlineGroup(std::shared_ptr<OutlineGroup> gr
 {
     if (group)
         activeGroups.push_back(std::move(group));
-}
-
-std::shared_ptr<InteractiveOutlineGroup> InteractiveOutlineManager::CreateInteractiveOutline(
-    InteractiveObject* interactable, StageTimeObjectController* controller,
-    const std::vector<engine::Component*>& parents)
-{
-    auto group =
-        std::make_shared<InteractiveOutlineGroup>(outlineSettings.Get(), interactable, controller, parents);
-    activeGroups.push_back(group);
-    return group;
 }
 
 std::shared_ptr<OutlineGroup> InteractiveOutlineManager::FlashObjects(

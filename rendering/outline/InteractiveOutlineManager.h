@@ -26,11 +26,11 @@ public:
     void FadeOutAndRemoveOutlineGroup(const std::shared_ptr<OutlineGroup>& group);
     void RemoveOutlineGroup(const std::shared_ptr<OutlineGroup>& group);
     void AddOutlineGroup(std::shared_ptr<OutlineGroup> group);
-    /// A new group with the manager's settings over the object, the controller and each of `parents`,
-    /// appended to the active groups.
+    /// A new active group, with the manager's settings, over the interactable, the controller and the
+    /// first outliner of each parent component.
     std::shared_ptr<InteractiveOutlineGroup> CreateInteractiveOutline(
         InteractiveObject* interactable, StageTimeObjectController* controller,
-        const std::vector<engine::Component*>& parents);
+        const std::vector<engine::Component*>& parents = {});
     /// Pops the outliners once (with the manager's settings when none are given) and removes the group
     /// when the pop has played.
     std::shared_ptr<OutlineGroup> FlashObjects(OutlineSettings* flashSettings,

@@ -7,6 +7,9 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HighlightingRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
 #include "foundation/ModalBehaviourManager.h"
@@ -16,6 +19,9 @@
 #include "input/PushbackRumble.h"
 #include "input/RumbleFile.h"
 #include "input/RumbleManager.h"
+#include "rendering/effects/PostProcessingEffect.h"
+#include "rendering/stencil/StencilSystemRenderer.h"
+#include "rendering/stencil/StencilTarget.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineNetworkBuilder.h"
 #include "splines/SplineNetworkManager.h"
@@ -116,6 +122,25 @@ void BuildDemoLevel()
         bodies.push_back(body);
         controllers.push_back(controller);
     }
+
+    // Each prop is drawn and casts the level's first stencil mask.
+    for (SplineObject* body : bodies)
+    {
+        body->GetGameObject()->AddComponent<engine::MeshRenderer>();
+        body->GetGameObject()->AddComponent<StencilSystem::StencilTarget>()->stencilGroups =
+            StencilSystem::StencilGroup::Stencil0;
+    }
+    // The main camera looks north over the meadow; it draws the stencil masks, the outline glow and the
+    // game's own screen effect, as the level's shaders expect.
+    GameObject* cameraObject = GameObject::Create("Main Camera", level->GetTransform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetPositionAndRotation(Vector3(10, 14, -22),
+                                                         engine::QuaternionFromEuler(Vector3(35, 0, 0)));
+    cameraObject->AddComponent<engine::Camera>();
+    auto* stencil = cameraObject->AddComponent<StencilSystem::StencilSystemRenderer>();
+    stencil->groupRenderers.emplace_back().group = StencilSystem::StencilGroup::Stencil0;
+    cameraObject->AddComponent<engine::HighlightingRenderer>();
+    cameraObject->AddComponent<PostProcessingEffect>();
 
     // Play order: stage time first, then the spline objects, then the controllers that move them.
     frame->playModeBehaviours_serialized.emplace_back(input);

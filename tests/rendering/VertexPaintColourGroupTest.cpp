@@ -50,7 +50,7 @@ TEST_F(VertexPaintColourGroupTest, GetColourPairAddsAMissingTagOnce)
     EXPECT_EQ(log.Entries()[0].context, &group);
 }
 
-TEST_F(VertexPaintColourGroupTest, GroupBlendFollowsTheFirstGroupAndLeavesTheSecondAsItWas)
+TEST_F(VertexPaintColourGroupTest, GroupBlendFollowsTheFirstGroupAndAddsWhatTheSecondLacks)
 {
     VertexPaintColourGroup A;
     A.vertexPaintGroupColours = {{"x", Type::COLOR, Color::Red()},
@@ -65,17 +65,25 @@ TEST_F(VertexPaintColourGroupTest, GroupBlendFollowsTheFirstGroupAndLeavesTheSec
         VertexPaintColourGroup::Lerp(&A, &B, 0.5f, &output);
 
     ASSERT_EQ(output.vertexPaintGroupColours.size(), 3u) << "cut to the first group's count";
-    EXPECT_EQ(output.vertexPaintGroupColours[0].tag(), "x") << "a tag B lacks keeps A's pair";
-    EXPECT_EQ(output.vertexPaintGroupColours[0].color(), Color::Red());
+    EXPECT_EQ(output.vertexPaintGroupColours[0].tag(), "old")
+        << "x is black MODEL_RGBA in B now: the types differ and the output pair is left unblended";
+    EXPECT_EQ(output.vertexPaintGroupColours[0].color(), Color::Green());
     EXPECT_EQ(output.vertexPaintGroupColours[1].tag(), "y");
     EXPECT_EQ(output.vertexPaintGroupColours[1].color(), Color(0.5f, 0.5f, 0.5f, 1.0f));
-    EXPECT_EQ(output.vertexPaintGroupColours[2].tag(), "z");
-    EXPECT_EQ(output.vertexPaintGroupColours[2].color(), Color::White());
-    EXPECT_EQ(B.vertexPaintGroupColours.size(), 1u) << "the second group, a shared asset, is not changed";
+    EXPECT_EQ(output.vertexPaintGroupColours[2].tag(), "z")
+        << "z's types agree: blended with the added black";
+    EXPECT_EQ(output.vertexPaintGroupColours[2].color(), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    ASSERT_EQ(B.vertexPaintGroupColours.size(), 3u) << "the missing tags were added to the second group";
+    EXPECT_EQ(B.vertexPaintGroupColours[1].tag(), "x");
+    EXPECT_EQ(B.vertexPaintGroupColours[1]._type, Type::MODEL_RGBA);
+    EXPECT_EQ(B.vertexPaintGroupColours[1].color(), Color::Black());
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
-              (std::vector<std::string>{"No Colour found for tag [x]", "No Colour found for tag [z]"}))
-        << "each missing tag is reported once, not every frame";
+              (std::vector<std::string>{"No Colour found for tag [x] - Auto Added",
+                                        "No Colour found for tag [z] - Auto Added"}))
+        << "each missing tag is reported once, when it is added";
+    EXPECT_EQ(log.Entries()[0].context, &B);
 
+    B.vertexPaintGroupColours.resize(1);
     VertexPaintColourGroup grown;
     VertexPaintColourGroup::Lerp(&B, &A, 1.0f, &grown);
     ASSERT_EQ(grown.vertexPaintGroupColours.size(), 1u);

@@ -1,0 +1,50 @@
+#include "engine/platform/DevicePerformanceRating.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine
+{
+namespace
+{
+struct RatingState
+{
+    DevicePerformanceRating::Scores measured;
+    DevicePerformanceRating::Scores published;
+    int detections = 0;
+};
+
+RatingState& State()
+{
+    static RatingState* state = []
+    {
+        auto* created = new RatingState;
+        Engine::AddResetHook([created] { *created = RatingState{}; });
+        return created;
+    }();
+    return *state;
+}
+}  // namespace
+
+void DevicePerformanceRating::RunDetection()
+{
+    RatingState& state = State();
+    state.published = state.measured;
+    ++state.detections;
+}
+
+const DevicePerformanceRating::Scores& DevicePerformanceRating::GetScores()
+{
+    return State().published;
+}
+
+int DevicePerformanceRating::GetDetectionCount()
+{
+    return State().detections;
+}
+
+void DevicePerformanceRating::SetMeasuredScores(const Scores& scores)
+{
+    State().measured = scores;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace holms
+{
+/// Sizes a camera's render texture to the screen, scaled, once when it starts.
+class RenderTextureUpdateResolution : public engine::Behaviour
+{
+public:
+    /// The target texture becomes the screen's size × `resolutionScale` (truncated) and the size is
+    /// logged. A camera without a render texture as its target is reported and left alone.
+    void Start() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("renderCamera", renderCamera);
+        v("resolutionScale", resolutionScale);
+    }
+
+    engine::Ref<engine::Camera> renderCamera;
+    float resolutionScale = 1.0f;
+};
+
+}  // namespace holms

@@ -1,0 +1,54 @@
+#include "rendering/ToonPlanarReflection.h"
+
+#include <algorithm>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/EventExtensions.h"
+#include "rendering/SceneLightingController.h"
+
+namespace holms
+{
+void ToonPlanarReflection::Start()
+{
+    ApplyQuality(reflectionsEnabled());
+    toggled =
+        OnToggleReflections.Subscribe(this, [this](ReflectionQuality quality) { ApplyQuality(quality); });
+    if (skyboxMaterial)
+        return;
+    if (const SceneLightingController* lighting = SceneLightingController::instance())
+    {
+        const SceneLightingSettings* settings = lighting->settings();
+        if (settings && settings->skybox_reflectionOverride)
+            skyboxMaterial = settings->skybox_reflectionOverride;
+    }
+}
+
+void ToonPlanarReflection::OnDestroy()
+{
+    toggled = {};
+}
+
+ToonPlanarReflection::ReflectionQuality ToonPlanarReflection::reflectionsEnabled()
+{
+    return static_cast<ReflectionQuality>(engine::PlayerPrefs::GetInt(kReflectionsEnabledKey, 0));
+}
+
+void ToonPlanarReflection::reflectionsEnabled(ReflectionQuality quality)
+{
+    engine::PlayerPrefs::SetInt(kReflectionsEnabledKey, static_cast<int32_t>(quality));
+    EventExtensions::CallSafe(OnToggleReflections, quality);
+}
+
+void ToonPlanarReflection::ApplyQuality(ReflectionQuality quality)
+{
+    SetEnabled(quality != ReflectionQuality::OFF);
+    if (qualityLayers.empty())
+    {
+        reflectLayers = 0;
+        return;
+    }
+    const int index = std::clamp(static_cast<int>(quality), 0, static_cast<int>(qualityLayers.size()) - 1);
+    reflectLayers = qualityLayers[static_cast<size_t>(index)];
+}
+
+}  // namespace holms
