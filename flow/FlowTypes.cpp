@@ -1,6 +1,7 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/fsm/FsmTypes.h"
 #include "engine/render/ShaderVariantCollection.h"
@@ -76,6 +77,9 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(SceneManagerOrganiser);
     REGISTER_COMPONENT(HolmIntroManager);
     REGISTER_COMPONENT(EndLevelFromAnimation);
+    // The level-end animation's event, sent by a level's clip or state machine.
+    engine::Messages::Register<EndLevelFromAnimation>("TriggerEndLevelFromAnimation",
+                                                      &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
     REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);
     REGISTER_COMPONENT(AnimTrigger_AllowLoadNextLevel);
     REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);

@@ -29,8 +29,8 @@ uint64_t Fnv1a(const std::string& bytes)
 
 // The demo level under a fixed scrub script: forwards at normal speed, back, large jumps both ways
 // (over the branch, past the gate, to the bridge's end and back to the start), and normal speed again.
-// The trace pins every object's place in every frame, so any change in how the controllers walk their
-// periods shows here first.
+// The trace pins every object's place in every frame (and the events named in it: the gate's block is
+// set in the first frame), so any change in how the controllers walk their periods shows here first.
 //
 // To re-pin after an intended change: write the trace with the same script (`holms run --frames 1023
 // --scrub script.json --trace trace.jsonl`, the script below in script.json), check that the places in it
@@ -45,7 +45,7 @@ constexpr const char* kScript = R"({"steps": [
     {"frames": 1, "speed": -1860},
     {"frames": 239, "speed": 1}
 ]})";
-constexpr uint64_t kPinnedTraceHash = 0x2d6e8aa1c0375179ull;
+constexpr uint64_t kPinnedTraceHash = 0x9af874d76f24464bull;
 
 TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
 {

@@ -20,7 +20,7 @@ class ShippedCatalogueTest : public EngineTest
 };
 }  // namespace
 
-TEST_F(ShippedCatalogueTest, ListsTheDemoLevelWhichLoadsAloneWithoutAConstellation)
+TEST_F(ShippedCatalogueTest, ListsTheDemoLevelsWhichLoadAloneWithoutAConstellation)
 {
     holms::RegisterFlowTypes();
     engine::ContentFolder::Scope content(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
@@ -33,14 +33,22 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelWhichLoadsAloneWithoutAConstellati
     EXPECT_FALSE(holms::DemoBuildData::IsChinaBuild());
 
     ASSERT_EQ(catalogue->memories.size(), 1u);
-    ASSERT_EQ(catalogue->_holms.size(), 1u);
-    const holms::HolmData* demo = catalogue->_holms.front().Get();
-    ASSERT_NE(demo, nullptr);
-    EXPECT_TRUE(demo->IsValid());
-    EXPECT_TRUE(engine::SceneLoader::HasScene(demo->sceneRef.sceneName));
-    EXPECT_EQ(demo->memory(), catalogue->memories.front().Get());
-    EXPECT_EQ(catalogue->PlayableHolms(),
-              (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo)}));
+    // The demo level and the road played from intro to end, in the one memory.
+    ASSERT_EQ(catalogue->_holms.size(), 2u);
+    std::vector<holms::HolmData*> levels;
+    for (const auto& listed : catalogue->_holms)
+    {
+        holms::HolmData* level = listed.Get();
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(level->IsValid());
+        EXPECT_TRUE(engine::SceneLoader::HasScene(level->sceneRef.sceneName));
+        EXPECT_EQ(level->memory(), catalogue->memories.front().Get());
+        levels.push_back(level);
+    }
+    EXPECT_EQ(levels[0]->sceneRef.sceneName, "Holm_Demo");
+    EXPECT_EQ(levels[1]->sceneRef.sceneName, "Holm_Road");
+    EXPECT_EQ(catalogue->PlayableHolms(), levels);
+    const holms::HolmData* demo = levels[0];
     // The demo has no constellation scene yet, so its memory must not ask for one.
     EXPECT_FALSE(demo->memory()->IsValid());
 }
