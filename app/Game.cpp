@@ -105,27 +105,37 @@ std::string EventLine(const RoadEvents::Entry& event)
     return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
 }
 
-// At 60 frames a second: scrub forwards on the pad's stick into the bridge gate's block and hold it
-// there, let go so that the block pushes the clock back out of its zone, then scrub back to the start.
 engine::InputScript BuiltInInput()
 {
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 900, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 1080, "axis": "pad:LeftStickX", "value": -1.0},
-            {"frame": 1440, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 1500, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
     engine::InputScript script;
     engine::FieldErrors errors;
-    if (!engine::InputScript::Parse(kText, script, errors))
+    if (!engine::InputScript::Parse(BuiltInInputText(), script, errors))
         engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
     return script;
 }
 }  // namespace
+
+std::string_view BuiltInInputText()
+{
+    // The road at 60 frames a second, on the pad (content/input/Holm_Road.input.json holds the same): the
+    // stick forwards through the intro (which holds input back) to Cassor, let go there, interact to take
+    // the lantern from him, forwards past the flower, which lights it; a second's scrub back stops at the
+    // time block past the flower; then forwards through the vines to the beacon and on to the level end.
+    static constexpr const char* kText = R"({
+        "pad": "Xbox One Controller",
+        "events": [
+            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 170, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 195, "press": "pad:X"},
+            {"frame": 197, "release": "pad:X"},
+            {"frame": 210, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 450, "axis": "pad:LeftStickX", "value": -1.0},
+            {"frame": 510, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 1229, "axis": "pad:LeftStickX", "value": 0}
+        ]
+    })";
+    return kText;
+}
 
 RunReport RunGame(const Options& options, std::string_view executablePath)
 {

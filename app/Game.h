@@ -38,6 +38,9 @@ inline constexpr const char* kRoadSceneName = "Holm_Road";
 /// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the
 /// scrub script and shuts down again (the preference store is saved on the way out). `executablePath`
 /// helps find the content folder when none is given.
+/// The input `holms` plays without arguments: the road of the level it plays, from the intro to the end.
+std::string_view BuiltInInputText();
+
 RunReport RunGame(const Options& options, std::string_view executablePath = {});
 
 std::string DescribeRun(const RunReport& report);

@@ -113,6 +113,12 @@ void RoadEvents::WatchLevel()
     // The handlers belong to the objects they listen to and go with them.
     for (Lantern* lantern : engine::FindComponentsInLoadedScenes<Lantern>())
     {
+        // The level's lantern may have been given to its first carrier while the level loaded.
+        if (lantern->lanternHolder() && lanternCarrier.empty())
+        {
+            lanternCarrier = NameOf(lantern->lanternHolder());
+            Note("lantern starts with " + lanternCarrier);
+        }
         lantern->OnLanternChangedHolder.Add(
             lantern,
             [this](Lantern* changed)
