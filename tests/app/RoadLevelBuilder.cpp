@@ -1,4 +1,5 @@
 #include "tests/app/RoadLevelBuilder.h"
+#include "tests/app/LevelBuilding.h"
 
 #include <string>
 #include <vector>
@@ -64,19 +65,10 @@ GameObject* Child(GameObject* parent, const std::string& name, Vector3 local = V
 
 Spline* MakePath(GameObject* parent, const std::string& name, Vector3 from, Vector3 to)
 {
-    Spline* spline = Child(parent, name)->AddComponent<Spline>();
-    spline->interpolationMode = engine::SplineInterpolationMode::Linear;
+    Spline* spline = MakeLinearPath(parent, name);
     spline->CreateNode(name + "_Start", from);
     spline->CreateNode(name + "_End", to);
     return spline;
-}
-
-template <class T>
-T* Place(GameObject* parent, const std::string& name, Spline* spline, float offset)
-{
-    T* object = GameObject::Create(name, parent->GetTransform())->template AddComponent<T>();
-    object->SetSplinePosition(SplinePosition(spline, offset));
-    return object;
 }
 
 struct Walker
@@ -93,8 +85,8 @@ Walker MakeWalker(GameObject* cast, GameObject* markers, const std::string& name
                   CharacterIdentifier identifier, Spline* path, SplineObjectData* movement)
 {
     Walker walker;
-    walker.spawn = Place<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
-    walker.body = Place<SplineObject>(cast, name, path, 0.0f);
+    walker.spawn = PlaceOnPath<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
+    walker.body = PlaceOnPath<SplineObject>(cast, name, path, 0.0f);
     walker.body->_data.Reset(movement);
     GameObject* object = walker.body->GetGameObject();
     walker.controller = object->AddComponent<StageTimeObjectController>();
@@ -113,7 +105,7 @@ Walker MakeWalker(GameObject* cast, GameObject* markers, const std::string& name
 InteractionZone* MakeZone(GameObject* parent, const std::string& name, InteractiveObject* target,
                           Spline* path, float offset, float sweetSpot)
 {
-    auto* marker = Place<SplineMarker>(parent, name + "Marker", path, offset);
+    auto* marker = PlaceOnPath<SplineMarker>(parent, name + "Marker", path, offset);
     marker->sweetSpotSize = sweetSpot;
     auto* zone = GameObject::Create(name + "Zone", parent->GetTransform())->AddComponent<InteractionZone>();
     zone->targetObject.Reset(target);
@@ -203,11 +195,11 @@ void BuildRoadLevel()
         Child(flowerObject, "Petals", Vector3(0, 0.5f, 0))->AddComponent<ElementalContainer>());
     zones.push_back(MakeZone(road, "Flower", flower, odilePath, 16.0f, 2.0f));
 
-    auto* noWayBack = Place<StageTimeBlocker>(road, "Blocker_NoWayBack", odilePath, 19.0f);
+    auto* noWayBack = PlaceOnPath<StageTimeBlocker>(road, "Blocker_NoWayBack", odilePath, 19.0f);
     noWayBack->blockDirection = Direction::Backwards;
     roadMarkers.push_back(noWayBack);
 
-    auto* vineBlock = Place<StageTimeBlocker>(road, "Blocker_Vines", odilePath, 23.0f);
+    auto* vineBlock = PlaceOnPath<StageTimeBlocker>(road, "Blocker_Vines", odilePath, 23.0f);
     vineBlock->blockDirection = Direction::Forwards;
     roadMarkers.push_back(vineBlock);
     GameObject* vinesObject = Child(road, "Vines", Vector3(24, 0, 0));
@@ -225,7 +217,7 @@ void BuildRoadLevel()
     beacon->absorbLightDelay = 0.5f;
     beacon->cinematicDuration = 3.0f;
     beacon->cinematic.smoothing = AnimationCurveUtils::Linear();
-    auto* beaconPoint = Place<StageTimeHold>(road, "BeaconPoint", odilePath, 33.0f);
+    auto* beaconPoint = PlaceOnPath<StageTimeHold>(road, "BeaconPoint", odilePath, 33.0f);
     roadMarkers.push_back(beaconPoint);
     beacon->interactionPoint.interactionPoint.hold.Reset(beaconPoint);
     beacon->interactionPoint.blockPoint.hold.Reset(beaconPoint);

@@ -106,12 +106,16 @@ TEST(RoadLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
             EXPECT_LT(road[i - 1], road[i]) << kRoad[i - 1] << " comes before " << kRoad[i] << " in\n" << all;
         }
     }
-    // Odile takes the lantern from Cassor with the interact button, not by walking past.
+    // Odile takes the lantern from Cassor with the interact button, not by walking past: the press uses
+    // the hand-over, which gives her the lantern, before the flower lights it.
     const std::vector<size_t> use = Positions(
-        report.events, {"intro finished", "interact button used", "interaction used: Odile used HandOver",
-                        "lantern handed over", "lantern lit"});
-    for (size_t i = 1; i < use.size(); ++i)
-        EXPECT_LE(use[i - 1], use[i]) << all;
+        report.events, {"interact button used the focused object", "interaction used: Odile used HandOver",
+                        "interaction used: Odile used Flower"});
+    for (size_t position : use)
+        EXPECT_NE(position, std::string::npos) << all;
+    EXPECT_LT(use[0], road[2]) << all;
+    EXPECT_LT(use[1], road[2]) << all;
+    EXPECT_LT(road[1], use[2]) << all;
     EXPECT_EQ(
         std::count_if(report.events.begin(), report.events.end(),
                       [](const std::string& event) { return event.find("beacon lit") != std::string::npos; }),
