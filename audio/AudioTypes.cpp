@@ -31,6 +31,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "interaction/Lantern.h"
+#include "interaction/LightPhobicControlArea.h"
 #include "stagetime/ManualAnimation.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 
@@ -79,6 +81,7 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(ComputerSFXPlayer);
     REGISTER_COMPONENT(SawSFXPlayer);
     REGISTER_COMPONENT(HoseFinaleSFXPlayer);
+    REGISTER_COMPONENT(LightPhobicSFXPlayer);
 }
 
 }  // namespace holms

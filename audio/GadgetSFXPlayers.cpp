@@ -5,6 +5,8 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/time/Time.h"
 #include "foundation/EventExtensions.h"
+#include "interaction/LightPhobicControlArea.h"
+#include "interaction/LightPhobicVines.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 
@@ -211,6 +213,34 @@ void HoseFinaleSFXPlayer::StopWaterLoopSFX()
 {
     if (waterLoop.HasVoice())
         waterLoop.Stop();
+}
+
+bool LightPhobicSFXPlayer::IsVisible() const
+{
+    const LightPhobicControlArea* area = lightPhobicControlArea.Get();
+    if (!area)
+        return true;
+    for (const engine::Ref<LightPhobicVines>& vine : area->vines)
+        if (vine && !visibleStrengthRange.Contains(vine->visibleStrength))
+            return false;
+    return true;
+}
+
+void LightPhobicSFXPlayer::Start()
+{
+    if (lightPhobicControlArea)
+        visibleState = IsVisible();
+}
+
+void LightPhobicSFXPlayer::Update()
+{
+    if (!lightPhobicControlArea)
+        return;
+    const bool visible = IsVisible();
+    if (visible == visibleState)
+        return;
+    visibleState = visible;
+    SoundBank::PlaySound3DAtTransformAndForget(visible ? expandSound : contractSound, GetTransform());
 }
 
 }  // namespace holms

@@ -1,7 +1,8 @@
 #pragma once
 
 // The level gadgets' sound players that hold a running voice: the keypad, lamps, sparking wires, the
-// in-level computer and the finale's hose; and the saw, which switches between three stage-time sounds.
+// in-level computer and the finale's hose; the saw, which switches between three stage-time sounds; and
+// the light-phobic vines, which sound as they grow back or recede.
 // A player stops the voice it holds when it is destroyed, so no loop outlives its scene.
 
 #include <string>
@@ -12,10 +13,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "foundation/FloatRange.h"
 #include "interaction/IActivated.h"
 
 namespace holms
 {
+class LightPhobicControlArea;
 class StageTimeAudioEventPlayer;
 
 /// A keypad key: pressed while activated (the key-down sound and a held hum), released when not.
@@ -192,6 +195,34 @@ public:
     /// Animated by the scene.
     float loopVolume = 1.0f;
     HeldVoice waterLoop;
+};
+
+/// A patch of light-phobic vines: expands when every vine of the area is (nearly) grown, contracts as soon
+/// as one recedes beyond `visibleStrengthRange`.
+class LightPhobicSFXPlayer : public engine::Behaviour
+{
+public:
+    void Start() override;
+    void Update() override;
+
+    /// True without an area; else whether every vine's `visibleStrength` lies in `visibleStrengthRange`.
+    bool IsVisible() const;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("lightPhobicControlArea", lightPhobicControlArea);
+        v("contractSound", contractSound);
+        v("expandSound", expandSound);
+        v("visibleStrengthRange", visibleStrengthRange);
+        v("visibleState", visibleState);
+    }
+
+    engine::Ref<LightPhobicControlArea> lightPhobicControlArea;
+    std::string contractSound = "LightPhobic_Contract";
+    std::string expandSound = "LightPhobic_Expand";
+    FloatRange visibleStrengthRange{0.0f, 0.2f};
+    bool visibleState = false;
 };
 
 }  // namespace holms

@@ -2,8 +2,12 @@
 
 #include "audio/ControllerSFXPlayer.h"
 #include "audio/OneShotSFXPlayers.h"
+#include "engine/core/GameObject.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
 
 namespace holms
 {
@@ -14,6 +18,34 @@ const std::string& Chosen(const std::string& override, const std::string& fallba
     return override.empty() ? fallback : override;
 }
 }  // namespace
+
+void LanternSFXPlayer::Awake()
+{
+    if (!lantern)
+        lantern = GetGameObject()->GetComponent<Lantern>();
+    if (Lantern* own = lantern.Get())
+    {
+        if (!targetTransform && own->animator)
+            targetTransform = own->animator->GetTransform();
+        own->OnReceivedLight.Add(this, [this](Lantern*) { OnReceivedLight(); });
+        own->OnLightVisiblyArrived.Add(this, [this](Lantern*) { OnLightVisiblyArrived(); });
+        listenedLantern = own;
+    }
+    InteractiveVacuum::OnLightAbsorbed.Add(this, &LanternSFXPlayer::OnLightAbsorbed);
+    Lantern::OnPlacedLantern.Add(
+        this, [this](Lantern*, InteractiveObject* placedOn) { OnPlacedLantern(placedOn); });
+}
+
+void LanternSFXPlayer::OnDestroy()
+{
+    if (Lantern* own = listenedLantern.Get())
+    {
+        own->OnReceivedLight.RemoveAll(this);
+        own->OnLightVisiblyArrived.RemoveAll(this);
+    }
+    InteractiveVacuum::OnLightAbsorbed.Remove(this, &LanternSFXPlayer::OnLightAbsorbed);
+    Lantern::OnPlacedLantern.RemoveAll(this);
+}
 
 const std::string& LanternSFXPlayer::LitSound() const
 {
@@ -49,9 +81,10 @@ void LanternSFXPlayer::OnLightAbsorbed()
 
 void LanternSFXPlayer::OnPlacedLantern(InteractiveObject* placedOn)
 {
-    // Light bridges join here as they are built.
     if (dynamic_cast<EndBeacon*>(placedOn))
         Play(lanternPlacedOnBeacon);
+    else if (dynamic_cast<InteractiveLightBridge*>(placedOn))
+        Play(lanternPlacedOnLightBridge);
 }
 
 void LanternSFXPlayer::Play(const std::string& group) const

@@ -9,6 +9,7 @@
 namespace holms
 {
 class InteractiveObject;
+class Lantern;
 
 /// The lantern's light sounds, following `targetTransform`: lit when light starts flying in, got-light
 /// when it arrives, lost-light when a vacuum takes it, and the placing sounds of the end beacon and the
@@ -19,6 +20,11 @@ class InteractiveObject;
 class LanternSFXPlayer : public engine::Behaviour
 {
 public:
+    /// Finds the lantern on its own object when none is set, follows its animator by default and listens
+    /// to it; listens to every vacuum and every placing in any case.
+    void Awake() override;
+    void OnDestroy() override;
+
     /// Light started flying into the lantern: the lit sound, also on the controller's speaker.
     void OnReceivedLight();
     /// Light visibly arrived in the lantern.
@@ -36,6 +42,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
+        v("lantern", lantern);
         v("targetTransform", targetTransform);
         v("lanternLit", lanternLit);
         v("lanternLostLight", lanternLostLight);
@@ -47,6 +54,7 @@ public:
         v("lanternGotLightOverride", lanternGotLightOverride);
     }
 
+    engine::Ref<Lantern> lantern;
     engine::Ref<engine::Transform> targetTransform;
     std::string lanternLit = "Lantern_Lit";
     std::string lanternLostLight = "Lantern_LostLight";
@@ -59,6 +67,9 @@ public:
 
 private:
     void Play(const std::string& group) const;
+
+    /// The lantern subscribed to, so that its handlers come off it even when `lantern` is changed.
+    engine::Ref<Lantern> listenedLantern;
 };
 
 }  // namespace holms

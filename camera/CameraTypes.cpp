@@ -20,6 +20,7 @@
 #include "camera/GlobalCameraControllerSettings.h"
 #include "camera/LerpCameras.h"
 #include "camera/LetterboxHelper.h"
+#include "camera/LanternCameraLightMagnet.h"
 #include "camera/LookAtCamera.h"
 #include "camera/MimicCameraRotation.h"
 #include "camera/MimicCameraRotationOnlyYLocalSpace.h"
@@ -43,6 +44,7 @@
 #include "camera/UICamera.h"
 #include "camera/UICameraCanvas.h"
 #include "engine/content/TypeRegistry.h"
+#include "interaction/Lantern.h"
 #include "engine/effects/BokehDepthOfField.h"
 #include "engine/effects/FocusPuller.h"
 #include "engine/effects/PostProcessingController.h"
@@ -77,6 +79,7 @@ void RegisterCameraTypes()
     REGISTER_COMPONENT(CenterTransform);
     REGISTER_COMPONENT(CopySceneCamera);
     REGISTER_COMPONENT(LookAtCamera);
+    REGISTER_COMPONENT(LanternCameraLightMagnet);
     REGISTER_COMPONENT(MimicCameraRotation);
     REGISTER_COMPONENT(MimicCameraRotationOnlyYLocalSpace);
     REGISTER_COMPONENT(MimicCameraSettings);

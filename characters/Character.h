@@ -5,6 +5,7 @@
 #include "camera/CameraTargetWeight.h"
 #include "characters/CharacterData.h"
 #include "characters/CharacterIdentifier.h"
+#include "characters/CharacterLookAhead.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,7 @@ public:
         v("characterAnimator", characterAnimator);
         v("splineObject", splineObject);
         v("lanternHolder", lanternHolder);
+        v("lookAtController", lookAtController);
         v("primaryCameraTarget", primaryCameraTarget);
         v("lookAtTarget", lookAtTarget);
     }
@@ -79,6 +81,8 @@ public:
     engine::Ref<SplineObject> splineObject;
     /// May be empty.
     engine::Ref<LanternHolder> lanternHolder;
+    /// The actor's look-at driver; may be empty.
+    engine::Ref<CharacterLookAhead> lookAtController;
     /// For camera and look-at use; nothing here reads them.
     engine::Ref<CameraTargetWeight> primaryCameraTarget;
     engine::Ref<engine::Transform> lookAtTarget;

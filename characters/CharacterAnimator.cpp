@@ -19,6 +19,7 @@
 #include "interaction/LanternController.h"
 #include "interaction/LanternHolder.h"
 #include "stagetime/PeriodPointer.h"
+#include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimePeriod.h"
 
@@ -363,11 +364,12 @@ void CharacterAnimator::SendAnimationEvent(CharacterData::AnimationEventType typ
                 player->PlayFootstep(type == EventType::FootstepLeft, delta);
             return;
         case EventType::PlayAudio:
-            // No character-audio player kind exists on character rigs yet: every crossing is reported,
-            // as a rig without one would be.
-            engine::LogWarning(engine::Format("Can't run {1} on {0} - Has NO PlayRandomStageTimeClip",
-                                              GetGameObject()->GetName(), type),
-                               this);
+            if (PlayRandomStageTimeClip* player = characterAudioPlayer())
+                player->PlayAudio();
+            else
+                engine::LogWarning(engine::Format("Can't run {1} on {0} - Has NO PlayRandomStageTimeClip",
+                                                  GetGameObject()->GetName(), type),
+                                   this);
             return;
         case EventType::Jump:
             if (FootstepPlayer* player = footstepPlayer())
@@ -388,6 +390,13 @@ void CharacterAnimator::SendAnimationEvent(CharacterData::AnimationEventType typ
         default:
             return;
     }
+}
+
+PlayRandomStageTimeClip* CharacterAnimator::characterAudioPlayer()
+{
+    if (!_characterAudioPlayer)
+        _characterAudioPlayer.Reset(GetComponent<PlayRandomStageTimeClip>());
+    return _characterAudioPlayer.Get();
 }
 
 FootstepPlayer* CharacterAnimator::footstepPlayer()

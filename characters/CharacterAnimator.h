@@ -16,6 +16,7 @@ namespace holms
 class Character;
 class FootstepPlayer;
 class LanternHolder;
+class PlayRandomStageTimeClip;
 class StageTimeObjectController;
 class StageTimePeriod;
 
@@ -96,6 +97,9 @@ public:
 
     /// The same object's footstep player, found on first use; null when it has none.
     FootstepPlayer* footstepPlayer();
+    /// The same object's character-audio player (the `PlayAudio` events), found on first use; null when
+    /// it has none.
+    PlayRandomStageTimeClip* characterAudioPlayer();
     engine::Animator* animator() const { return _animator.Get(); }
     Character* GetCharacter() const { return character.Get(); }
     StageTimeObjectController* controller() const { return _controller.Get(); }
@@ -144,6 +148,7 @@ private:
     bool PlaysRealtimeNow() const;
 
     engine::Ref<FootstepPlayer> _footstepPlayer;
+    engine::Ref<PlayRandomStageTimeClip> _characterAudioPlayer;
     // The holder whose event this animator follows, so that it leaves that one even if the
     // controller's holder changes.
     engine::Ref<LanternHolder> followedHolder;

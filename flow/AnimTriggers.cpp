@@ -1,29 +1,26 @@
 #include "flow/AnimTriggers.h"
 
-#include "flow/ConstellationCall.h"
+#include "flow/HolmConstellation.h"
 #include "foundation/AnimationUtils.h"
 
 namespace holms
 {
 void AnimTrigger_AllowUnloadLevel::AllowUnloadLevel()
 {
-    CallOnConstellation("AllowUnloadLevel",
-                        [](auto& constellation) -> decltype(constellation.AllowUnloadLevel())
-                        { constellation.AllowUnloadLevel(); });
+    if (HolmConstellation* constellation = HolmConstellation::instance())
+        constellation->AllowUnloadLevel();
 }
 
 void AnimTrigger_AllowLoadNextLevel::AllowLoadNextLevel()
 {
-    CallOnConstellation("AllowLoadNextLevel",
-                        [](auto& constellation) -> decltype(constellation.AllowLoadNextLevel())
-                        { constellation.AllowLoadNextLevel(); });
+    if (HolmConstellation* constellation = HolmConstellation::instance())
+        constellation->AllowLoadNextLevel();
 }
 
 void AnimTrigger_SnapshotExplode::SnapshotExplode()
 {
-    CallOnConstellation("SnapshotExplode",
-                        [](auto& constellation) -> decltype(constellation.SnapshotExplode())
-                        { constellation.SnapshotExplode(); });
+    if (HolmConstellation* constellation = HolmConstellation::instance())
+        constellation->SnapshotExplode();
 }
 
 void AnimTrigger_ConstellationClouds::DissipateClouds()

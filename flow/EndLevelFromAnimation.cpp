@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "flow/ActManager.h"
-#include "flow/ConstellationCall.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/MemorySequenceData.h"
 #include "flow/SceneLoaderManager.h"
@@ -18,9 +18,8 @@ namespace
 // The transition takes the level from here: it marks it finished, unloads it and streams in the next.
 void TriggerConstellationSequence()
 {
-    CallOnConstellation("TriggerConstellationSequence",
-                        [](auto& constellation) -> decltype(constellation.TriggerConstellationSequence())
-                        { constellation.TriggerConstellationSequence(); });
+    if (HolmConstellation* constellation = HolmConstellation::instance())
+        constellation->TriggerConstellationSequence();
 }
 }  // namespace
 
@@ -38,7 +37,8 @@ void EndLevelFromAnimation::DoEndLevel()
         GameLoadingScreen::LoadIntoOverworld(true);
         return;
     }
-    if (!FindConstellation())
+    // The instance, not a search: during the level's acts the constellation's object is inactive.
+    if (!HolmConstellation::instance())
     {
         HolmData* holm = GameStateManager::currentHolm();
         const MemorySequenceData* memory = holm ? holm->memory() : nullptr;

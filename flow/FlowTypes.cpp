@@ -8,26 +8,42 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "flow/AchievementsManager.h"
+#include "flow/AchievementsManagerMacDownloader.h"
 #include "flow/ActManager.h"
 #include "flow/ActivateInAct.h"
 #include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
+#include "flow/Credits.h"
+#include "flow/ConstellationLineData.h"
+#include "flow/ConstellationStarAnimator.h"
+#include "flow/ConstellationStarLines.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
+#include "flow/FinaleSnapshotStateControl.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
+#include "flow/GameStartMenu.h"
 #include "flow/GameStateManager.h"
 #include "flow/GlobalGameBlueprints.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/GlobalsSceneControl.h"
 #include "flow/HolmData.h"
 #include "flow/HolmIntroManager.h"
+#include "flow/HolmConstellation.h"
+#include "flow/HolmConstellationMirror.h"
+#include "flow/HolmConstellationPositionManager.h"
+#include "flow/HolmData.h"
+#include "flow/HolmStarClusterGroup.h"
+#include "flow/HolmStarOrbitingPair.h"
 #include "flow/IntroSceneAnimationControl.h"
+#include "flow/IntroStartMenu.h"
+#include "flow/IntroTriggerStartMenu.h"
 #include "flow/KeepAssetBundlesLoaded.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/LoadFirstScene.h"
@@ -38,11 +54,21 @@
 #include "flow/LoadToOverworldMap.h"
 #include "flow/LoadToScene.h"
 #include "flow/MemorySequenceData.h"
+#include "flow/MenuHolmObject.h"
+#include "flow/OrbitingStar.h"
 #include "flow/Outro.h"
 #include "flow/SceneManagerOrganiser.h"
 #include "flow/SnapshotHelper.h"
 #include "flow/SnapshotInteractiveObject.h"
 #include "flow/TriggerAnimationOnSnapshotResolve.h"
+#include "flow/UnlockAchievementOnActivated.h"
+#include "flow/UnlockBlockRemovedAchievement.h"
+#include "flow/UnlockFinishGameAchievement.h"
+#include "flow/UnlockHoldMomentAchievement.h"
+#include "flow/UnlockLightLanternAchievement.h"
+#include "flow/UnlockViewMomentXTimesAchievement.h"
+#include "ui/PressAndHoldButton.h"
+#include "flow/UnlockViewMomentXTimesWithLightAchievement.h"
 
 namespace holms
 {
@@ -58,9 +84,15 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(EnableSceneObjectInAct);
     REGISTER_COMPONENT(EnableSceneObjectInActLimitedToHolm);
     REGISTER_COMPONENT(DisableInSnapshot);
+    REGISTER_COMPONENT(FinaleSnapshotStateControl);
     REGISTER_COMPONENT(DisableStateMachineInAct);
     REGISTER_COMPONENT(IntroSceneAnimationControl);
     REGISTER_COMPONENT(Outro);
+    REGISTER_COMPONENT(IntroStartMenu);
+    REGISTER_COMPONENT(IntroTriggerStartMenu);
+    REGISTER_COMPONENT(GameStartMenu);
+    REGISTER_COMPONENT(Credits);
+    REGISTER_COMPONENT(MenuHolmObject);
     REGISTER_COMPONENT(KeepAssetBundlesLoaded);
     REGISTER_COMPONENT(LoadResources);
     REGISTER_COMPONENT(BigOldListOfSceneRefrences);
@@ -93,6 +125,27 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(DestroyOnSceneChange);
     engine::StartupHooks::AddAfterFirstSceneLoad("GlobalGameBlueprints",
                                                  &GlobalGameBlueprints::CreateBlueprintsOnLoad);
+    // The constellation between the levels of a memory.
+    REGISTER_COMPONENT(HolmConstellation);
+    REGISTER_COMPONENT(OrbitingStar);
+    REGISTER_COMPONENT(HolmStarOrbitingPair);
+    REGISTER_COMPONENT(HolmStarClusterGroup);
+    REGISTER_COMPONENT(HolmConstellationPositionManager);
+    REGISTER_COMPONENT(HolmConstellationMirror);
+    REGISTER_DATA_ASSET(ConstellationLineData);
+    REGISTER_COMPONENT(ConstellationStarAnimator);
+    REGISTER_COMPONENT(ConstellationStarLines);
+    // Achievements, and the start-up hook that watches for the end of the game.
+    REGISTER_COMPONENT(AchievementsManager);
+    REGISTER_COMPONENT(AchievementsManagerMacDownloader);
+    REGISTER_COMPONENT(UnlockAchievementOnActivated);
+    REGISTER_COMPONENT(UnlockBlockRemovedAchievement);
+    REGISTER_COMPONENT(UnlockHoldMomentAchievement);
+    REGISTER_COMPONENT(UnlockViewMomentXTimesAchievement);
+    REGISTER_COMPONENT(UnlockFinishGameAchievement);
+    REGISTER_COMPONENT(UnlockLightLanternAchievement);
+    REGISTER_COMPONENT(UnlockViewMomentXTimesWithLightAchievement);
+    UnlockFinishGameAchievement::RegisterStartHook();
     // The UI stand-ins the loading scene is made of.
     REGISTER_COMPONENT(engine::CanvasGroup);
     REGISTER_COMPONENT(engine::Graphic);

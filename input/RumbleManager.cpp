@@ -13,7 +13,12 @@
 #include "input/MappedInput.h"
 #include "input/RumbleFile.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternHolder.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 
@@ -49,6 +54,12 @@ void RumbleManager::Awake()
     HolmConstellation::OnSnapshotResolutionChanged.Add(this, &RumbleManager::OnSnapshotResolutionChanged);
     HolmConstellation::OnSnapshotResolve.Add(this, &RumbleManager::OnSnapshotResolve);
     ShakeCameraSettings::OnShakeStarted.Add(this, &RumbleManager::OnShakeStarted);
+    InteractiveLightBridge::OnLightBridgeActivated.Add(this, &RumbleManager::OnLightBridgeActivated);
+    Lantern::OnPlacedLantern.Add(
+        this, [this](Lantern*, InteractiveObject* placedOn) { OnLanternPlaced(placedOn); });
+    Lantern::OnReceivedLightGlobal.Add(this, [this](Lantern*) { OnLightReceived(); });
+    Lantern::OnLightVisiblyArrivedGlobal.Add(this, [this](Lantern*) { OnLightArrived(); });
+    InteractiveVacuum::OnLightAbsorbed.Add(this, &RumbleManager::OnLightAbsorbed);
 }
 
 void RumbleManager::OnDestroy()
@@ -68,6 +79,11 @@ void RumbleManager::OnDestroy()
     HolmConstellation::OnSnapshotResolutionChanged.Remove(this, &RumbleManager::OnSnapshotResolutionChanged);
     HolmConstellation::OnSnapshotResolve.Remove(this, &RumbleManager::OnSnapshotResolve);
     ShakeCameraSettings::OnShakeStarted.Remove(this, &RumbleManager::OnShakeStarted);
+    InteractiveLightBridge::OnLightBridgeActivated.Remove(this, &RumbleManager::OnLightBridgeActivated);
+    Lantern::OnPlacedLantern.RemoveAll(this);
+    Lantern::OnReceivedLightGlobal.RemoveAll(this);
+    Lantern::OnLightVisiblyArrivedGlobal.RemoveAll(this);
+    InteractiveVacuum::OnLightAbsorbed.Remove(this, &RumbleManager::OnLightAbsorbed);
     SingletonBehaviour<RumbleManager>::OnDestroy();
 }
 
@@ -216,11 +232,14 @@ void RumbleManager::StopHoldMoment()
     holdMomentPlayer.reset();
 }
 
-void RumbleManager::OnBeganCharacterInteractionAnimation(InteractiveObject* /*object*/,
-                                                         Character* /*character*/)
+void RumbleManager::OnBeganCharacterInteractionAnimation(InteractiveObject* object, Character* /*character*/)
 {
-    // Chimes, glitch panels and the lantern safe house rumble here once they exist as interactive
-    // objects; nothing else does.
+    // Chimes and glitch panels rumble here too once they exist as interactive objects; nothing else does.
+    if (const auto* safeHouse = dynamic_cast<const InteractiveLanternSafeHouse*>(object))
+    {
+        const LanternHolder* holder = safeHouse->GetLanternHolder();
+        PlayOneShot(holder && holder->HasLantern() ? placeLanternOnJumper : pickupLanternFromJumper);
+    }
 }
 
 void RumbleManager::OnEndBeaconSequenceStarted()
@@ -233,10 +252,16 @@ void RumbleManager::OnDisabledGlitchTime(float /*glitchTime*/, float& /*endTime*
     PlayOneShot(exitGlitchTime);
 }
 
+void RumbleManager::OnLightBridgeActivated()
+{
+    PlayOneShot(activateLightBridge);
+}
+
 void RumbleManager::OnLanternPlaced(InteractiveObject* placedOn)
 {
-    // Light bridges join here as they are built.
-    if (dynamic_cast<EndBeacon*>(placedOn))
+    if (dynamic_cast<InteractiveLightBridge*>(placedOn))
+        PlayOneShot(lanternPlacedOnLightBridge);
+    else if (dynamic_cast<EndBeacon*>(placedOn))
         PlayOneShot(lanternPlacedOnBeacon);
 }
 

@@ -61,7 +61,7 @@ public:
     static bool IsRumbleSupportedOnPlatform();
 
     // What the lantern's and the vacuums' events call.
-    /// The lantern's light was given to `placedOn`: the end beacon's (or a light bridge's) rumble.
+    /// The lantern's light was given to `placedOn`: the end beacon's or a light bridge's rumble.
     void OnLanternPlaced(InteractiveObject* placedOn);
     /// Any lantern started receiving light.
     void OnLightReceived();
@@ -155,6 +155,7 @@ private:
     void OnFoundHoldMoment(HoldMomentSplineMarker* marker);
     void OnBeganCharacterInteractionAnimation(InteractiveObject* object, Character* character);
     void OnEndBeaconSequenceStarted();
+    void OnLightBridgeActivated();
     void OnDisabledGlitchTime(float glitchTime, float& endTime);
     void OnSnapshotResolutionChanged(float resolution);
     void OnSnapshotResolve();

@@ -5,6 +5,7 @@
 #include "characters/Character.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "foundation/AnimationUtils.h"
 #include "foundation/EventExtensions.h"
 #include "input/InputManager.h"
@@ -18,6 +19,7 @@ namespace holms
 void EndBeacon::Start()
 {
     OnIgniterChanged.Add(this, &EndBeacon::OnEndBeaconIgniterChanged);
+    EndLevelFromAnimation::OnTriggeredEndLevel.Add(this, &EndBeacon::OnLevelEnded);
     activeBeacons.emplace_back(this);
     if (!interactionPoint.interactionPoint.controller)
     {
@@ -51,6 +53,7 @@ void EndBeacon::Update()
 void EndBeacon::OnDestroy()
 {
     OnIgniterChanged.Remove(this, &EndBeacon::OnEndBeaconIgniterChanged);
+    EndLevelFromAnimation::OnTriggeredEndLevel.Remove(this, &EndBeacon::OnLevelEnded);
     std::erase_if(activeBeacons,
                   [this](const engine::Ref<EndBeacon>& entry) { return !entry || entry.Get() == this; });
 }

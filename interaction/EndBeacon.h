@@ -26,7 +26,7 @@ class StageTimeObjectController;
 class EndBeacon : public InteractiveIgnitable
 {
 public:
-    /// Listens to its own lighting, joins the active beacons and lets its points find their controller.
+    /// Listens to its own lighting and to the level's end, joins the active beacons and lets its points find their controller.
     void Start() override;
     /// Odile's usability sets the holds and the block in front of the beacon.
     void Update() override;

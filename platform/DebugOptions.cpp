@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GlobalGameSettings.h"
 #include "foundation/EventExtensions.h"
+#include "stagetime/TrailerTimeManager.h"
 
 namespace holms
 {
@@ -23,6 +24,18 @@ void DebugOptions::DemoTimeoutEnabled(bool value)
         return;
     engine::PlayerPrefs::SetInt(DemoTimeoutKey, value ? 1 : 0);
     EventExtensions::CallSafe(OnDemoTimeoutChanged, value);
+}
+
+bool DebugOptions::ShowTimeDisplay() const
+{
+    const TrailerTimeManager* trailer = TrailerTimeManager::instance();
+    return trailer && trailer->showTrailerTime();
+}
+
+void DebugOptions::ShowTimeDisplay(bool value)
+{
+    if (const TrailerTimeManager* trailer = TrailerTimeManager::instance())
+        trailer->showTrailerTime(value);
 }
 
 }  // namespace holms

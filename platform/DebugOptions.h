@@ -6,8 +6,8 @@
 
 namespace holms
 {
-/// The testers' options object, shown by the debug panel. So far it carries the demo time-out switch:
-/// whether an idle game pauses itself, saved in the preference store.
+/// The testers' options object, shown by the debug panel. So far it carries the demo time-out switch
+/// (whether an idle game pauses itself, saved in the preference store) and the trailer time display.
 class DebugOptions
 {
 public:
@@ -21,6 +21,11 @@ public:
     /// Saves the switch and raises `OnDemoTimeoutChanged`; refused (nothing stored, nothing raised) when
     /// the global settings have no pause time-out.
     void DemoTimeoutEnabled(bool value);
+
+    /// The trailer time display's switch: whether a trailer time manager shows its time (false without
+    /// one); writing it shows or hides that display, and changes nothing without one.
+    bool ShowTimeDisplay() const;
+    void ShowTimeDisplay(bool value);
 
     /// Raised with the new value by every write that is not refused.
     static inline engine::Event<bool> OnDemoTimeoutChanged;

@@ -11,8 +11,10 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/FogController.h"
+#include "rendering/ParticleAnimControl.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RendererChildMaterialProperties.h"
 #include "rendering/RendererMaterialProperties.h"
@@ -29,6 +31,7 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/WorldBouyancyController.h"
 #include "rendering/effects/ApplyPostProcessingEffect.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
@@ -82,6 +85,9 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(FogController);
     REGISTER_COMPONENT(SkyboxController);
     REGISTER_COMPONENT(EpicColourTinter);
+    REGISTER_COMPONENT(ParticleAnimControl);
+    REGISTER_COMPONENT(AnimateSpriteSheet);
+    REGISTER_COMPONENT(WorldBouyancyController);
     REGISTER_DATA_ASSET(RendererMaterialPropertyData);
     REGISTER_DATA_ASSET(ResolutionScale);
     REGISTER_DATA_ASSET(VertexPaintColourGroup);

@@ -1,19 +1,29 @@
 #include "splines/SplineTypes.h"
 
+#include "characters/WispPlayer.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/spline/Spline.h"
+#include "engine/spline/SplineMesh.h"
 #include "engine/spline/SplineNode.h"
 #include "rendering/RendererMaterialProperties.h"
+#include "splines/BakedSplineMesh.h"
 #include "splines/ChildOffsetSplineMarkers.h"
+#include "splines/HighlightSpline.h"
 #include "splines/InteractiveSplineBranch.h"
 #include "splines/LineRendererSpline.h"
 #include "splines/MidSplineBranch.h"
 #include "splines/NodedGeometry.h"
 #include "splines/NodedGeometryGroup.h"
+#include "splines/SimpleSplineLightingControls.h"
+#include "splines/SplineAudioVisualiser.h"
+#include "splines/SplineCurveScaleMultModifier.h"
 #include "splines/SplineDrivenProps.h"
+#include "splines/SplineLightingControlPoint.h"
+#include "splines/SplineLightingControls.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineMarkerAnimatorValue.h"
+#include "splines/SplineMeshMatchStartEndObjects.h"
 #include "splines/SplineNetworkManager.h"
 #include "splines/SplineNodeGroup.h"
 #include "splines/SplineObject.h"
@@ -21,6 +31,7 @@
 #include "splines/SplinePathBranch.h"
 #include "splines/SplinePathFilter.h"
 #include "splines/SplinePathTeleporter.h"
+#include "splines/ToggleMeshUpdating.h"
 
 namespace holms
 {
@@ -29,6 +40,7 @@ void RegisterSplineTypes()
     // The engine's own spline components are stored in levels with the spline layer's.
     engine::TypeRegistry::RegisterComponent<engine::Spline>("Spline");
     engine::TypeRegistry::RegisterComponent<engine::SplineNode>("SplineNode");
+    engine::TypeRegistry::RegisterComponent<engine::SplineMesh>("SplineMesh");
     REGISTER_COMPONENT(SplineObject);
     REGISTER_COMPONENT(SplineMarker);
     REGISTER_COMPONENT(SplineNodeGroup);
@@ -60,6 +72,15 @@ void RegisterSplineTypes()
     REGISTER_COMPONENT(SplineNetworkManager);
     REGISTER_COMPONENT(NodedGeometry);
     REGISTER_COMPONENT(LineRendererSpline);
+    REGISTER_COMPONENT(HighlightSpline);
+    REGISTER_COMPONENT(SplineLightingControlPoint);
+    REGISTER_COMPONENT(SplineLightingControls);
+    REGISTER_COMPONENT(SimpleSplineLightingControls);
+    REGISTER_COMPONENT(SplineMeshMatchStartEndObjects);
+    REGISTER_COMPONENT(SplineCurveScaleMultModifier);
+    REGISTER_COMPONENT(ToggleMeshUpdating);
+    REGISTER_COMPONENT(BakedSplineMesh);
+    REGISTER_COMPONENT(SplineAudioVisualiser);
     // The line a spline is drawn with.
     engine::TypeRegistry::RegisterComponent<engine::LineRenderer>("LineRenderer");
     REGISTER_DATA_ASSET(SplineObjectData);

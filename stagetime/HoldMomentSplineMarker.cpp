@@ -2,11 +2,32 @@
 
 #include "engine/time/Time.h"
 #include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
 #include "foundation/AnimationUtils.h"
 #include "input/InputManager.h"
 
 namespace holms
 {
+void HoldMomentSplineMarker::Awake()
+{
+    SplineMarker::Awake();
+    HolmConstellation::OnSnapshotResolutionChanged.Add(this,
+                                                       &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
+}
+
+void HoldMomentSplineMarker::OnDestroy()
+{
+    HolmConstellation::OnSnapshotResolutionChanged.Remove(
+        this, &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
+    SplineMarker::OnDestroy();
+}
+
+void HoldMomentSplineMarker::SetParticlesPlaying(bool play) const
+{
+    if (ParticleAnimControl* particles = particleAnimControl.Get())
+        particles->play = play;
+}
+
 void HoldMomentSplineMarker::PlayMode_Update()
 {
     SplineMarker::PlayMode_Update();
@@ -26,6 +47,7 @@ void HoldMomentSplineMarker::PlayMode_Update()
         if (timeSpentFading <= 0.0f)
             startFadeValue = hintAmount;
         timeSpentFading += delta;
+        SetParticlesPlaying(false);
         hintAmount = fadeCurve.Evaluate(timeSpentFading) * startFadeValue;
         progress = hintAmount;
     }
@@ -35,6 +57,7 @@ void HoldMomentSplineMarker::PlayMode_Update()
         if (timeSpentOnHold <= 0.0f)
             OnEnteredHoldMomentArea.Raise();
         timeSpentOnHold += delta;
+        SetParticlesPlaying(true);
         if (holdDuration > 0.0f)
         {
             progress = timeSpentOnHold / holdDuration;
@@ -47,6 +70,7 @@ void HoldMomentSplineMarker::PlayMode_Update()
     if (timeSpentOnHold >= holdDuration)
     {
         OnFoundHoldMoment.Raise(this);
+        SetParticlesPlaying(false);
         AnimationUtils::SafeSetTrigger(targetHoldObjectAnimator, foundAnimationParam);
         AnimationUtils::SafeSetFloat(targetHoldObjectAnimator, hintAmountParam, 0.0f);
         hasFound = true;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
+#include "rendering/ParticleAnimControl.h"
 #include "splines/SplineMarker.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -18,6 +19,9 @@ namespace holms
 class HoldMomentSplineMarker : public SplineMarker
 {
 public:
+    /// Follows the snapshot resolve, which holds the spot off while it runs.
+    void Awake() override;
+    void OnDestroy() override;
     /// Does not run the marker's own start: the zone's object stays where the level put it.
     void PlayMode_Initialise() override {}
     void PlayMode_Update() override;
@@ -26,6 +30,7 @@ public:
     void Fields(V& v)
     {
         SplineMarker::Fields(v);
+        v("particleAnimControl", particleAnimControl);
         v("targetHoldObjectAnimator", targetHoldObjectAnimator);
         v("foundAnimationParam", foundAnimationParam);
         v("hintAmountParam", hintAmountParam);
@@ -41,6 +46,8 @@ public:
     /// The hint amount and the holding progress.
     static inline engine::Event<float, float> OnHoldMomentHintAmountChanged;
 
+    /// Plays while the spot is held.
+    engine::Ref<ParticleAnimControl> particleAnimControl;
     /// Shows the hint (a float parameter) and the find (a trigger).
     engine::Ref<engine::Animator> targetHoldObjectAnimator;
     int32_t foundAnimationParam = 0;
@@ -59,6 +66,10 @@ public:
     float startFadeValue = 0.0f;
     /// While a snapshot's resolve is being held the spot does not count as held.
     bool constellationResolving = false;
+
+private:
+    void OnSnapshotResolutionChanged(float resolution) { constellationResolving = resolution > 0.0f; }
+    void SetParticlesPlaying(bool play) const;
 };
 
 }  // namespace holms

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/Character.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/text/Format.h"
@@ -48,10 +49,21 @@ std::string StageTimeHold::ActionData::ToString() const
     return engine::Format("[{0} {1}]", animationIdentifier, duration);
 }
 
-std::string StageTimeHold::ActionData::ToString(StageTimeObjectController* /*controller*/) const
+namespace
 {
-    // Characters carry no animation data yet, so there is no name to show in place of the identifier.
-    return ToString();
+const CharacterData* DataOf(StageTimeObjectController* controller)
+{
+    const Character* character = controller ? controller->character() : nullptr;
+    return character ? character->GetData() : nullptr;
+}
+}  // namespace
+
+std::string StageTimeHold::ActionData::ToString(StageTimeObjectController* controller) const
+{
+    const CharacterData* data = DataOf(controller);
+    if (!data || !data->HasAnimationData(animationIdentifier))
+        return ToString();
+    return engine::Format("[{0} {1}]", data->GetAnimation(animationIdentifier).name, duration);
 }
 
 bool StageTimeHold::ActionData::AreEquivalent(const ActionData* a, const ActionData* b)
@@ -148,6 +160,16 @@ StageTimePeriod StageTimeHold::GenerateHoldAction(const StageTimePeriod& previou
     period.final.speed = 0.0f;
     period.final.animationIdentifier = action.animationIdentifier;
     period.final.rotation = action.rotationData;
+
+    const CharacterData* characterData = DataOf(controller);
+    if (characterData && action.animationIdentifier != 0)
+    {
+        const CharacterData::AnimationData& animation =
+            characterData->GetAnimation(action.animationIdentifier);
+        if (animation.useRootMotionCurve)
+            period.SetRootMotionOverride(
+                std::make_shared<const engine::AnimationCurve>(animation.rootMotionCurve));
+    }
 
     if (StageTimeSyncMarker* marker = action.syncronizationMarker.Get())
     {
@@ -254,6 +276,17 @@ StageTimePeriod StageTimeHold::GenerateLeavingPeriod(const PeriodPointer& previo
     period.final.time = EndTimeAtMeanSpeed(period);
     period.final.rotation = RotationData();
     period.direction.Reset();
+
+    if (exitSpeedStartAnimLoopOn >= 0.0f && controller)
+    {
+        if (const CharacterData* characterData = DataOf(controller))
+        {
+            const CharacterData::AnimationData& animation = characterData->GetAnimation(
+                characterData->MapMovementSpeedToAnimationIdentifier(period.final.movementSpeedIndex));
+            period.final.animationMovementLoopTime =
+                period.CalculateFinalAnimLoopTimeFromDesiredStartTime(animation, exitSpeedStartAnimLoopOn);
+        }
+    }
 
     if (!period.spline)
         engine::LogError(engine::Format("{0}.GenerateLeavingPeriod() INVALID\n{1}\nPREV:\n{2}", GetName(),

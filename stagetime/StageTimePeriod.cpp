@@ -287,6 +287,17 @@ float StageTimePeriod::GetFinalAnimationMovementLoopTime(const CharacterData::An
     return std::fmod(std::fmod(phase, 1.0f) + 1.0f, 1.0f);
 }
 
+float StageTimePeriod::CalculateFinalAnimLoopTimeFromDesiredStartTime(
+    const CharacterData::AnimationData& animation, float start) const
+{
+    float ratio = 0.0f;
+    if (animation.movementDistance > 0.0f && !animation.useRootMotionCurve)
+        ratio = distance() / animation.movementDistance;
+    else if (animation.clipLength > 0.0f)
+        ratio = (final.time - initial.time) / animation.clipLength;
+    return std::fmod(std::fmod(ratio + start, 1.0f) + 1.0f, 1.0f);
+}
+
 std::string StageTimePeriod::ToString() const
 {
     return engine::Format("Period fromT:{0} O:{1} to-> T:{2} O {3}", initial.time, initial.offset, final.time,

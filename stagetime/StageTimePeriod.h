@@ -137,6 +137,11 @@ public:
     float GetInitialAnimationMovementLoopTime(const CharacterData::AnimationData& animation,
                                               float ratio) const;
     float GetFinalAnimationMovementLoopTime(const CharacterData::AnimationData& animation, float ratio) const;
+    /// The final loop phase (0..1) that makes the animation start this period at `start`: the loops the
+    /// period covers (by distance, or by time over the clip length) added to `start`, wrapped. A clip of
+    /// no length covers no loops.
+    float CalculateFinalAnimLoopTimeFromDesiredStartTime(const CharacterData::AnimationData& animation,
+                                                         float start) const;
 
     /// "Period fromT:{0} O:{1} to-> T:{2} O {3}".
     std::string ToString() const;

@@ -4,14 +4,19 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "stagetime/AltTimeManager.h"
+#include "stagetime/AnimateSpriteSheetStageTime.h"
 #include "stagetime/AnimationAccumulator.h"
 #include "stagetime/ChangeInputSpeedMultiplier.h"
+#include "stagetime/ColorGradeStageTimeBlock.h"
+#include "stagetime/ColorGradeStageTimeDelta.h"
+#include "stagetime/ColorGradeStageTimeSpeed.h"
 #include "stagetime/CurveSpinBuildup.h"
 #include "stagetime/DisableBeforeStartTime.h"
 #include "stagetime/EmissionToggleTimeParticles.h"
 #include "stagetime/EmptyStageTimeDirection.h"
 #include "stagetime/EnableBehaviourBetweenTimes.h"
 #include "stagetime/GlitchTimeZones.h"
+#include "stagetime/HoldMomentAudioPlayer.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/KeyFramedSpin.h"
 #include "stagetime/LoopingParticlesSyncTimeHack.h"
@@ -26,6 +31,7 @@
 #include "stagetime/ParticleTimeToggle.h"
 #include "stagetime/PlayRandomStageTimeClip.h"
 #include "stagetime/PlaySoundAtTime.h"
+#include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/RecordedLoopingStageTimeParticles.h"
 #include "stagetime/RecordedParticleLoop.h"
 #include "stagetime/RecordedStageTimePhysicsData.h"
@@ -36,11 +42,14 @@
 #include "stagetime/ScaleParticleSpeedOverStageTime.h"
 #include "stagetime/SceneStageTimeController.h"
 #include "stagetime/SceneTriggerParticles.h"
+#include "stagetime/SendFsmEventOnEnterMarker.h"
+#include "stagetime/ShiftStageTimeOnInteract.h"
 #include "stagetime/SimpleStageTimeAnimator.h"
 #include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "stagetime/SpecialSyncMarker.h"
 #include "stagetime/SpeedBoostedAnimator.h"
 #include "stagetime/SplineSlowMotionControl.h"
+#include "stagetime/StageTimeAnimatedSplineMesh.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "stagetime/StageTimeAudioEventRangePlayer.h"
@@ -55,6 +64,7 @@
 #include "stagetime/StageTimeLayerAnimator.h"
 #include "stagetime/StageTimeLerpMarker.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectActivationArea.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimeRotator.h"
@@ -66,10 +76,17 @@
 #include "stagetime/StageTimeTrailRenderer.h"
 #include "stagetime/StageTimeTransition.h"
 #include "stagetime/StageTimeTranslate.h"
+#include "stagetime/StageTimeTriggerVolume.h"
 #include "stagetime/StartAnimationFromSyncMarker.h"
 #include "stagetime/StartObjectsFromSyncMarker.h"
+#include "stagetime/SyncFudgersFromMarkers.h"
 #include "stagetime/TimeAccumulator.h"
+#include "stagetime/TimePauseDistortEffect.h"
 #include "stagetime/TrailerInputManager.h"
+#include "stagetime/TrailerMusicControls.h"
+#include "stagetime/TrailerTimeManager.h"
+#include "stagetime/UITimeTextDisplay.h"
+#include "stagetime/VHSEffectOnRewind.h"
 
 namespace holms
 {
@@ -97,6 +114,23 @@ void RegisterStageTimeTypes()
     REGISTER_COMPONENT(StageTimeHoldSyncronisation);
     REGISTER_COMPONENT(StartAnimationFromSyncMarker);
     REGISTER_COMPONENT(StartObjectsFromSyncMarker);
+    REGISTER_COMPONENT(SendFsmEventOnEnterMarker);
+    REGISTER_COMPONENT(SyncFudgersFromMarkers);
+    REGISTER_COMPONENT(StageTimeAnimatedSplineMesh);
+    REGISTER_COMPONENT(AnimateSpriteSheetStageTime);
+    REGISTER_COMPONENT(TrailerTimeManager);
+    REGISTER_COMPONENT(TrailerMusicControls);
+    REGISTER_COMPONENT(HoldMomentAudioPlayer);
+    REGISTER_COMPONENT(TimePauseDistortEffect);
+    REGISTER_COMPONENT(ColorGradeStageTimeSpeed);
+    REGISTER_COMPONENT(ColorGradeStageTimeBlock);
+    REGISTER_COMPONENT(ColorGradeStageTimeDelta);
+    REGISTER_COMPONENT(VHSEffectOnRewind);
+    REGISTER_COMPONENT(RadialTimeShimmerEffect);
+    REGISTER_COMPONENT(UITimeTextDisplay);
+    REGISTER_COMPONENT(ShiftStageTimeOnInteract);
+    REGISTER_COMPONENT(StageTimeObjectActivationArea);
+    REGISTER_COMPONENT(StageTimeTriggerVolume);
     REGISTER_COMPONENT(AltTimeManager);
     REGISTER_COMPONENT(StageTimeLerpMarker);
     REGISTER_COMPONENT(SplineSlowMotionControl);

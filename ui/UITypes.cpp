@@ -1,4 +1,8 @@
 #include "ui/UITypes.h"
+#include "ui/CreditsLayout.h"
+#include "ui/CreditsLineItem.h"
+#include "ui/CreditsSection.h"
+#include "ui/CreditsSocialIcon.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -24,6 +28,7 @@
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
+#include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UILanguageDropdown.h"
@@ -51,6 +56,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(LocalisedUIText);
     REGISTER_COMPONENT(LocalisedUIImage);
     REGISTER_COMPONENT(ToggleForLanguage);
+    REGISTER_COMPONENT(PressAndHoldButton);
     REGISTER_COMPONENT(UILanguageDropdown);
     REGISTER_COMPONENT(CanvasGroupShowHideAnimator);
     REGISTER_COMPONENT(ShowHideCanvasManager);
@@ -60,6 +66,10 @@ void RegisterUITypes()
     REGISTER_COMPONENT(PauseMenuCountDown);
     REGISTER_COMPONENT(PauseLayerToggle);
     REGISTER_COMPONENT(CheatPanel);
+    REGISTER_COMPONENT(CreditsLayout);
+    REGISTER_COMPONENT(CreditsSection);
+    REGISTER_COMPONENT(CreditsLineItem);
+    REGISTER_COMPONENT(CreditsSocialIcon);
 }
 
 }  // namespace holms

@@ -77,6 +77,7 @@ struct ParticleMainModule
         v("useAutoRandomSeed", useAutoRandomSeed);
         v("randomSeed", randomSeed);
         v("playOnAwake", playOnAwake);
+        v("prewarm", prewarm);
     }
 
     /// Seconds of one emission cycle.
@@ -94,6 +95,8 @@ struct ParticleMainModule
     /// The seed of every restart when `useAutoRandomSeed` is off.
     uint32_t randomSeed = 0;
     bool playOnAwake = true;
+    /// Kept as set: the stand-in does not pre-simulate a loop when it starts playing.
+    bool prewarm = false;
 };
 
 struct ParticleBurst

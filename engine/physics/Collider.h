@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine
 {
@@ -35,10 +37,13 @@ public:
     {
         v("enabled", enabled);
         v("isTrigger", isTrigger);
+        v("sharedMaterial", sharedMaterial);
     }
 
     bool enabled = true;
     bool isTrigger = false;
+    /// The surface kind; none for the default surface.
+    Ref<PhysicMaterial> sharedMaterial;
 
 protected:
     /// As `Raycast`, on a ray in the collider's local space (unit direction there), with the entry

@@ -17,6 +17,7 @@ struct RuntimeState
     std::mutex mutex;
     std::vector<std::function<void()>> uiQueue;
     std::optional<bool> sustainedPerformanceMode;
+    std::vector<bool> tasksMovedToBack;
 };
 
 RuntimeState& State()
@@ -31,6 +32,7 @@ RuntimeState& State()
                 created->device = AndroidDevice();
                 created->uiQueue.clear();
                 created->sustainedPerformanceMode.reset();
+                created->tasksMovedToBack.clear();
             });
         return created;
     }();
@@ -149,6 +151,19 @@ std::optional<bool> AndroidRuntime::GetSustainedPerformanceMode()
 {
     std::lock_guard lock(State().mutex);
     return State().sustainedPerformanceMode;
+}
+
+bool AndroidRuntime::MoveTaskToBack(bool nonRoot)
+{
+    std::lock_guard lock(State().mutex);
+    State().tasksMovedToBack.push_back(nonRoot);
+    return true;
+}
+
+std::vector<bool> AndroidRuntime::GetTasksMovedToBack()
+{
+    std::lock_guard lock(State().mutex);
+    return State().tasksMovedToBack;
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> runnable)

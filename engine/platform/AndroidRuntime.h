@@ -92,6 +92,12 @@ public:
     /// The last mode set, none before any.
     static std::optional<bool> GetSustainedPerformanceMode();
 
+    /// `activity.moveTaskToBack(nonRoot)`: the app goes to the background and keeps running. The stand-in
+    /// records the argument of every call and answers that the task moved.
+    static bool MoveTaskToBack(bool nonRoot);
+    /// The arguments of the calls since the last `Engine::Reset`, in order.
+    static std::vector<bool> GetTasksMovedToBack();
+
     /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
     static void RunOnUiThread(std::function<void()> runnable);
     /// Runs the queued runnables as the UI thread; returns how many ran.

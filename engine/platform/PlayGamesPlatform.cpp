@@ -1,5 +1,6 @@
 #include "engine/platform/PlayGamesPlatform.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -194,6 +195,34 @@ void PlayGamesPlatform::CommitUpdate(const std::shared_ptr<SavedGameMetadata>& m
             }
             if (callback)
                 callback(status, std::move(committed));
+        });
+}
+
+void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double progress,
+                                       ReportCallback callback)
+{
+    Record(PlayGamesRequest::Kind::ReportProgress, achievementId).progress = progress;
+    Answer(
+        [achievementId, progress, callback = std::move(callback)]
+        {
+            PlatformState& state = State();
+            PlayGamesService& service = state.service;
+            const bool known = !achievementId.empty() &&
+                               (service.achievementIds.empty() ||
+                                std::find(service.achievementIds.begin(), service.achievementIds.end(),
+                                          achievementId) != service.achievementIds.end());
+            const bool success = state.initialised && state.activated && state.authenticated &&
+                                 service.reportSucceeds && known;
+            if (success)
+            {
+                double& stored = service.achievementProgress[achievementId];
+                const bool wasComplete = stored >= 100.0;
+                stored = std::max(stored, progress);
+                if (!wasComplete && stored >= 100.0)
+                    service.unlockedAchievements.push_back(achievementId);
+            }
+            if (callback)
+                callback(success);
         });
 }
 

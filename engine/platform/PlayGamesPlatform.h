@@ -64,6 +64,7 @@ struct PlayGamesRequest
         Open,
         Read,
         Commit,
+        ReportProgress,
     };
     Kind kind = Kind::Initialize;
     /// The saved game's name (open, read, commit).
@@ -74,6 +75,8 @@ struct PlayGamesRequest
     /// Commit only: the update's description and the data committed.
     std::string description;
     std::vector<uint8_t> data;
+    /// ReportProgress only (`name` is the achievement's id): percent, 0..100.
+    double progress = 0.0;
 };
 
 /// The service side of the Google Play Games stand-in: what its requests answer. A test sets it; back to
@@ -90,6 +93,14 @@ struct PlayGamesService
     SavedGameRequestStatus commitStatus = SavedGameRequestStatus::Success;
     /// The cloud's saved games by name; a successful commit replaces the data.
     std::map<std::string, std::vector<uint8_t>> savedGames;
+    /// Achievement reports are accepted (for a signed-in user and a known, non-empty id).
+    bool reportSucceeds = true;
+    /// The achievements the service knows by id; empty: every non-empty id is known.
+    std::vector<std::string> achievementIds;
+    /// The highest progress accepted for each achievement id.
+    std::map<std::string, double> achievementProgress;
+    /// The ids in the order they were completed (progress 100); completing one again adds nothing.
+    std::vector<std::string> unlockedAchievements;
     /// Answers run inside the request instead of at the beginning of the next frame.
     bool answerImmediately = false;
 };
@@ -105,6 +116,7 @@ public:
     using OpenCallback = std::function<void(SavedGameRequestStatus, std::shared_ptr<SavedGameMetadata>)>;
     using ReadCallback = std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)>;
     using CommitCallback = std::function<void(SavedGameRequestStatus, std::shared_ptr<SavedGameMetadata>)>;
+    using ReportCallback = std::function<void(bool success)>;
 
     static PlayGamesService& Service();
 
@@ -127,6 +139,11 @@ public:
     static void CommitUpdate(const std::shared_ptr<SavedGameMetadata>& metadata,
                              const SavedGameMetadataUpdate& update, std::vector<uint8_t> data,
                              CommitCallback callback);
+
+    /// Reports an achievement's progress (percent) by its service id, as the engine's social interface
+    /// does once this platform is activated. It fails unless the platform is activated, the user signed
+    /// in and the id known.
+    static void ReportProgress(const std::string& achievementId, double progress, ReportCallback callback);
 
     /// Every request since the last reset, in order.
     static const std::vector<PlayGamesRequest>& Requests();

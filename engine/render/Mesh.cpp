@@ -1,8 +1,11 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include <glm/common.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/math/VectorMath.h"
 
@@ -57,8 +60,69 @@ std::unique_ptr<Mesh> Mesh::Clone() const
     copy->uv2 = uv2;
     copy->colors = colors;
     copy->triangles = triangles;
+    copy->moreSubMeshes = moreSubMeshes;
     copy->bounds = bounds;
     return copy;
+}
+
+std::vector<int32_t> Mesh::GetTriangles(int subMesh) const
+{
+    if (subMesh == 0)
+        return triangles;
+    if (subMesh < 0 || subMesh >= GetSubMeshCount())
+        return {};
+    return moreSubMeshes[static_cast<size_t>(subMesh - 1)];
+}
+
+void Mesh::SetTriangles(std::vector<int32_t> value, int subMesh)
+{
+    if (subMesh < 0)
+        return;
+    if (subMesh == 0)
+    {
+        triangles = std::move(value);
+        return;
+    }
+    if (static_cast<size_t>(subMesh) > moreSubMeshes.size())
+        moreSubMeshes.resize(static_cast<size_t>(subMesh));
+    moreSubMeshes[static_cast<size_t>(subMesh - 1)] = std::move(value);
+}
+
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes, bool useMatrices)
+{
+    std::vector<Vector3> newVertices;
+    std::vector<Vector3> newNormals;
+    std::vector<Vector2> newUv;
+    std::vector<std::vector<int32_t>> parts(mergeSubMeshes ? 1 : std::max<size_t>(1, instances.size()));
+    for (size_t i = 0; i < instances.size(); ++i)
+    {
+        const CombineInstance& instance = instances[i];
+        const Mesh* source = instance.mesh;
+        if (!source || instance.subMeshIndex < 0 || instance.subMeshIndex >= source->GetSubMeshCount())
+            continue;
+        const auto base = static_cast<int32_t>(newVertices.size());
+        const glm::mat3 turn = glm::mat3(instance.transform);
+        for (size_t v = 0; v < source->vertices.size(); ++v)
+        {
+            const Vector3& at = source->vertices[v];
+            newVertices.push_back(useMatrices ? Vector3(instance.transform * Vector4(at, 1.0f)) : at);
+            const Vector3 normal = v < source->normals.size() ? source->normals[v] : Vector3(0.0f);
+            newNormals.push_back(useMatrices ? Normalized(turn * normal) : normal);
+            newUv.push_back(v < source->uv.size() ? source->uv[v] : Vector2(0.0f));
+        }
+        std::vector<int32_t>& part = parts[mergeSubMeshes ? 0 : i];
+        for (int32_t index : source->GetTriangles(instance.subMeshIndex))
+            part.push_back(base + index);
+    }
+    vertices = std::move(newVertices);
+    normals = std::move(newNormals);
+    uv = std::move(newUv);
+    tangents.clear();
+    uv2.clear();
+    colors.clear();
+    triangles = std::move(parts[0]);
+    moreSubMeshes.assign(std::make_move_iterator(parts.begin() + 1), std::make_move_iterator(parts.end()));
+    RecalculateBounds();
 }
 
 }  // namespace engine

@@ -13,6 +13,16 @@
 
 namespace engine
 {
+class Mesh;
+
+/// One sub-mesh of a mesh, placed by a matrix, to be combined into another mesh.
+struct CombineInstance
+{
+    const Mesh* mesh = nullptr;
+    int subMeshIndex = 0;
+    Matrix4x4 transform{1.0f};
+};
+
 /// Triangle-mesh data of the render stand-in: per-vertex arrays and 32-bit triangle indices, three per
 /// triangle. The arrays are set directly; per-vertex arrays are either empty or as long as `vertices`.
 /// A mesh is an engine object owned by whoever made it (`std::unique_ptr`), so handles to it read none
@@ -37,6 +47,19 @@ public:
     /// appended, as instantiating an asset names its copy. Owned by the caller.
     std::unique_ptr<Mesh> Clone() const;
 
+    /// Sub-mesh 0 is `triangles`; the others follow it. At least 1.
+    int GetSubMeshCount() const { return 1 + static_cast<int>(moreSubMeshes.size()); }
+    /// Empty for a sub-mesh the mesh does not have.
+    std::vector<int32_t> GetTriangles(int subMesh) const;
+    /// Adds empty sub-meshes up to `subMesh` as needed; a negative index is ignored.
+    void SetTriangles(std::vector<int32_t> value, int subMesh);
+    /// Replaces this mesh's geometry with the instances': with `mergeSubMeshes` one sub-mesh holds all,
+    /// otherwise instance i becomes sub-mesh i; with `useMatrices` positions and normals are moved by
+    /// each instance's matrix. Instances without a mesh or with a sub-mesh it lacks add nothing (but
+    /// still take their sub-mesh slot).
+    void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
+
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector4> tangents;
@@ -49,6 +72,7 @@ public:
 
 private:
     Bounds bounds;
+    std::vector<std::vector<int32_t>> moreSubMeshes;
 };
 
 }  // namespace engine

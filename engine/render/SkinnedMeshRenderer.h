@@ -10,7 +10,26 @@ namespace engine
 class SkinnedMeshRenderer : public Renderer
 {
 public:
+    /// Writes the current pose into `mesh`, in this renderer's local space. The stand-in skins nothing,
+    /// so the pose is the shared mesh as it stands (an empty mesh without one). Counted for tests.
+    void BakeMesh(Mesh& mesh) const
+    {
+        ++bakeCount;
+        const Mesh* source = sharedMesh.Get();
+        mesh.CombineMeshes({}, false, false);
+        if (!source)
+            return;
+        std::vector<CombineInstance> parts;
+        for (int sub = 0; sub < source->GetSubMeshCount(); ++sub)
+            parts.push_back({source, sub, Matrix4x4(1.0f)});
+        mesh.CombineMeshes(parts, false, false);
+    }
+    int GetBakeCount() const { return bakeCount; }
+
     Ref<Mesh> sharedMesh;
+
+private:
+    mutable int bakeCount = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "interaction/LightPhobicControlArea.h"
+#include "interaction/LightPhobicVines.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "tests/support/EngineTest.h"
@@ -29,10 +31,10 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        for (const char* group :
-             {"Keypad_KeyDown", "Keypad_KeyUp", "Keypad_KeyHold", "Lamp_Glow", "Lamp_TurnOff",
-              "Wire_Sparks_Loop", "Wire_Sparks_Connect", "Apple_SelectionChange", "Apple_Loading",
-              "Apple_ApplicationStart", "Apple_WrongCode", "Water"})
+        for (const char* group : {"Keypad_KeyDown", "Keypad_KeyUp", "Keypad_KeyHold", "Lamp_Glow",
+                                  "Lamp_TurnOff", "Wire_Sparks_Loop", "Wire_Sparks_Connect",
+                                  "Apple_SelectionChange", "Apple_Loading", "Apple_ApplicationStart",
+                                  "Apple_WrongCode", "Water", "LightPhobic_Contract", "LightPhobic_Expand"})
             Voices(group);
         Voices("Lamp_TurnOn", 2);
     }
@@ -214,4 +216,41 @@ TEST_F(GadgetSFXPlayersTest, TheHoseLoopFollowsItsAnimatedVolume)
     EXPECT_FLOAT_EQ(water->GetVolumeFraction(), 0.3f);
     hose->StopWaterLoopSFX();
     EXPECT_FALSE(water->IsPlaying());
+}
+
+TEST_F(GadgetSFXPlayersTest, LightPhobicVinesContractAsSoonAsOneRecedesAndExpandWhenAllAreGrownAgain)
+{
+    auto* area = GameObject::Create("Area")->AddComponent<holms::LightPhobicControlArea>();
+    auto* first = GameObject::Create("Vine1")->AddComponent<holms::LightPhobicVines>();
+    auto* second = GameObject::Create("Vine2")->AddComponent<holms::LightPhobicVines>();
+    area->vines = {engine::Ref<holms::LightPhobicVines>(first), engine::Ref<holms::LightPhobicVines>(),
+                   engine::Ref<holms::LightPhobicVines>(second)};
+    auto* player = GameObject::Create("VineSounds")->AddComponent<holms::LightPhobicSFXPlayer>();
+    player->lightPhobicControlArea.Reset(area);
+    SoundGroupVariation* contract = Voice("LightPhobic_Contract");
+    SoundGroupVariation* expand = Voice("LightPhobic_Expand");
+
+    Step(2);
+    EXPECT_TRUE(player->visibleState);
+    EXPECT_FALSE(contract->IsPlaying());
+    EXPECT_FALSE(expand->IsPlaying());
+
+    second->SetVisValues(0.21f, 0.0f);
+    Step();
+    EXPECT_FALSE(player->visibleState);
+    EXPECT_TRUE(contract->IsPlaying());
+    EXPECT_EQ(contract->GetPlayedFor(), player->GetTransform());
+    contract->Stop();
+    first->SetVisValues(1.0f, 0.0f);
+    Step();
+    EXPECT_FALSE(contract->IsPlaying());  // still receded: no new sound
+
+    first->SetVisValues(0.0f, 0.0f);
+    second->SetVisValues(0.2f, 0.0f);  // the bounds belong to the range
+    Step();
+    EXPECT_TRUE(player->visibleState);
+    EXPECT_TRUE(expand->IsPlaying());
+
+    auto* alone = GameObject::Create("NoArea")->AddComponent<holms::LightPhobicSFXPlayer>();
+    EXPECT_TRUE(alone->IsVisible());
 }

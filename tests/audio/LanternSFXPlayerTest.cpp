@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "audio/LanternSFXPlayer.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
+#include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLightBridge.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
 #include "interaction/SimpleInteractiveObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -73,4 +78,41 @@ TEST_F(LanternSFXPlayerTest, PlacingTheLanternOnAnOrdinaryInteractablePlaysNothi
     player->OnPlacedLantern(nullptr);
     EXPECT_EQ(Playing("Beacon_PlaceLantern"), 0);
     EXPECT_EQ(Playing("LightBridge_PlaceLantern"), 0);
+}
+
+TEST_F(LanternSFXPlayerTest, ItHearsItsOwnLanternEveryVacuumAndEveryPlacingUntilDestroyed)
+{
+    // Only the player under test listens.
+    engine::Object::DestroyImmediate(player->GetGameObject());
+
+    GameObject* object = GameObject::Create("LevelLantern");
+    auto* lantern = object->AddComponent<holms::Lantern>();
+    GameObject* body = GameObject::Create("LanternAnimator");
+    lantern->animator.Reset(body->AddComponent<engine::Animator>());
+    auto* listening = object->AddComponent<holms::LanternSFXPlayer>();
+    EXPECT_EQ(listening->lantern.Get(), lantern);
+    EXPECT_EQ(listening->targetTransform.Get(), body->GetTransform());
+
+    lantern->OnReceivedLight.Raise(lantern);
+    lantern->LightVisiblyArrived();
+    holms::InteractiveVacuum::OnLightAbsorbed.Raise();
+    lantern->PlaceLantern(GameObject::Create("Beacon")->AddComponent<holms::EndBeacon>());
+    lantern->PlaceLantern(GameObject::Create("Bridge")->AddComponent<holms::InteractiveLightBridge>());
+    EXPECT_EQ(Playing("Lantern_Lit"), 1);
+    EXPECT_EQ(SoundBank::GrabGroup("Lantern_GotLight")->GetVariations()[0]->GetPlayedFor(),
+              body->GetTransform());
+    EXPECT_EQ(Playing("Lantern_GotLight"), 1);
+    EXPECT_EQ(Playing("Lantern_LostLight"), 1);
+    EXPECT_EQ(Playing("Beacon_PlaceLantern"), 1);
+    EXPECT_EQ(Playing("LightBridge_PlaceLantern"), 1);
+
+    engine::Object::DestroyImmediate(listening);
+    lantern->OnReceivedLight.Raise(lantern);
+    lantern->LightVisiblyArrived();
+    holms::InteractiveVacuum::OnLightAbsorbed.Raise();
+    lantern->PlaceLantern(GameObject::Create("Beacon2")->AddComponent<holms::EndBeacon>());
+    EXPECT_EQ(Playing("Lantern_Lit"), 1);
+    EXPECT_EQ(Playing("Lantern_GotLight"), 1);
+    EXPECT_EQ(Playing("Lantern_LostLight"), 1);
+    EXPECT_EQ(Playing("Beacon_PlaceLantern"), 1);
 }

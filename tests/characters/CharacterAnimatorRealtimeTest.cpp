@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "characters/CharacterAnimator.h"
+#include "characters/CharacterAnimatorRealtimeAction.h"
 #include "characters/CharacterAnimatorStageTimeAction.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/QuaternionMath.h"
@@ -316,4 +318,50 @@ TEST_F(CharacterAnimatorRealtimeTest, FixingTheBlendPositionStartsTheSlideFromTh
     ExpectNear(odile.animator->stageTimeAnimator.initialPosition, engine::Vector3(2.0f, 0.0f, 0.0f));
 }
 
+}  // namespace holms
+
+namespace holms
+{
+namespace
+{
+TEST_F(CharacterAnimatorRealtimeTest, TheLegacyActionSlidesToTheTargetsOffsetFadesAndClearsItselfAtTheEnd)
+{
+    StartLevel();
+    CharacterAnimatorRealtimeAction legacy;
+    legacy.Init(odile.animator);
+    int called = 0;
+    const float length = legacy.PlayRealtimeAnimation(kSit, bench, [&called] { ++called; });
+    EXPECT_FLOAT_EQ(length, 2.0f);
+    EXPECT_EQ(legacy.targetPosition, engine::Vector3(4.0f, 0.0f, 1.0f));
+    struct Case
+    {
+        float time;
+        float weight;
+    };
+    for (const Case& c : {Case{0.25f, 0.5f}, Case{1.0f, 2.0f}, Case{1.75f, 0.5f}})
+    {
+        SCOPED_TRACE(c.time);
+        legacy.UpdateRealtimeAnimation(c.time - legacy.timer);
+        EXPECT_FLOAT_EQ(legacy.GetLayerWeight(legacy.timer), c.weight);
+        EXPECT_FLOAT_EQ(odile.engineAnimator->GetLayerWeight(2),
+                        std::min(1.0f, c.weight));  // the layer clamps
+    }
+    // At full weight (clamped) she stands at the bench's offset.
+    legacy.UpdateRealtimeAnimation(-0.75f);
+    EXPECT_LT(engine::Distance(odile.body->GetTransform()->GetPosition(), engine::Vector3(4.0f, 0.0f, 1.0f)),
+              1e-5f);
+    legacy.UpdateRealtimeAnimation(1.5f);
+    EXPECT_FALSE(legacy.IsPlaying());
+    EXPECT_FLOAT_EQ(odile.engineAnimator->GetLayerWeight(2), 0.0f);
+    // The timed entry's callback comes after the clip's length.
+    Step(15, kFrame);
+    EXPECT_EQ(called, 0);
+    Step(2, kFrame);
+    EXPECT_EQ(called, 1);
+
+    legacy.PlayRealtimeAnimation(999, bench);
+    EXPECT_FALSE(legacy.IsPlaying());
+}
+
+}  // namespace
 }  // namespace holms

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "characters/LocomotionTransition.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "stagetime/PlayRandomStageTimeClip.h"
 
 #include "engine/math/QuaternionMath.h"
 #include "tests/characters/CharacterTestRig.h"
@@ -278,6 +281,21 @@ TEST_F(CharacterAnimatorTest, DispatchesEachEventKindToItsReceiver)
                              "Can't run PlayAudio on Odile - Has NO PlayRandomStageTimeClip"))
         << log.Describe();
     EXPECT_EQ(log.Count(), 2);
+}
+
+TEST_F(CharacterAnimatorTest, PlayAudioEventsPlayTheRigsCharacterAudioPlayer)
+{
+    engine::AudioClip clip("hum", 44100);
+    auto* audio = odile.animator->GetGameObject()->AddComponent<PlayRandomStageTimeClip>();
+    audio->clips.emplace_back(&clip);
+    auto* source = engine::GameObject::Create("Voice")->AddComponent<engine::AudioSource>();
+    audio->audioSources.emplace_back(source);
+    StartLevel();
+    engine::test::LogCapture log;
+    odile.animator->SendAnimationEvent(EventType::PlayAudio, 1.0f);
+    EXPECT_EQ(source->GetPlayCount(), 1);
+    EXPECT_EQ(source->GetClip(), &clip);
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
 }
 
 TEST_F(CharacterAnimatorTest, WithoutAFootstepPlayerStepsAreDropped)

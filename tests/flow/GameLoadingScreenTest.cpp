@@ -357,7 +357,8 @@ TEST_F(GameLoadingScreenTest, AnOpenConstellationIsLeftToAnnounceItsLevel)
     keeper->AddComponent<holms::HolmConstellation>();
     GameLoadingScreen::LoadIntoHolm(catalogue->a);
     RunLoad();
-    EXPECT_EQ(announced, 0);
+    // The constellation announces the level itself, once; the loading screen adds no second one.
+    EXPECT_EQ(announced, 1);
 }
 
 namespace

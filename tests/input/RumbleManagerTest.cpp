@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,11 @@
 #include "input/RumbleManager.h"
 #include "input/RumbleOnEvent.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
+#include "interaction/InteractiveLightBridge.h"
+#include "interaction/InteractiveVacuum.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternHolder.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "tests/input/InputTestLevel.h"
 
@@ -211,6 +217,76 @@ TEST_F(RumbleManagerTest, GameEventsPlayTheirFiles)
     holms::HolmConstellation::OnSnapshotResolutionChanged.Raise(0.5f);
     holms::HolmConstellation::OnSnapshotResolve.Raise();
     EXPECT_TRUE(rumble->loopingRumbles().empty());
+}
+
+TEST_F(RumbleManagerTest, TheLanternAndLightBridgeEventsPlayTheirFilesUntilTheManagerIsGone)
+{
+    Start();
+    auto* lantern = engine::GameObject::Create("Lantern")->AddComponent<holms::Lantern>();
+    auto* beacon = engine::GameObject::Create("Beacon")->AddComponent<holms::EndBeacon>();
+    auto* bridge = engine::GameObject::Create("Bridge")->AddComponent<holms::InteractiveLightBridge>();
+    rumble->activateLightBridge = File(1.0f, 0.1f);
+    rumble->lanternPlacedOnBeacon = File(1.0f, 0.1f);
+    rumble->lanternPlacedOnLightBridge = File(1.0f, 0.1f);
+    rumble->lightReceive = File(1.0f, 0.1f);
+    rumble->lightArrive = File(1.0f, 0.1f);
+    rumble->lightAbsorb = File(1.0f, 0.1f);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        RumbleFile* expected;
+    };
+    const std::vector<Case> cases = {
+        {"bridge switched on", [] { holms::InteractiveLightBridge::OnLightBridgeActivated.Raise(); },
+         rumble->activateLightBridge.Get()},
+        {"placed on the beacon", [&] { lantern->PlaceLantern(beacon); }, rumble->lanternPlacedOnBeacon.Get()},
+        {"placed on a bridge", [&] { lantern->PlaceLantern(bridge); },
+         rumble->lanternPlacedOnLightBridge.Get()},
+        {"received light", [&] { holms::Lantern::OnReceivedLightGlobal.Raise(lantern); },
+         rumble->lightReceive.Get()},
+        {"light arrived", [&] { lantern->LightVisiblyArrived(); }, rumble->lightArrive.Get()},
+        {"light absorbed", [] { holms::InteractiveVacuum::OnLightAbsorbed.Raise(); },
+         rumble->lightAbsorb.Get()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = rumble->oneShotRumbles().size();
+        c.raise();
+        ASSERT_EQ(rumble->oneShotRumbles().size(), before + 1);
+        EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), c.expected);
+    }
+
+    engine::Object::DestroyImmediate(rumble->GetGameObject());
+    rumble = nullptr;
+    for (const Case& c : cases)
+        c.raise();  // nobody listens: nothing reaches a dead manager
+}
+
+TEST_F(RumbleManagerTest, TheSafeHouseRumblesAPlacingOrAPickUpByWhetherItsHolderHasTheLantern)
+{
+    Start();
+    rumble->placeLanternOnJumper = File(1.0f, 0.1f);
+    rumble->pickupLanternFromJumper = File(1.0f, 0.1f);
+    auto* safeHouse =
+        engine::GameObject::Create("SafeHouse")->AddComponent<holms::InteractiveLanternSafeHouse>();
+    auto* holder = engine::GameObject::Create("Stand")->AddComponent<holms::LanternHolder>();
+    safeHouse->lanternHolder.Reset(holder);
+    auto* crate = engine::GameObject::Create("Crate")->AddComponent<holms::InteractiveLanternSafeHouse>();
+
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(safeHouse, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 1u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->pickupLanternFromJumper.Get());
+    holder->lantern.Reset(engine::GameObject::Create("Lantern")->AddComponent<holms::Lantern>());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(safeHouse, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 2u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->placeLanternOnJumper.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(crate, nullptr);  // no holder
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->pickupLanternFromJumper.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(nullptr, nullptr);
+    EXPECT_EQ(rumble->oneShotRumbles().size(), 3u);
 }
 
 TEST_F(RumbleManagerTest, TriggersPlayTheirFilesOnce)

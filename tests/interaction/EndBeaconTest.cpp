@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "flow/ActManager.h"
+#include "flow/EndLevelFromAnimation.h"
 #include "flow/GameStateManager.h"
 #include "foundation/AnimationCurveUtils.h"
 #include "input/InputManager.h"
@@ -202,7 +203,7 @@ TEST_F(EndBeaconTest, TheLightOrbShowsWhenLitAndTheToolEntryFinishesTheLevelAtOn
     EXPECT_TRUE(input->IsBlocked());
     beacon->HackEditorEndLevel();
     EXPECT_TRUE(TakeLog().empty());
-    beacon->OnLevelEnded();
+    EndLevelFromAnimation::OnTriggeredEndLevel.Raise();  // the level's end animation fired
     EXPECT_FALSE(orb->GetActiveSelf());
 }
 

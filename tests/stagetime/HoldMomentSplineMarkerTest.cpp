@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
+#include "flow/HolmData.h"
+#include "flow/MemorySequenceData.h"
 #include "input/HolmInputManager.h"
+#include "rendering/ParticleAnimControl.h"
+#include "stagetime/HoldMomentAudioPlayer.h"
 #include "stagetime/HoldMomentSplineMarker.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "tests/stagetime/ControllerTestLevel.h"
@@ -112,6 +125,142 @@ TEST_F(HoldMomentSplineMarkerTest, WithoutADurationItIsFoundAtOnceWherever)
     spot->holdDuration = 0.0f;
     Step(1, kDt);
     EXPECT_EQ(found, 1);
+}
+
+TEST_F(HoldMomentSplineMarkerTest, TheParticlesPlayWhileTheSpotIsHeldAndStopWhenFound)
+{
+    engine::GameObject* sparkles = engine::GameObject::Create("Sparkles");
+    auto* system = sparkles->AddComponent<engine::ParticleSystem>();
+    auto* control = sparkles->AddComponent<ParticleAnimControl>();
+    spot->particleAnimControl.Reset(control);
+    EXPECT_FALSE(system->main.playOnAwake);
+    EXPECT_TRUE(system->main.prewarm);
+    Step(1, kRealDt);
+    EXPECT_FALSE(control->play);
+    EXPECT_FALSE(system->IsPlaying());
+
+    JumpTo(5.0f);
+    Step(5, kRealDt);
+    EXPECT_TRUE(control->play);
+    EXPECT_TRUE(system->IsPlaying());
+    JumpTo(8.0f);
+    Step(1, kRealDt);
+    EXPECT_FALSE(control->play);
+    EXPECT_FALSE(system->IsPlaying());
+    JumpTo(5.0f);
+    Step(35, kRealDt);
+    EXPECT_TRUE(spot->hasFound);
+    EXPECT_FALSE(control->play);
+    EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(HoldMomentSplineMarkerTest, TheSnapshotResolveHoldsTheSpotOffWhileItRuns)
+{
+    HolmConstellation::OnSnapshotResolutionChanged.Raise(0.3f);
+    EXPECT_TRUE(spot->constellationResolving);
+    JumpTo(5.0f);
+    Step(5, kRealDt);
+    EXPECT_EQ(entered, 0);
+    HolmConstellation::OnSnapshotResolutionChanged.Raise(0.0f);
+    EXPECT_FALSE(spot->constellationResolving);
+    Step(1, kRealDt);
+    EXPECT_EQ(entered, 1);
+}
+
+// A particle system that does not loop plays once per rising edge of `play`.
+TEST_F(HoldMomentSplineMarkerTest, AOneShotParticleControlPlaysOncePerRisingEdge)
+{
+    engine::GameObject* burst = engine::GameObject::Create("Burst");
+    auto* system = burst->AddComponent<engine::ParticleSystem>();
+    system->main.looping = false;
+    system->main.duration = 0.5f;
+    auto* control = burst->AddComponent<ParticleAnimControl>();
+    EXPECT_FALSE(system->main.prewarm);
+    control->play = true;
+    Step(1, kRealDt);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_TRUE(control->playedOnce);
+    // Held on past its duration it is not started over.
+    Step(20, kRealDt);
+    EXPECT_GE(system->GetTime(), 0.5f);
+    control->play = false;
+    Step(1, kRealDt);
+    EXPECT_FALSE(control->playedOnce);
+    EXPECT_FALSE(system->IsPlaying());
+    control->play = true;
+    Step(1, kRealDt);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_LT(system->GetTime(), 0.5f);
+}
+
+// The audio player in a level that is (or is not) its memory's snapshot, with two sound groups.
+class HoldMomentAudioPlayerTest : public HoldMomentSplineMarkerTest
+{
+protected:
+    void EnterLevel(bool snapshot)
+    {
+        engine::GameObject::Create("GameState")->AddComponent<GameStateManager>();
+        auto* memory = engine::Resources::CreateInstance<MemorySequenceData>();
+        auto* holm = engine::Resources::CreateInstance<HolmData>();
+        holm->_memory.Reset(memory);
+        if (snapshot)
+            memory->snapshot.Reset(holm);
+        HolmConstellation::OnLoadedNewHolm.Raise(holm, HolmConstellation::LoadState::Direct);
+        ASSERT_EQ(GameStateManager::currentHolm(), holm);
+        clip = std::make_unique<engine::AudioClip>("Chime", 60000, 1000);
+        engine::SoundBank::CreateSoundGroup("HoldMoment_Buildup", {{"1", clip.get()}});
+        engine::SoundBank::CreateSoundGroup("HoldMoment_Found", {{"1", clip.get()}});
+    }
+
+    engine::SoundGroupVariation* Voice(const char* group) const
+    {
+        engine::SoundGroup* found = engine::SoundBank::GrabGroup(group);
+        return found ? found->GetComponentInChildren<engine::SoundGroupVariation>() : nullptr;
+    }
+
+    std::unique_ptr<engine::AudioClip> clip;
+};
+
+TEST_F(HoldMomentAudioPlayerTest, TheBuildUpFollowsTheProgressAndTheFindReplacesIt)
+{
+    EnterLevel(false);
+    auto* player = engine::GameObject::Create("HoldAudio")->AddComponent<HoldMomentAudioPlayer>();
+    player->holmHoldMoment = true;
+    ASSERT_TRUE(player->ShouldPlay());
+    JumpTo(5.0f);
+    Step(15, kRealDt);
+    engine::SoundGroupVariation* buildUp = Voice("HoldMoment_Buildup");
+    ASSERT_NE(buildUp, nullptr);
+    EXPECT_TRUE(buildUp->IsPlaying());
+    EXPECT_NEAR(buildUp->GetVolumeFraction(), 0.5f, 1e-4f);
+    ASSERT_TRUE(player->buildUpSoundResult.has_value());
+
+    // Letting go fades the hint to nothing, which stops the build-up.
+    JumpTo(8.0f);
+    Step(3, kRealDt);
+    EXPECT_FALSE(buildUp->IsPlaying());
+    EXPECT_FALSE(player->buildUpSoundResult.has_value());
+
+    JumpTo(5.0f);
+    Step(31, kRealDt);
+    EXPECT_TRUE(spot->hasFound);
+    EXPECT_FALSE(buildUp->IsPlaying());
+    EXPECT_TRUE(Voice("HoldMoment_Found")->IsPlaying());
+}
+
+TEST_F(HoldMomentAudioPlayerTest, APlayerForOrdinaryLevelsStaysSilentInASnapshot)
+{
+    EnterLevel(true);
+    auto* player = engine::GameObject::Create("HoldAudio")->AddComponent<HoldMomentAudioPlayer>();
+    player->holmHoldMoment = true;
+    EXPECT_FALSE(player->ShouldPlay());
+    JumpTo(5.0f);
+    Step(31, kRealDt);
+    EXPECT_TRUE(spot->hasFound);
+    EXPECT_FALSE(Voice("HoldMoment_Buildup")->IsPlaying());
+    EXPECT_FALSE(Voice("HoldMoment_Found")->IsPlaying());
+    player->holmHoldMoment = false;
+    EXPECT_TRUE(player->ShouldPlay());
 }
 
 }  // namespace

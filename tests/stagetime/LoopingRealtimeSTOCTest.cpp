@@ -9,6 +9,7 @@
 
 #include "engine/fsm/FsmStateAction.h"
 #include "tests/characters/CharacterTestRig.h"
+#include "tests/stagetime/SceneTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace holms
@@ -20,16 +21,7 @@ constexpr int32_t kStandUp = 300;
 constexpr int32_t kSitDown = 400;
 constexpr int32_t kRest = 500;
 
-// Writes the name of its state into a list whenever the state is entered.
-class RecordEntry : public engine::FsmStateAction
-{
-public:
-    RecordEntry(std::string name, std::vector<std::string>* list) : name(std::move(name)), list(list) {}
-    void OnEnter() override { list->push_back(name); }
-
-    std::string name;
-    std::vector<std::string>* list = nullptr;
-};
+using stagetimetest::RecordEntry;
 
 // A creature on a 30 m path that rests at controller times 1, 3 and 5 of a 6 s lap and hops at twice
 // real time; standing up and sitting down take half a second each.

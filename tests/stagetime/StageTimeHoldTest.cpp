@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/curve/AnimationCurve.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldToggle.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -301,6 +303,98 @@ TEST_F(StageTimeHoldTest, TheToggleSwitchesAnIdleToInfiniteAndReplansTheWaitingO
     Step(1, kDt);
     EXPECT_EQ(raised.size(), 1u);
     EXPECT_FLOAT_EQ(hold->actionData[0].duration, 360.0f);
+}
+
+struct LoopStartCase
+{
+    const char* name;
+    float movementDistance;
+    float clipLength;
+    bool rootMotion;
+    float start;
+    float expected;
+};
+
+class StageTimeHoldLoopStartTest : public StageTimeHoldTest,
+                                   public ::testing::WithParamInterface<LoopStartCase>
+{
+};
+
+// The cart leaves the hold over 0.5 m and 0.5 s (5.25 s to 5.75 s after a zero-length action).
+TEST_P(StageTimeHoldLoopStartTest, TheLeavingWalkStartsItsLoopWhereTheHoldAsks)
+{
+    const LoopStartCase& c = GetParam();
+    auto* data = engine::Resources::CreateInstance<CharacterData>();
+    data->heroData.Reset(movement);
+    CharacterData::AnimationData walk;
+    walk.name = "Walk";
+    walk.identifier = 20;
+    walk.movementSpeedIndex = 1;
+    walk.movementDistance = c.movementDistance;
+    walk.clipLength = c.clipLength;
+    walk.useRootMotionCurve = c.rootMotion;
+    data->fullBodyAnimationData = {walk};
+    Build({StageTimeHold::ActionData(0, 0.0f, RotationData::Type::RelativeToSpline, 0.0f)});
+    hold->exitSpeedStartAnimLoopOn = c.start;
+    cart->GetGameObject()->AddComponent<Character>()->data.Reset(data);
+    Start();
+    JumpTo(5.5f);
+    const StageTimePeriod leaving = cart->GetCurrentPeriod();
+    ASSERT_FLOAT_EQ(leaving.final.time, 5.75f);
+    EXPECT_NEAR(leaving.final.animationMovementLoopTime, c.expected, 1e-5f);
+    // Back before the hold and forwards again: the regenerated period starts its loop the same way.
+    JumpTo(2.0f);
+    JumpTo(5.5f);
+    EXPECT_NEAR(cart->GetCurrentPeriod().final.animationMovementLoopTime, c.expected, 1e-5f);
+}
+
+// By distance: 0.5 m of a 1 m cycle; by time: 0.5 s of a 2 s clip (also when root motion drives the
+// clip, whatever its distance); a clip of no length covers no loop; starts wrap into 0..1.
+INSTANTIATE_TEST_SUITE_P(Cases, StageTimeHoldLoopStartTest,
+                         ::testing::Values(LoopStartCase{"distance", 1.0f, 0.5f, false, 0.25f, 0.75f},
+                                           LoopStartCase{"distanceWraps", 1.0f, 0.5f, false, 0.75f, 0.25f},
+                                           LoopStartCase{"clip", 0.0f, 2.0f, false, 0.5f, 0.75f},
+                                           LoopStartCase{"rootMotion", 1.0f, 2.0f, true, 0.0f, 0.25f},
+                                           LoopStartCase{"noLength", 0.0f, 0.0f, false, 0.5f, 0.5f},
+                                           LoopStartCase{"startAbove1", 1.0f, 0.5f, false, 1.25f, 0.75f}),
+                         [](const ::testing::TestParamInfo<LoopStartCase>& info) { return info.param.name; });
+
+TEST_F(StageTimeHoldTest, WithoutACharacterTheLeavingLoopTimeIsLeftAlone)
+{
+    Build({StageTimeHold::ActionData(0, 0.0f, RotationData::Type::RelativeToSpline, 0.0f)});
+    hold->exitSpeedStartAnimLoopOn = 0.5f;
+    Start();
+    JumpTo(5.5f);
+    // The loop time the period carries over from the end of the action.
+    EXPECT_EQ(cart->GetCurrentPeriod().final.animationMovementLoopTime, -1.0f);
+}
+
+TEST_F(StageTimeHoldTest, AnActionWithARootMotionClipCarriesItsCurveAndNamesItsAnimation)
+{
+    auto* data = engine::Resources::CreateInstance<CharacterData>();
+    CharacterData::AnimationData climb;
+    climb.name = "Climb";
+    climb.identifier = 30;
+    climb.clipLength = 1.0f;
+    climb.useRootMotionCurve = true;
+    climb.rootMotionCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    CharacterData::AnimationData wave = climb;
+    wave.name = "Wave";
+    wave.identifier = 31;
+    wave.useRootMotionCurve = false;
+    data->fullBodyAnimationData = {climb, wave};
+    Build({StageTimeHold::ActionData(30, 1.0f, RotationData::Type::RelativeToSpline, 0.0f),
+           StageTimeHold::ActionData(31, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)});
+    cart->GetGameObject()->AddComponent<Character>()->data.Reset(data);
+    Start();
+    JumpTo(5.5f);
+    ASSERT_TRUE(cart->GetCurrentPeriod().rootMotionOverride());
+    EXPECT_FLOAT_EQ(cart->GetCurrentPeriod().rootMotionOverride()->Evaluate(0.5f), 0.5f);
+    JumpTo(6.5f);
+    EXPECT_FALSE(cart->GetCurrentPeriod().rootMotionOverride());
+    EXPECT_EQ(hold->actionData[0].ToString(cart), "[Climb 1]");
+    EXPECT_EQ(StageTimeHold::ActionData(99, 2.0f, RotationData::Type::RelativeToSpline, 0.0f).ToString(cart),
+              "[99 2]");
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace engine
+{
+/// Named layers of scene objects (0 to 31). The built-in names are set at reset; a game names its own
+/// layers once at start-up.
+class LayerMask
+{
+public:
+    /// -1 for a name no layer has.
+    static int NameToLayer(std::string_view name);
+    /// Empty for an unnamed or out-of-range layer.
+    static std::string_view LayerToName(int layer);
+    /// Names layer 8 to 31 (the built-in layers keep their names); other layers are refused with a
+    /// logged error.
+    static void SetLayerName(int layer, std::string_view name);
+    /// The mask of the named layers; names no layer has are skipped.
+    template <class... Names>
+    static int32_t GetMask(Names... names)
+    {
+        int32_t mask = 0;
+        ((mask |= MaskOf(NameToLayer(names))), ...);
+        return mask;
+    }
+    /// Back to the built-in names only.
+    static void Reset();
+
+    static constexpr int32_t kAllLayers = -1;
+
+private:
+    static int32_t MaskOf(int layer) { return layer >= 0 ? int32_t(uint32_t(1) << layer) : 0; }
+};
+
+/// Queries against every collider of the open scenes (the stand-in has no simulation of its own).
+class Physics
+{
+public:
+    /// The nearest surface the ray enters within `maxDistance`, over the enabled colliders on active
+    /// objects whose layer is in `layerMask`; triggers count unless `queriesHitTriggers` is off. Ties
+    /// go to the collider found first.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
+                        int32_t layerMask = LayerMask::kAllLayers);
+
+    /// Every ray cast asked, for tests.
+    struct Query
+    {
+        Ray ray;
+        float maxDistance = 0.0f;
+        int32_t layerMask = 0;
+        bool hit = false;
+    };
+    static const std::vector<Query>& Queries();
+    static void ClearQueries();
+
+    static inline bool queriesHitTriggers = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "rendering/RenderingTypes.h"
+#include "splines/SplineTypes.h"
+#include "stagetime/AnimateSpriteSheetStageTime.h"
+#include "stagetime/ColorGradeStageTimeSpeed.h"
+#include "stagetime/HoldMomentAudioPlayer.h"
+#include "stagetime/SendFsmEventOnEnterMarker.h"
+#include "stagetime/StageTimeObjectActivationArea.h"
+#include "stagetime/StageTimeTypes.h"
+#include "stagetime/TimePauseDistortEffect.h"
+#include "stagetime/TrailerTimeManager.h"
+#include "stagetime/VHSEffectOnRewind.h"
+#include "tests/foundation/ContentFolderFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace holms
+{
+namespace
+{
+// A level's time looks and tools as a scene file names them.
+const char* kScene = R"({"objects": [
+  {"name": "Zone", "components": [{"type": "SplineMarker", "id": 1}]},
+  {"name": "Gate", "components": [{"type": "SendFsmEventOnEnterMarker", "fields": {
+    "marker": 1, "eventString": "Open", "state": "After"}}]},
+  {"name": "Area", "components": [{"type": "StageTimeObjectActivationArea", "fields": {
+    "zones": [1], "action": "DisableInside"}}]},
+  {"name": "Distort", "components": [{"type": "TimePauseDistortEffect", "fields": {
+    "gamePauseMenuTime": 0.5, "pauseData": {"colour": [1, 0, 0, 1], "timeFlow": 2}}}]},
+  {"name": "Grade", "components": [{"type": "ColorGradeStageTimeSpeed", "fields": {"responseLerpSpeed": 3}}]},
+  {"name": "Rewind", "components": [{"type": "VHSEffectOnRewind", "fields": {"blendSpeed": 2}}]},
+  {"name": "Sheet", "components": [{"type": "AnimateSpriteSheetStageTime", "fields": {
+    "Columns": 4, "Rows": 2, "FrameCount": 8, "timeType": "StageTime", "startTime": 3}}]},
+  {"name": "HoldAudio", "components": [{"type": "HoldMomentAudioPlayer", "fields": {"holmHoldMoment": true}}]},
+  {"name": "Trailer", "components": [{"type": "TrailerTimeManager", "fields": {
+    "loopTimers": true, "keyFrames": [{"name": "Open", "startTime": 0, "stageTime": {"speed": 1}},
+                                      {"name": "Rush", "startTime": 10, "stageTime": {"speed": 2, "duration": 2}}]}}]},
+  {"name": "Others", "components": [{"type": "ShiftStageTimeOnInteract"}, {"type": "UITimeTextDisplay"},
+    {"type": "RadialTimeShimmerEffect"}, {"type": "ColorGradeStageTimeBlock"}, {"type": "ColorGradeStageTimeDelta"},
+    {"type": "TrailerMusicControls"}, {"type": "StageTimeAnimatedSplineMesh"}, {"type": "StageTimeTriggerVolume"},
+    {"type": "SyncFudgersFromMarkers"}, {"type": "ParticleAnimControl"}, {"type": "WorldBouyancyController"},
+    {"type": "HighlightSpline"}, {"type": "SplineMesh"}, {"type": "SplineCurveScaleMultModifier"},
+    {"type": "ToggleMeshUpdating"}, {"type": "BakedSplineMesh"}, {"type": "SplineMeshMatchStartEndObjects"},
+    {"type": "SplineAudioVisualiser"}, {"type": "SplineLightingControls"},
+    {"type": "SimpleSplineLightingControls"}, {"type": "SplineLightingControlPoint"}]}
+]})";
+
+class StageTimeEffectsContentTest : public ContentFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentFolderTest::SetUp();
+        RegisterStageTimeTypes();
+        RegisterSplineTypes();
+        RegisterRenderingTypes();
+        std::filesystem::create_directories(folder / "scenes");
+        std::ofstream(folder / "scenes" / "Looks.scene.json") << kScene;
+    }
+
+    template <class T>
+    static T* Find(const char* name)
+    {
+        return engine::GameObject::Find(name)->GetComponent<T>();
+    }
+};
+
+TEST_F(StageTimeEffectsContentTest, TheTimeLooksAndToolsLoadFromASceneFile)
+{
+    engine::test::LogCapture log;
+    ASSERT_TRUE(engine::SceneLoader::LoadScene("Looks"));
+    // The one complaint: the distortion effect was given no material for its off look.
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Error),
+        std::vector<std::string>{"Distort: the off look has no material; the effect draws an empty one"})
+        << log.Describe();
+
+    auto* gate = Find<SendFsmEventOnEnterMarker>("Gate");
+    EXPECT_EQ(gate->marker.Get(), Find<SplineMarker>("Zone"));
+    EXPECT_EQ(gate->eventString, "Open");
+    EXPECT_EQ(gate->GetState(), SendFsmEventOnEnterMarker::State::After);
+    auto* area = Find<StageTimeObjectActivationArea>("Area");
+    ASSERT_EQ(area->zones.size(), 1u);
+    EXPECT_EQ(area->action, StageTimeObjectActivationArea::Action::DisableInside);
+    auto* distort = Find<TimePauseDistortEffect>("Distort");
+    EXPECT_FLOAT_EQ(distort->gamePauseMenuTime, 0.5f);
+    EXPECT_FLOAT_EQ(distort->pauseData.timeFlow, 2.0f);
+    EXPECT_FLOAT_EQ(Find<ColorGradeStageTimeSpeed>("Grade")->responseLerpSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(Find<VHSEffectOnRewind>("Rewind")->blendSpeed, 2.0f);
+    auto* sheet = Find<AnimateSpriteSheetStageTime>("Sheet");
+    EXPECT_EQ(sheet->Columns, 4);
+    EXPECT_EQ(sheet->timeType, TimeType::StageTime);
+    EXPECT_FLOAT_EQ(sheet->startTime, 3.0f);
+    EXPECT_TRUE(Find<HoldMomentAudioPlayer>("HoldAudio")->holmHoldMoment);
+    auto* trailer = Find<TrailerTimeManager>("Trailer");
+    ASSERT_EQ(trailer->keyFrames.size(), 2u);
+    EXPECT_FLOAT_EQ(trailer->keyFrames[1].stageTime.duration, 2.0f);
+    EXPECT_TRUE(trailer->loopTimers);
+    EXPECT_EQ(engine::GameObject::Find("Others")->GetComponents<engine::Component>().size(), 22u);
+}
+
+}  // namespace
+}  // namespace holms
