@@ -117,7 +117,7 @@ engine::InputScript BuiltInInput()
 
 std::string_view BuiltInInputText()
 {
-    // The road at 60 frames a second, on the pad (content/input/Holm_Road.input.json holds the same): the
+    // The road at 60 frames a second, on the pad (content/input/Holm_Lantern.input.json holds the same): the
     // stick forwards through the intro (which holds input back) to Cassor, let go there, interact to take
     // the lantern from him, forwards past the flower, which lights it; a second's scrub back stops at the
     // time block past the flower; then forwards through the vines to the beacon and on to the level end.
@@ -187,7 +187,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         engine::ContentFolder::SetRoot(content);
 
     const std::string scene = !options.scene.empty()             ? options.scene
-                              : options.command == Command::Play ? std::string(kRoadSceneName)
+                              : options.command == Command::Play ? std::string(kLanternSceneName)
                                                                  : std::string(kDemoSceneName);
     // Made before the level loads and kept until the engine is reset (it listens to level objects).
     std::optional<RoadEvents> road;

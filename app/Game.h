@@ -32,7 +32,7 @@ struct RunReport
 /// The level `holms run` plays when no scene is named.
 inline constexpr const char* kDemoSceneName = "Holm_Demo";
 /// The level `holms` with no arguments plays, from its intro to its end, with the built-in input.
-inline constexpr const char* kRoadSceneName = "Holm_Road";
+inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 
 /// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
 /// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the

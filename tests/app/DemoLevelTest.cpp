@@ -10,7 +10,7 @@
 #include "engine/content/ContentWriter.h"
 #include "engine/core/SceneManager.h"
 #include "tests/app/DemoLevelBuilder.h"
-#include "tests/app/RoadLevelBuilder.h"
+#include "tests/app/LanternLevelBuilder.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -59,9 +59,9 @@ TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
     ExpectShippedSceneIsBuilt("Holm_Demo", &test::BuildDemoLevel);
 }
 
-TEST_F(DemoLevel, ShippedRoadIsTheAuthoredLevel)
+TEST_F(DemoLevel, ShippedLanternLevelIsTheAuthoredLevel)
 {
-    ExpectShippedSceneIsBuilt("Holm_Road", &test::BuildRoadLevel);
+    ExpectShippedSceneIsBuilt("Holm_Lantern", &test::BuildLanternLevel);
 }
 
 }  // namespace

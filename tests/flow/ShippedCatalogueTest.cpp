@@ -20,7 +20,7 @@ class ShippedCatalogueTest : public EngineTest
 };
 }  // namespace
 
-TEST_F(ShippedCatalogueTest, ListsTheDemoLevelsWhichLoadAloneWithoutAConstellation)
+TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConstellationAndSnapshot)
 {
     holms::RegisterFlowTypes();
     engine::ContentFolder::Scope content(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
@@ -32,23 +32,52 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelsWhichLoadAloneWithoutAConstellati
     ASSERT_NE(holms::DemoBuildData::instance(), nullptr);
     EXPECT_FALSE(holms::DemoBuildData::IsChinaBuild());
 
-    ASSERT_EQ(catalogue->memories.size(), 1u);
-    // The demo level and the road played from intro to end, in the one memory.
-    ASSERT_EQ(catalogue->_holms.size(), 2u);
-    std::vector<holms::HolmData*> levels;
-    for (const auto& listed : catalogue->_holms)
-    {
-        holms::HolmData* level = listed.Get();
-        ASSERT_NE(level, nullptr);
-        EXPECT_TRUE(level->IsValid());
-        EXPECT_TRUE(engine::SceneLoader::HasScene(level->sceneRef.sceneName));
-        EXPECT_EQ(level->memory(), catalogue->memories.front().Get());
-        levels.push_back(level);
-    }
-    EXPECT_EQ(levels[0]->sceneRef.sceneName, "Holm_Demo");
-    EXPECT_EQ(levels[1]->sceneRef.sceneName, "Holm_Road");
-    EXPECT_EQ(catalogue->PlayableHolms(), levels);
-    const holms::HolmData* demo = levels[0];
+    // The demo level stays the first memory's only level and still loads alone.
+    ASSERT_EQ(catalogue->memories.size(), 3u);
+    ASSERT_EQ(catalogue->_holms.size(), 5u);
+    const holms::HolmData* demo = catalogue->_holms.front().Get();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_TRUE(demo->IsValid());
+    EXPECT_TRUE(engine::SceneLoader::HasScene(demo->sceneRef.sceneName));
+    EXPECT_EQ(demo->memory(), catalogue->memories.front().Get());
     // The demo has no constellation scene yet, so its memory must not ask for one.
     EXPECT_FALSE(demo->memory()->IsValid());
+
+    // The road: two levels and a snapshot kept apart, every scene shipped, and the intro with the
+    // start menu.
+    const holms::MemorySequenceData* road = catalogue->memories[1].Get();
+    ASSERT_NE(road, nullptr);
+    EXPECT_TRUE(road->IsValid());
+    EXPECT_TRUE(engine::SceneLoader::HasScene(road->constellationSceneRef.sceneName));
+    ASSERT_EQ(road->holms.size(), 2u);
+    ASSERT_NE(road->snapshot.Get(), nullptr);
+    for (const holms::HolmData* holm : {road->holms[0].Get(), road->holms[1].Get(), road->snapshot.Get()})
+    {
+        ASSERT_NE(holm, nullptr);
+        SCOPED_TRACE(holm->holmName);
+        EXPECT_TRUE(holm->IsValid());
+        EXPECT_EQ(holm->memory(), road);
+        EXPECT_TRUE(engine::SceneLoader::HasScene(holm->sceneRef.sceneName));
+    }
+    // The lantern's level, played from its intro to its end, is the last memory's only level and loads
+    // alone, like the demo.
+    const holms::MemorySequenceData* lantern = catalogue->memories.back().Get();
+    ASSERT_NE(lantern, nullptr);
+    ASSERT_EQ(lantern->holms.size(), 1u);
+    const holms::HolmData* lanternLevel = lantern->holms[0].Get();
+    ASSERT_NE(lanternLevel, nullptr);
+    EXPECT_TRUE(lanternLevel->IsValid());
+    EXPECT_EQ(lanternLevel->memory(), lantern);
+    EXPECT_EQ(lanternLevel->sceneRef.sceneName, "Holm_Lantern");
+    EXPECT_TRUE(engine::SceneLoader::HasScene(lanternLevel->sceneRef.sceneName));
+    EXPECT_FALSE(lantern->IsValid());
+    EXPECT_EQ(catalogue->_holms.back().Get(), lanternLevel);
+
+    EXPECT_EQ(
+        catalogue->PlayableHolms(),
+        (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo), road->holms[0].Get(),
+                                       road->holms[1].Get(), const_cast<holms::HolmData*>(lanternLevel)}));
+    ASSERT_NE(catalogue->IntroScene.Get(), nullptr);
+    EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->IntroScene->sceneRef.sceneName));
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
 }

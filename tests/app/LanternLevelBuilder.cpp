@@ -1,4 +1,4 @@
-#include "tests/app/RoadLevelBuilder.h"
+#include "tests/app/LanternLevelBuilder.h"
 #include "tests/app/LevelBuilding.h"
 
 #include <string>
@@ -124,10 +124,10 @@ InteractionZone* MakeZone(GameObject* parent, const std::string& name, Interacti
 //   30 m  the end beacon, used by Odile with the lit lantern; its interaction point is at 33 m.
 // When the beacon is lit the act becomes the outtro, and two seconds later the level-end clip ends the
 // level. The level opens with its intro (2 s of stage time in one second when opened directly).
-void BuildRoadLevel()
+void BuildLanternLevel()
 {
     auto* catalogue = engine::Resources::Load<LevelSequenceList>("Catalogue/LevelSequenceList");
-    auto* movement = engine::Resources::Load<SplineObjectData>("Road/Movement");
+    auto* movement = engine::Resources::Load<SplineObjectData>("Lantern/Movement");
 
     // Playing the level on its own: a game state that finds the level it is in. (Awake, it moves itself
     // to the persistent scene; it is stored with the level.)
@@ -149,8 +149,8 @@ void BuildRoadLevel()
     auto* network = Child(systems, "SplineNetwork")->AddComponent<SplineNetworkManager>();
     Child(systems, "Acts")->AddComponent<ActManager>();
     auto* intro = Child(systems, "Intro")->AddComponent<HolmIntroManager>();
-    intro->_introData.Reset(engine::Resources::Load<CameraIntroData>("Road/Intro"));
-    intro->_introDataSkipConstellation.Reset(engine::Resources::Load<CameraIntroData>("Road/IntroQuick"));
+    intro->_introData.Reset(engine::Resources::Load<CameraIntroData>("Lantern/Intro"));
+    intro->_introDataSkipConstellation.Reset(engine::Resources::Load<CameraIntroData>("Lantern/IntroQuick"));
 
     GameObject* paths = Child(level, "Paths");
     Spline* odilePath = MakePath(paths, "Path_Odile", Vector3(0, 0, 0), Vector3(44, 0, 0));

@@ -24,7 +24,7 @@ namespace
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
-const fs::path kShippedInput = kContent / "input" / "Holm_Road.input.json";
+const fs::path kShippedInput = kContent / "input" / "Holm_Lantern.input.json";
 
 fs::path Temp(const std::string& name)
 {
@@ -58,7 +58,7 @@ Options RoadRun(const std::string& name, const fs::path& input)
 {
     Options options;
     options.command = Command::Run;
-    options.scene = kRoadSceneName;
+    options.scene = kLanternSceneName;
     options.contentDir = kContent.string();
     options.dataDir = Temp(name + "-data").string();
     options.inputFile = input.string();
@@ -78,7 +78,7 @@ const std::vector<std::string> kRoad = {
     "level ended",
 };
 
-TEST(RoadLevel, TheShippedInputScriptIsTheBuiltInOne)
+TEST(LanternLevel, TheShippedInputScriptIsTheBuiltInOne)
 {
     engine::InputScript shipped;
     engine::InputScript builtIn;
@@ -88,7 +88,7 @@ TEST(RoadLevel, TheShippedInputScriptIsTheBuiltInOne)
     EXPECT_EQ(nlohmann::json::parse(ReadText(kShippedInput)), nlohmann::json::parse(BuiltInInputText()));
 }
 
-TEST(RoadLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
+TEST(LanternLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
 {
     const Options options = RoadRun("played", kShippedInput);
     const RunReport report = RunGame(options);
@@ -143,7 +143,7 @@ TEST(RoadLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
         EXPECT_NE(report.events[i].find(traced[i]), std::string::npos) << report.events[i];
 }
 
-TEST(RoadLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStaysDark)
+TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStaysDark)
 {
     nlohmann::json script = nlohmann::json::parse(ReadText(kShippedInput));
     auto& events = script["events"];

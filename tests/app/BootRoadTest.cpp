@@ -1,0 +1,280 @@
+// The game's road on the shipped content, frame by frame: the boot, the start menu, a new game by the
+// pad, each Holm of the road's memory from its intro to its lit beacon and its end, the constellation
+// between them and the memory's snapshot; then a second start on the same preference store.
+//
+// The constellation's and the level end's animations are content that calls the game at fixed
+// moments; the engine's clips carry no events, so the test calls those hooks (the scenes' own
+// `AnimTrigger_*`, star pair and `EndLevelFromAnimation` components) at the moments the animations
+// would.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/event/Subscription.h"
+#include "engine/input/InputMapping.h"
+#include "engine/input/StandardElements.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "flow/AnimTriggers.h"
+#include "flow/EndLevelFromAnimation.h"
+#include "flow/GameLoadingScreen.h"
+#include "flow/GameStartMenu.h"
+#include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
+#include "flow/HolmData.h"
+#include "flow/HolmIntroManager.h"
+#include "flow/HolmStarOrbitingPair.h"
+#include "flow/Progression.h"
+#include "input/InputManager.h"
+#include "interaction/EndBeacon.h"
+#include "stagetime/StageTimeManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+
+using holms::GameStateManager;
+using State = holms::GameStateManager::State;
+using engine::PadElement;
+using Log = std::vector<std::string>;
+
+namespace
+{
+constexpr double kFrame = 1.0 / 30.0;
+
+class BootRoadTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Begin();
+    }
+
+    /// A fresh start of the game: the types, the shipped content, the recorders and a pad.
+    void Begin()
+    {
+        holms::app::RegisterGameTypes();
+        engine::ContentFolder::SetRoot(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        states.clear();
+        log.clear();
+        subscriptions.clear();
+        subscriptions.push_back(
+            GameStateManager::OnStateChanged.Subscribe([this](State state) { states.push_back(state); }));
+        subscriptions.push_back(holms::HolmConstellation::OnLoadedNewHolm.Subscribe(
+            [this](holms::HolmData* holm, holms::HolmConstellation::LoadState how)
+            { Note(engine::Format("announce {0} {1}", Name(holm), engine::EnumToName(how))); }));
+        subscriptions.push_back(holms::HolmConstellation::OnBeganConstellationTransition.Subscribe(
+            [this](holms::HolmData* holm) { Note("transition from " + Name(holm)); }));
+        subscriptions.push_back(
+            holms::EndBeacon::OnEndBeaconSequenceStarted.Subscribe([this] { Note("beacon used"); }));
+        subscriptions.push_back(
+            holms::EndBeacon::OnBeaconLit.Subscribe([this](holms::EndBeacon*) { Note("beacon lit"); }));
+        subscriptions.push_back(
+            holms::EndLevelFromAnimation::OnTriggeredEndLevel.Subscribe([this] { Note("level end"); }));
+        subscriptions.push_back(engine::SceneManager::sceneUnloaded.Subscribe(
+            [this](engine::Scene scene) { Note("unloaded " + scene.GetName()); }));
+        subscriptions.push_back(engine::SceneManager::sceneLoaded.Subscribe(
+            [this](engine::Scene scene, engine::LoadSceneMode) { Note("loaded " + scene.GetName()); }));
+        pad = engine::InputMapping::AddJoystick({"Xbox One Controller"});
+    }
+
+    /// The device's storage survives, the game's memory does not.
+    void Restart()
+    {
+        subscriptions.clear();
+        ResetWorld();
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::Open(prefsFolder);
+        Begin();
+    }
+
+    /// Frames of `kFrame` until the condition holds, at most `limit`; true when it held.
+    bool StepUntil(const std::function<bool()>& condition, int limit = 900)
+    {
+        for (int i = 0; i < limit && !condition(); ++i)
+            Step(1, kFrame);
+        return condition();
+    }
+
+    /// Boots from the first scene and runs to the start menu with no load left running.
+    holms::GameStartMenu* BootToMenu()
+    {
+        EXPECT_TRUE(engine::SceneLoader::LoadScene("Boot"));
+        const bool atMenu = StepUntil(
+            []
+            {
+                return GameStateManager::state() == State::Menu_Start &&
+                       !holms::GameLoadingScreen::IsLoading() &&
+                       engine::FindObjectOfType<holms::GameStartMenu>() != nullptr;
+            });
+        EXPECT_TRUE(atMenu) << Describe();
+        Step(2, kFrame);
+        return engine::FindObjectOfType<holms::GameStartMenu>();
+    }
+
+    /// Down in one frame, up again for the next.
+    void Tap(PadElement element)
+    {
+        pad->SetButtonValue(static_cast<int>(element), true);
+        Step(1, kFrame);
+        pad->SetButtonValue(static_cast<int>(element), false);
+        Step(1, kFrame);
+    }
+
+    /// Plays the open Holm: waits out its intro (the quick one for a level opened directly, as from the
+    /// start menu; the full one for a level reached through the constellation), holds the stick forward until
+    /// Odile uses the beacon, lets the beacon light, then ends the level as its end animation would.
+    void PlayHolm(const std::string& name, bool quickIntro)
+    {
+        SCOPED_TRACE(name);
+        log.clear();
+        ASSERT_TRUE(StepUntil([] { return GameStateManager::currentAct() == holms::Act::Act1; }))
+            << Describe();
+        ASSERT_NE(holms::HolmIntroManager::instance(), nullptr);
+        EXPECT_EQ(holms::HolmIntroManager::instance()->quickIntro, quickIntro);
+        EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f)
+            << "the intro plays the level's first two seconds";
+        EXPECT_FALSE(holms::InputManager::IsInputBlocked());
+        // Left alone, the level's clock stands still: only scrubbing brings Odile to the beacon.
+        Step(60, kFrame);
+        EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f);
+        EXPECT_FALSE(Heard("beacon used"));
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
+        const bool used = StepUntil([this] { return Heard("beacon used"); }, 600);
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
+        ASSERT_TRUE(used) << Describe();
+        ASSERT_TRUE(StepUntil([this] { return Heard("beacon lit"); })) << Describe();
+        EXPECT_EQ(GameStateManager::currentAct(), holms::Act::LevelOuttro);
+        Step(30, kFrame);
+        auto* end = engine::FindObjectOfType<holms::EndLevelFromAnimation>();
+        ASSERT_NE(end, nullptr);
+        end->TriggerEndLevelFromAnimation();
+        ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == State::Constellation; }, 10))
+            << Describe();
+    }
+
+    /// The constellation's animation: after a while it lets the old level go, then the finished level's
+    /// star ends its reveal (and, before the snapshot, the animation then lets it in).
+    void PlayConstellation(const std::string& finished, bool beforeSnapshot)
+    {
+        Step(15, kFrame);
+        auto* unload = engine::FindObjectOfType<holms::AnimTrigger_AllowUnloadLevel>();
+        ASSERT_NE(unload, nullptr);
+        unload->AllowUnloadLevel();
+        Step(30, kFrame);
+        engine::GameObject* starObject = engine::GameObject::Find("Star_" + finished);
+        ASSERT_NE(starObject, nullptr);
+        auto* star = starObject->GetComponent<holms::HolmStarOrbitingPair>();
+        ASSERT_NE(star, nullptr);
+        star->AllowConstellationCompletion();
+        if (beforeSnapshot)
+        {
+            Step(30, kFrame);
+            auto* load = engine::FindObjectOfType<holms::AnimTrigger_AllowLoadNextLevel>();
+            ASSERT_NE(load, nullptr);
+            load->AllowLoadNextLevel();
+        }
+        ASSERT_TRUE(StepUntil([] { return !holms::HolmConstellation::instance()->IsLoadingLevel(); }, 300))
+            << Describe();
+    }
+
+    static std::string Name(const holms::HolmData* holm) { return holm ? holm->holmName : "none"; }
+    void Note(const std::string& what) { log.push_back(what); }
+    bool Heard(const std::string& what) const { return std::find(log.begin(), log.end(), what) != log.end(); }
+    std::string Describe() const
+    {
+        std::string text = "states:";
+        for (State state : states)
+            text += " " + std::string(engine::EnumToName(state));
+        text += "\nlog:";
+        for (const std::string& entry : log)
+            text += "\n  " + entry;
+        return text;
+    }
+    static holms::GameProgression& Progress()
+    {
+        return holms::Progression::activePlayerData().gameProgression;
+    }
+
+    std::vector<State> states;
+    std::vector<std::string> log;
+    std::vector<engine::Subscription> subscriptions;
+    engine::Controller* pad = nullptr;
+};
+}  // namespace
+
+TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffersContinue)
+{
+    engine::test::LogCapture firstRun;
+    holms::GameStartMenu* menu = BootToMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->continueButton->IsInteractable()) << "a fresh save has nothing to continue";
+    EXPECT_EQ(engine::EventSystem::current()->GetCurrentSelectedGameObject(),
+              menu->newgameButton->GetGameObject());
+
+    log.clear();
+    Tap(PadElement::A);
+    ASSERT_TRUE(StepUntil(
+        [this] { return Heard("announce RoadA Direct") && !holms::GameLoadingScreen::IsLoading(); }))
+        << Describe();
+    // The level is announced as its group's load activates it, just before its scene reports loaded.
+    EXPECT_EQ(log, (Log{"loaded Loading", "unloaded Intro_Road", "loaded Memory_Road",
+                        "announce RoadA Direct", "loaded Holm_RoadA", "unloaded Loading"}))
+        << "the new game loads the first level with its memory's constellation";
+
+    PlayHolm("RoadA", true);
+    PlayConstellation("RoadA", false);
+    EXPECT_EQ(log, (Log{"beacon used", "beacon lit", "level end", "transition from RoadA",
+                        "unloaded Holm_RoadA", "loaded Holm_RoadB", "announce RoadB InSequence"}))
+        << "the finished level goes before the next one comes";
+    EXPECT_EQ(Progress().HighestLevelCompleted(),
+              static_cast<int32_t>(holms::HolmID::S02G1_Backyard_JumperIntro));
+
+    PlayHolm("RoadB", false);
+    PlayConstellation("RoadB", true);
+    EXPECT_EQ(log,
+              (Log{"beacon used", "beacon lit", "level end", "transition from RoadB", "unloaded Holm_RoadB",
+                   "loaded Holm_RoadSnapshot", "announce RoadSnapshot InSequence"}))
+        << "after the memory's last level its snapshot";
+    EXPECT_EQ(states,
+              (std::vector<State>{State::Menu_Start, State::Loading, State::Holm, State::Constellation,
+                                  State::Holm, State::Constellation, State::Snapshot}));
+    EXPECT_EQ(Progress().HighestLevelCompleted(),
+              static_cast<int32_t>(holms::HolmID::S02G2_Backyard_Hillshoist));
+
+    // The save is written within the two-second spacing.
+    Step(90, kFrame);
+    const std::string saved = engine::PlayerPrefs::GetString("SaveData");
+    EXPECT_NE(saved.find("\"highestLevelCompleted\":2020"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"lastLevelPlayed\":2090"), std::string::npos) << saved;
+    EXPECT_EQ(firstRun.Count(engine::LogLevel::Error), 0) << firstRun.Describe();
+
+    // A second start on the same storage offers to continue; continuing goes to the overworld map, which
+    // the shipped catalogue does not have yet: the error is reported and the menu stays.
+    Restart();
+    menu = BootToMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Progress().LastLevelPlayed(), static_cast<int32_t>(holms::HolmID::S02GX_Backyard_Snapshot));
+    EXPECT_TRUE(menu->continueButton->IsInteractable());
+    EXPECT_EQ(engine::EventSystem::current()->GetCurrentSelectedGameObject(),
+              menu->continueButton->GetGameObject());
+    engine::test::LogCapture capture;
+    Tap(PadElement::A);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "The level catalogue has no overworld map scene: nothing is loaded"))
+        << capture.Describe();
+    EXPECT_FALSE(holms::GameLoadingScreen::IsLoading());
+    EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
+}
