@@ -18,6 +18,7 @@
 #include "camera/EditorIntroCameraPreview.h"
 #include "camera/GameCamera.h"
 #include "camera/GlobalCameraControllerSettings.h"
+#include "camera/InteractiveCameraShot.h"
 #include "camera/LerpCameras.h"
 #include "camera/LetterboxHelper.h"
 #include "camera/LanternCameraLightMagnet.h"
@@ -63,6 +64,7 @@ void RegisterCameraTypes()
     REGISTER_COMPONENT(CameraPitchInputController);
     REGISTER_COMPONENT(ShakeCameraFromAnimation);
     REGISTER_COMPONENT(CameraShotData);
+    REGISTER_COMPONENT(InteractiveCameraShot);
     REGISTER_COMPONENT(CustomCameraShotData);
     REGISTER_COMPONENT(TimelineCameraShotProvider);
     REGISTER_COMPONENT(SplineCameraController);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/event/Event.h"
+#include "foundation/EventExtensions.h"
 
 namespace holms
 {
@@ -17,5 +18,17 @@ public:
     virtual engine::Event<>& GetOnActivated() = 0;
     virtual engine::Event<>& GetOnDeactivated() = 0;
 };
+
+/// The flag kind's setter: a new value is stored and raises its event (`onActivated` for true), the same
+/// value does nothing. True when the value changed.
+inline bool StoreActivation(bool& state, bool value, engine::Event<>& onActivated,
+                            engine::Event<>& onDeactivated)
+{
+    if (value == state)
+        return false;
+    state = value;
+    EventExtensions::CallSafe(value ? onActivated : onDeactivated);
+    return true;
+}
 
 }  // namespace holms

@@ -4,6 +4,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/AutoInteractionZone.h"
+#include "interaction/ChimeActivatedObject.h"
+#include "interaction/CollisionReporter.h"
+#include "interaction/ConsoleTV.h"
 #include "interaction/DistantBeaconResponder.h"
 #include "interaction/Elemental.h"
 #include "interaction/ElementalContainer.h"
@@ -11,14 +14,20 @@
 #include "interaction/ElementalManager.h"
 #include "interaction/EndBeacon.h"
 #include "interaction/EndBeaconMirror.h"
+#include "interaction/GameBlueprintsManager.h"
 #include "interaction/IgnitableAnimation.h"
+#include "interaction/InteractionDistortEffect.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/InteractionZoneTutorial.h"
+#include "interaction/InteractiveChime.h"
 #include "interaction/InteractiveFlower.h"
+#include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveIgnitable.h"
 #include "interaction/InteractiveIgniter.h"
 #include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
+#include "interaction/InteractiveObjectAnimation.h"
 #include "interaction/InteractiveObjectData.h"
 #include "interaction/InteractiveVacuum.h"
 #include "interaction/Lantern.h"
@@ -38,16 +47,32 @@
 #include "interaction/MiniLightFlower.h"
 #include "interaction/MiniLightFlowers.h"
 #include "interaction/MultiActivatedObject.h"
+#include "interaction/OnceOffPlatform.h"
+#include "interaction/OnceOffPlatformGate.h"
+#include "interaction/PerrinSwapper.h"
+#include "interaction/PlaygroundAnimatorToggle.h"
+#include "interaction/ProximityActivatedTrigger.h"
 #include "interaction/ProximityTriggerActivator.h"
+#include "interaction/RealtimeVolumeTriggerTest.h"
+#include "interaction/SceneGatedVolume.h"
+#include "interaction/SceneTriggerVolume.h"
+#include "interaction/SelectableInteractiveObject.h"
+#include "interaction/SelectableInteractiveZone.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
 #include "interaction/SnapLanternToNewHolder.h"
+#include "interaction/SplineVolumeInteractionZone.h"
 #include "interaction/StageTimeInteractiveObject.h"
 #include "interaction/StarLightGlob.h"
+#include "interaction/SweetSpotParticles.h"
+#include "interaction/TestRigidBodiesInEditor.h"
 #include "interaction/TransferLightToLanternFromAnimation.h"
 #include "interaction/TransformPhobicVines.h"
+#include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
+#include "interaction/TriggerObject.h"
 #include "interaction/temp_ScaleNearCharacterWithFire.h"
+#include "stagetime/StageTimeDirection.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -80,6 +105,32 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(StarLightGlob);
     REGISTER_COMPONENT(ElementalHoverZone);
     REGISTER_DATA_ASSET(ElementalManager);
+    REGISTER_COMPONENT(TriggerObject);
+    REGISTER_COMPONENT(SceneVolume);
+    REGISTER_COMPONENT(SceneTriggerVolume);
+    REGISTER_COMPONENT(SceneGatedVolume);
+    REGISTER_COMPONENT(OnceOffPlatform);
+    REGISTER_COMPONENT(OnceOffPlatformGate);
+    REGISTER_COMPONENT(ProximityActivatedTrigger);
+    REGISTER_COMPONENT(InteractiveChime);
+    REGISTER_COMPONENT(ChimeActivatedObject);
+    REGISTER_COMPONENT(InteractiveGlitchPanel);
+    REGISTER_COMPONENT(TriggerAnimatorIfSceneObjectIsOn);
+    REGISTER_COMPONENT(SplineVolumeInteractionZone);
+    REGISTER_COMPONENT(InteractionZoneTutorial);
+    REGISTER_COMPONENT(InteractiveObjectAnimation);
+    REGISTER_COMPONENT(InteractionDistortEffect);
+    REGISTER_COMPONENT(SweetSpotParticles);
+    REGISTER_COMPONENT(PerrinSwapper);
+    REGISTER_COMPONENT(ConsoleTV);
+    REGISTER_COMPONENT(PlaygroundAnimatorToggle);
+    REGISTER_DATA_ASSET(GameBlueprintsManager);
+    REGISTER_COMPONENT(CollisionReporter);
+    REGISTER_COMPONENT(RealtimeVolumeTriggerTest);
+    REGISTER_COMPONENT(SelectableInteractiveObject);
+    REGISTER_COMPONENT(SelectableInteractiveZone);
+    REGISTER_COMPONENT(TestRigidBodiesInEditor);
+    engine::TypeRegistry::RegisterComponent<engine::Rigidbody>("Rigidbody");
     REGISTER_COMPONENT(Lantern);
     REGISTER_COMPONENT(LanternHolder);
     REGISTER_COMPONENT(LanternController);

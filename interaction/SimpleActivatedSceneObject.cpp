@@ -1,7 +1,6 @@
 #include "interaction/SimpleActivatedSceneObject.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/EventExtensions.h"
 
 namespace holms
 {
@@ -13,10 +12,8 @@ void SimpleActivatedSceneObject::Awake()
 
 void SimpleActivatedSceneObject::SetIsActivated(bool value)
 {
-    if (value == _isActivated)
+    if (!StoreActivation(_isActivated, value, OnActivated, OnDeactivated))
         return;
-    _isActivated = value;
-    EventExtensions::CallSafe(value ? OnActivated : OnDeactivated);
     if (setSceneObjectActive)
         GetGameObject()->SetActive(_isActivated);
 }

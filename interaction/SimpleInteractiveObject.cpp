@@ -1,15 +1,10 @@
 #include "interaction/SimpleInteractiveObject.h"
 
-#include "foundation/EventExtensions.h"
-
 namespace holms
 {
 void SimpleInteractiveObject::SetIsActivated(bool value)
 {
-    if (value == _isActivated)
-        return;
-    _isActivated = value;
-    EventExtensions::CallSafe(value ? OnActivated : OnDeactivated);
+    StoreActivation(_isActivated, value, OnActivated, OnDeactivated);
 }
 
 }  // namespace holms

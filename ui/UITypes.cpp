@@ -3,6 +3,8 @@
 #include "ui/CreditsLineItem.h"
 #include "ui/CreditsSection.h"
 #include "ui/CreditsSocialIcon.h"
+#include "ui/InteractiveGUI.h"
+#include "ui/InteractiveTutorialGUI.h"
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -62,6 +64,8 @@ void RegisterUITypes()
     REGISTER_COMPONENT(ShowHideCanvasManager);
     REGISTER_COMPONENT(CanvasDisableHiddenCanvas);
     REGISTER_COMPONENT(FadeCanvasOnLevelLoad);
+    REGISTER_COMPONENT(InteractiveGUI);
+    REGISTER_COMPONENT(InteractiveTutorialGUI);
     REGISTER_COMPONENT(PauseMenu);
     REGISTER_COMPONENT(PauseMenuCountDown);
     REGISTER_COMPONENT(PauseLayerToggle);

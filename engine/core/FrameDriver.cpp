@@ -10,6 +10,7 @@
 #include "engine/core/internal/EngineState.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsTriggers.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -56,6 +57,7 @@ void FrameDriver::RunFrame(float deltaSeconds)
     {
         WalkPhase<&Behaviour::FixedUpdate>(state.fixedUpdate, "FixedUpdate");
         physicsStep.Run();
+        PhysicsTriggers::Simulate();
         Time::EndFixedStep();
         if (steps + 1 == kMaxFixedStepsPerFrame)
         {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BaseInputModule.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine
 {
@@ -23,6 +24,25 @@ void EventSystem::Update()
         return;
     if (BaseInputModule* module = GetCurrentInputModule())
         module->Process();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object)
+{
+    GameObject* previous = selected.Get();
+    if (previous == object)
+        return;
+    selected.Reset(object);
+    if (previous)
+    {
+        for (Selectable* selectable : previous->GetComponents<Selectable>())
+            selectable->OnDeselect();
+    }
+    // A deselect handler may have moved the selection on.
+    if (object && selected.Get() == object)
+    {
+        for (Selectable* selectable : object->GetComponents<Selectable>())
+            selectable->OnSelect();
+    }
 }
 
 BaseInputModule* EventSystem::GetCurrentInputModule() const

@@ -26,8 +26,10 @@ public:
 
     /// Null when nothing is selected or the selected object has been destroyed.
     GameObject* GetCurrentSelectedGameObject() const { return selected.Get(); }
-    /// Null clears the selection.
-    void SetSelectedGameObject(GameObject* object) { selected.Reset(object); }
+    /// Null clears the selection. The selectables of the object that loses the selection hear
+    /// `OnDeselect` first, then those of the new one `OnSelect`; selecting the selected object again
+    /// tells nobody.
+    void SetSelectedGameObject(GameObject* object);
 
     /// The first active input module on this object, or null.
     BaseInputModule* GetCurrentInputModule() const;

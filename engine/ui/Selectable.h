@@ -40,10 +40,25 @@ struct Navigation
 };
 ENUM_NAMES(Navigation::Mode, None, Horizontal, Vertical, Automatic, Explicit)
 
-/// A UI control that can be selected and used with a pad, a keyboard or a pointer.
+/// A UI control that can be selected and used with a pad, a keyboard or a pointer. The event system
+/// tells it when it gains or loses the selection and when a submit reaches it.
 class Selectable : public Behaviour
 {
 public:
+    /// The event system made this control's object the selected one.
+    virtual void OnSelect() {}
+    /// The selection moved away from this control's object.
+    virtual void OnDeselect() {}
+    /// A submit reached this control while its object was selected.
+    virtual void OnSubmit() {}
+
+    /// The explicit target on that side; null unless the navigation is `Explicit` (the stand-in does
+    /// not work out automatic, horizontal or vertical neighbours) or when the target is gone.
+    virtual Selectable* FindSelectableOnLeft() const;
+    virtual Selectable* FindSelectableOnRight() const;
+    virtual Selectable* FindSelectableOnUp() const;
+    virtual Selectable* FindSelectableOnDown() const;
+
     /// Interactable is the control's own switch; an inactive or disabled control is not used at all.
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine
 {
@@ -40,6 +41,8 @@ bool StandaloneInputModule::SendSubmit()
     if (!target)
         return false;
     OnSubmitting(target);
+    for (Selectable* selectable : target->GetComponents<Selectable>())
+        selectable->OnSubmit();
     PressButtonOn(target);
     return true;
 }

@@ -88,6 +88,16 @@ void InteractiveOutlineManager::AddOutlineGroup(std::shared_ptr<OutlineGroup> gr
         activeGroups.push_back(std::move(group));
 }
 
+std::shared_ptr<InteractiveOutlineGroup> InteractiveOutlineManager::CreateInteractiveOutline(
+    InteractiveObject* interactable, StageTimeObjectController* controller,
+    const std::vector<engine::Component*>& parents)
+{
+    auto group =
+        std::make_shared<InteractiveOutlineGroup>(outlineSettings.Get(), interactable, controller, parents);
+    activeGroups.push_back(group);
+    return group;
+}
+
 std::shared_ptr<OutlineGroup> InteractiveOutlineManager::FlashObjects(
     OutlineSettings* flashSettings, const std::vector<ObjectOutliner*>& outliners)
 {

@@ -7,6 +7,7 @@
 #include "engine/render/HighlightingRenderer.h"
 #include "engine/routine/Routine.h"
 #include "foundation/SingletonBehaviour.h"
+#include "rendering/outline/InteractiveOutlineGroup.h"
 #include "rendering/outline/OutlineGroup.h"
 #include "rendering/outline/OutlineSettings.h"
 
@@ -25,6 +26,11 @@ public:
     void FadeOutAndRemoveOutlineGroup(const std::shared_ptr<OutlineGroup>& group);
     void RemoveOutlineGroup(const std::shared_ptr<OutlineGroup>& group);
     void AddOutlineGroup(std::shared_ptr<OutlineGroup> group);
+    /// A new group with the manager's settings over the object, the controller and each of `parents`,
+    /// appended to the active groups.
+    std::shared_ptr<InteractiveOutlineGroup> CreateInteractiveOutline(
+        InteractiveObject* interactable, StageTimeObjectController* controller,
+        const std::vector<engine::Component*>& parents);
     /// Pops the outliners once (with the manager's settings when none are given) and removes the group
     /// when the pop has played.
     std::shared_ptr<OutlineGroup> FlashObjects(OutlineSettings* flashSettings,

@@ -14,6 +14,8 @@
 #include "interaction/ProximityTriggerActivator.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
+#include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
+#include "stagetime/SimpleStageTimeStateAnimator.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -236,6 +238,31 @@ TEST_F(ActivationTest, FollowsWhetherTheWatchedObjectIsOnEveryFrame)
     watched->SetActive(true);
     Step();
     EXPECT_FALSE(target->isActivated());
+}
+
+TEST_F(ActivationTest, TheStateAnimatorPlaysTheStateOfTheFirstPairWhoseObjectIsOn)
+{
+    auto* first = engine::GameObject::Create("First");
+    auto* second = engine::GameObject::Create("Second");
+    auto* animator = engine::GameObject::Create("Anim")->AddComponent<SimpleStageTimeStateAnimator>();
+    auto* driver = engine::GameObject::Create("Driver")->AddComponent<TriggerAnimatorIfSceneObjectIsOn>();
+    driver->animator.Reset(animator);
+    driver->defaultState = 7;
+    driver->states = {{nullptr, 1}, {first, 2}, {second, 3}};
+    struct Case
+    {
+        bool firstOn, secondOn;
+        int32_t state;
+    };
+    const Case cases[] = {{true, true, 2}, {false, true, 3}, {false, false, 7}, {true, false, 2}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.firstOn) + std::to_string(c.secondOn));
+        first->SetActive(c.firstOn);
+        second->SetActive(c.secondOn);
+        Step();
+        EXPECT_EQ(animator->playingState, c.state);
+    }
 }
 
 TEST_F(ActivationTest, TheProximityActivatorSwitchesItsWiresByWhetherATrackedObjectIsInside)

@@ -7,10 +7,20 @@
 #include "engine/core/GameObject.h"
 #include "foundation/AnimationCurveUtils.h"
 #include "interaction/AutoInteractionZone.h"
+#include "interaction/ChimeActivatedObject.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionTypes.h"
+#include "interaction/InteractionZone.h"
+#include "interaction/InteractionZoneTutorial.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveObjectData.h"
 #include "interaction/LightPhobicVisualControl.h"
+#include "interaction/OnceOffPlatformGate.h"
+#include "interaction/PerrinSwapper.h"
+#include "interaction/SceneGatedVolume.h"
+#include "interaction/SelectableInteractiveObject.h"
+#include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
@@ -32,6 +42,31 @@ const char* kBell = R"({"objects": [
     "targetObject": 2, "timeOffset": 0.1, "lerpTime": 0.5}}]}
 ]})";
 
+// A dark chime that opens a gate, a glitch panel, a gated pond, a once-off gate, a map marker and the TV.
+const char* kChimes = R"({"objects": [
+  {"name": "Chime", "components": [{"type": "InteractiveChime", "id": 1, "fields": {
+    "chimeType": "DARK", "signalDelay": 0.5, "willInteractWith": ["Odile"]}}]},
+  {"name": "ChimeZone", "components": [{"type": "InteractionZone", "id": 2, "fields": {"targetObject": 1}},
+    {"type": "InteractionZoneTutorial", "fields": {"flags": "OnlyOnceEverForInteractionTarget"}}]},
+  {"name": "Gate", "components": [{"type": "SimpleActivatedSceneObject", "id": 3},
+    {"type": "ChimeActivatedObject", "fields": {"chime": "BOTH", "activatedObject": {"activatedObject": 3}}}]},
+  {"name": "Panel", "components": [{"type": "InteractiveGlitchPanel", "fields": {
+    "willInteractWith": ["Odile", "Cassor"], "triggerOnExitGlitchTimeAnimation": 12}}]},
+  {"name": "Trigger", "components": [{"type": "TriggerObject", "id": 4, "fields": {"blockerSquishTime": 0.4}}]},
+  {"name": "Pond", "components": [{"type": "SceneGatedVolume", "fields": {
+    "triggerObject": 4, "isBlocking": true, "blockOffset": 0.25}}]},
+  {"name": "Platforms", "components": [{"type": "OnceOffPlatform", "id": 5},
+    {"type": "OnceOffPlatformGate", "fields": {"platforms": [5], "forceHistroy": false}}]},
+  {"name": "Marker", "components": [{"type": "SelectableInteractiveObject", "fields": {
+    "targetObject": 1, "navigation": {"mode": "None"}}}, {"type": "SelectableInteractiveZone"}]},
+  {"name": "TV", "components": [{"type": "PerrinSwapper", "fields": {"activateInAct": "Act3",
+    "perrin": {"interactionZone": 2}}}, {"type": "ConsoleTV"}, {"type": "PlaygroundAnimatorToggle"},
+    {"type": "CollisionReporter"}, {"type": "Rigidbody", "fields": {"mass": 3}}, {"type": "TestRigidBodiesInEditor"},
+    {"type": "InteractiveObjectAnimation"}, {"type": "SweetSpotParticles"}, {"type": "InteractionDistortEffect"},
+    {"type": "SceneTriggerVolume"}, {"type": "SplineVolumeInteractionZone"},
+    {"type": "TriggerAnimatorIfSceneObjectIsOn"}, {"type": "RealtimeVolumeTriggerTest"}]}
+]})";
+
 class InteractionContentTest : public ContentFolderTest
 {
 protected:
@@ -41,6 +76,7 @@ protected:
         RegisterInteractionTypes();
         std::filesystem::create_directories(folder / "scenes");
         std::ofstream(folder / "scenes" / "Bell.scene.json") << kBell;
+        std::ofstream(folder / "scenes" / "Chimes.scene.json") << kChimes;
     }
 
     template <class T>
@@ -105,4 +141,35 @@ TEST(InteractiveObjectData, TheHighlightCurveRisesHoldsAndFallsOverARangeSetByTh
     const engine::AnimationCurve curve = data.CreateCurve(2.0f, 0.0f);
     for (float t : {-0.5f, 0.0f, 0.5f})
         EXPECT_NEAR(curve.Evaluate(t), 1.0f, 1e-4f) << t;
+}
+
+TEST_F(InteractionContentTest, ChimesPanelsVolumesAndPropsLoadFromASceneFile)
+{
+    engine::test::LogCapture log;
+    ASSERT_TRUE(engine::SceneLoader::LoadScene("Chimes"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Describe();
+    auto* chime = Find<InteractiveChime>("Chime");
+    EXPECT_EQ(chime->chimeType, ChimeType::DARK);
+    EXPECT_FLOAT_EQ(chime->signalDelay, 0.5f);
+    EXPECT_EQ(chime->willInteractWith, (std::vector<CharacterIdentifier>{CharacterIdentifier::Odile}));
+    EXPECT_EQ(Find<InteractionZone>("ChimeZone")->targetObject.Get(), chime);
+    EXPECT_EQ(Find<InteractionZoneTutorial>("ChimeZone")->flags,
+              InteractionZoneTutorial::Flags::OnlyOnceEverForInteractionTarget);
+    auto* responder = Find<ChimeActivatedObject>("Gate");
+    EXPECT_EQ(responder->chime, ChimeType::BOTH);
+    EXPECT_EQ(responder->activatedObject.activated(), Find<SimpleActivatedSceneObject>("Gate"));
+    EXPECT_EQ(Find<InteractiveGlitchPanel>("Panel")->triggerOnExitGlitchTimeAnimation, 12);
+    auto* pond = Find<SceneGatedVolume>("Pond");
+    EXPECT_TRUE(pond->isActivated());
+    EXPECT_FLOAT_EQ(pond->blockOffset, 0.25f);
+    EXPECT_FLOAT_EQ(pond->triggerObject->blockerSquishTime, 0.4f);
+    auto* gate = Find<OnceOffPlatformGate>("Platforms");
+    ASSERT_EQ(gate->platforms.size(), 1u);
+    EXPECT_FALSE(gate->forceHistroy);
+    auto* marker = Find<SelectableInteractiveObject>("Marker");
+    EXPECT_EQ(marker->targetObject.Get(), chime);
+    EXPECT_EQ(marker->navigation.mode, engine::Navigation::Mode::None);
+    auto* tv = Find<PerrinSwapper>("TV");
+    EXPECT_EQ(tv->activateInAct, Act::Act3);
+    EXPECT_EQ(tv->perrin.interactionZone.Get(), Find<InteractionZone>("ChimeZone"));
 }

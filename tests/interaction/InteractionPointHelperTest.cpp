@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         InteractionTestRig::SetUp();
-        hold = AddMarker<StageTimeHold>("Hold", path, 20.0f);
-        hold->actionData = {StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f),
-                            StageTimeHold::ActionData(0, 2.0f, RotationData::Type::RelativeToSpline, 0.0f)};
+        hold = AddHold("Hold", 20.0f);
         cart = AddProp("Cart", path, 0.0f);
     }
 

@@ -13,8 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
 #include "engine/text/Format.h"
+#include "interaction/InteractionZone.h"
 #include "interaction/InteractionZoneBase.h"
 #include "interaction/InteractiveObject.h"
+#include "stagetime/StageTimeHold.h"
 #include "tests/characters/CharacterTestRig.h"
 
 namespace holms::test
@@ -73,6 +75,24 @@ protected:
         if (odileClip != 0)
             object->interactionAnimations = {{CharacterIdentifier::Odile, odileClip}};
         return object;
+    }
+
+    /// A zone for the object on a new marker at `offset` of the path, driven with the level.
+    InteractionZone* MakeZone(const std::string& name, InteractiveObject* target, float offset)
+    {
+        auto* made = Drive(engine::GameObject::Create(name)->AddComponent<InteractionZone>());
+        made->targetObject.Reset(target);
+        made->zone.Reset(AddMarker<SplineMarker>(name + "Marker", path, offset));
+        return made;
+    }
+
+    /// A hold on the path with two actions, of 1 s and 2 s.
+    StageTimeHold* AddHold(const std::string& name, float offset)
+    {
+        auto* hold = AddMarker<StageTimeHold>(name, path, offset);
+        hold->actionData = {StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f),
+                            StageTimeHold::ActionData(0, 2.0f, RotationData::Type::RelativeToSpline, 0.0f)};
+        return hold;
     }
 
     /// Drives the behaviour with the level, after the characters.

@@ -9,6 +9,8 @@
 #include "interaction/AutoInteractionZone.h"
 #include "interaction/InteractionTriggerZone.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/SceneVolume.h"
+#include "interaction/SplineVolumeInteractionZone.h"
 #include "interaction/StageTimeInteractiveObject.h"
 #include "tests/interaction/InteractionTestRig.h"
 #include "tests/support/LogCapture.h"
@@ -39,10 +41,8 @@ protected:
     {
         InteractionTestRig::SetUp();
         lever = MakeObject("Lever");
-        marker = AddMarker<SplineMarker>("LeverMarker", path, 10.0f);
-        zone = Drive(engine::GameObject::Create("LeverZone")->AddComponent<InteractionZone>());
-        zone->targetObject.Reset(lever);
-        zone->zone.Reset(marker);
+        zone = MakeZone("LeverZone", lever, 10.0f);
+        marker = zone->zone.Get();
         Record(lever);
         RecordStatics();
     }
@@ -341,6 +341,47 @@ TEST_F(InteractionZoneTest, ACarriedObjectIsUsableOnlyWhileItsCarrierIsAtAZonesN
     Step(1, kFrame);
     EXPECT_EQ(TakeLog(), (Log{"moment Odile"}));
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0) << capture.Describe();
+}
+
+TEST_F(InteractionZoneTest, ACharacterInsideAVolumeUsesACarriedObjectInsideItAsOftenAsItIsUsable)
+{
+    // A raft on a river carries the lever; the volume holds 8 to 12 m of Odile's path, where she stands,
+    // and 4 to 8 m of the river, which the raft crosses between 2 s and 4 s.
+    engine::Spline* river = MakeLine("River", 30.0f);
+    StageTimeObjectController* raft = AddProp("Raft", river, 0.0f);
+    odile.controller->startingSpeed = 0;
+    markers.front()->SetSplinePosition(SplinePosition(path, 10.0f));
+    zone->SetIsActivated(false);
+    auto* proxy = engine::GameObject::Create("Proxy")->AddComponent<StageTimeInteractiveObject>();
+    proxy->movingInteactable.Reset(lever);
+    proxy->controller.Reset(raft);
+    auto* volume = engine::GameObject::Create("Volume")->AddComponent<SceneVolume>();
+    SplineParamRange onPath(path, 0.0f, 0.0f);
+    onPath.SetOffsetRange(FloatRange{8.0f, 12.0f});
+    SplineParamRange onRiver(river, 0.0f, 0.0f);
+    onRiver.SetOffsetRange(FloatRange{4.0f, 8.0f});
+    volume->volume = SplineVolume({onPath, onRiver});
+    auto* users = engine::GameObject::Create("Users")->AddComponent<SplineVolumeInteractionZone>();
+    users->splineVolume.Reset(volume);
+    users->controllers = {{}, engine::Ref<StageTimeObjectController>(odile.controller)};
+    users->interactiveObjects = {engine::Ref<StageTimeInteractiveObject>(proxy), {}};
+    StartLevel();
+    EXPECT_EQ(users->controllers.size(), 1u);
+    EXPECT_EQ(users->interactiveObjects.size(), 1u);
+
+    JumpTo(1.0f);
+    EXPECT_EQ(lever->actions, 0);
+    JumpTo(3.0f);
+    EXPECT_EQ(lever->actions, 1);
+    // Each use ends a tenth of a second later and a later frame uses it again.
+    Step(8, kFrame);
+    EXPECT_EQ(lever->actions, 4);
+    JumpTo(5.0f);
+    Step(8, kFrame);
+    EXPECT_LE(lever->actions, 5);
+    const int left = lever->actions;
+    Step(8, kFrame);
+    EXPECT_EQ(lever->actions, left);
 }
 
 }  // namespace holms

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/EngineTest.h"
 
@@ -106,4 +110,41 @@ TEST_F(EventSystemTest, AButtonRefusesWhenNotInteractableOrInactive)
     EXPECT_FALSE(button->Press());
     EXPECT_FALSE(module->DeliverClick(nullptr, StandaloneInputModule::PointerKind::Mouse));
     EXPECT_EQ(clicks, 1);
+}
+
+namespace
+{
+std::vector<std::string> told;
+
+/// Records the selection hooks as "<object> <hook>".
+class Recorder : public Selectable
+{
+public:
+    void OnSelect() override { told.push_back(GetGameObject()->GetName() + " select"); }
+    void OnDeselect() override { told.push_back(GetGameObject()->GetName() + " deselect"); }
+    void OnSubmit() override { told.push_back(GetGameObject()->GetName() + " submit"); }
+};
+}  // namespace
+
+TEST_F(EventSystemTest, SelectablesHearTheSelectionMoveAndTheSubmitsThatReachThem)
+{
+    MakeUi();
+    told.clear();
+    auto* first = GameObject::Create("First")->AddComponent<Recorder>();
+    auto* second = GameObject::Create("Second")->AddComponent<Recorder>();
+    system->SetSelectedGameObject(first->GetGameObject());
+    system->SetSelectedGameObject(first->GetGameObject());
+    system->SetSelectedGameObject(second->GetGameObject());
+    module->SendSubmit();
+    system->SetSelectedGameObject(nullptr);
+    EXPECT_EQ(told, (std::vector<std::string>{"First select", "First deselect", "Second select",
+                                              "Second submit", "Second deselect"}));
+
+    // Explicit navigation goes to the named neighbour; the stand-in works out no other kind.
+    first->navigation.mode = Navigation::Mode::Explicit;
+    first->navigation.selectOnDown.Reset(second);
+    EXPECT_EQ(first->FindSelectableOnDown(), second);
+    EXPECT_EQ(first->FindSelectableOnUp(), nullptr);
+    first->navigation.mode = Navigation::Mode::Automatic;
+    EXPECT_EQ(first->FindSelectableOnDown(), nullptr);
 }

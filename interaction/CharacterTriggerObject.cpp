@@ -1,0 +1,21 @@
+#include "interaction/CharacterTriggerObject.h"
+
+#include "engine/core/Transform.h"
+#include "foundation/SceneObjectQueries.h"
+#include "splines/SplineObject.h"
+#include "stagetime/StageTimeObjectController.h"
+
+namespace holms
+{
+bool CharacterTriggerObject::RunRealtimeCheck(StageTimeObjectController* controller)
+{
+    const engine::Collider* collider = collisionCollider.Get();
+    const SplineObject* splineObject = controller ? controller->splineObject() : nullptr;
+    if (!collider || !splineObject)
+        return false;
+    if (!SceneObjectUtils::IsPositionInsideCollider(*collider, splineObject->GetTransform()->GetPosition()))
+        return false;
+    return CanTriggerOnTarget(controller) && TriggerOnTarget(controller);
+}
+
+}  // namespace holms
