@@ -46,6 +46,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "ui/InteractiveGUI.h"
 
 namespace holms::test
 {
@@ -237,6 +238,9 @@ void BuildLanternLevel()
     clip->AddAction<engine::Wait>("Outtro")->time = engine::FsmFloat(2.0f);
     clip->AddTransition("Outtro", "FINISHED", "End");
     clip->AddAction<engine::SendMessage>("End")->functionName = "TriggerEndLevelFromAnimation";
+
+    // The in-level prompt: what a zone offers is focused, and the interact button uses it.
+    Child(level, "Prompt")->AddComponent<InteractiveGUI>();
 
     // The camera rig above and behind the road, and the main camera at its end.
     GameObject* rig = Child(level, "CameraRig");
