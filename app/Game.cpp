@@ -9,6 +9,7 @@
 
 #include "app/CheckContent.h"
 #include "app/GameTypes.h"
+#include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
@@ -67,7 +68,7 @@ std::vector<ObjectPlace> PlaceObjects()
 }
 
 std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places,
-                      nlohmann::json render)
+                      nlohmann::json render, const std::vector<RoadEvents::Entry>& events)
 {
     nlohmann::json line;
     line["frame"] = frame;
@@ -83,6 +84,13 @@ std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>
     }
     line["objects"] = std::move(objects);
     line["render"] = std::move(render);
+    if (!events.empty())
+    {
+        nlohmann::json texts = nlohmann::json::array();
+        for (const RoadEvents::Entry& event : events)
+            texts.push_back(event.text);
+        line["events"] = std::move(texts);
+    }
     return line.dump();
 }
 
@@ -94,27 +102,43 @@ std::string SummaryLine(double seconds, float stageTime, const std::vector<Objec
                             place.spline.empty() ? "nothing" : place.spline, place.offset);
     return text;
 }
-// At 60 frames a second: scrub forwards on the pad's stick into the bridge gate's block and hold it
-// there, let go so that the block pushes the clock back out of its zone, then scrub back to the start.
+
+std::string EventLine(const RoadEvents::Entry& event)
+{
+    return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
+}
+
 engine::InputScript BuiltInInput()
 {
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 900, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 1080, "axis": "pad:LeftStickX", "value": -1.0},
-            {"frame": 1440, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 1500, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
     engine::InputScript script;
     engine::FieldErrors errors;
-    if (!engine::InputScript::Parse(kText, script, errors))
+    if (!engine::InputScript::Parse(BuiltInInputText(), script, errors))
         engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
     return script;
 }
 }  // namespace
+
+std::string_view BuiltInInputText()
+{
+    // The road at 60 frames a second, on the pad (content/input/Holm_Lantern.input.json holds the same): the
+    // stick forwards through the intro (which holds input back) to Cassor, let go there, interact to take
+    // the lantern from him, forwards past the flower, which lights it; a second's scrub back stops at the
+    // time block past the flower; then forwards through the vines to the beacon and on to the level end.
+    static constexpr const char* kText = R"({
+        "pad": "Xbox One Controller",
+        "events": [
+            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 170, "axis": "pad:LeftStickX", "value": 0},
+            {"frame": 195, "press": "pad:X"},
+            {"frame": 197, "release": "pad:X"},
+            {"frame": 210, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 450, "axis": "pad:LeftStickX", "value": -1.0},
+            {"frame": 510, "axis": "pad:LeftStickX", "value": 1.0},
+            {"frame": 1229, "axis": "pad:LeftStickX", "value": 0}
+        ]
+    })";
+    return kText;
+}
 
 RunReport RunGame(const Options& options, std::string_view executablePath)
 {
@@ -167,7 +191,12 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
     if (!content.empty())
         engine::ContentFolder::SetRoot(content);
 
-    const std::string scene = options.scene.empty() ? std::string(kDemoSceneName) : options.scene;
+    const std::string scene = !options.scene.empty()             ? options.scene
+                              : options.command == Command::Play ? std::string(kLanternSceneName)
+                                                                 : std::string(kDemoSceneName);
+    // Made before the level loads and kept until the engine is reset (it listens to level objects).
+    std::optional<RoadEvents> road;
+    road.emplace();
     if (content.empty() || !engine::SceneLoader::LoadScene(scene))
     {
         report.error = content.empty() ? std::string("no content folder was given and none was found")
@@ -177,6 +206,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         engine::Engine::Reset();
         return report;
     }
+
+    road->WatchLevel();
 
     // Replayed as a pad would be: the level's input manager reads it through the input mapping.
     engine::InputScriptPlayer inputPlayer;
@@ -199,6 +230,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
     const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
     for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
+        road->SetFrame(frame);
         const float speed = script ? script->SpeedAtFrame(frame) : 1.0f;
         for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
             control->speed = speed;
@@ -206,16 +238,25 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         ++report.frames;
 
         const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+        const std::vector<RoadEvents::Entry> events = road->TakeNew();
+        for (const RoadEvents::Entry& event : events)
+        {
+            report.summary.push_back(EventLine(event));
+            report.events.push_back(EventLine(event));
+        }
         if (trace.is_open() || (frame + 1) % framesPerSecond == 0)
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
             if (trace.is_open())
-                trace << TraceLine(frame, stageTime, places, renderDigest.Take()) << '\n';
+                trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events) << '\n';
             if ((frame + 1) % framesPerSecond == 0)
                 report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
     }
     inputPlayer.Stop();
+    report.hasBeacon = road->hasBeacon();
+    report.beaconLit = road->beaconLit();
+    report.levelEnded = road->levelEnded();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
@@ -243,6 +284,12 @@ std::string DescribeRun(const RunReport& report)
         "holms: ran {} frames ({:.2f} s of virtual time, stage time {:.2f} s); {} open scenes, "
         "{} root objects",
         report.frames, report.virtualSeconds, report.stageTime, report.openScenes, report.rootObjects);
+    if (report.levelEnded)
+        text += "\nholms: the beacon was lit and the level ended";
+    else if (report.beaconLit)
+        text += "\nholms: the beacon was lit, but the level had not ended when the run stopped";
+    else if (report.hasBeacon)
+        text += "\nholms: the beacon is still dark: the level was not finished";
     return text;
 }
 

@@ -19,17 +19,28 @@ struct RunReport
     float stageTime = 0.0f;
     /// Per second of play: the stage time and where each stage-time object is.
     std::vector<std::string> summary;
+    /// The road's events in the order they happened, each "<seconds> s  <what happened>".
+    std::vector<std::string> events;
+    /// The level has an end beacon; whether it was lit, and whether the level ended.
+    bool hasBeacon = false;
+    bool beaconLit = false;
+    bool levelEnded = false;
     /// Why the run could not start (no level, a bad script, an unwritable trace); empty when it ran.
     std::string error;
 };
 
-/// The level `holms` plays when no scene is named.
+/// The level `holms run` plays when no scene is named.
 inline constexpr const char* kDemoSceneName = "Holm_Demo";
+/// The level `holms` with no arguments plays, from its intro to its end, with the built-in input.
+inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 
 /// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
 /// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the
 /// scrub script and shuts down again (the preference store is saved on the way out). `executablePath`
 /// helps find the content folder when none is given.
+/// The input `holms` plays without arguments: the road of the level it plays, from the intro to the end.
+std::string_view BuiltInInputText();
+
 RunReport RunGame(const Options& options, std::string_view executablePath = {});
 
 std::string DescribeRun(const RunReport& report);

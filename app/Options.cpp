@@ -148,7 +148,9 @@ std::string UsageText()
     return R"(holms: the game, headless.
 
 usage:
-  holms [options]                  play the shipped content for a short while and say what happened
+  holms [options]                  play the shipped level Holm_Lantern from its intro to its end on the
+                                   built-in input (content/input/Holm_Lantern.input.json) and say, second
+                                   by second, where everyone is and what happened
   holms run [options]              run a number of frames
   holms check-content [DIR]        load every content file (default: the content folder) and report
                                    each problem with its file, object and field; exits 1 on any problem
@@ -160,13 +162,13 @@ options:
   --seed K          seed of the shared random source (default 0)
   --content DIR     the content folder (default: ./content, or beside the executable)
   --data-dir DIR    where the preference store keeps its file (default: the per-user data folder)
-  --scene NAME      the level to play (default: Holm_Demo)
+  --scene NAME      the level to play (default: Holm_Lantern without a command, Holm_Demo with `run`)
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
                     into the pad, keyboard and touch screen; without arguments `holms` plays a built-in one
   --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
                     it stage time runs at speed 1 (plain `holms` plays a built-in script)
-  --trace FILE      write one JSON object per frame: frame, stage time and every stage-time object's
-                    name, spline, offset and world position
+  --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
+                    name, spline, offset and world position, and the level's events of the frame
 )";
 }
 

@@ -25,7 +25,7 @@ struct Options
     std::string contentDir;  ///< empty: the content folder found beside the executable or the working folder
     std::string dataDir;     ///< empty: the per-user data folder
     std::string checkDir;    ///< check-content: the folder to check (empty: the content folder)
-    std::string scene;       ///< the level to play (empty: the demo level)
+    std::string scene;       ///< the level to play (empty: the road without a command, else the demo)
     std::string scrubFile;   ///< a script of stage-time speeds over frames (empty: play at speed 1, or
                              ///< the built-in script when `holms` runs without arguments)
     std::string traceFile;   ///< where to write one JSON line per frame (empty: no trace)

@@ -3,6 +3,7 @@
 #include "camera/CameraShotData.h"
 #include "camera/SmoothSplineFollowOffset.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/fsm/FsmTypes.h"
 #include "engine/render/ShaderVariantCollection.h"
@@ -145,6 +146,9 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(SceneManagerOrganiser);
     REGISTER_COMPONENT(HolmIntroManager);
     REGISTER_COMPONENT(EndLevelFromAnimation);
+    // The level-end animation's event, sent by a level's clip or state machine.
+    engine::Messages::Register<EndLevelFromAnimation>("TriggerEndLevelFromAnimation",
+                                                      &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
     REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);
     REGISTER_COMPONENT(AnimTrigger_AllowLoadNextLevel);
     REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);

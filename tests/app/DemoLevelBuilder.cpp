@@ -1,4 +1,5 @@
 #include "tests/app/DemoLevelBuilder.h"
+#include "tests/app/LevelBuilding.h"
 
 #include <string>
 
@@ -42,20 +43,6 @@ using engine::Spline;
 using engine::SplineNode;
 using engine::Vector3;
 
-Spline* MakePath(GameObject* parent, const std::string& name)
-{
-    Spline* spline = GameObject::Create(name, parent->GetTransform())->AddComponent<Spline>();
-    spline->interpolationMode = engine::SplineInterpolationMode::Linear;
-    return spline;
-}
-
-template <class T>
-T* Place(GameObject* parent, const std::string& name, Spline* spline, float offset)
-{
-    T* object = GameObject::Create(name, parent->GetTransform())->template AddComponent<T>();
-    object->SetSplinePosition(SplinePosition(spline, offset));
-    return object;
-}
 }  // namespace
 
 void BuildDemoLevel()
@@ -77,13 +64,13 @@ void BuildDemoLevel()
     // The meadow path runs 20 m east to a junction; the bridge leaves it north (10 m), the orchard
     // path south (12 m). The branch sends everyone over the bridge.
     GameObject* paths = GameObject::Create("Paths", level->GetTransform());
-    Spline* meadow = MakePath(paths, "Path_Meadow");
+    Spline* meadow = MakeLinearPath(paths, "Path_Meadow");
     meadow->CreateNode("Meadow_Start", Vector3(0, 0, 0));
     SplineNode* junction = meadow->CreateNode("Junction", Vector3(20, 0, 0));
-    Spline* bridge = MakePath(paths, "Path_Bridge");
+    Spline* bridge = MakeLinearPath(paths, "Path_Bridge");
     bridge->AddNode(junction);
     bridge->CreateNode("Bridge_End", Vector3(20, 0, 10));
-    Spline* orchard = MakePath(paths, "Path_Orchard");
+    Spline* orchard = MakeLinearPath(paths, "Path_Orchard");
     orchard->AddNode(junction);
     orchard->CreateNode("Orchard_End", Vector3(20, 0, -12));
     auto* branch = junction->GetGameObject()->AddComponent<SplinePathBranch>();
@@ -91,9 +78,9 @@ void BuildDemoLevel()
     branch->SetExitSpline(bridge);
 
     GameObject* markers = GameObject::Create("Markers", level->GetTransform());
-    auto* lookout = Place<EmptyStageTimeDirection>(markers, "Direction_Lookout", meadow, 8.0f);
+    auto* lookout = PlaceOnPath<EmptyStageTimeDirection>(markers, "Direction_Lookout", meadow, 8.0f);
     lookout->customName = "Lookout";
-    auto* gate = Place<StageTimeBlocker>(markers, "Blocker_BridgeGate", bridge, 6.0f);
+    auto* gate = PlaceOnPath<StageTimeBlocker>(markers, "Blocker_BridgeGate", bridge, 6.0f);
     gate->blockDirection = Direction::Forwards;
 
     auto* movement = engine::Resources::Load<SplineObjectData>("Demo/PropMovement");
@@ -110,9 +97,9 @@ void BuildDemoLevel()
     std::vector<StageTimeObjectController*> controllers;
     for (const PropSpec& spec : specs)
     {
-        auto* spawn =
-            Place<SplineMarker>(markers, std::string("Spawn_") + (spec.name + 5), meadow, spec.spawnOffset);
-        auto* body = Place<SplineObject>(props, spec.name, meadow, spec.spawnOffset);
+        auto* spawn = PlaceOnPath<SplineMarker>(markers, std::string("Spawn_") + (spec.name + 5), meadow,
+                                                spec.spawnOffset);
+        auto* body = PlaceOnPath<SplineObject>(props, spec.name, meadow, spec.spawnOffset);
         body->_data.Reset(movement);
         auto* controller = body->GetGameObject()->AddComponent<StageTimeObjectController>();
         controller->_splineObject.Reset(body);

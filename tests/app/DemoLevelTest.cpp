@@ -10,6 +10,7 @@
 #include "engine/content/ContentWriter.h"
 #include "engine/core/SceneManager.h"
 #include "tests/app/DemoLevelBuilder.h"
+#include "tests/app/LanternLevelBuilder.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -35,22 +36,32 @@ class DemoLevel : public EngineTest
 {
 };
 
-// The shipped level file is what the level builder writes: its network records were made by the
-// network builder, not typed in. HOLMS_WRITE_DEMO_LEVEL=1 writes the file afresh.
-TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
+// A shipped level file is what its builder writes: its network records were made by the network
+// builder, not typed in. HOLMS_WRITE_DEMO_LEVEL=1 writes the files afresh.
+void ExpectShippedSceneIsBuilt(const std::string& sceneName, void (*build)())
 {
     app::RegisterGameTypes();
     engine::ContentFolder::Scope content(ShippedContent());
-    test::BuildDemoLevel();
+    build();
     const std::string written = engine::ContentWriter::ToText(
         engine::ContentWriter::WriteScene(engine::SceneManager::GetActiveScene()));
-    const fs::path file = ShippedContent() / "scenes" / "Holm_Demo.scene.json";
+    const fs::path file = ShippedContent() / "scenes" / (sceneName + ".scene.json");
     if (const char* write = std::getenv("HOLMS_WRITE_DEMO_LEVEL"); write && std::string(write) == "1")
     {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
         GTEST_SKIP() << "wrote " << file;
     }
     EXPECT_EQ(ReadText(file), written);
+}
+
+TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
+{
+    ExpectShippedSceneIsBuilt("Holm_Demo", &test::BuildDemoLevel);
+}
+
+TEST_F(DemoLevel, ShippedLanternLevelIsTheAuthoredLevel)
+{
+    ExpectShippedSceneIsBuilt("Holm_Lantern", &test::BuildLanternLevel);
 }
 
 }  // namespace

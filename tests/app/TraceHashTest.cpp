@@ -29,8 +29,9 @@ uint64_t Fnv1a(const std::string& bytes)
 
 // The demo level under a fixed scrub script: forwards at normal speed, back, large jumps both ways
 // (over the branch, past the gate, to the bridge's end and back to the start), and normal speed again.
-// The trace pins every object's place and what the render stand-in was given in every frame, so any
-// change in how the controllers walk their periods shows here first.
+// The trace pins every object's place, what the render stand-in was given and the events named in
+// every frame (the gate's block is set in the first frame), so any change in how the controllers walk
+// their periods shows here first.
 //
 // To re-pin after an intended change: write the trace with the same script (`holms run --frames 1023
 // --scrub script.json --trace trace.jsonl`, the script below in script.json), check that the places in it
@@ -45,7 +46,7 @@ constexpr const char* kScript = R"({"steps": [
     {"frames": 1, "speed": -1860},
     {"frames": 239, "speed": 1}
 ]})";
-constexpr uint64_t kPinnedTraceHash = 0x8e344a83ca7d0397ull;
+constexpr uint64_t kPinnedTraceHash = 0x6761ca714d81d0fdull;
 
 TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
 {

@@ -32,9 +32,10 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
     ASSERT_NE(holms::DemoBuildData::instance(), nullptr);
     EXPECT_FALSE(holms::DemoBuildData::IsChinaBuild());
 
-    // The demo level's memory, the short second memory that the overworld map leads to, and the road.
-    ASSERT_EQ(catalogue->memories.size(), 3u);
-    ASSERT_EQ(catalogue->_holms.size(), 5u);
+    // The demo level's memory, the short second memory that the overworld map leads to, the road and
+    // the lantern's level.
+    ASSERT_EQ(catalogue->memories.size(), 4u);
+    ASSERT_EQ(catalogue->_holms.size(), 6u);
     const holms::HolmData* demo = catalogue->_holms.front().Get();
     ASSERT_NE(demo, nullptr);
     EXPECT_TRUE(demo->IsValid());
@@ -51,7 +52,7 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
 
     // The road: two levels and a snapshot kept apart, every scene shipped, and the intro with the
     // start menu.
-    const holms::MemorySequenceData* road = catalogue->memories.back().Get();
+    const holms::MemorySequenceData* road = catalogue->memories[2].Get();
     ASSERT_NE(road, nullptr);
     EXPECT_TRUE(road->IsValid());
     EXPECT_TRUE(engine::SceneLoader::HasScene(road->constellationSceneRef.sceneName));
@@ -65,10 +66,24 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
         EXPECT_EQ(holm->memory(), road);
         EXPECT_TRUE(engine::SceneLoader::HasScene(holm->sceneRef.sceneName));
     }
+    // The lantern's level, played from its intro to its end, is the last memory's only level and loads
+    // alone, like the demo.
+    const holms::MemorySequenceData* lantern = catalogue->memories.back().Get();
+    ASSERT_NE(lantern, nullptr);
+    ASSERT_EQ(lantern->holms.size(), 1u);
+    const holms::HolmData* lanternLevel = lantern->holms[0].Get();
+    ASSERT_NE(lanternLevel, nullptr);
+    EXPECT_TRUE(lanternLevel->IsValid());
+    EXPECT_EQ(lanternLevel->memory(), lantern);
+    EXPECT_EQ(lanternLevel->sceneRef.sceneName, "Holm_Lantern");
+    EXPECT_TRUE(engine::SceneLoader::HasScene(lanternLevel->sceneRef.sceneName));
+    EXPECT_FALSE(lantern->IsValid());
+    EXPECT_EQ(catalogue->_holms.back().Get(), lanternLevel);
+
     EXPECT_EQ(catalogue->PlayableHolms(),
               (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo),
                                              const_cast<holms::HolmData*>(second), road->holms[0].Get(),
-                                             road->holms[1].Get()}));
+                                             road->holms[1].Get(), const_cast<holms::HolmData*>(lanternLevel)}));
     ASSERT_NE(catalogue->IntroScene.Get(), nullptr);
     EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->IntroScene->sceneRef.sceneName));
     EXPECT_EQ(log.Count(), 0) << log.Describe();

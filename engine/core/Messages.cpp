@@ -1,0 +1,77 @@
+#include "engine/core/Messages.h"
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace engine
+{
+namespace
+{
+struct Receiver
+{
+    std::type_index type;
+    std::function<bool(Component*)> call;
+};
+
+std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
+{
+    static std::map<std::string, std::vector<Receiver>, std::less<>> receivers;
+    return receivers;
+}
+}  // namespace
+
+void Messages::Add(std::string_view name, std::type_index type, std::function<bool(Component*)> call)
+{
+    std::vector<Receiver>& list = Receivers()[std::string(name)];
+    for (Receiver& receiver : list)
+    {
+        if (receiver.type == type)
+        {
+            receiver.call = std::move(call);
+            return;
+        }
+    }
+    list.push_back(Receiver{type, std::move(call)});
+}
+
+bool Messages::IsRegistered(std::string_view name)
+{
+    return Receivers().find(name) != Receivers().end();
+}
+
+int Messages::Send(GameObject* target, std::string_view name)
+{
+    const auto found = Receivers().find(name);
+    if (found == Receivers().end())
+    {
+        static std::set<std::string, std::less<>> reported;
+        if (reported.insert(std::string(name)).second)
+            LogError("No component type has a method '" + std::string(name) + "' to send to", target);
+        return 0;
+    }
+    if (!target)
+        return 0;
+    int called = 0;
+    // A called method may add or remove components: walk a copy.
+    const std::vector<Component*> components = target->GetComponents<Component>();
+    for (Component* component : components)
+    {
+        for (const Receiver& receiver : found->second)
+        {
+            if (receiver.call(component))
+            {
+                ++called;
+                break;
+            }
+        }
+    }
+    return called;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+// Calling a method of a scene object's components by its name, as an animation event or a state
+// machine's "send message" does. The game registers each method content may name, with the component
+// type it belongs to:
+//
+//     engine::Messages::Register<EndLevelFromAnimation>("TriggerEndLevelFromAnimation",
+//                                                        &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
+//
+// Registering the same name for another type adds a receiver; registering a type under a name twice
+// replaces the first.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine
+{
+class Component;
+class GameObject;
+
+class Messages
+{
+public:
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)())
+    {
+        Add(name, typeid(T),
+            [method](Component* component)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)();
+                    return true;
+                }
+                return false;
+            });
+    }
+
+    /// Calls the named method on every component of the object that has it, in component order; the
+    /// number of components called. A name nothing registered is logged once as an error.
+    static int Send(GameObject* target, std::string_view name);
+    static bool IsRegistered(std::string_view name);
+
+private:
+    static void Add(std::string_view name, std::type_index type, std::function<bool(Component*)> call);
+};
+
+}  // namespace engine

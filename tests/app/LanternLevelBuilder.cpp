@@ -1,0 +1,280 @@
+#include "tests/app/LanternLevelBuilder.h"
+#include "tests/app/LevelBuilding.h"
+
+#include <string>
+#include <vector>
+
+#include "camera/CameraIntroData.h"
+#include "camera/CameraMain.h"
+#include "camera/GameCamera.h"
+#include "camera/MimicTransform.h"
+#include "characters/Character.h"
+#include "engine/content/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/fsm/FsmStandardActions.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/spline/Spline.h"
+#include "flow/ActManager.h"
+#include "flow/EndLevelFromAnimation.h"
+#include "flow/GameStateManager.h"
+#include "flow/HolmIntroManager.h"
+#include "flow/LevelSequenceList.h"
+#include "foundation/AnimationCurveUtils.h"
+#include "foundation/ModalBehaviourManager.h"
+#include "input/ActiveControllerUI.h"
+#include "input/HolmInputManager.h"
+#include "input/MappedInput.h"
+#include "interaction/ElementalContainer.h"
+#include "interaction/EndBeacon.h"
+#include "interaction/InteractionZone.h"
+#include "interaction/InteractiveFlower.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternController.h"
+#include "interaction/LanternHolder.h"
+#include "interaction/LightPhobicControlArea.h"
+#include "interaction/LightPhobicVines.h"
+#include "splines/SplineMarker.h"
+#include "splines/SplineNetworkBuilder.h"
+#include "splines/SplineNetworkManager.h"
+#include "splines/SplineObjectData.h"
+#include "stagetime/StageTimeBlocker.h"
+#include "stagetime/StageTimeHold.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
+#include "ui/InteractiveGUI.h"
+
+namespace holms::test
+{
+namespace
+{
+using engine::GameObject;
+using engine::Spline;
+using engine::Transform;
+using engine::Vector3;
+
+GameObject* Child(GameObject* parent, const std::string& name, Vector3 local = Vector3(0.0f))
+{
+    GameObject* object = GameObject::Create(name, parent->GetTransform());
+    object->GetTransform()->SetLocalPosition(local);
+    return object;
+}
+
+Spline* MakePath(GameObject* parent, const std::string& name, Vector3 from, Vector3 to)
+{
+    Spline* spline = MakeLinearPath(parent, name);
+    spline->CreateNode(name + "_Start", from);
+    spline->CreateNode(name + "_End", to);
+    return spline;
+}
+
+struct Walker
+{
+    SplineMarker* spawn = nullptr;
+    SplineObject* body = nullptr;
+    StageTimeObjectController* controller = nullptr;
+    Character* character = nullptr;
+    LanternHolder* holder = nullptr;
+};
+
+// A character on its path with a lantern holder whose one attachment bone is its hand.
+Walker MakeWalker(GameObject* cast, GameObject* markers, const std::string& name,
+                  CharacterIdentifier identifier, Spline* path, SplineObjectData* movement)
+{
+    Walker walker;
+    walker.spawn = PlaceOnPath<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
+    walker.body = PlaceOnPath<SplineObject>(cast, name, path, 0.0f);
+    walker.body->_data.Reset(movement);
+    GameObject* object = walker.body->GetGameObject();
+    walker.controller = object->AddComponent<StageTimeObjectController>();
+    walker.controller->_splineObject.Reset(walker.body);
+    walker.controller->spawnMarker.Reset(walker.spawn);
+    GameObject* hand = Child(object, "Hand", Vector3(0.3f, 1.0f, 0.0f));
+    walker.holder = object->AddComponent<LanternHolder>();
+    walker.holder->attachToBones = {engine::Ref<Transform>(hand->GetTransform())};
+    walker.character = object->AddComponent<Character>();
+    walker.character->identifier = identifier;
+    walker.character->splineObject.Reset(walker.body);
+    walker.character->lanternHolder.Reset(walker.holder);
+    return walker;
+}
+
+InteractionZone* MakeZone(GameObject* parent, const std::string& name, InteractiveObject* target,
+                          Spline* path, float offset, float sweetSpot)
+{
+    auto* marker = PlaceOnPath<SplineMarker>(parent, name + "Marker", path, offset);
+    marker->sweetSpotSize = sweetSpot;
+    auto* zone = GameObject::Create(name + "Zone", parent->GetTransform())->AddComponent<InteractionZone>();
+    zone->targetObject.Reset(target);
+    zone->zone.Reset(marker);
+    return zone;
+}
+}  // namespace
+
+// Odile walks a 44 m path east at 2 m/s of stage time; Cassor walks beside her, a metre and a half to
+// the north, carrying the level's lantern, which is dark. Along Odile's path:
+//   10 m  Cassor hands her the lantern when the player presses interact (the hand-over is never
+//         automatic);
+//   16 m  a flower lights the lantern she carries by itself;
+//   19 m  a time block: once past it the clock cannot be scrubbed back before it;
+//   23 m  vines block the way until a light comes within 2.5 m of their root at 24 m;
+//   30 m  the end beacon, used by Odile with the lit lantern; its interaction point is at 33 m.
+// When the beacon is lit the act becomes the outtro, and two seconds later the level-end clip ends the
+// level. The level opens with its intro (2 s of stage time in one second when opened directly).
+void BuildLanternLevel()
+{
+    auto* catalogue = engine::Resources::Load<LevelSequenceList>("Catalogue/LevelSequenceList");
+    auto* movement = engine::Resources::Load<SplineObjectData>("Lantern/Movement");
+
+    // Playing the level on its own: a game state that finds the level it is in. (Awake, it moves itself
+    // to the persistent scene; it is stored with the level.)
+    GameObject* level = GameObject::Create("Level");
+    GameObject* gameState = GameObject::Create("GameState");
+    gameState->AddComponent<GameStateManager>()->levelSequenceList.Reset(catalogue);
+    engine::SceneManager::MoveGameObjectToScene(gameState, level->GetScene());
+    // First, so that the level is entered before the level's intro starts.
+    gameState->GetTransform()->SetAsFirstSibling();
+    GameObject* systems = Child(level, "Systems");
+    auto* frame = systems->AddComponent<ModalBehaviourManager>();
+    GameObject* inputObject = Child(systems, "Input");
+    inputObject->AddComponent<MappedInput>();
+    auto* input = inputObject->AddComponent<HolmInputManager>();
+    inputObject->AddComponent<ActiveControllerUI>();
+    GameObject* stageTime = Child(systems, "StageTime");
+    auto* manager = stageTime->AddComponent<StageTimeManager>();
+    stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
+    auto* network = Child(systems, "SplineNetwork")->AddComponent<SplineNetworkManager>();
+    Child(systems, "Acts")->AddComponent<ActManager>();
+    auto* intro = Child(systems, "Intro")->AddComponent<HolmIntroManager>();
+    intro->_introData.Reset(engine::Resources::Load<CameraIntroData>("Lantern/Intro"));
+    intro->_introDataSkipConstellation.Reset(engine::Resources::Load<CameraIntroData>("Lantern/IntroQuick"));
+
+    GameObject* paths = Child(level, "Paths");
+    Spline* odilePath = MakePath(paths, "Path_Odile", Vector3(0, 0, 0), Vector3(44, 0, 0));
+    Spline* cassorPath = MakePath(paths, "Path_Cassor", Vector3(0, 0, 1.5f), Vector3(44, 0, 1.5f));
+
+    GameObject* markers = Child(level, "Markers");
+    GameObject* cast = Child(level, "Characters");
+    const Walker odile = MakeWalker(cast, markers, "Odile", CharacterIdentifier::Odile, odilePath, movement);
+    const Walker cassor =
+        MakeWalker(cast, markers, "Cassor", CharacterIdentifier::Cassor, cassorPath, movement);
+
+    // The lantern: its visible bone follows the carrier's hand; the light sits in the bone's slot.
+    GameObject* lanternObject = Child(level, "Lantern");
+    auto* lantern = lanternObject->AddComponent<Lantern>();
+    GameObject* bone = Child(lanternObject, "LanternBone");
+    auto* mimic = bone->AddComponent<MimicTransform>();
+    auto* slot = Child(bone, "LightSlot")->AddComponent<ElementalContainer>();
+    lantern->lanternMimicBones = {engine::Ref<MimicTransform>(mimic)};
+    lantern->containerZone.Reset(slot);
+    // Made asleep, so that it wakes with its lantern set.
+    GameObject* lanternLevel = Child(level, "LanternLevel");
+    lanternLevel->SetActive(false);
+    auto* lanternController = lanternLevel->AddComponent<LanternController>();
+    lanternController->lantern.Reset(lantern);
+    lanternController->startsWithLantern.Reset(cassor.holder);
+    lanternController->startsLit = false;
+    lanternLevel->SetActive(true);
+
+    GameObject* road = Child(level, "Road");
+    std::vector<SplineObject*> roadMarkers;
+    std::vector<InteractionZone*> zones;
+
+    // The hand-over: Cassor is the stand Odile takes the lantern from.
+    auto* handOver =
+        Child(road, "HandOver", Vector3(10, 0, 0.75f))->AddComponent<InteractiveLanternSafeHouse>();
+    handOver->lanternHolder.Reset(cassor.holder);
+    zones.push_back(MakeZone(road, "HandOver", handOver, odilePath, 10.0f, 3.0f));
+
+    GameObject* flowerObject = Child(road, "Flower", Vector3(16, 0, -1));
+    auto* flower = flowerObject->AddComponent<InteractiveFlower>();
+    flower->elementalArea.Reset(
+        Child(flowerObject, "Petals", Vector3(0, 0.5f, 0))->AddComponent<ElementalContainer>());
+    zones.push_back(MakeZone(road, "Flower", flower, odilePath, 16.0f, 2.0f));
+
+    auto* noWayBack = PlaceOnPath<StageTimeBlocker>(road, "Blocker_NoWayBack", odilePath, 19.0f);
+    noWayBack->blockDirection = Direction::Backwards;
+    roadMarkers.push_back(noWayBack);
+
+    auto* vineBlock = PlaceOnPath<StageTimeBlocker>(road, "Blocker_Vines", odilePath, 23.0f);
+    vineBlock->blockDirection = Direction::Forwards;
+    roadMarkers.push_back(vineBlock);
+    GameObject* vinesObject = Child(road, "Vines", Vector3(24, 0, 0));
+    auto* vines = vinesObject->AddComponent<LightPhobicControlArea>();
+    vines->vines = {
+        engine::Ref<LightPhobicVines>(Child(vinesObject, "Growth")->AddComponent<LightPhobicVines>())};
+    vines->centerOfVolume = {engine::Ref<Transform>(Child(vinesObject, "Root")->GetTransform())};
+    vines->radius = 2.5f;
+    vines->blockers = {engine::Ref<StageTimeBlocker>(vineBlock)};
+    vines->blocksByDefault = true;
+
+    GameObject* beaconObject = Child(road, "Beacon", Vector3(32, 0, 1));
+    auto* beacon = beaconObject->AddComponent<EndBeacon>();
+    beacon->aborbsLightHere.Reset(Child(beaconObject, "Top", Vector3(0, 3, 0))->GetTransform());
+    beacon->absorbLightDelay = 0.5f;
+    beacon->cinematicDuration = 3.0f;
+    beacon->cinematic.smoothing = AnimationCurveUtils::Linear();
+    auto* beaconPoint = PlaceOnPath<StageTimeHold>(road, "BeaconPoint", odilePath, 33.0f);
+    roadMarkers.push_back(beaconPoint);
+    beacon->interactionPoint.interactionPoint.hold.Reset(beaconPoint);
+    beacon->interactionPoint.blockPoint.hold.Reset(beaconPoint);
+    beacon->interactionPoint.unInteractiveBlockPoint.hold.Reset(beaconPoint);
+    zones.push_back(MakeZone(road, "Beacon", beacon, odilePath, 30.0f, 1.0f));
+    intro->beacon.Reset(beacon);
+
+    // The level-end clip: two seconds into the outtro it ends the level.
+    GameObject* ending = Child(level, "LevelEnd");
+    ending->AddComponent<EndLevelFromAnimation>();
+    auto* clip = ending->AddComponent<engine::StateMachine>();
+    clip->fsmName = "LevelEnd";
+    clip->AddState("Playing");
+    clip->AddState("Outtro");
+    clip->AddState("End");
+    clip->AddTransition("Playing", "LevelOuttro", "Outtro");
+    clip->AddAction<engine::Wait>("Outtro")->time = engine::FsmFloat(2.0f);
+    clip->AddTransition("Outtro", "FINISHED", "End");
+    clip->AddAction<engine::SendMessage>("End")->functionName = "TriggerEndLevelFromAnimation";
+
+    // The in-level prompt: what a zone offers is focused, and the interact button uses it.
+    Child(level, "Prompt")->AddComponent<InteractiveGUI>();
+
+    // The camera rig above and behind the road, and the main camera at its end.
+    GameObject* rig = Child(level, "CameraRig");
+    GameObject* pivot = Child(rig, "Pivot", Vector3(16, 0, 0));
+    GameObject* arm = Child(pivot, "Offset", Vector3(0, 6, -12));
+    GameObject* cameraObject = Child(arm, "MainCamera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<CameraMain>()->cam.Reset(camera);
+    auto* gameCamera = rig->AddComponent<GameCamera>();
+    gameCamera->cam.Reset(camera);
+    gameCamera->pivot.Reset(pivot->GetTransform());
+    gameCamera->offset.Reset(arm->GetTransform());
+
+    // Play order: input, stage time, the markers, the bodies, their controllers, the characters, then
+    // the zones that look at where the characters are.
+    frame->playModeBehaviours_serialized.emplace_back(input);
+    frame->playModeBehaviours_serialized.emplace_back(manager);
+    for (const Walker* walker : {&odile, &cassor})
+        frame->playModeBehaviours_serialized.emplace_back(walker->spawn);
+    for (SplineObject* marker : roadMarkers)
+        frame->playModeBehaviours_serialized.emplace_back(marker);
+    for (InteractionZone* zone : zones)
+        frame->playModeBehaviours_serialized.emplace_back(zone->zone.Get());
+    for (const Walker* walker : {&odile, &cassor})
+        frame->playModeBehaviours_serialized.emplace_back(walker->body);
+    for (const Walker* walker : {&odile, &cassor})
+        frame->playModeBehaviours_serialized.emplace_back(walker->controller);
+    for (const Walker* walker : {&odile, &cassor})
+        frame->playModeBehaviours_serialized.emplace_back(walker->character);
+    for (InteractionZone* zone : zones)
+        frame->playModeBehaviours_serialized.emplace_back(zone);
+
+    SplineNetworkBuilder(network).CollectLoadedScenes().Build();
+}
+
+}  // namespace holms::test

@@ -1,0 +1,95 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "engine/fsm/StateMachine.h"
+#include "tests/engine/content/ContentTestTypes.h"
+#include "tests/engine/fsm/FsmProbe.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine;
+
+namespace
+{
+// Counts the named method's calls; a second kind answers the same name.
+class Bell : public Behaviour
+{
+public:
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+
+class Gong : public Behaviour
+{
+public:
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+
+// Waits a second after "go", then rings the bells of its own object and of the tower.
+const char* kScene = R"({"objects": [
+  {"name": "Ringer", "components": [{"type": "StateMachine", "fields": {
+    "states": [
+      {"name": "Idle", "transitions": [{"eventName": "go", "toState": "Waiting"}]},
+      {"name": "Waiting", "transitions": [{"eventName": "FINISHED", "toState": "Ring"}],
+       "actions": [{"type": "Wait", "fields": {"time": {"value": 1.0}}}]},
+      {"name": "Ring", "actions": [
+        {"type": "SendMessage", "fields": {"functionName": "Ring"}},
+        {"type": "SendMessage", "fields": {"functionName": "Ring",
+          "gameObject": {"ownerOption": "SpecifyGameObject", "gameObject": {"value": 5}}}}]}
+    ]}}]},
+  {"name": "Tower", "id": 5}
+]})";
+
+class FsmStandardActionsTest : public contenttest::ContentTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        fsmtest::RegisterFsmTestTypes();
+        Messages::Register<Bell>("Ring", &Bell::Ring);
+        Messages::Register<Gong>("Ring", &Gong::Ring);
+        Write("scenes/Ringer.scene.json", kScene);
+    }
+};
+}  // namespace
+
+TEST_F(FsmStandardActionsTest, AWaitFinishesAfterItsTimeAndASendMessageCallsEveryReceiverOfTheTarget)
+{
+    test::LogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene("Ringer"));
+    auto* bell = GameObject::Find("Ringer")->AddComponent<Bell>();
+    auto* gong = GameObject::Find("Tower")->AddComponent<Gong>();
+    auto* tower = GameObject::Find("Tower")->AddComponent<Bell>();
+    auto* machine = GameObject::Find("Ringer")->GetComponent<StateMachine>();
+    Step(1, 0.25);
+    machine->SendEvent("go");
+    Step(3, 0.25);
+    EXPECT_EQ(machine->GetActiveStateName(), "Waiting");
+    EXPECT_EQ(bell->rings, 0);
+    Step(2, 0.25);
+    EXPECT_EQ(machine->GetActiveStateName(), "Ring");
+    EXPECT_EQ(bell->rings, 1);
+    EXPECT_EQ(gong->rings, 1);
+    EXPECT_EQ(tower->rings, 1);
+    Step(4, 0.25);
+    EXPECT_EQ(bell->rings, 1) << "sent once, on entering";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest, AMessageNothingAnswersIsAnError)
+{
+    test::LogCapture log;
+    auto* object = GameObject::Create("Lonely");
+    object->AddComponent<Bell>();
+    EXPECT_EQ(Messages::Send(object, "Ring"), 1);
+    EXPECT_EQ(Messages::Send(object, "NoSuchMethodAnywhere"), 0);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "NoSuchMethodAnywhere")) << log.Describe();
+    EXPECT_EQ(Messages::Send(nullptr, "Ring"), 0);
+}
