@@ -101,31 +101,96 @@ void PlayerSaveData::SetComplete(const HolmData* holm)
 
 void PlayerSaveData::Load()
 {
-    if (saveHandler)
-        saveHandler->Load(this);
+    if (!saveHandler)
+        return;
+    // Until the handler answers, the records hold defaults: writing them would replace the stored save.
+    // What they hold now is kept so that changes made meanwhile can be told apart when the load lands.
+    if (!loadPending)
+        valuesBeforeLoad = GetSaveString();
+    loadPending = true;
+    saveHandler->Load(this);
 }
 
 bool PlayerSaveData::ReadDocument(const std::string& saveData, bool remote)
 {
+    return ReadSaveText(saveData, *this, remote);
+}
+
+bool PlayerSaveData::ReadSaveText(const std::string& saveData, PlayerSaveData& into, bool remote)
+{
     std::string error;
-    if (engine::FromJsonOverwrite(saveData, *this, &error))
-        return true;
-    engine::LogErrorFormat("Error parsing Json: {0}", error);
-    if (saveHandler)
-        saveHandler->KeepUnreadableSaveData(saveData, remote);
-    return false;
+    engine::FieldErrors fieldErrors;
+    if (!engine::FromJsonOverwrite(saveData, into, &error, &fieldErrors))
+    {
+        engine::LogErrorFormat("Error parsing Json: {0}", error);
+        if (saveHandler)
+            saveHandler->KeepUnreadableSaveData(saveData, remote);
+        return false;
+    }
+    if (!fieldErrors.Empty())
+    {
+        // Members that could not be read keep their defaults, and the next save would write those over
+        // the only copy of what the player had: the text goes aside first.
+        engine::json_record::LogFieldErrors(fieldErrors);
+        if (saveHandler)
+            saveHandler->KeepUnreadableSaveData(saveData, remote);
+    }
+    return true;
+}
+
+void PlayerSaveData::ApplyChangesMadeWhileLoading()
+{
+    const bool hadChanges = changedWhileLoading;
+    const std::string before = std::move(valuesBeforeLoad);
+    loadPending = false;
+    changedWhileLoading = false;
+    valuesBeforeLoad.clear();
+    if (!hadChanges)
+        return;
+    engine::Json then;
+    engine::Json meanwhile;
+    if (!engine::ParseJson(before, then) || !engine::ParseJson(pendingValues, meanwhile))
+        return;
+    // Only the members the player changed while loading win over the loaded ones.
+    engine::Json changed = engine::Json::object();
+    for (auto record = meanwhile.begin(); record != meanwhile.end(); ++record)
+    {
+        if (!record->is_object())
+            continue;
+        for (auto member = record->begin(); member != record->end(); ++member)
+        {
+            const auto old = then.find(record.key());
+            if (old == then.end() || !old->is_object() || !old->contains(member.key()) ||
+                (*old)[member.key()] != *member)
+                changed[record.key()][member.key()] = *member;
+        }
+    }
+    const int32_t loadedCompleted = gameProgression.highestLevelCompleted;
+    const int32_t loadedDiscovered = gameProgression.highestLevelDiscovered;
+    engine::FromJsonOverwrite(engine::DumpJson(changed), *this);
+    // Progress made meanwhile never lowers the loaded progress.
+    gameProgression.highestLevelCompleted = std::max(gameProgression.highestLevelCompleted, loadedCompleted);
+    gameProgression.highestLevelDiscovered =
+        std::max(gameProgression.highestLevelDiscovered, loadedDiscovered);
+    TrySave();
 }
 
 void PlayerSaveData::LoadData(const std::string& saveData)
 {
+    if (changedWhileLoading)
+        pendingValues = GetSaveString();
     ReadDocument(saveData, false);
+    ApplyChangesMadeWhileLoading();
     EventExtensions::CallSafe(OnSaveDataLoaded, *this);
 }
 
 void PlayerSaveData::LoadWithRemoteConflict(const std::string& localData, const std::string& remoteData)
 {
+    if (changedWhileLoading)
+        pendingValues = GetSaveString();
     ReadDocument(localData, false);
     MergeRemoteData(remoteData);
+    ApplyChangesMadeWhileLoading();
     EventExtensions::CallSafe(OnSaveDataLoaded, *this);
     Save();
 }
@@ -133,14 +198,8 @@ void PlayerSaveData::LoadWithRemoteConflict(const std::string& localData, const 
 void PlayerSaveData::MergeRemoteData(const std::string& remoteData)
 {
     PlayerSaveData remote;
-    std::string error;
-    if (!engine::FromJsonOverwrite(remoteData, remote, &error))
-    {
-        engine::LogErrorFormat("Error parsing Json: {0}", error);
-        if (saveHandler)
-            saveHandler->KeepUnreadableSaveData(remoteData, true);
+    if (!ReadSaveText(remoteData, remote, true))
         return;
-    }
     gameProgression.MergeRemoteData(remote.gameProgression);
     gamePreferences.MergeRemoteData(remote.gamePreferences);
 }
@@ -168,6 +227,11 @@ bool PlayerSaveData::CanSaveNow() const
 
 void PlayerSaveData::TrySave()
 {
+    if (loadPending)
+    {
+        changedWhileLoading = true;
+        return;
+    }
     if (CanSaveNow())
     {
         Save();
@@ -186,6 +250,11 @@ engine::Routine PlayerSaveData::SaveTask()
 
 void PlayerSaveData::Save()
 {
+    if (loadPending)
+    {
+        changedWhileLoading = true;
+        return;
+    }
     lastSaveTime = engine::Time::GetRealtimeSinceStartup();
     if (saveTask.IsRunning())
         TaskRunner::EndTask(saveTask);

@@ -20,7 +20,9 @@ class PlatformSaveHandler;
 /// carried by one later save.
 ///
 /// A document that cannot be read leaves the values as they were, is logged, and is handed to the
-/// handler to keep aside before anything is written over it.
+/// handler to keep aside before anything is written over it; so is one with members that cannot be read.
+/// Between `Load` and the handler's answer nothing is saved; changes made meanwhile are put back over
+/// what loads and saved then.
 class PlayerSaveData : public IDataLoadedListener
 {
 public:
@@ -90,10 +92,21 @@ private:
     void SubscribeToRecords();
     /// Reads the text into this object; false (logged, the text kept aside) when it is no document.
     bool ReadDocument(const std::string& saveData, bool remote);
+    /// Reads the text into `into`; the text goes to the handler to keep aside when it is no document or
+    /// any member could not be read.
+    bool ReadSaveText(const std::string& saveData, PlayerSaveData& into, bool remote);
+    /// Ends the wait for the handler's answer, putting back over the loaded values what was changed
+    /// meanwhile, and requests a save when anything was.
+    void ApplyChangesMadeWhileLoading();
     engine::Routine SaveTask();
 
     engine::RoutineHandle saveTask;
     float lastSaveTime = 0.0f;
+    /// Asked the handler for the document and not answered yet: nothing is saved meanwhile.
+    bool loadPending = false;
+    bool changedWhileLoading = false;
+    std::string valuesBeforeLoad;
+    std::string pendingValues;
     std::unique_ptr<PlatformSaveHandler> saveHandler;
 };
 

@@ -18,8 +18,8 @@ public:
         engine::Ref<engine::Blueprint> blueprint;
         engine::Ref<engine::Transform> tx;
 
-        /// The instance keeps its own local placement under `tx`.
-        void Create() const;
+        /// The instance keeps its own local placement under `tx`; none when it could not be made.
+        engine::GameObject* Create() const;
 
         template <class V>
         void Fields(V& v)
@@ -38,6 +38,10 @@ public:
     }
 
     std::vector<Creator> createBlueprints;
+
+private:
+    /// The blueprints whose copies, one inside the other, hold this one (none for a level's own).
+    std::vector<const engine::Blueprint*> createdBy;
 };
 
 }  // namespace holms

@@ -1,9 +1,12 @@
 #include "foundation/GridifyChildTransforms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/LogFormat.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Format.h"
@@ -31,8 +34,26 @@ engine::Vector3 GridifyChildTransforms::CellPosition(const engine::Vector3& orig
            engine::Vector3(static_cast<float>(column) * pitch, -static_cast<float>(row) * pitch, 0.0f);
 }
 
+void GridifyChildTransforms::BoundCellCount()
+{
+    const int32_t rowsGiven = numRows;
+    const int32_t colsGiven = numCols;
+    // Bounded before any arithmetic on them: std::abs(INT_MIN) and INT_MIN - 1 overflow.
+    numRows = std::clamp(numRows, -kMaxCells, kMaxCells);
+    numCols = std::clamp(numCols, -kMaxCells, kMaxCells);
+    const int32_t rows = std::abs(numRows);
+    const int32_t cols = std::abs(numCols);
+    if (static_cast<int64_t>(rows) * cols > kMaxCells)
+        numRows = (numRows < 0 ? -1 : 1) * (kMaxCells / cols);
+    if (numRows != rowsGiven || numCols != colsGiven)
+        engine::LogErrorFormat(
+            this, "{0}: a grid of {1} rows and {2} columns is more than {3} cells; using {4} and {5}", this,
+            rowsGiven, colsGiven, kMaxCells, numRows, numCols);
+}
+
 void GridifyChildTransforms::Update()
 {
+    BoundCellCount();
     // The origin comes from the fields as they stand; the counts and size are then made positive.
     const float pitchBefore = 2.0f * cellSize + cellBuffer;
     const engine::Vector3 origin(-static_cast<float>(numCols - 1) * pitchBefore / 2.0f,

@@ -53,7 +53,12 @@ public:
     /// Extra gap between neighbouring cells.
     float cellBuffer = 0.1f;
 
+    /// More cells than this are refused (logged): rows are cut back until the grid fits.
+    static constexpr int32_t kMaxCells = 10000;
+
 private:
+    /// Holds each count within the cap and the product of the two within it too.
+    void BoundCellCount();
     engine::Vector3 CellPosition(const engine::Vector3& origin, int row, int column) const;
     void SetRendering(bool on);
 

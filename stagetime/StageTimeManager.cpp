@@ -60,6 +60,13 @@ void StageTimeManager::PlayMode_Initialise()
     if (!StageTimeBlockers::HasInstance())
         GetGameObject()->AddComponent<StageTimeBlockers>();
 
+    // A clock started at NaN or infinity can never be moved again (every answer from it is refused).
+    if (!std::isfinite(stageTimeStart))
+    {
+        engine::LogErrorFormat(this, "{0}: stageTimeStart {1} is not a finite time; starting at 0", this,
+                               stageTimeStart);
+        stageTimeStart = 0.0f;
+    }
     clocks[Index(TimeType::StageTime)].SetTime(stageTimeStart, 0.0f);
     clocks[Index(TimeType::CumulativeIncreasing)].SetTime(stageTimeStart, 0.0f);
     shaderTime.SetTime(stageTimeStart, 0.0f);

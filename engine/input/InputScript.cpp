@@ -1,13 +1,12 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "engine/content/FieldErrors.h"
+#include "engine/content/internal/ContentFiles.h"
 #include "engine/input/internal/JsonMemberReader.h"
 #include "engine/json/Json.h"
 
@@ -218,20 +217,15 @@ bool InputScript::Parse(std::string_view text, InputScript& out, FieldErrors& er
 
 bool InputScript::Load(const std::filesystem::path& path, InputScript& out, FieldErrors& errors)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Held to the content files' size cap: a device or a huge file would otherwise be read whole.
+    std::string text;
+    std::string error;
+    if (!internal::ReadFileText(path, text, error))
     {
-        errors.Add("", fmt::format("cannot read the input script {}", path.string()));
+        errors.Add("", fmt::format("cannot read the input script {}: {}", path.string(), error));
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-    {
-        errors.Add("", fmt::format("cannot read the input script {}", path.string()));
-        return false;
-    }
-    return Parse(text.str(), out, errors);
+    return Parse(text, out, errors);
 }
 
 bool InputScript::UsesPad() const

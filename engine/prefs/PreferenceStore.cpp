@@ -413,6 +413,9 @@ void PreferenceStore::Load()
         {
             LogError("Preference file " + Quoted(path) + " has " + std::to_string(damaged) +
                      " damaged entries, which were skipped; a copy of the file was kept as " + Quoted(aside));
+            // Written back without the damaged entries at once: left as it was, the file would be copied
+            // aside again on every launch until no copy can be kept and nothing is saved any more.
+            Save();
         }
         else
         {

@@ -53,7 +53,9 @@ SplineCurve::Cubic SplineCurve::MakeCubic(int segment) const
 
 SplineCurve::Segment SplineCurve::Locate(float raw) const
 {
-    const float scaled = std::clamp(raw, 0.0f, 1.0f) * static_cast<float>(segmentCount);
+    // Clamping lets NaN through, and a NaN index reads outside the cubics.
+    const float bounded = std::isnan(raw) ? 0.0f : std::clamp(raw, 0.0f, 1.0f);
+    const float scaled = bounded * static_cast<float>(segmentCount);
     const int index = std::min(static_cast<int>(scaled), segmentCount - 1);
     return Segment{index, scaled - static_cast<float>(index)};
 }

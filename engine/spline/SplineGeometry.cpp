@@ -161,6 +161,16 @@ SplineSettings Sanitised(const SplineSettings& given)
     return settings;
 }
 
+// Far beyond any level, and far below where squared segment lengths overflow to infinity (about 1.8e19)
+// and the arc-length table turns to NaN.
+constexpr float kMaxNodeCoordinate = 1.0e6f;
+
+bool WithinNodeRange(const Vector3& position)
+{
+    return std::abs(position.x) <= kMaxNodeCoordinate && std::abs(position.y) <= kMaxNodeCoordinate &&
+           std::abs(position.z) <= kMaxNodeCoordinate;
+}
+
 std::vector<SplineControlPoint> Sanitised(std::span<const SplineControlPoint> given)
 {
     std::vector<SplineControlPoint> points(given.begin(), given.end());
@@ -170,6 +180,14 @@ std::vector<SplineControlPoint> Sanitised(std::span<const SplineControlPoint> gi
         if (!IsFinite(point.position))
         {
             LogError(fmt::format("Spline node {} has no valid position; it takes its predecessor's", i));
+            point.position = i > 0 ? points[i - 1].position : Vector3(0.0f);
+        }
+        else if (!WithinNodeRange(point.position))
+        {
+            LogError(
+                fmt::format("Spline node {} at ({}, {}, {}) is beyond {} units from the origin; it takes "
+                            "its predecessor's position",
+                            i, point.position.x, point.position.y, point.position.z, kMaxNodeCoordinate));
             point.position = i > 0 ? points[i - 1].position : Vector3(0.0f);
         }
         if (!IsFinite(point.rotation))

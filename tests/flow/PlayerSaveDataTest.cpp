@@ -113,6 +113,8 @@ TEST_F(PlayerSaveDataTest, DocumentsAreReadFieldByFieldAndBadOnesKeepTheValuesAn
         std::string text;
         bool unreadable;
         Values expected;
+        // A readable document with members that cannot be read is kept aside too.
+        bool keptAside = false;
     };
     const Case cases[] = {
         {"empty text", "", false, {}},
@@ -131,7 +133,13 @@ TEST_F(PlayerSaveDataTest, DocumentsAreReadFieldByFieldAndBadOnesKeepTheValuesAn
         {"a value of the wrong kind",
          "{\"gameProgression\":{\"highestLevelCompleted\":\"lots\",\"lastLevelPlayed\":1020}}",
          false,
-         {0, 0, 1020}},
+         {0, 0, 1020},
+         true},
+        {"records of the wrong kind",
+         "{\"gameProgression\":[4010],\"gamePreferences\":\"quiet\"}",
+         false,
+         {},
+         true},
         {"ids beyond the last level",
          "{\"gameProgression\":{\"highestLevelCompleted\":999999,\"lastLevelPlayed\":-5}}",
          false,
@@ -156,7 +164,7 @@ TEST_F(PlayerSaveDataTest, DocumentsAreReadFieldByFieldAndBadOnesKeepTheValuesAn
         ExpectValues(*data, c.expected);
         EXPECT_EQ(capture.ContainsPart(LogLevel::Error, "Error parsing Json: "), c.unreadable)
             << capture.Describe();
-        if (c.unreadable)
+        if (c.unreadable || c.keptAside)
         {
             ASSERT_EQ(log.keptAside.size(), 1u);
             EXPECT_EQ(log.keptAside[0].first, c.text);
@@ -209,6 +217,47 @@ TEST_F(PlayerSaveDataTest, ChangesAreSavedAtMostEveryTwoSecondsOfRealTime)
     data->gamePreferences.MusicVolume(0.5f);
     EXPECT_EQ(log.saves.size(), 3u);
     EXPECT_FALSE(data->IsSaveTaskRunning());
+}
+
+TEST_F(PlayerSaveDataTest, ChangesWhileTheLoadIsRunningAreMergedIntoWhatLoadsAndNothingIsSavedBefore)
+{
+    const std::string stored =
+        "{\"gameProgression\":{\"highestLevelCompleted\":4010,\"highestLevelDiscovered\":5010,"
+        "\"lastLevelPlayed\":4020},\"gamePreferences\":{\"musicVolume\":0.3,\"touchUIVisible\":false}}";
+    auto data = Make(stored);
+    memory->answerLater = true;
+    data->Load();
+    ASSERT_NE(memory->waiting, nullptr);
+
+    // The player moves a slider and finishes an early level before the platform has answered.
+    data->gamePreferences.SoundVolume(0.4f);
+    data->gameProgression.HighestLevelCompleted(1010);
+    RunUntil(3.0f);
+    data->SavePendingChanges();
+    data->Save();
+    EXPECT_TRUE(log.saves.empty());
+    EXPECT_EQ(memory->stored, stored);
+
+    memory->waiting->LoadData(stored);
+    ExpectValues(*data, {4010, 5010, 4020, 0.3f, 0.4f, true, true, false});
+    RunUntil(6.0f);
+    ASSERT_FALSE(log.saves.empty());
+    auto reread = Make(log.saves.back());
+    reread->Load();
+    ExpectValues(*reread, {4010, 5010, 4020, 0.3f, 0.4f, true, true, false});
+}
+
+TEST_F(PlayerSaveDataTest, ALoadWithNothingChangedMeanwhileWritesNothing)
+{
+    auto data = Make("{\"gameProgression\":{\"highestLevelCompleted\":2010}}");
+    memory->answerLater = true;
+    data->Load();
+    RunUntil(3.0f);
+    memory->waiting->LoadData(memory->stored);
+    RunUntil(6.0f);
+    EXPECT_TRUE(log.saves.empty());
+    data->gamePreferences.MusicVolume(0.5f);
+    EXPECT_EQ(log.saves.size(), 1u);
 }
 
 TEST_F(PlayerSaveDataTest, DataGoneWhileASaveWaitsLeavesNothingBehind)

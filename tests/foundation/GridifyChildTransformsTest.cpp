@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/foundation/ContentFolderFixture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using namespace holms;
+using engine::test::LogCapture;
 
 namespace
 {
@@ -118,6 +122,40 @@ TEST_F(GridifyChildTransformsTest, HideAndShowSwitchSpritesAndColliders)
     grid->Show();
     EXPECT_TRUE(sprite->GetEnabled());
     EXPECT_TRUE(collider->enabled);
+}
+
+TEST_F(GridifyChildTransformsTest, CountsBeyondTheCapAreCutBackWithAnError)
+{
+    const struct
+    {
+        int32_t rows;
+        int32_t cols;
+        int32_t rowsAfter;
+        int32_t colsAfter;
+        bool refused;
+    } cases[] = {
+        {INT32_MIN, 3, 3333, 3, true}, {2, INT32_MIN, 1, GridifyChildTransforms::kMaxCells, true},
+        {3000, 3000, 3, 3000, true},   {INT32_MAX, INT32_MAX, 1, GridifyChildTransforms::kMaxCells, true},
+        {-100, 100, 100, 100, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.rows << " x " << c.cols);
+        GridifyChildTransforms* grid = MakeGrid();
+        grid->numRows = c.rows;
+        grid->numCols = c.cols;
+        LogCapture log;
+        Step();
+        EXPECT_EQ(grid->numRows, c.rowsAfter);
+        EXPECT_EQ(grid->numCols, c.colsAfter);
+        ASSERT_NE(grid->Children(), nullptr);
+        EXPECT_LE(grid->Children()->size(), static_cast<size_t>(GridifyChildTransforms::kMaxCells));
+        EXPECT_EQ(grid->Children()->size(),
+                  static_cast<size_t>(c.rowsAfter) * static_cast<size_t>(c.colsAfter));
+        EXPECT_EQ(log.ContainsPart(LogLevel::Error, "cells; using"), c.refused) << log.Describe();
+        Object::Destroy(grid->GetGameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -265,6 +265,30 @@ TEST_F(StageTimeManagerTest, ANonFiniteAnswerIsRefusedAndTheTimeKept)
     EXPECT_FLOAT_EQ(Clock(TimeType::CumulativeIncreasing), 2.0f);
 }
 
+class StageTimeManagerStartTest : public EngineTest, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(StageTimeManagerStartTest, ANonFiniteStartTimeIsRefusedAndTheLevelStartsAtZero)
+{
+    LogCapture log;
+    StageTimeTestLevel level(false, GetParam());
+    auto scripted = std::make_shared<ScriptedController>();
+    scripted->answer = Advance(0.5f);
+    level.manager->SetDefaultTimeController(scripted);
+    Step(3);
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "is not a finite time; starting at 0")) << log.Describe();
+    // The level is not frozen: the controller moves stage time on from 0.
+    EXPECT_FLOAT_EQ(level.Stage(), 1.5f);
+    EXPECT_FLOAT_EQ(Clock(TimeType::CumulativeIncreasing), 1.5f);
+    EXPECT_TRUE(std::isfinite(Clock(TimeType::ContinuousSceneTime)));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotFinite, StageTimeManagerStartTest,
+                         ::testing::Values(std::numeric_limits<float>::quiet_NaN(),
+                                           std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity()));
+
 TEST_F(StageTimeManagerTest, PushingReplacesThePushedControllerAndKeepsTheDefaultUnfocused)
 {
     StageTimeTestLevel level(false);

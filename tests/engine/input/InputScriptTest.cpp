@@ -162,6 +162,28 @@ TEST_F(InputScriptTest, LoadNamesAFileItCannotRead)
     std::filesystem::remove(file);
 }
 
+TEST_F(InputScriptTest, LoadRefusesDevicesAndFilesBeyondTheContentFileCap)
+{
+    const std::filesystem::path huge = std::filesystem::temp_directory_path() /
+                                       ("holms-huge-input-script-" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream out(huge);
+        out << R"({"events": [{"frame": 3, "press": "key:Escape"}]})";
+    }
+    // Sparse: the length is what counts, nothing of it is written.
+    std::filesystem::resize_file(huge, std::uintmax_t{65} << 20);
+    for (const std::filesystem::path& path : {std::filesystem::path("/dev/zero"), huge})
+    {
+        SCOPED_TRACE(path.string());
+        InputScript script;
+        FieldErrors errors;
+        EXPECT_FALSE(InputScript::Load(path, script, errors));
+        EXPECT_NE(errors.ToString().find("cannot read the input script " + path.string()), std::string::npos)
+            << errors.ToString();
+    }
+    std::filesystem::remove(huge);
+}
+
 TEST_F(InputScriptTest, ReplayGivesTheActionsFrameByFrame)
 {
     const InputScript script = ParseOrFail(R"({

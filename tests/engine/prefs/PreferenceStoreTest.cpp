@@ -265,7 +265,14 @@ TEST(PreferenceStore, DamagedEntriesAreSkippedAndTheFileCopied)
     EXPECT_EQ(store.GetString("text"), "kept");
     EXPECT_FALSE(store.HasKey("tooBig"));
     EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt-1"), contents);
-    EXPECT_EQ(ReadFile(file), contents);
+    // The cleaned store is written back, so the next launch reads it quietly and keeps no second copy.
+    EXPECT_NE(ReadFile(file), contents);
+    LogCapture again;
+    PreferenceStore reopened(folder.Path());
+    EXPECT_EQ(again.Count(LogLevel::Error), 0) << again.Describe();
+    EXPECT_EQ(reopened.GetInt("good"), 4);
+    EXPECT_EQ(reopened.GetString("text"), "kept");
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt-2"));
 }
 
 TEST(PreferenceStore, CrashBetweenWriteAndRenameKeepsThePreviousFile)

@@ -108,6 +108,19 @@ TEST(SplineCurve, SegmentCountFollowsModeAndClosure)
     }
 }
 
+TEST(SplineCurve, ANaNRawIsTheStartAndNeverAnIndex)
+{
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SplineCurve curve;
+        curve.Build(PointsAt(kZigzag), SettingsFor(mode));
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_EQ(curve.GetPoint(nan), curve.GetPoint(0.0f));
+        EXPECT_EQ(curve.GetDerivative(nan), curve.GetDerivative(0.0f));
+    }
+}
+
 TEST(SplineCurve, ClosedCurveEndsWhereItStarts)
 {
     for (SplineInterpolationMode mode : kAllModes)

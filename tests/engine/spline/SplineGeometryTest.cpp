@@ -496,5 +496,30 @@ TEST(SplineGeometry, BadInputIsLoggedAndReplaced)
     }
 }
 
+TEST(SplineGeometry, NodesFarFromTheOriginAreRefusedInEveryMode)
+{
+    for (const float far : {2e19f, -3.4e38f, 1.5e6f})
+    {
+        for (const SplineInterpolationMode mode : kAllModes)
+        {
+            SCOPED_TRACE(::testing::Message() << far << " mode " << static_cast<int>(mode));
+            std::vector<SplineControlPoint> points = PointsAt(kWave);
+            points[3].position.x = far;
+            LogCapture log;
+            SplineGeometry geometry;
+            geometry.Bake(points, SettingsFor(mode));
+            EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Spline node 3 at")) << log.Describe();
+            EXPECT_TRUE(geometry.Validate());
+            EXPECT_TRUE(std::isfinite(geometry.GetLength()));
+            EXPECT_GT(geometry.GetLength(), 0.0f);
+            for (const float param : {0.0f, 0.3f, 0.5f, 0.99f, 1.0f})
+            {
+                const Vector3 at = geometry.GetPointAtParam(param);
+                EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << param;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
