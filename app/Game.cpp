@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -112,7 +113,7 @@ engine::InputScript BuiltInInput()
 }
 }  // namespace
 
-RunReport RunGame(const Options& options, std::string_view executablePath)
+RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
 {
     RunReport report;
     std::optional<ScrubScript> script;
@@ -204,7 +205,13 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
             if (trace.is_open())
                 trace << TraceLine(frame, stageTime, places) << '\n';
             if ((frame + 1) % framesPerSecond == 0)
-                report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
+            {
+                std::string line = SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places);
+                if (summarySink)
+                    summarySink(line);
+                else
+                    report.summary.push_back(std::move(line));
+            }
         }
     }
     inputPlayer.Stop();
