@@ -225,7 +225,11 @@ Vector3 Spline::GetTangentAtParam(float param) const
 
 Vector3 Spline::GetPointAtOffset(float offset) const
 {
-    return GetPointAtParam(GetGeometry().OffsetToParam(offset));
+    // One refresh for both steps.
+    const SplineGeometry& shape = GetGeometry();
+    if (nodes.empty())
+        return GetTransform() ? GetTransform()->GetPosition() : Vector3(0.0f);
+    return shape.GetPointAtParam(shape.OffsetToParam(offset));
 }
 
 Quaternion Spline::GetOrientationAtOffset(float offset) const
