@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -140,7 +141,7 @@ std::string_view BuiltInInputText()
     return kText;
 }
 
-RunReport RunGame(const Options& options, std::string_view executablePath)
+RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
 {
     RunReport report;
     std::optional<ScrubScript> script;
@@ -228,6 +229,14 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         frames = input->GetLastFrame() + 1;
     RenderFrameDigest renderDigest;
     const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
+    // Each line goes out as it is written when the caller takes them so; otherwise the report keeps it.
+    const auto summarise = [&](std::string line)
+    {
+        if (summarySink)
+            summarySink(line);
+        else
+            report.summary.push_back(std::move(line));
+    };
     for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
         road->SetFrame(frame);
@@ -241,8 +250,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
         const std::vector<RoadEvents::Entry> events = road->TakeNew();
         for (const RoadEvents::Entry& event : events)
         {
-            report.summary.push_back(EventLine(event));
             report.events.push_back(EventLine(event));
+            summarise(EventLine(event));
         }
         if (trace.is_open() || (frame + 1) % framesPerSecond == 0)
         {
@@ -250,7 +259,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath)
             if (trace.is_open())
                 trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events) << '\n';
             if ((frame + 1) % framesPerSecond == 0)
-                report.summary.push_back(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
+                summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
     }
     inputPlayer.Stop();

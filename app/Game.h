@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ struct RunReport
     int rootObjects = 0;
     /// The stage time after the last frame.
     float stageTime = 0.0f;
-    /// Per second of play: the stage time and where each stage-time object is.
+    /// Per second of play: the stage time and where each stage-time object is (empty when the lines
+    /// went to a summary sink instead).
     std::vector<std::string> summary;
     /// The road's events in the order they happened, each "<seconds> s  <what happened>".
     std::vector<std::string> events;
@@ -29,6 +31,9 @@ struct RunReport
     std::string error;
 };
 
+/// Takes each summary line as soon as it is written, so a long run does not hold them all until exit.
+using SummarySink = std::function<void(const std::string& line)>;
+
 /// The level `holms run` plays when no scene is named.
 inline constexpr const char* kDemoSceneName = "Holm_Demo";
 /// The level `holms` with no arguments plays, from its intro to its end, with the built-in input.
@@ -37,11 +42,13 @@ inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 /// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
 /// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the
 /// scrub script and shuts down again (the preference store is saved on the way out). `executablePath`
-/// helps find the content folder when none is given.
+/// helps find the content folder when none is given. With a `summarySink` the summary lines go to it
+/// as they are written and `RunReport::summary` stays empty.
+RunReport RunGame(const Options& options, std::string_view executablePath = {},
+                  const SummarySink& summarySink = {});
+
 /// The input `holms` plays without arguments: the road of the level it plays, from the intro to the end.
 std::string_view BuiltInInputText();
-
-RunReport RunGame(const Options& options, std::string_view executablePath = {});
 
 std::string DescribeRun(const RunReport& report);
 

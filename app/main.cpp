@@ -23,7 +23,9 @@ int main(int argc, char** argv)
     }
     if (parsed.options->command == Command::CheckContent)
         return RunCheckContent(*parsed.options, argv[0], std::cout);
-    const RunReport report = RunGame(*parsed.options, argv[0]);
+    // Summary lines are printed as they come: a run of a million frames keeps none of them.
+    const RunReport report =
+        RunGame(*parsed.options, argv[0], [](const std::string& line) { std::puts(line.c_str()); });
     if (!report.error.empty())
     {
         std::fprintf(stderr, "holms: %s\n", report.error.c_str());

@@ -237,6 +237,27 @@ void PointAtParamOnSpline(benchmark::State& state)
     engine::Object::DestroyImmediate(spline->GetGameObject());
 }
 
+/// A point at an offset straight from the curve, and the same through the component.
+void PointAtOffset(benchmark::State& state)
+{
+    const float length = Geometry().GetLength();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Geometry().GetPointAtOffset(Params()[i++ % kQueryCount] * length));
+}
+
+void PointAtOffsetOnSpline(benchmark::State& state)
+{
+    engine::Spline* spline = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
+    for (int i = 0; i < 32; ++i)
+        spline->CreateNode("Node", Geometry().GetPointAtParam(static_cast<float>(i) / 31.0f));
+    const float length = spline->GetLength();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(spline->GetPointAtOffset(Params()[i++ % kQueryCount] * length));
+    engine::Object::DestroyImmediate(spline->GetGameObject());
+}
+
 BENCHMARK(PointAtParam);
 BENCHMARK(PointAtParamDense);
 BENCHMARK(OffsetToParam);
@@ -245,6 +266,8 @@ BENCHMARK(ClosestParam);
 BENCHMARK(ClosestParamDense);
 BENCHMARK(Rebake);
 BENCHMARK(PointAtParamOnSpline);
+BENCHMARK(PointAtOffset);
+BENCHMARK(PointAtOffsetOnSpline);
 
 /// Prints as usual and keeps each run's time and error for the table at the end.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -290,6 +313,20 @@ public:
         }
     }
 
+    /// The component against the curve it answers from: the cost of making sure no node has moved.
+    void PrintComponentRatio() const
+    {
+        const auto direct = results.find("PointAtOffset");
+        const auto component = results.find("PointAtOffsetOnSpline");
+        if (direct == results.end() || component == results.end())
+            return;
+        std::printf(
+            "\npoint at offset through engine::Spline: %.1f ns against %.1f ns directly, %.2fx "
+            "(goal: at most 1.30x)\n",
+            component->second.nanoseconds, direct->second.nanoseconds,
+            component->second.nanoseconds / direct->second.nanoseconds);
+    }
+
 private:
     struct Result
     {
@@ -309,6 +346,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    reporter.PrintComponentRatio();
     benchmark::Shutdown();
     return 0;
 }

@@ -48,9 +48,21 @@ public:
         return list[static_cast<size_t>(index)].Get();
     }
     T* operator[](int index) const { return At(index); }
-    /// -1 when absent.
+    /// -1 when absent. Null finds the first missing entry.
     int IndexOf(const T* obj) const
     {
+        if (obj)
+        {
+            // A live object's id names it alone: the ids are compared first, so the scan resolves only
+            // the entry that matches instead of every handle on the way.
+            const engine::ObjectId id = static_cast<const engine::Object*>(obj)->GetObjectId();
+            for (size_t i = 0; i < list.size(); ++i)
+            {
+                if (list[i].GetObjectId() == id && list[i].Get() == obj)
+                    return static_cast<int>(i);
+            }
+            return -1;
+        }
         for (size_t i = 0; i < list.size(); ++i)
         {
             if (list[i] == obj)

@@ -22,6 +22,7 @@ struct ObjectTable
     std::vector<Slot> slots{1};
     std::vector<uint32_t> freeSlots;
     int32_t nextInstanceId = 1;
+    uint64_t removed = 0;
 
     ObjectId Add(Object* object)
     {
@@ -49,6 +50,7 @@ struct ObjectTable
         if (slot.generation == 0)
             slot.generation = 1;
         freeSlots.push_back(id.index);
+        ++removed;
     }
 };
 
@@ -132,6 +134,11 @@ void Object::FlushDestroyQueue()
 size_t Object::GetDestroyQueueSize()
 {
     return internal::State().destroyQueue.size();
+}
+
+uint64_t Object::GetRemovedCount()
+{
+    return Table().removed;
 }
 
 bool Object::IsAlive(ObjectId id)

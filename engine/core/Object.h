@@ -63,6 +63,9 @@ public:
 
     /// True until the end-of-frame flush that destroys the object; a queued `Destroy` does not change it.
     static bool IsAlive(ObjectId id);
+    /// How many objects have been torn down so far. While it stands still, every handle that resolved
+    /// before still resolves to the same object.
+    static uint64_t GetRemovedCount();
     /// The live object in a slot, or null once it is gone.
     static Object* Resolve(ObjectId id);
 

@@ -78,6 +78,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     std::unique_ptr<GameObject> owned = object->Detach();
     if (!owned)
         return;
+    Changed();
     if (target)
     {
         object->parent = target;
@@ -248,6 +249,7 @@ void Transform::SetPosition(const Vector3& value)
 {
     const Transform* parent = GetParent();
     localPosition = parent ? parent->InverseTransformPoint(value) : value;
+    Changed();
 }
 
 Quaternion Transform::GetRotation() const
@@ -261,11 +263,13 @@ void Transform::SetRotation(const Quaternion& value)
     const Quaternion rotation = SafeNormalize(value);
     const Transform* parent = GetParent();
     localRotation = parent ? SafeNormalize(glm::inverse(parent->GetRotation()) * rotation) : rotation;
+    Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& value)
 {
     localRotation = SafeNormalize(value);
+    Changed();
 }
 
 Vector3 Transform::GetEulerAngles() const
@@ -302,6 +306,7 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation)
 {
     localPosition = position;
+    Changed();
     SetLocalRotation(rotation);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,11 @@ public:
     Vector3 GetPosition() const;
     void SetPosition(const Vector3& value);
     Vector3 GetLocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value)
+    {
+        localPosition = value;
+        Changed();
+    }
 
     Quaternion GetRotation() const;
     void SetRotation(const Quaternion& value);
@@ -66,7 +71,11 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees);
 
     Vector3 GetLocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value)
+    {
+        localScale = value;
+        Changed();
+    }
     /// World scale along the object's own axes; exact unless a parent's rotation skews a scaled child.
     Vector3 GetLossyScale() const;
 
@@ -95,10 +104,29 @@ public:
     /// The inverse of `GetLocalToWorldMatrix`; an axis scaled to 0 maps to 0 rather than infinity.
     Matrix4x4 GetWorldToLocalMatrix() const;
 
+    // Watching, for caches built from placements (a spline's curve through its nodes).
+
+    /// From now on every change to this transform's local placement or parent counts in
+    /// `GetWatchedChangeCount`. Watching cannot be undone; a watched transform that nobody reads any
+    /// more only costs a cache a needless check.
+    void Watch() const { watched = true; }
+    /// Changes so far to the placement or parent of any watched transform. While it stands still, no
+    /// watched transform has moved, turned, been scaled or reparented.
+    static uint64_t GetWatchedChangeCount() { return watchedChanges; }
+
 protected:
     void DestroyNow() override;
 
 private:
+    void Changed()
+    {
+        if (watched)
+            ++watchedChanges;
+    }
+
+    static inline uint64_t watchedChanges = 0;
+    mutable bool watched = false;
+
     Matrix4x4 LocalMatrix() const;
     Matrix4x4 LocalInverseMatrix() const;
 

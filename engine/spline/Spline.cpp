@@ -225,7 +225,11 @@ Vector3 Spline::GetTangentAtParam(float param) const
 
 Vector3 Spline::GetPointAtOffset(float offset) const
 {
-    return GetPointAtParam(GetGeometry().OffsetToParam(offset));
+    // One refresh for both steps.
+    const SplineGeometry& shape = GetGeometry();
+    if (nodes.empty())
+        return GetTransform() ? GetTransform()->GetPosition() : Vector3(0.0f);
+    return shape.GetPointAtParam(shape.OffsetToParam(offset));
 }
 
 Quaternion Spline::GetOrientationAtOffset(float offset) const
@@ -316,11 +320,31 @@ bool Spline::IsStale() const
     return false;
 }
 
+bool Spline::IsUnchangedSinceCheck() const
+{
+    if (!checked || dirty || checkedRemovals != Object::GetRemovedCount() ||
+        checkedMoves != Transform::GetWatchedChangeCount() || bakedNodes.size() != nodes.size() ||
+        !SameSettings(bakedSettings, GetSettings()))
+        return false;
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        const BakedNode& baked = bakedNodes[i];
+        if (nodes[i].GetObjectId() != baked.node || baked.pointer->tension != baked.tension)
+            return false;
+    }
+    return true;
+}
+
 void Spline::Refresh() const
 {
+    if (IsUnchangedSinceCheck())
+        return;
     PruneNodes();
     if (IsStale())
         Bake();
+    checked = true;
+    checkedRemovals = Object::GetRemovedCount();
+    checkedMoves = Transform::GetWatchedChangeCount();
 }
 
 void Spline::Bake() const
@@ -333,13 +357,14 @@ void Spline::Bake() const
     {
         const SplineNode* node = entry.Get();
         const Transform* transform = node->GetTransform();
-        bakedNodes.push_back(BakedNode{node->GetObjectId(), node->tension});
+        bakedNodes.push_back(BakedNode{node->GetObjectId(), node, node->tension});
         points.push_back(
             SplineControlPoint{transform->GetPosition(), transform->GetRotation(), node->tension});
         // The node and every parent above it, each once however many nodes share it.
         for (Transform* link = node->GetTransform(); link && placed.insert(link).second;
              link = link->GetParent())
         {
+            link->Watch();
             bakedPlacements.push_back(BakedPlacement{Ref<Transform>(link), ParentId(link),
                                                      link->GetLocalPosition(), link->GetLocalRotation(),
                                                      link->GetLocalScale()});

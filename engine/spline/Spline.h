@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ private:
     struct BakedNode
     {
         ObjectId node;
+        /// Valid while the node's id is still listed and no object has been torn down since the last
+        /// check (`checkedRemovals`).
+        const SplineNode* pointer = nullptr;
         float tension = 0.0f;
     };
     /// The local placement of a node or of one of its parents at the last recompute. Comparing these
@@ -139,6 +143,10 @@ private:
     bool Insert(int index, SplineNode* node);
     /// Drops destroyed nodes from the list; true when any went.
     bool PruneNodes() const;
+    /// True when nothing the curve was built from can have changed since the last full check: no
+    /// object torn down, no watched transform changed, the same settings, node list and tensions. Cheap
+    /// enough for every query; when false, the full check decides.
+    bool IsUnchangedSinceCheck() const;
     bool IsStale() const;
     /// Recomputes when stale. Every query goes through here.
     void Refresh() const;
@@ -156,6 +164,10 @@ private:
     /// The nodes whose registers carry this spline.
     mutable std::vector<Ref<SplineNode>> registered;
     mutable bool dirty = true;
+    /// The engine's counters at the last full check; see `IsUnchangedSinceCheck`.
+    mutable bool checked = false;
+    mutable uint64_t checkedRemovals = 0;
+    mutable uint64_t checkedMoves = 0;
 };
 
 }  // namespace engine

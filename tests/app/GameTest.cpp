@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -172,6 +173,39 @@ TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
     }
     EXPECT_NE(stored.find(R"(\"lastLevelPlayed\":1010)"), std::string::npos) << stored;
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace holms::app
+
+namespace holms::app
+{
+namespace
+{
+TEST(Game, ASummarySinkGetsTheSameLinesAsTheReportWithoutKeepingThem)
+{
+    Options options;
+    options.command = Command::Run;
+    options.frames = 50;
+    options.deltaTime = 0.1;
+    options.dataDir = Temp("sink").string();
+    options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
+
+    const RunReport kept = RunGame(options);
+    std::vector<std::string> sunk;
+    const RunReport streamed = RunGame(options, {}, [&](const std::string& line) { sunk.push_back(line); });
+
+    // One line a second, and the road's events between them.
+    ASSERT_EQ(kept.summary.size(), 5u + kept.events.size());
+    EXPECT_EQ(sunk, kept.summary);
+    EXPECT_TRUE(streamed.summary.empty());
+    // What main() prints, summary lines first, is the same either way.
+    std::string printed;
+    for (const std::string& line : sunk)
+        printed += line + "\n";
+    printed += DescribeRun(streamed);
+    EXPECT_EQ(printed, DescribeRun(kept));
+    std::filesystem::remove_all(Temp("sink"));
 }
 
 }  // namespace

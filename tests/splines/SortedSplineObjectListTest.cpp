@@ -157,6 +157,24 @@ TEST_F(SortedSplineObjectListTest, NeighboursThatCompareEqualAreNotSorted)
     EXPECT_FALSE(Stored({At("B", 3.0f), a}).IsSorted());
 }
 
+TEST_F(SortedSplineObjectListTest, IndexOfFindsLiveObjectsAndNullFindsTheFirstMissingEntry)
+{
+    SplineObject* a = At("A", 2.0f);
+    SplineObject* doomed = At("Doomed", 3.0f);
+    SplineObject* b = At("B", 5.0f);
+    SplineObject* unlisted = At("Unlisted", 6.0f);
+    SortedSplineObjectList<> list = Stored({a, doomed, b});
+    EXPECT_EQ(list.IndexOf(nullptr), -1);
+    // Queued for destruction it is still there.
+    engine::Object::Destroy(doomed->GetGameObject());
+    EXPECT_EQ(list.IndexOf(doomed), 1);
+    Step();
+    EXPECT_EQ(list.IndexOf(a), 0);
+    EXPECT_EQ(list.IndexOf(b), 2);
+    EXPECT_EQ(list.IndexOf(unlisted), -1);
+    EXPECT_EQ(list.IndexOf(nullptr), 1);
+}
+
 TEST_F(SortedSplineObjectListTest, ValidateMendsOneFaultPerCall)
 {
     SplineObject* a = At("A", 2.0f);

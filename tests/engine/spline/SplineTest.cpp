@@ -268,3 +268,92 @@ TEST_F(SplineTest, ClosestParamsOnTheComponent)
 
 }  // namespace
 }  // namespace engine
+
+namespace engine
+{
+namespace
+{
+// Between changes the spline answers from its curve without checking every node; each kind of change
+// must still reach the next query. The oracle is the same spline recomputed from scratch.
+TEST_F(SplineTest, EveryChangeReachesTheNextQueryAfterCheapAnswers)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(Spline* spline, Transform* group);
+    };
+    const Case cases[] = {
+        {"node local position",
+         [](Spline* s, Transform*) { s->GetNode(1)->GetTransform()->SetLocalPosition(Vector3(3, 2, 0)); }},
+        {"node world position",
+         [](Spline* s, Transform*) { s->GetNode(2)->GetTransform()->SetPosition(Vector3(9, 0, 4)); }},
+        {"node local rotation", [](Spline* s, Transform*)
+         { s->GetNode(1)->GetTransform()->SetLocalRotation(QuaternionFromEuler(Vector3(0, 40, 0))); }},
+        {"node placement at once",
+         [](Spline* s, Transform*)
+         {
+             s->GetNode(0)->GetTransform()->SetLocalPositionAndRotation(
+                 Vector3(-2, 0, 1), QuaternionFromEuler(Vector3(0, -30, 0)));
+         }},
+        {"group scale", [](Spline*, Transform* g) { g->SetLocalScale(Vector3(2, 1, 1)); }},
+        {"group rotation",
+         [](Spline*, Transform* g) { g->SetRotation(QuaternionFromEuler(Vector3(0, 90, 0))); }},
+        {"spline object moved",
+         [](Spline* s, Transform*) { s->GetTransform()->SetPosition(Vector3(0, 5, 0)); }},
+        {"node reparented",
+         [](Spline* s, Transform*)
+         {
+             Transform* elsewhere = GameObject::Create("Elsewhere")->GetTransform();
+             elsewhere->SetPosition(Vector3(0, 0, 7));
+             s->GetNode(2)->GetTransform()->SetParent(elsewhere, false);
+         }},
+        {"node component destroyed", [](Spline* s, Transform*) { Object::DestroyImmediate(s->GetNode(1)); }},
+        {"node tension",
+         [](Spline* s, Transform*)
+         {
+             s->perNodeTension = true;
+             s->GetNodeArray().front()->tension = 0.5f;
+             (void)s->GetLength();
+             s->GetNode(1)->tension = 0.0f;
+         }},
+        {"setting", [](Spline* s, Transform*) { s->autoClose = true; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Spline* spline = GameObject::Create("Path")->AddComponent<Spline>();
+        Transform* group = GameObject::Create("Group", spline->GetTransform())->GetTransform();
+        for (const Vector3& at : {Vector3(0, 0, 0), Vector3(4, 0, 0), Vector3(8, 0, 2)})
+        {
+            SplineNode* node = GameObject::Create("Node", group)->AddComponent<SplineNode>();
+            node->GetTransform()->SetLocalPosition(at);
+            spline->AddNode(node);
+        }
+        spline->interpolationMode = SplineInterpolationMode::Hermite;
+        // Many answers from an unchanged curve, while something unrelated keeps moving.
+        Transform* bystander = GameObject::Create("Bystander")->GetTransform();
+        for (int i = 0; i < 5; ++i)
+        {
+            bystander->SetPosition(Vector3(static_cast<float>(i), 0, 0));
+            (void)spline->GetPointAtOffset(static_cast<float>(i));
+        }
+        const float lengthBefore = spline->GetLength();
+        const Vector3 pointBefore = spline->GetPointAtParam(0.6f);
+        const Quaternion turnBefore = spline->GetGeometry().GetCurve().GetNodeRotation(0.3f);
+
+        c.change(spline, group);
+        const float length = spline->GetLength();
+        const Vector3 point = spline->GetPointAtParam(0.6f);
+        const Quaternion turn = spline->GetGeometry().GetCurve().GetNodeRotation(0.3f);
+        EXPECT_TRUE(length != lengthBefore || point != pointBefore || turn != turnBefore)
+            << "the change must matter";
+        spline->Recompute();
+        EXPECT_EQ(length, spline->GetLength());
+        EXPECT_EQ(point, spline->GetPointAtParam(0.6f));
+        EXPECT_EQ(turn, spline->GetGeometry().GetCurve().GetNodeRotation(0.3f));
+        Object::DestroyImmediate(spline->GetGameObject());
+    }
+}
+
+}  // namespace
+}  // namespace engine
