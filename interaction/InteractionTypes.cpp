@@ -58,7 +58,6 @@
 #include "interaction/SceneTriggerVolume.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SelectableInteractiveZone.h"
-#include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
@@ -71,6 +70,8 @@
 #include "interaction/TransferLightToLanternFromAnimation.h"
 #include "interaction/TransformPhobicVines.h"
 #include "interaction/TriggerAnimatorIfSceneObjectIsOn.h"
+#include "interaction/TriggerExtinguisher.h"
+#include "interaction/TriggerLighter.h"
 #include "interaction/TriggerObject.h"
 #include "interaction/temp_ScaleNearCharacterWithFire.h"
 #include "stagetime/StageTimeDirection.h"
@@ -107,6 +108,8 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(ElementalHoverZone);
     REGISTER_DATA_ASSET(ElementalManager);
     REGISTER_COMPONENT(TriggerObject);
+    REGISTER_COMPONENT(TriggerLighter);
+    REGISTER_COMPONENT(TriggerExtinguisher);
     REGISTER_COMPONENT(SceneVolume);
     REGISTER_COMPONENT(SceneTriggerVolume);
     REGISTER_COMPONENT(SceneGatedVolume);

@@ -1,0 +1,24 @@
+#include "interaction/TriggerLighter.h"
+
+#include "interaction/Lantern.h"
+#include "interaction/LanternHolder.h"
+
+namespace holms
+{
+bool TriggerLighter::CanTriggerOnTarget(StageTimeObjectController* controller)
+{
+    const LanternHolder* holder = HolderOf(controller);
+    return isActivated() && holder && holder->CanTakeElement();
+}
+
+bool TriggerLighter::TriggerOnTarget(StageTimeObjectController* controller)
+{
+    if (const LanternHolder* holder = HolderOf(controller))
+    {
+        if (Lantern* lantern = holder->lantern.Get())
+            lantern->Light();
+    }
+    return false;
+}
+
+}  // namespace holms
