@@ -32,9 +32,12 @@
 #include "audio/RegisteredAudioListener.h"
 #include "audio/SceneAudioListener.h"
 #include "camera/MimicTransform.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "interaction/Lantern.h"
@@ -51,6 +54,11 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(AudioManager);
     // The engine's listener, which the listener components switch and move.
     engine::TypeRegistry::RegisterComponent<engine::AudioListener>("AudioListener");
+    // The sound content: groups of voices, each voice a source with its clip.
+    REGISTER_DATA_ASSET(engine::AudioClip);
+    REGISTER_COMPONENT(engine::AudioSource);
+    REGISTER_COMPONENT(engine::SoundGroup);
+    REGISTER_COMPONENT(engine::SoundGroupVariation);
     REGISTER_COMPONENT(AudioListenerManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);
