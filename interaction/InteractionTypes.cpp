@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/render/TrailRenderer.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/AutoInteractionZone.h"
@@ -157,6 +158,16 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(DistantBeaconResponder);
     REGISTER_COMPONENT(SelectableInteractiveObject);
     engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
+
+    // What animation events and scene state machines call by name.
+    engine::Messages::Register<LightLanternFromAnimation>("LightLantern",
+                                                          &LightLanternFromAnimation::LightLantern);
+    engine::Messages::Register<TransferLightToLanternFromAnimation>(
+        "SpawnLight", &TransferLightToLanternFromAnimation::SpawnLight);
+    engine::Messages::Register<TransferLightToLanternFromAnimation>(
+        "LightLantern", &TransferLightToLanternFromAnimation::LightLantern);
+    engine::Messages::Register<ConsoleTV>("LightCollected", &ConsoleTV::LightCollected);
+    engine::Messages::Register<DistantBeaconResponder>("Pulse", &DistantBeaconResponder::Pulse);
 }
 
 }  // namespace holms

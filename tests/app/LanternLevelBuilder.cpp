@@ -6,6 +6,7 @@
 
 #include "audio/AudioListenerManager.h"
 #include "audio/LanternSFXPlayer.h"
+#include "audio/OneShotSFXPlayers.h"
 #include "camera/CameraIntroData.h"
 #include "camera/CameraMain.h"
 #include "camera/GameCamera.h"
@@ -144,8 +145,8 @@ void MakeSoundGroup(GameObject* parent, const std::string& name, const std::stri
 //   30 m  the end beacon, used by Odile with the lit lantern; its interaction point is at 33 m.
 // When the beacon is lit the act becomes the outtro, and two seconds later the level-end clip ends the
 // level. The level opens with its intro (2 s of stage time in one second when opened directly).
-// The lantern sounds as it is lit, as the light arrives in it and as it is placed on the beacon; the pad
-// rumbles while the player pushes the clock into a time block.
+// The lantern sounds as it is lit, as the light arrives in it and as it is placed on the beacon, and the
+// beacon as the light enters it; the pad rumbles while the player pushes the clock into a time block.
 void BuildLanternLevel()
 {
     auto* catalogue = engine::Resources::Load<LevelSequenceList>("Catalogue/LevelSequenceList");
@@ -209,6 +210,7 @@ void BuildLanternLevel()
     MakeSoundGroup(sound, "Lantern_Lit", "Lantern/Sound/Lit");
     MakeSoundGroup(sound, "Lantern_GotLight", "Lantern/Sound/GotLight");
     MakeSoundGroup(sound, "Beacon_PlaceLantern", "Lantern/Sound/PlaceOnBeacon");
+    MakeSoundGroup(sound, "Beacon_LightEnter", "Lantern/Sound/LightEnter");
 
     // The push-back rumble comes first so that the manager mixes the loop it set in the same frame.
     GameObject* rumbleObject = Child(systems, "Rumble");
@@ -251,7 +253,9 @@ void BuildLanternLevel()
 
     GameObject* beaconObject = Child(road, "Beacon", Vector3(32, 0, 1));
     auto* beacon = beaconObject->AddComponent<EndBeacon>();
-    beacon->aborbsLightHere.Reset(Child(beaconObject, "Top", Vector3(0, 3, 0))->GetTransform());
+    GameObject* beaconTop = Child(beaconObject, "Top", Vector3(0, 3, 0));
+    beacon->aborbsLightHere.Reset(beaconTop->GetTransform());
+    beaconObject->AddComponent<BeaconSFXPlayer>()->lightTransform.Reset(beaconTop->GetTransform());
     beacon->absorbLightDelay = 0.5f;
     beacon->cinematicDuration = 3.0f;
     beacon->cinematic.smoothing = AnimationCurveUtils::Linear();
@@ -272,6 +276,11 @@ void BuildLanternLevel()
     clip->AddState("Outtro");
     clip->AddState("End");
     clip->AddTransition("Playing", "LevelOuttro", "Outtro");
+    // The light entering the beacon is heard as the outtro begins.
+    auto* lightEnters = clip->AddAction<engine::SendMessage>("Outtro");
+    lightEnters->gameObject.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    lightEnters->gameObject.gameObject = engine::FsmGameObject(engine::Ref<GameObject>(beaconObject));
+    lightEnters->functionName = "PlayLightEnterSFX";
     clip->AddAction<engine::Wait>("Outtro")->time = engine::FsmFloat(2.0f);
     clip->AddTransition("Outtro", "FINISHED", "End");
     clip->AddAction<engine::SendMessage>("End")->functionName = "TriggerEndLevelFromAnimation";

@@ -75,7 +75,7 @@ bool Has(const std::vector<std::string>& events, const std::string& text)
 }
 }  // namespace
 
-TEST(LanternLevelSound, TheLanternIsHeardAsItIsLitAsTheLightArrivesAndAsItIsPlacedOnTheBeacon)
+TEST(LanternLevelSound, TheLanternAndTheBeaconAreHeardAsTheLightPassesFromTheFlowerToTheBeacon)
 {
     Options options;
     options.command = Command::Run;
@@ -100,6 +100,7 @@ TEST(LanternLevelSound, TheLanternIsHeardAsItIsLitAsTheLightArrivesAndAsItIsPlac
     const Expected expected[] = {
         {"Lantern_Lit", "lantern lit"},
         {"Lantern_GotLight", ""},
+        {"Beacon_LightEnter", "act LevelOuttro"},
         {"Beacon_PlaceLantern", "lantern's light taken by Beacon"},
     };
     std::vector<const Voice*> starts;

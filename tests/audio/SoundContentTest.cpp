@@ -1,9 +1,13 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "audio/AudioTypes.h"
+#include "audio/GadgetSFXPlayers.h"
+#include "audio/IntroSFXEventPlayer.h"
+#include "audio/OneShotSFXPlayers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
@@ -11,6 +15,8 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -82,4 +88,33 @@ TEST_F(SoundContentTest, AClipWithoutALengthOrARateIsReportedAndTakenAsEmptyAtTh
     EXPECT_EQ(clip->GetSamples(), 0);
     EXPECT_EQ(clip->GetFrequency(), engine::AudioClip::kDefaultFrequency);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << log.Describe();
+}
+
+TEST_F(SoundContentTest, ScenesCallTheSoundPlayersOperationsByName)
+{
+    auto clip = std::make_unique<engine::AudioClip>("Clip", 44100);
+    const struct
+    {
+        const char* message;
+        const char* group;
+        void (*add)(engine::GameObject*);
+    } cases[] = {
+        {"PlayBuildupSFX", "Beacon_Buildup",
+         [](engine::GameObject* o) { o->AddComponent<holms::BeaconSFXPlayer>(); }},
+        {"SFXLightGlobeForms", "LightGlobeForms",
+         [](engine::GameObject* o) { o->AddComponent<holms::IntroSFXEventPlayer>(); }},
+        {"HatchOpen", "MainFrame_HatchOpen",
+         [](engine::GameObject* o) { o->AddComponent<holms::MainframeSFXPlayer>(); }},
+        {"ApplicationLoad", "Apple_Loading",
+         [](engine::GameObject* o) { o->AddComponent<holms::ComputerSFXPlayer>(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        SoundBank::CreateSoundGroup(c.group, {{"1", clip.get()}});
+        engine::GameObject* object = engine::GameObject::Create("Player");
+        c.add(object);
+        EXPECT_EQ(engine::Messages::Send(object, c.message), 1);
+        EXPECT_TRUE(SoundBank::GrabGroup(c.group)->GetVariations()[0]->IsPlaying());
+    }
 }
