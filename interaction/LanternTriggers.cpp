@@ -1,5 +1,6 @@
-#include "interaction/TriggerLighter.h"
+#include "interaction/LanternTriggers.h"
 
+#include "engine/log/Log.h"
 #include "interaction/Lantern.h"
 #include "interaction/LanternHolder.h"
 
@@ -18,6 +19,19 @@ bool TriggerLighter::TriggerOnTarget(StageTimeObjectController* controller)
         if (Lantern* lantern = holder->lantern.Get())
             lantern->Light();
     }
+    return false;
+}
+
+bool TriggerExtinguisher::CanTriggerOnTarget(StageTimeObjectController* controller)
+{
+    const LanternHolder* holder = HolderOf(controller);
+    return isActivated() && holder && holder->HasLight();
+}
+
+bool TriggerExtinguisher::TriggerOnTarget(StageTimeObjectController* controller)
+{
+    if (HolderOf(controller))
+        engine::LogError("EXTINGUISHER IS OBSOLETE", this);
     return false;
 }
 
