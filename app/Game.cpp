@@ -238,9 +238,9 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     const std::string scene = !options.scene.empty()             ? options.scene
                               : options.command == Command::Play ? std::string(kBootSceneName)
                                                                  : std::string(kDemoSceneName);
-    // `holms run --scene NAME` plays the level's own script when it ships one.
+    // A scene named to start in plays its own script when it ships one.
     std::string inputFile = options.inputFile;
-    if (inputFile.empty() && options.command == Command::Run && !options.scene.empty() && !script)
+    if (inputFile.empty() && !options.scene.empty() && !script)
         inputFile = ShippedInputFor(content, options.scene).string();
     std::optional<engine::InputScript> input;
     if (!inputFile.empty())
@@ -255,7 +255,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         }
         input = std::move(loaded);
     }
-    else if (options.command == Command::Play && !script)
+    else if (options.command == Command::Play && options.scene.empty() && !script)
         input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
 
     std::ofstream trace;

@@ -182,9 +182,9 @@ options:
   --scene NAME      the scene to start in (default: Boot without a command, Holm_Demo with `run`)
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
                     into the pad, keyboard and touch screen; without it `holms` plays the built-in road
-                    and `holms run --scene NAME` the scene's content/input/NAME.input.json if there is one
+                    and `--scene NAME` the scene's content/input/NAME.input.json if there is one
   --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
-                    it stage time runs at speed 1 (plain `holms` plays a built-in script)
+                    it stage time runs at speed 1, or as the input script scrubs it
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
                     name, spline, offset and world position, and the level's events of the frame
 )";
