@@ -15,10 +15,12 @@
 #include "flow/ActManager.h"
 #include "flow/Credits.h"
 #include "flow/EndLevelFromAnimation.h"
+#include "flow/GameLevelsInputController.h"
 #include "flow/GameStateManager.h"
 #include "flow/HolmConstellation.h"
 #include "flow/HolmData.h"
 #include "flow/HolmID.h"
+#include "flow/HolmReferenceObject.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/Outro.h"
 #include "flow/PlayerSaveData.h"
@@ -139,6 +141,9 @@ RoadEvents::RoadEvents()
                              progress.HighestLevelCompleted(), progress.LastLevelPlayed(),
                              HolmNameOfId(progress.LastLevelPlayed())));
         }));
+    subscriptions.push_back(GameLevelsInputController::OnInitialisedSelection.Subscribe(
+        [this](HolmReferenceObject* marker)
+        { Note("map opens at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level"))); }));
     subscriptions.push_back(Credits::OnCreditsStarted.Subscribe([this] { Note("credits started"); }));
     subscriptions.push_back(Credits::OnCreditsStopping.Subscribe(
         [this](float seconds) { Note(fmt::format("credits stopping in {:.2f} s", seconds)); }));
