@@ -174,7 +174,7 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Map"})) << All(again);
     ExpectInOrder(
         again, {"save loaded: highest level completed 2090, last level played 2090 (S02GX_Backyard_Snapshot)",
-                "game state State_Menu", "scene loaded: Overworld", "game state State_Map"});
+                "game state State_Menu", "scene loaded: Overworld", "game state State_Map", "map opens at"});
     EXPECT_EQ(Count(again, "level loaded"), 0u) << All(again);
     EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
 
