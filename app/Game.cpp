@@ -188,8 +188,9 @@ std::string_view BuiltInInputText()
     // The road at 60 frames a second (content/input/Boot.input.json holds the same). At the start menu
     // (from 2.7 s): down, to the new game when a save offers to continue first, then A. The stick
     // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
-    // constellation between them needs none. In the snapshot Odile is let go at the memory, and X uses it;
-    // the outro and the credits then play by themselves and end on the map (from 40.3 s).
+    // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
+    // (from 26.6 s) until X uses it; the outro and the credits then play by themselves and end on the map
+    // (from 42.3 s).
     static constexpr const char* kText = R"({
         "pad": "Xbox One Controller",
         "events": [
@@ -198,10 +199,9 @@ std::string_view BuiltInInputText()
             {"frame": 192, "release": "key:DownArrow"},
             {"frame": 200, "press": "pad:A"},
             {"frame": 202, "release": "pad:A"},
-            {"frame": 1530, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 1560, "press": "pad:X"},
-            {"frame": 1562, "release": "pad:X"},
-            {"frame": 2579, "axis": "pad:LeftStickX", "value": 0}
+            {"frame": 1680, "press": "pad:X"},
+            {"frame": 1682, "release": "pad:X"},
+            {"frame": 2699, "axis": "pad:LeftStickX", "value": 0}
         ]
     })";
     return kText;
