@@ -190,7 +190,7 @@ std::string_view BuiltInInputText()
     // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
     // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
     // (from 26.6 s) until X uses it; the outro and the credits then play by themselves and end on the map
-    // (from 42.3 s).
+    // (from 44.3 s).
     static constexpr const char* kText = R"({
         "pad": "Xbox One Controller",
         "events": [
@@ -201,7 +201,7 @@ std::string_view BuiltInInputText()
             {"frame": 202, "release": "pad:A"},
             {"frame": 1680, "press": "pad:X"},
             {"frame": 1682, "release": "pad:X"},
-            {"frame": 2699, "axis": "pad:LeftStickX", "value": 0}
+            {"frame": 2819, "axis": "pad:LeftStickX", "value": 0}
         ]
     })";
     return kText;
@@ -374,6 +374,11 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     // A save still waiting for its two-second spacing is written before the store is closed.
     Progression::SavePendingChanges();
+    for (const RoadEvents::Entry& event : road->TakeNew())
+    {
+        report.events.push_back(EventLine(event));
+        summarise(EventLine(event));
+    }
     // Like the engine on a phone, what the game changed in the store is written on the way out.
     if (engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();

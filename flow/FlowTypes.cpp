@@ -163,6 +163,7 @@ void RegisterFlowTypes()
     engine::Messages::Register<IntroTriggerStartMenu>("TriggerStartMenu",
                                                       &IntroTriggerStartMenu::TriggerStartMenu);
     engine::Messages::Register<Credits>("CreditsStarted", &Credits::CreditsStarted);
+    engine::Messages::Register<Credits>("CreditsStopping", &Credits::CreditsStopping);
     engine::Messages::Register<LoadLevelFromAnimation>("DoLoadLevelFromAnimation",
                                                        &LoadLevelFromAnimation::DoLoadLevelFromAnimation);
     REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);

@@ -149,6 +149,7 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
                          "scene loaded: Outro_Road",
                          "outro started (Cutscene)",
                          "credits started",
+                         "credits stopping in 2.00 s",
                          "scene loaded: Overworld",
                          "game state State_Map"});
     // Every level's finish is saved within the save spacing, and the last one before the run ends.
