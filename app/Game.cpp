@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -31,7 +33,10 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "flow/GameProgression.h"
+#include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
+#include "platform/PreferenceStorePlatformSaveHandler.h"
 #include "rendering/RenderFrameDigest.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -130,33 +135,109 @@ std::string EventLine(const RoadEvents::Entry& event)
     return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
 }
 
-engine::InputScript BuiltInInput()
+engine::InputScript BuiltInInput(std::string_view text)
 {
     engine::InputScript script;
     engine::FieldErrors errors;
-    if (!engine::InputScript::Parse(BuiltInInputText(), script, errors))
+    if (!engine::InputScript::Parse(text, script, errors))
         engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
     return script;
+}
+
+/// The preference store's handler, telling the run each time the save is written or an unreadable save
+/// is kept aside.
+class ReportingSaveHandler : public PreferenceStorePlatformSaveHandler
+{
+public:
+    explicit ReportingSaveHandler(RoadEvents& road) : road(road) {}
+
+    void Save(const std::string& saveData) override
+    {
+        PreferenceStorePlatformSaveHandler::Save(saveData);
+        // What the save carries (a level finished in this frame) is told before the save itself.
+        road.Poll();
+        if (!Progression::IsDataLoaded())
+        {
+            road.Note("save written");
+            return;
+        }
+        const GameProgression& progress = Progression::activePlayerData().gameProgression;
+        road.Note(fmt::format("save written: highest level completed {}, last level played {}",
+                              progress.HighestLevelCompleted(), progress.LastLevelPlayed()));
+    }
+
+    void KeepUnreadableSaveData(const std::string& saveData, bool remote) override
+    {
+        PreferenceStorePlatformSaveHandler::KeepUnreadableSaveData(saveData, remote);
+        road.Note(fmt::format("save data could not be read: kept aside under \"{}\"; a new game starts",
+                              remote ? UNREADABLE_REMOTE_SAVE_DATA_KEY : UNREADABLE_SAVE_DATA_KEY));
+    }
+
+private:
+    RoadEvents& road;
+};
+
+/// The files the preference store has moved aside in the folder, by name.
+std::vector<std::string> FilesKeptAside(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    const std::string prefix = std::string(engine::PreferenceStore::kFileName) + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The level's own play-through beside the content (`input/<Scene>.input.json`); empty when none.
+std::filesystem::path ShippedInputFor(const std::filesystem::path& content, const std::string& scene)
+{
+    if (content.empty() || scene.empty())
+        return {};
+    std::filesystem::path path = content / "input" / (scene + ".input.json");
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? path : std::filesystem::path();
 }
 }  // namespace
 
 std::string_view BuiltInInputText()
 {
-    // The road at 60 frames a second, on the pad (content/input/Holm_Lantern.input.json holds the same): the
-    // stick forwards through the intro (which holds input back) to Cassor, let go there, interact to take
-    // the lantern from him, forwards past the flower, which lights it; a second's scrub back stops at the
-    // time block past the flower; then forwards through the vines to the beacon and on to the level end.
+    // The road at 60 frames a second (content/input/Boot.input.json holds the same). At the start menu
+    // (from 2.7 s): down, to the new game when a save offers to continue first, then A. The stick
+    // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
+    // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
+    // (from 26.6 s) until X uses it; the outro and the credits then play by themselves and end on the map
+    // (from 44.3 s).
     static constexpr const char* kText = R"({
         "pad": "Xbox One Controller",
         "events": [
             {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 170, "axis": "pad:LeftStickX", "value": 0},
-            {"frame": 195, "press": "pad:X"},
-            {"frame": 197, "release": "pad:X"},
-            {"frame": 210, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 450, "axis": "pad:LeftStickX", "value": -1.0},
-            {"frame": 510, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 1229, "axis": "pad:LeftStickX", "value": 0}
+            {"frame": 190, "press": "key:DownArrow"},
+            {"frame": 192, "release": "key:DownArrow"},
+            {"frame": 200, "press": "pad:A"},
+            {"frame": 202, "release": "pad:A"},
+            {"frame": 1680, "press": "pad:X"},
+            {"frame": 1682, "release": "pad:X"},
+            {"frame": 2819, "axis": "pad:LeftStickX", "value": 0}
+        ]
+    })";
+    return kText;
+}
+
+std::string_view BuiltInContinueInputText()
+{
+    // The start menu selects continue when the save has progress: A takes it, and the map loads (from
+    // 4.3 s); a second more of the map.
+    static constexpr const char* kText = R"({
+        "pad": "Xbox One Controller",
+        "events": [
+            {"frame": 200, "press": "pad:A"},
+            {"frame": 202, "release": "pad:A"},
+            {"frame": 359, "axis": "pad:LeftStickX", "value": 0}
         ]
     })";
     return kText;
@@ -172,21 +253,31 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         if (!script)
             return report;
     }
+    const std::filesystem::path content = options.contentDir.empty()
+                                              ? FindContentFolder(executablePath)
+                                              : std::filesystem::path(options.contentDir);
+    const std::string scene = !options.scene.empty()             ? options.scene
+                              : options.command == Command::Play ? std::string(kBootSceneName)
+                                                                 : std::string(kDemoSceneName);
+    // A scene named to start in plays its own script when it ships one.
+    std::string inputFile = options.inputFile;
+    if (inputFile.empty() && !options.scene.empty() && !script)
+        inputFile = ShippedInputFor(content, options.scene).string();
     std::optional<engine::InputScript> input;
-    if (!options.inputFile.empty())
+    if (!inputFile.empty())
     {
         engine::InputScript loaded;
         engine::FieldErrors errors;
-        if (!engine::InputScript::Load(options.inputFile, loaded, errors))
+        if (!engine::InputScript::Load(inputFile, loaded, errors))
         {
             report.error =
-                fmt::format("{}: the input script does not read:\n{}", options.inputFile, errors.ToString());
+                fmt::format("{}: the input script does not read:\n{}", inputFile, errors.ToString());
             return report;
         }
         input = std::move(loaded);
     }
-    else if (options.command == Command::Play && !script)
-        input = BuiltInInput();
+    else if (options.command == Command::Play && options.scene.empty() && !script)
+        input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
 
     std::ofstream trace;
     if (!options.traceFile.empty())
@@ -205,20 +296,27 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // Cameras run their callbacks, masks and screen effects in every frame's render phase.
     engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
-    engine::PlayerPrefs::Open(options.dataDir.empty() ? engine::PreferenceStore::DefaultFolder()
-                                                      : std::filesystem::path(options.dataDir));
-    const std::filesystem::path content = options.contentDir.empty()
-                                              ? FindContentFolder(executablePath)
-                                              : std::filesystem::path(options.contentDir);
+    const std::filesystem::path dataFolder = options.dataDir.empty()
+                                                 ? engine::PreferenceStore::DefaultFolder()
+                                                 : std::filesystem::path(options.dataDir);
+    // A store that cannot be read is moved aside as it opens; the run says so.
+    const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
+    engine::PlayerPrefs::Open(dataFolder);
+    std::vector<std::string> keptAside;
+    for (const std::string& name : FilesKeptAside(dataFolder))
+        if (std::find(asideBefore.begin(), asideBefore.end(), name) == asideBefore.end())
+            keptAside.push_back(name);
     if (!content.empty())
         engine::ContentFolder::SetRoot(content);
 
-    const std::string scene = !options.scene.empty()             ? options.scene
-                              : options.command == Command::Play ? std::string(kLanternSceneName)
-                                                                 : std::string(kDemoSceneName);
-    // Made before the level loads and kept until the engine is reset (it listens to level objects).
+    // Made before the first scene loads and kept until the engine is reset (it listens to level objects).
     std::optional<RoadEvents> road;
     road.emplace();
+    for (const std::string& name : keptAside)
+        road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
+                               (dataFolder / engine::PreferenceStore::kFileName).string(),
+                               (dataFolder / name).string()));
+    Progression::SetSaveHandlerFactory([&road] { return std::make_unique<ReportingSaveHandler>(*road); });
     if (content.empty() || !engine::SceneLoader::LoadScene(scene))
     {
         report.error = content.empty() ? std::string("no content folder was given and none was found")
@@ -228,8 +326,6 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         engine::Engine::Reset();
         return report;
     }
-
-    road->WatchLevel();
 
     // Replayed as a pad would be: the level's input manager reads it through the input mapping.
     engine::InputScriptPlayer inputPlayer;
@@ -246,7 +342,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     int frames = options.frames;
     if (options.command == Command::Play && script)
         frames = script->TotalFrames();
-    else if (options.command == Command::Play && input)
+    else if (input && (options.command == Command::Play || !options.framesSet))
         frames = input->GetLastFrame() + 1;
     RenderFrameDigest renderDigest;
     size_t voicesTaken = 0;
@@ -269,6 +365,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         ++report.frames;
 
         const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+        road->Poll();
         const std::vector<RoadEvents::Entry> events = road->TakeNew();
         for (const RoadEvents::Entry& event : events)
         {
@@ -290,6 +387,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     report.hasBeacon = road->hasBeacon();
     report.beaconLit = road->beaconLit();
     report.levelEnded = road->levelEnded();
+    report.gameStates = road->gameStates();
+    report.levelsFinished = road->levelsFinished();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
@@ -299,6 +398,11 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     // A save still waiting for its two-second spacing is written before the store is closed.
     Progression::SavePendingChanges();
+    for (const RoadEvents::Entry& event : road->TakeNew())
+    {
+        report.events.push_back(EventLine(event));
+        summarise(EventLine(event));
+    }
     // Like the engine on a phone, what the game changed in the store is written on the way out.
     if (engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();
@@ -317,6 +421,14 @@ std::string DescribeRun(const RunReport& report)
         "holms: ran {} frames ({:.2f} s of virtual time, stage time {:.2f} s); {} open scenes, "
         "{} root objects",
         report.frames, report.virtualSeconds, report.stageTime, report.openScenes, report.rootObjects);
+    if (!report.levelsFinished.empty())
+    {
+        text += "\nholms: levels finished:";
+        for (const std::string& level : report.levelsFinished)
+            text += " " + level;
+    }
+    if (!report.gameStates.empty())
+        text += "\nholms: the game ended in state " + report.gameStates.back();
     if (report.levelEnded)
         text += "\nholms: the beacon was lit and the level ended";
     else if (report.beaconLit)

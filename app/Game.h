@@ -27,6 +27,9 @@ struct RunReport
     bool hasBeacon = false;
     bool beaconLit = false;
     bool levelEnded = false;
+    /// The game states entered, in order, and the levels whose completion advanced the save.
+    std::vector<std::string> gameStates;
+    std::vector<std::string> levelsFinished;
     /// Why the run could not start (no level, a bad script, an unwritable trace); empty when it ran.
     std::string error;
 };
@@ -36,19 +39,24 @@ using SummarySink = std::function<void(const std::string& line)>;
 
 /// The level `holms run` plays when no scene is named.
 inline constexpr const char* kDemoSceneName = "Holm_Demo";
-/// The level `holms` with no arguments plays, from its intro to its end, with the built-in input.
+/// The first scene of the game: `holms` without a command plays the road from it.
+inline constexpr const char* kBootSceneName = "Boot";
+/// The shipped level with a play-through of its own (`holms run --scene Holm_Lantern`).
 inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 
 /// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
-/// game's types), loads the level, runs the asked number of frames with the stage-time speeds of the
-/// scrub script and shuts down again (the preference store is saved on the way out). `executablePath`
-/// helps find the content folder when none is given. With a `summarySink` the summary lines go to it
-/// as they are written and `RunReport::summary` stays empty.
+/// game's types), loads the first scene (the boot scene, a level), runs the asked number of frames with the
+/// stage-time speeds of the scrub script and shuts down again (the preference store is saved on the way out).
+/// `executablePath` helps find the content folder when none is given. With a `summarySink` the summary lines
+/// go to it as they are written and `RunReport::summary` stays empty.
 RunReport RunGame(const Options& options, std::string_view executablePath = {},
                   const SummarySink& summarySink = {});
 
-/// The input `holms` plays without arguments: the road of the level it plays, from the intro to the end.
+/// The input `holms` plays without a command: the road from the boot through a new game to the credits
+/// and the map (content/input/Boot.input.json holds the same).
 std::string_view BuiltInInputText();
+/// The input of `holms --continue`: the start menu's continue, then the map.
+std::string_view BuiltInContinueInputText();
 
 std::string DescribeRun(const RunReport& report);
 

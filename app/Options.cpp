@@ -57,6 +57,7 @@ struct Parser
                 return Fail("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
                             ", not '" + value + "'");
             options.frames = frames;
+            options.framesSet = true;
             return true;
         }
         if (option == "--dt")
@@ -83,6 +84,11 @@ struct Parser
             return TakeValue(option, options.contentDir);
         if (option == "--data-dir")
             return TakeValue(option, options.dataDir);
+        if (option == "--continue")
+        {
+            options.continueGame = true;
+            return true;
+        }
         if (option == "--scene")
         {
             if (!TakeValue(option, options.scene))
@@ -127,6 +133,10 @@ struct Parser
             if (!ParseOption(option))
                 return false;
         }
+        if (options.continueGame &&
+            (options.command != Command::Play || !options.inputFile.empty() || !options.scene.empty()))
+            return Fail(
+                "--continue plays the road's own continue from the boot; it takes no --input or --scene");
         return true;
     }
 };
@@ -148,25 +158,33 @@ std::string UsageText()
     return R"(holms: the game, headless.
 
 usage:
-  holms [options]                  play the shipped level Holm_Lantern from its intro to its end on the
-                                   built-in input (content/input/Holm_Lantern.input.json) and say, second
-                                   by second, where everyone is and what happened
-  holms run [options]              run a number of frames
+  holms [options]                  play the road on a built-in pad script (content/input/Boot.input.json):
+                                   the boot, the start menu's new game, each level of the memory Road to
+                                   its beacon with the constellation between them, the snapshot, the
+                                   outro and the credits, ending on the overworld map; one line for each
+                                   game state, scene and level loaded, level finished, achievement
+                                   unlocked and save written, and each second where everyone is
+  holms run [options]              run a number of frames; `holms run --scene Holm_Lantern` plays that
+                                   level on its shipped script (content/input/Holm_Lantern.input.json)
   holms check-content [DIR]        load every content file (default: the content folder) and report
                                    each problem with its file, object and field; exits 1 on any problem
   holms --help                     this text
 
 options:
-  --frames N        frames to run (default 300)
+  --frames N        frames to run (default 300, or the length of the script played)
   --dt S            frame time in seconds (default 1/60)
   --seed K          seed of the shared random source (default 0)
   --content DIR     the content folder (default: ./content, or beside the executable)
-  --data-dir DIR    where the preference store keeps its file (default: the per-user data folder)
-  --scene NAME      the level to play (default: Holm_Lantern without a command, Holm_Demo with `run`)
+  --data-dir DIR    where the preference store keeps its file, the save among it (default: the per-user
+                    data folder); a file there that cannot be read is kept aside and a new game starts
+  --continue        the road takes the start menu's continue (the save's progress) instead of a new
+                    game, and goes on to the map at the last level played
+  --scene NAME      the scene to start in (default: Boot without a command, Holm_Demo with `run`)
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
-                    into the pad, keyboard and touch screen; without arguments `holms` plays a built-in one
+                    into the pad, keyboard and touch screen; without it `holms` plays the built-in road
+                    and `--scene NAME` the scene's content/input/NAME.input.json if there is one
   --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
-                    it stage time runs at speed 1 (plain `holms` plays a built-in script)
+                    it stage time runs at speed 1, or as the input script scrubs it
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
                     name, spline, offset and world position, the level's events of the frame and the
                     voices of its sound content started and ended in it

@@ -9,7 +9,7 @@ namespace holms::app
 {
 enum class Command
 {
-    Play,          ///< no command: play the shipped content for a short while and say what happened
+    Play,          ///< no command: play the road from the boot to the credits and say what happened
     Run,           ///< run N frames
     CheckContent,  ///< load every content file and report each problem
     Help,
@@ -20,17 +20,21 @@ struct Options
 {
     Command command = Command::Play;
     int frames = 300;
+    bool framesSet = false;  ///< `--frames` was given
     double deltaTime = 1.0 / 60.0;
     uint32_t seed = 0;
     std::string contentDir;  ///< empty: the content folder found beside the executable or the working folder
     std::string dataDir;     ///< empty: the per-user data folder
     std::string checkDir;    ///< check-content: the folder to check (empty: the content folder)
-    std::string scene;       ///< the level to play (empty: the road without a command, else the demo)
+    std::string scene;       ///< the scene to start in (empty: the road's boot scene without a command,
+                             ///< else the demo)
     std::string scrubFile;   ///< a script of stage-time speeds over frames (empty: play at speed 1, or
                              ///< the built-in script when `holms` runs without arguments)
     std::string traceFile;   ///< where to write one JSON line per frame (empty: no trace)
     std::string inputFile;   ///< a script of device input over frames, replayed as a pad would be (empty:
-                             ///< none, or the built-in one when `holms` runs without arguments)
+                             ///< the built-in road when `holms` runs without a command, the scene's
+                             ///< shipped script with `run --scene`, else none)
+    bool continueGame = false;  ///< the road takes the start menu's continue instead of a new game
 };
 
 struct ParseResult

@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/content/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/platform/PlayGamesPlatform.h"
 #include "engine/time/Time.h"
+#include "flow/AchievementsManager.h"
 #include "flow/ActManager.h"
+#include "flow/Credits.h"
 #include "flow/EndLevelFromAnimation.h"
+#include "flow/GameLevelsInputController.h"
 #include "flow/GameStateManager.h"
+#include "flow/HolmConstellation.h"
+#include "flow/HolmData.h"
+#include "flow/HolmID.h"
+#include "flow/HolmReferenceObject.h"
+#include "flow/LevelSequenceList.h"
+#include "flow/Outro.h"
+#include "flow/PlayerSaveData.h"
+#include "flow/Progression.h"
 #include "input/InputManager.h"
 #include "interaction/EndBeacon.h"
 #include "interaction/InteractiveObject.h"
@@ -41,13 +56,49 @@ const LightPhobicControlArea* VinesOf(const StageTimeBlocker* blocker)
     }
     return nullptr;
 }
+std::string HolmName(const HolmData* holm)
+{
+    return holm ? holm->holmName : std::string("none");
+}
+
+// The catalogue's level with that id, by name; the id's own name before the catalogue is registered.
+std::string HolmNameOfId(int32_t id)
+{
+    if (const LevelSequenceList* catalogue = LevelSequenceList::instance())
+    {
+        for (const engine::Ref<HolmData>& holm : catalogue->_holms)
+        {
+            if (holm && static_cast<int32_t>(holm->holmId) == id)
+                return holm->holmName;
+        }
+    }
+    return std::string(engine::EnumToName(static_cast<HolmID>(id)));
+}
+
+// The achievement the platform id stands for in the manager's table; the id itself otherwise.
+std::string AchievementOfId(const std::string& id)
+{
+    if (const AchievementsManager* manager = AchievementsManager::instance())
+    {
+        for (size_t i = 1; i < manager->GPGSAchievementIDs.size() && i < ACHIEVEMENT_COUNT; ++i)
+        {
+            if (manager->GPGSAchievementIDs[i] == id)
+                return std::string(engine::EnumToName(static_cast<Achievement>(i)));
+        }
+    }
+    return id.empty() ? std::string("(an achievement without a platform id)") : id;
+}
 }  // namespace
 
 RoadEvents::RoadEvents()
 {
+    // What the platform was asked before this run is not this run's.
+    platformRequestsSeen = engine::PlayGamesPlatform::Requests().size();
     subscriptions.push_back(ActManager::OnActChanged.Subscribe(
         [this](Act act)
         {
+            if (act == Act::LevelIntro)
+                introRunning = true;
             if (introRunning && act == Act::Act1)
             {
                 introRunning = false;
@@ -58,7 +109,44 @@ RoadEvents::RoadEvents()
         }));
     subscriptions.push_back(GameStateManager::OnStateChanged.Subscribe(
         [this](GameStateManager::State state)
-        { Note("game state " + GameStateManager::EventNames[static_cast<size_t>(state)]); }));
+        {
+            _gameStates.push_back(std::string(engine::EnumToName(state)));
+            Note("game state " + GameStateManager::EventNames[static_cast<size_t>(state)]);
+        }));
+    subscriptions.push_back(engine::SceneManager::sceneLoaded.Subscribe(
+        [this](engine::Scene scene, engine::LoadSceneMode)
+        {
+            // The first scene is the run's own doing, not the game's.
+            if (framesRunning)
+                Note("scene loaded: " + scene.GetName());
+            WatchScene(scene);
+        }));
+    subscriptions.push_back(HolmConstellation::OnLoadedNewHolm.Subscribe(
+        [this](HolmData* holm, HolmConstellation::LoadState how)
+        {
+            // Each level opens with its own intro.
+            introRunning = true;
+            Note("level loaded: " + HolmName(holm) + " (" + std::string(engine::EnumToName(how)) + ")");
+        }));
+    subscriptions.push_back(HolmConstellation::OnBeganConstellationTransition.Subscribe(
+        [this](HolmData* holm) { Note("constellation transition from " + HolmName(holm)); }));
+    subscriptions.push_back(Outro::OnOutroStarted.Subscribe(
+        [this](Outro::OutroType type)
+        { Note("outro started (" + std::string(engine::EnumToName(type)) + ")"); }));
+    subscriptions.push_back(PlayerSaveData::OnSaveDataLoaded.Subscribe(
+        [this](PlayerSaveData& data)
+        {
+            const GameProgression& progress = data.gameProgression;
+            Note(fmt::format("save loaded: highest level completed {}, last level played {} ({})",
+                             progress.HighestLevelCompleted(), progress.LastLevelPlayed(),
+                             HolmNameOfId(progress.LastLevelPlayed())));
+        }));
+    subscriptions.push_back(GameLevelsInputController::OnInitialisedSelection.Subscribe(
+        [this](HolmReferenceObject* marker)
+        { Note("map opens at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level"))); }));
+    subscriptions.push_back(Credits::OnCreditsStarted.Subscribe([this] { Note("credits started"); }));
+    subscriptions.push_back(Credits::OnCreditsStopping.Subscribe(
+        [this](float seconds) { Note(fmt::format("credits stopping in {:.2f} s", seconds)); }));
     subscriptions.push_back(
         Lantern::OnReceivedLightGlobal.Subscribe([this](Lantern*) { Note("lantern lit"); }));
     subscriptions.push_back(
@@ -107,11 +195,11 @@ RoadEvents::RoadEvents()
         }));
 }
 
-void RoadEvents::WatchLevel()
+void RoadEvents::WatchScene(engine::Scene scene)
 {
-    _hasBeacon = !engine::FindComponentsInLoadedScenes<EndBeacon>().empty();
+    _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     // The handlers belong to the objects they listen to and go with them.
-    for (Lantern* lantern : engine::FindComponentsInLoadedScenes<Lantern>())
+    for (Lantern* lantern : engine::FindComponentsInScene<Lantern>(scene))
     {
         // The level's lantern may have been given to its first carrier while the level loaded.
         if (lantern->lanternHolder() && lanternCarrier.empty())
@@ -130,11 +218,34 @@ void RoadEvents::WatchLevel()
                 lanternCarrier = carrier;
             });
     }
-    for (InteractiveObject* object : engine::FindComponentsInLoadedScenes<InteractiveObject>())
+    for (InteractiveObject* object : engine::FindComponentsInScene<InteractiveObject>(scene))
     {
         object->OnInteractedWithObject.Add(
             object, [this](InteractiveObject* used, StageTimeObjectController* user)
             { Note("interaction used: " + NameOf(user) + " used " + NameOf(used)); });
+    }
+}
+
+void RoadEvents::Poll()
+{
+    if (Progression::IsDataLoaded())
+    {
+        const int32_t highest = Progression::activePlayerData().gameProgression.HighestLevelCompleted();
+        // The first reading is what the save held when it loaded, not a level finished now.
+        if (highestCompleted >= 0 && highest > highestCompleted)
+        {
+            _levelsFinished.push_back(HolmNameOfId(highest));
+            Note(fmt::format("level finished: {} (highest level completed {})", HolmNameOfId(highest),
+                             highest));
+        }
+        highestCompleted = highest;
+    }
+    const std::vector<engine::PlayGamesRequest>& requests = engine::PlayGamesPlatform::Requests();
+    for (; platformRequestsSeen < requests.size(); ++platformRequestsSeen)
+    {
+        const engine::PlayGamesRequest& request = requests[platformRequestsSeen];
+        if (request.kind == engine::PlayGamesRequest::Kind::ReportProgress && request.progress >= 100.0)
+            Note("achievement unlocked: " + AchievementOfId(request.name));
     }
 }
 

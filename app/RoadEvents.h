@@ -1,19 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/event/Subscription.h"
 
 namespace holms::app
 {
-/// Listens to the game's own events of a level's road (the intro's end and the acts, the lantern's light
-/// and its carriers, the vines' blocks, uses of interactive objects and of the interact button, the end
-/// beacon, the level end) and writes each down when it happens, for the run's summary and trace.
+/// Listens to the game's own events of the road (game states, scenes and levels loaded, levels finished,
+/// the intro's end and the acts, the lantern's light and its carriers, the vines' blocks, uses of
+/// interactive objects and of the interact button, the end beacon, the level end, the outro and the
+/// credits, achievements unlocked, saves written) and writes each down when it happens, for the run's
+/// summary and trace.
 ///
-/// Made before the level's first frame; `WatchLevel` then also listens to the level's lantern and
-/// interactive objects. The handlers on level objects die with those objects, so keep the recorder
-/// until the engine has been reset.
+/// Made before the first scene loads; it listens to the lantern and interactive objects of every scene
+/// as it loads. The handlers on level objects die with those objects, so keep the recorder until the
+/// engine has been reset. `Poll` once a frame notes what the game announces by no event (the save's
+/// highest completed level, the achievements reported to the platform).
 class RoadEvents
 {
 public:
@@ -28,32 +33,49 @@ public:
     RoadEvents(const RoadEvents&) = delete;
     RoadEvents& operator=(const RoadEvents&) = delete;
 
-    /// Listens to the objects of the loaded level.
-    void WatchLevel();
+    /// Notes what changed since the last call without an event of its own.
+    void Poll();
+    /// Writes down a line the app itself has to say (saves written, data kept aside).
+    void Note(std::string text);
     /// The frame whose events are being written down next.
-    void SetFrame(int frame) { currentFrame = frame; }
+    void SetFrame(int frame)
+    {
+        currentFrame = frame;
+        framesRunning = true;
+    }
 
     /// The events written down since the last call.
     std::vector<Entry> TakeNew();
     const std::vector<Entry>& All() const { return entries; }
 
     bool levelEnded() const { return _levelEnded; }
+    /// The game states entered, in order.
+    const std::vector<std::string>& gameStates() const { return _gameStates; }
+    /// The levels whose completion raised the save's highest completed level, in order.
+    const std::vector<std::string>& levelsFinished() const { return _levelsFinished; }
     bool beaconLit() const { return _beaconLit; }
     /// The level has an end beacon.
     bool hasBeacon() const { return _hasBeacon; }
 
 private:
-    void Note(std::string text);
+    /// Listens to the lantern and interactive objects of a scene that has just loaded.
+    void WatchScene(engine::Scene scene);
 
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;
     size_t taken = 0;
     int currentFrame = 0;
+    /// The first frame has begun: scenes loaded from now on are the game's doing.
+    bool framesRunning = false;
     bool _levelEnded = false;
     bool _beaconLit = false;
     bool _hasBeacon = false;
     bool introRunning = true;
     std::string lanternCarrier;
+    std::vector<std::string> _gameStates;
+    std::vector<std::string> _levelsFinished;
+    int32_t highestCompleted = -1;
+    size_t platformRequestsSeen = 0;
 };
 
 }  // namespace holms::app

@@ -149,6 +149,23 @@ void RegisterFlowTypes()
     // The level-end animation's event, sent by a level's clip or state machine.
     engine::Messages::Register<EndLevelFromAnimation>("TriggerEndLevelFromAnimation",
                                                       &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
+    // The other animation events content sends: the constellation's pacing, the intro's menu frame and
+    // the credits roll.
+    engine::Messages::Register<AnimTrigger_AllowUnloadLevel>("AllowUnloadLevel",
+                                                             &AnimTrigger_AllowUnloadLevel::AllowUnloadLevel);
+    engine::Messages::Register<AnimTrigger_AllowLoadNextLevel>(
+        "AllowLoadNextLevel", &AnimTrigger_AllowLoadNextLevel::AllowLoadNextLevel);
+    engine::Messages::Register<AnimTrigger_SnapshotExplode>("SnapshotExplode",
+                                                            &AnimTrigger_SnapshotExplode::SnapshotExplode);
+    engine::Messages::Register<HolmConstellation>("SnapshotFadeIn", &HolmConstellation::SnapshotFadeIn);
+    engine::Messages::Register<HolmStarOrbitingPair>("AllowConstellationCompletion",
+                                                     &HolmStarOrbitingPair::AllowConstellationCompletion);
+    engine::Messages::Register<IntroTriggerStartMenu>("TriggerStartMenu",
+                                                      &IntroTriggerStartMenu::TriggerStartMenu);
+    engine::Messages::Register<Credits>("CreditsStarted", &Credits::CreditsStarted);
+    engine::Messages::Register<Credits>("CreditsStopping", &Credits::CreditsStopping);
+    engine::Messages::Register<LoadLevelFromAnimation>("DoLoadLevelFromAnimation",
+                                                       &LoadLevelFromAnimation::DoLoadLevelFromAnimation);
     REGISTER_COMPONENT(AnimTrigger_AllowUnloadLevel);
     REGISTER_COMPONENT(AnimTrigger_AllowLoadNextLevel);
     REGISTER_COMPONENT(AnimTrigger_SnapshotExplode);

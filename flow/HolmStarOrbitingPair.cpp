@@ -2,6 +2,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/Application.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/log/LogFormat.h"
 #include "engine/time/Time.h"
 #include "flow/HolmConstellation.h"
@@ -54,6 +55,14 @@ void HolmStarOrbitingPair::SetState(StarState state)
         case StarState::PreviouslyDone:
             AnimationUtils::SafeSetBool(animator, boolAnimatorIsComplete, true);
             break;
+    }
+    // The reveal is content that ends by calling `AllowConstellationCompletion`. Animator clips carry no
+    // events here, so a star's own state machines play that part: they hear each state by its name.
+    if (engine::Application::IsPlaying())
+    {
+        const std::string_view name = engine::EnumToName(state);
+        for (engine::StateMachine* machine : GetGameObject()->GetComponents<engine::StateMachine>())
+            machine->SendEvent(name);
     }
 }
 

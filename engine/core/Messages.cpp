@@ -16,7 +16,7 @@ namespace
 struct Receiver
 {
     std::type_index type;
-    std::function<bool(Component*)> call;
+    std::function<bool(Component*, float)> call;
 };
 
 std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
@@ -26,7 +26,7 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
 }
 }  // namespace
 
-void Messages::Add(std::string_view name, std::type_index type, std::function<bool(Component*)> call)
+void Messages::Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call)
 {
     std::vector<Receiver>& list = Receivers()[std::string(name)];
     for (Receiver& receiver : list)
@@ -45,7 +45,7 @@ bool Messages::IsRegistered(std::string_view name)
     return Receivers().find(name) != Receivers().end();
 }
 
-int Messages::Send(GameObject* target, std::string_view name)
+int Messages::Send(GameObject* target, std::string_view name, float argument)
 {
     const auto found = Receivers().find(name);
     if (found == Receivers().end())
@@ -64,7 +64,7 @@ int Messages::Send(GameObject* target, std::string_view name)
     {
         for (const Receiver& receiver : found->second)
         {
-            if (receiver.call(component))
+            if (receiver.call(component, argument))
             {
                 ++called;
                 break;

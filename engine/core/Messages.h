@@ -8,7 +8,8 @@
 //                                                        &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
 //
 // Registering the same name for another type adds a receiver; registering a type under a name twice
-// replaces the first.
+// replaces the first. A method may take one float, as an animation event's float parameter: it gets
+// the argument of `Send`, which a method without one ignores.
 
 #include <functional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     static void Register(std::string_view name, void (T::*method)())
     {
         Add(name, typeid(T),
-            [method](Component* component)
+            [method](Component* component, float)
             {
                 if (T* typed = dynamic_cast<T*>(component))
                 {
@@ -38,13 +39,28 @@ public:
             });
     }
 
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)(float))
+    {
+        Add(name, typeid(T),
+            [method](Component* component, float argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(argument);
+                    return true;
+                }
+                return false;
+            });
+    }
+
     /// Calls the named method on every component of the object that has it, in component order; the
     /// number of components called. A name nothing registered is logged once as an error.
-    static int Send(GameObject* target, std::string_view name);
+    static int Send(GameObject* target, std::string_view name, float argument = 0.0f);
     static bool IsRegistered(std::string_view name);
 
 private:
-    static void Add(std::string_view name, std::type_index type, std::function<bool(Component*)> call);
+    static void Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call);
 };
 
 }  // namespace engine

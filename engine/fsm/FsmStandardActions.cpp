@@ -28,7 +28,7 @@ void Wait::Done()
 
 void SendMessage::OnEnter()
 {
-    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName);
+    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName, floatParameter.Get(Fsm()));
     Finish();
 }
 

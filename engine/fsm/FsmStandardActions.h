@@ -35,7 +35,7 @@ private:
 };
 
 /// On entering, calls the method named `functionName` on the components of the target object (see
-/// `Messages`), then finishes.
+/// `Messages`), with `floatParameter` for a method that takes a float, then finishes.
 class SendMessage : public FsmStateAction
 {
 public:
@@ -47,10 +47,12 @@ public:
     {
         v("gameObject", gameObject);
         v("functionName", functionName);
+        v("floatParameter", floatParameter);
     }
 
     FsmOwnerDefault gameObject;
     std::string functionName;
+    FsmFloat floatParameter;
 };
 
 }  // namespace engine

@@ -2,10 +2,11 @@
 // pad, each Holm of the road's memory from its intro to its lit beacon and its end, the constellation
 // between them and the memory's snapshot; then a second start on the same preference store.
 //
-// The constellation's and the level end's animations are content that calls the game at fixed
-// moments; the engine's clips carry no events, so the test calls those hooks (the scenes' own
-// `AnimTrigger_*`, star pair and `EndLevelFromAnimation` components) at the moments the animations
-// would.
+// The level end's and the constellation's animations are the scenes' own state machines (the engine's
+// clips carry no events): each level's end sends `TriggerEndLevelFromAnimation` a second after its act
+// becomes `LevelOuttro`, the constellation lets the old level go half a second into the transition,
+// and the revealed star completes the reveal (before the snapshot, it then lets the snapshot in). The
+// test only plays the pad.
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,6 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "flow/AnimTriggers.h"
 #include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStartMenu.h"
@@ -135,7 +135,7 @@ protected:
 
     /// Plays the open Holm: waits out its intro (the quick one for a level opened directly, as from the
     /// start menu; the full one for a level reached through the constellation), holds the stick forward until
-    /// Odile uses the beacon, lets the beacon light, then ends the level as its end animation would.
+    /// Odile uses the beacon and lets the beacon light; the level's end animation then ends the level.
     void PlayHolm(const std::string& name, bool quickIntro)
     {
         SCOPED_TRACE(name);
@@ -157,36 +157,40 @@ protected:
         ASSERT_TRUE(used) << Describe();
         ASSERT_TRUE(StepUntil([this] { return Heard("beacon lit"); })) << Describe();
         EXPECT_EQ(GameStateManager::currentAct(), holms::Act::LevelOuttro);
-        Step(30, kFrame);
-        auto* end = engine::FindObjectOfType<holms::EndLevelFromAnimation>();
-        ASSERT_NE(end, nullptr);
-        end->TriggerEndLevelFromAnimation();
-        ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == State::Constellation; }, 10))
+        // The end animation takes a second after the act changes.
+        Step(15, kFrame);
+        EXPECT_FALSE(Heard("level end"));
+        ASSERT_TRUE(StepUntil([] { return GameStateManager::state() == State::Constellation; }, 60))
             << Describe();
+        EXPECT_TRUE(Heard("level end"));
+        EXPECT_FALSE(holms::HolmConstellation::instance()->isAllowingActivation());
     }
 
-    /// The constellation's animation: after a while it lets the old level go, then the finished level's
-    /// star ends its reveal (and, before the snapshot, the animation then lets it in).
+    /// The constellation's animation runs by itself: the old level goes, and the next one comes in only
+    /// after the finished level's star has ended its reveal.
     void PlayConstellation(const std::string& finished, bool beforeSnapshot)
     {
-        Step(15, kFrame);
-        auto* unload = engine::FindObjectOfType<holms::AnimTrigger_AllowUnloadLevel>();
-        ASSERT_NE(unload, nullptr);
-        unload->AllowUnloadLevel();
-        Step(30, kFrame);
+        SCOPED_TRACE(finished);
+        holms::HolmConstellation* constellation = holms::HolmConstellation::instance();
+        ASSERT_NE(constellation, nullptr);
+        ASSERT_TRUE(StepUntil([constellation] { return constellation->IsLoadingLevel(); }, 30)) << Describe();
+        // Loaded and held back until the star has been revealed.
+        ASSERT_TRUE(
+            StepUntil([constellation]
+                      { return constellation->currentState() == holms::HolmConstellation::State::Loading; },
+                      30));
+        EXPECT_FALSE(constellation->isAllowingActivation());
+        EXPECT_TRUE(Heard("unloaded Holm_" + finished));
         engine::GameObject* starObject = engine::GameObject::Find("Star_" + finished);
         ASSERT_NE(starObject, nullptr);
         auto* star = starObject->GetComponent<holms::HolmStarOrbitingPair>();
         ASSERT_NE(star, nullptr);
-        star->AllowConstellationCompletion();
-        if (beforeSnapshot)
-        {
-            Step(30, kFrame);
-            auto* load = engine::FindObjectOfType<holms::AnimTrigger_AllowLoadNextLevel>();
-            ASSERT_NE(load, nullptr);
-            load->AllowLoadNextLevel();
-        }
-        ASSERT_TRUE(StepUntil([] { return !holms::HolmConstellation::instance()->IsLoadingLevel(); }, 300))
+        EXPECT_EQ(star->currentState(), beforeSnapshot
+                                            ? holms::HolmStarOrbitingPair::StarState::Revealing_Quick
+                                            : holms::HolmStarOrbitingPair::StarState::Revealing);
+        ASSERT_TRUE(StepUntil([constellation] { return constellation->isAllowingActivation(); }, 150))
+            << Describe();
+        ASSERT_TRUE(StepUntil([constellation] { return !constellation->IsLoadingLevel(); }, 300))
             << Describe();
     }
 

@@ -1,6 +1,6 @@
-// The shipped road, played by the game as `holms` plays it: from the level's intro to its end on the
-// built-in input (which is the shipped input script), and the same play without the interact presses;
-// and the voices the level's sound content starts as the light passes from the flower to the beacon.
+// The lantern's level, played by the game as `holms run --scene Holm_Lantern` plays it: from the level's
+// intro to its end on its shipped input script, and the same play without the interact presses; and the
+// voices the level's sound content starts as the light passes from the flower to the beacon.
 
 #include <algorithm>
 #include <filesystem>
@@ -113,14 +113,32 @@ const std::vector<std::string> kRoad = {
     "level ended",
 };
 
-TEST(LanternLevel, TheShippedInputScriptIsTheBuiltInOne)
+TEST(LanternLevel, RunNamingTheLevelAlonePlaysItsShippedScriptToTheEnd)
 {
+    // What plain `holms` played before it played the whole road.
+    const ParseResult parsed =
+        ParseOptions({"run", "--scene", kLanternSceneName, "--content", kContent.string(), "--data-dir",
+                      Temp("run-scene-data").string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const RunReport report = RunGame(*parsed.options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
     engine::InputScript shipped;
-    engine::InputScript builtIn;
     engine::FieldErrors errors;
     ASSERT_TRUE(engine::InputScript::Load(kShippedInput, shipped, errors)) << errors.ToString();
-    ASSERT_TRUE(engine::InputScript::Parse(BuiltInInputText(), builtIn, errors)) << errors.ToString();
-    EXPECT_EQ(nlohmann::json::parse(ReadText(kShippedInput)), nlohmann::json::parse(BuiltInInputText()));
+    EXPECT_EQ(report.frames, shipped.GetLastFrame() + 1) << "the run lasts as long as the script";
+    EXPECT_TRUE(report.beaconLit);
+    EXPECT_TRUE(report.levelEnded);
+
+    // A frame count given wins over the script's length.
+    const ParseResult shorter =
+        ParseOptions({"run", "--scene", kLanternSceneName, "--frames", "60", "--content", kContent.string(),
+                      "--data-dir", Temp("run-scene-data").string()});
+    ASSERT_TRUE(shorter.options) << shorter.error;
+    const RunReport brief = RunGame(*shorter.options);
+    EXPECT_EQ(brief.frames, 60);
+    EXPECT_FALSE(brief.beaconLit);
+    std::error_code ignored;
+    fs::remove_all(Temp("run-scene-data"), ignored);
 }
 
 TEST(LanternLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)

@@ -17,7 +17,28 @@ TEST(Options, NoArgumentsPlaysWithDefaults)
     ASSERT_TRUE(result.options);
     EXPECT_EQ(result.options->command, Command::Play);
     EXPECT_EQ(result.options->frames, 300);
+    EXPECT_FALSE(result.options->framesSet);
+    EXPECT_FALSE(result.options->continueGame);
+    EXPECT_TRUE(result.options->scene.empty()) << "the road starts from the boot scene";
     EXPECT_DOUBLE_EQ(result.options->deltaTime, 1.0 / 60.0);
+}
+
+TEST(Options, ContinueTakesTheRoadsOwnContinueAndNothingThatReplacesIt)
+{
+    const ParseResult result = Parse({"--data-dir", "/tmp/x", "--continue"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_TRUE(result.options->continueGame);
+    EXPECT_EQ(result.options->dataDir, "/tmp/x");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--continue", "--input", "i.json"},
+          std::vector<std::string>{"--continue", "--scene", "Holm_RoadA"},
+          std::vector<std::string>{"run", "--continue"}})
+    {
+        SCOPED_TRACE(args.back());
+        const ParseResult refused = Parse(args);
+        EXPECT_FALSE(refused.options);
+        EXPECT_NE(refused.error.find("--continue"), std::string::npos) << refused.error;
+    }
 }
 
 TEST(Options, RunTakesFramesTimeStepAndSeed)
@@ -27,6 +48,7 @@ TEST(Options, RunTakesFramesTimeStepAndSeed)
     ASSERT_TRUE(result.options) << result.error;
     EXPECT_EQ(result.options->command, Command::Run);
     EXPECT_EQ(result.options->frames, 12);
+    EXPECT_TRUE(result.options->framesSet);
     EXPECT_DOUBLE_EQ(result.options->deltaTime, 0.02);
     EXPECT_EQ(result.options->seed, 7u);
     EXPECT_EQ(result.options->dataDir, "/tmp/x");

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "flow/ConstellationLineData.h"
@@ -394,4 +395,36 @@ TEST_F(ConstellationVisualsTest, AssigningASnapshotBlueprintReplacesThePairsSnap
     pair->AssignBlueprint(blueprint);
     EXPECT_NE(pair->createdSnapshotObject.Get(), nullptr);
     EXPECT_EQ(attach->GetTransform()->GetChildCount(), 1) << "the previous object is gone at once";
+}
+
+TEST_F(ConstellationVisualsTest, APairTellsTheStateMachinesOnItsObjectEachStateItIsSetTo)
+{
+    // The reveal's content: a machine that hears the states by name and notes the last one it heard.
+    HolmStarOrbitingPair* pair = MakePair("Pair");
+    auto* machine = pair->GetGameObject()->AddComponent<engine::StateMachine>();
+    for (const char* state : {"Idle", "Revealing", "Revealing_Quick", "PreviouslyDone", "Undiscovered"})
+    {
+        machine->AddState(state);
+        if (std::string(state) != "Idle")
+            machine->AddGlobalTransition(state, state);
+    }
+    // A machine elsewhere hears nothing.
+    auto* other = engine::GameObject::Create("Elsewhere")->AddComponent<engine::StateMachine>();
+    other->AddState("Idle");
+    other->AddState("Revealing");
+    other->AddGlobalTransition("Revealing", "Revealing");
+    Step();
+    ASSERT_EQ(machine->GetActiveStateName(), "Idle");
+
+    for (const StarState state : {StarState::Revealing, StarState::PreviouslyDone, StarState::Revealing_Quick,
+                                  StarState::Undiscovered})
+    {
+        pair->SetState(state);
+        EXPECT_EQ(machine->GetActiveStateName(), engine::EnumToName(state));
+    }
+    // Only a change is a new state.
+    machine->SetState("Idle");
+    pair->currentState(StarState::Undiscovered);
+    EXPECT_EQ(machine->GetActiveStateName(), "Idle");
+    EXPECT_EQ(other->GetActiveStateName(), "Idle");
 }

@@ -50,14 +50,16 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
     // The demo has no constellation scene yet, so its memory must not ask for one.
     EXPECT_FALSE(demo->memory()->IsValid());
 
-    // The road: two levels and a snapshot kept apart, every scene shipped, and the intro with the
-    // start menu.
+    // The road: two levels and the snapshot listed last (so that the open snapshot is found as the
+    // loaded level and can be marked complete), every scene shipped, and the intro with the start menu.
     const holms::MemorySequenceData* road = catalogue->memories[2].Get();
     ASSERT_NE(road, nullptr);
     EXPECT_TRUE(road->IsValid());
     EXPECT_TRUE(engine::SceneLoader::HasScene(road->constellationSceneRef.sceneName));
-    ASSERT_EQ(road->holms.size(), 2u);
+    ASSERT_EQ(road->holms.size(), 3u);
     ASSERT_NE(road->snapshot.Get(), nullptr);
+    EXPECT_EQ(road->holms[2].Get(), road->snapshot.Get());
+    EXPECT_EQ(road->GetHolmCountNotSnapshot(), 2);
     for (const holms::HolmData* holm : {road->holms[0].Get(), road->holms[1].Get(), road->snapshot.Get()})
     {
         ASSERT_NE(holm, nullptr);
@@ -80,11 +82,19 @@ TEST_F(ShippedCatalogueTest, ListsTheDemoLevelAloneAndTheRoadsMemoryWithItsConst
     EXPECT_FALSE(lantern->IsValid());
     EXPECT_EQ(catalogue->_holms.back().Get(), lanternLevel);
 
-    EXPECT_EQ(catalogue->PlayableHolms(),
-              (std::vector<holms::HolmData*>{const_cast<holms::HolmData*>(demo),
-                                             const_cast<holms::HolmData*>(second), road->holms[0].Get(),
-                                             road->holms[1].Get(), const_cast<holms::HolmData*>(lanternLevel)}));
+    EXPECT_EQ(
+        catalogue->PlayableHolms(),
+        (std::vector<holms::HolmData*>{
+            const_cast<holms::HolmData*>(demo), const_cast<holms::HolmData*>(second), road->holms[0].Get(),
+            road->holms[1].Get(), road->holms[2].Get(), const_cast<holms::HolmData*>(lanternLevel)}));
     ASSERT_NE(catalogue->IntroScene.Get(), nullptr);
     EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->IntroScene->sceneRef.sceneName));
+    // The road's snapshot goes on to the outro, whose credits end on the map.
+    ASSERT_NE(catalogue->OutroScene.Get(), nullptr);
+    EXPECT_TRUE(engine::SceneLoader::HasScene(catalogue->OutroScene->sceneRef.sceneName));
     EXPECT_EQ(log.Count(), 0) << log.Describe();
+
+    // The road's last level leads to the snapshot, which leads nowhere.
+    EXPECT_EQ(road->GetNextHolm(road->holms[1].Get()), road->snapshot.Get());
+    EXPECT_EQ(road->GetNextHolm(road->snapshot.Get()), nullptr);
 }

@@ -31,6 +31,14 @@ public:
     int rings = 0;
 };
 
+// Takes the message's float, as an animation event's float parameter.
+class Chime : public Behaviour
+{
+public:
+    void Fade(float seconds) { fades.push_back(seconds); }
+    std::vector<float> fades;
+};
+
 // Waits a second after "go", then rings the bells of its own object and of the tower.
 const char* kScene = R"({"objects": [
   {"name": "Ringer", "components": [{"type": "StateMachine", "fields": {
@@ -92,4 +100,26 @@ TEST_F(FsmStandardActionsTest, AMessageNothingAnswersIsAnError)
     EXPECT_EQ(Messages::Send(object, "NoSuchMethodAnywhere"), 0);
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "NoSuchMethodAnywhere")) << log.Describe();
     EXPECT_EQ(Messages::Send(nullptr, "Ring"), 0);
+}
+
+TEST_F(FsmStandardActionsTest, AMethodTakingAFloatGetsTheMessagesFloatAndOneWithoutIgnoresIt)
+{
+    Messages::Register<Chime>("Fade", &Chime::Fade);
+    Messages::Register<Bell>("Fade", &Bell::Ring);
+    Write("scenes/Fader.scene.json", R"({"objects": [
+      {"name": "Fader", "components": [{"type": "StateMachine", "fields": {
+        "states": [{"name": "Fade", "actions": [
+          {"type": "SendMessage", "fields": {"functionName": "Fade", "floatParameter": {"value": 2.5}}},
+          {"type": "SendMessage", "fields": {"functionName": "Fade"}}]}]}}]}
+    ]})");
+    test::LogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene("Fader"));
+    auto* chime = GameObject::Find("Fader")->AddComponent<Chime>();
+    auto* bell = GameObject::Find("Fader")->AddComponent<Bell>();
+    Step(2, 0.25);
+    EXPECT_EQ(chime->fades, (std::vector<float>{2.5f, 0.0f}));
+    EXPECT_EQ(bell->rings, 2);
+    EXPECT_EQ(Messages::Send(GameObject::Find("Fader"), "Fade", 4.0f), 2);
+    EXPECT_EQ(chime->fades.back(), 4.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
 }

@@ -1,0 +1,226 @@
+// The whole road as plain `holms` plays it on its built-in script: the boot, the start menu's new game,
+// each level of the memory to its beacon with the constellation between them, the snapshot, the outro
+// and the credits, ending on the map; a second run on the same data folder that continues; and the
+// start on a data folder whose save cannot be read.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "tests/support/LogCapture.h"
+
+namespace holms::app
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
+
+class RoadRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dataDir = fs::temp_directory_path() / ("holms-road-run-test-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+
+    RunReport Play(std::vector<std::string> args)
+    {
+        args.insert(args.end(), {"--content", kContent.string(), "--data-dir", dataDir.string()});
+        const ParseResult parsed = ParseOptions(args);
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        if (!parsed.options)
+            return {};
+        RunReport report = RunGame(*parsed.options);
+        EXPECT_TRUE(report.error.empty()) << report.error;
+        return report;
+    }
+
+    /// The save document the run left in the data folder.
+    nlohmann::json StoredSave() const
+    {
+        const engine::PreferenceStore store(dataDir);
+        return nlohmann::json::parse(store.GetString("SaveData", "{}"), nullptr, false);
+    }
+
+    static std::string All(const RunReport& report)
+    {
+        std::string text;
+        for (const std::string& event : report.events)
+            text += event + "\n";
+        return text;
+    }
+
+    /// Where each part first occurs in the events, searched from the previous part on; npos when a
+    /// part does not follow the ones before it.
+    static std::vector<size_t> InOrder(const RunReport& report, const std::vector<std::string>& parts)
+    {
+        std::vector<size_t> positions;
+        size_t from = 0;
+        for (const std::string& part : parts)
+        {
+            const auto found = std::find_if(
+                report.events.begin() + static_cast<std::ptrdiff_t>(std::min(from, report.events.size())),
+                report.events.end(),
+                [&part](const std::string& event) { return event.find(part) != std::string::npos; });
+            if (found == report.events.end())
+            {
+                positions.push_back(std::string::npos);
+                continue;
+            }
+            from = static_cast<size_t>(found - report.events.begin()) + 1;
+            positions.push_back(from - 1);
+        }
+        return positions;
+    }
+
+    static size_t Count(const RunReport& report, const std::string& part)
+    {
+        return static_cast<size_t>(std::count_if(report.events.begin(), report.events.end(),
+                                                 [&part](const std::string& event)
+                                                 { return event.find(part) != std::string::npos; }));
+    }
+
+    void ExpectInOrder(const RunReport& report, const std::vector<std::string>& parts)
+    {
+        const std::vector<size_t> positions = InOrder(report, parts);
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_NE(positions[i], std::string::npos) << "'" << parts[i] << "' missing or out of order in\n"
+                                                       << All(report);
+    }
+
+    fs::path dataDir;
+};
+
+const std::vector<std::string> kNewGameStates = {"Menu_Start", "Loading",       "Holm",     "Constellation",
+                                                 "Holm",       "Constellation", "Snapshot", "Loading",
+                                                 "Cine_Outro", "Loading",       "Map"};
+
+TEST_F(RoadRunTest, TheBuiltInRoadIsTheShippedBootScript)
+{
+    std::ifstream in(kContent / "input" / "Boot.input.json", std::ios::binary);
+    std::stringstream shipped;
+    shipped << in.rdbuf();
+    EXPECT_EQ(nlohmann::json::parse(shipped.str()), nlohmann::json::parse(BuiltInInputText()));
+}
+
+TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFromTheSave)
+{
+    engine::test::LogCapture firstLog;
+    const RunReport road = Play({});
+    EXPECT_EQ(road.gameStates, kNewGameStates) << All(road);
+    EXPECT_EQ(road.levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"})) << All(road);
+    ExpectInOrder(road, {"save loaded: highest level completed 0, last level played 0",
+                         "game state State_Menu",
+                         "level loaded: RoadA (Direct)",
+                         "intro finished",
+                         "beacon lit",
+                         "level ended",
+                         "level finished: RoadA (highest level completed 2010)",
+                         "constellation transition from RoadA",
+                         "level loaded: RoadB (InSequence)",
+                         "intro finished",
+                         "beacon lit",
+                         "level ended",
+                         "level finished: RoadB (highest level completed 2020)",
+                         "level loaded: RoadSnapshot (InSequence)",
+                         "game state State_Snapshot",
+                         "level finished: RoadSnapshot (highest level completed 2090)",
+                         "interaction used: Odile used Memory",
+                         "achievement unlocked: BackyardSnapshot",
+                         "scene loaded: Outro_Road",
+                         "outro started (Cutscene)",
+                         "credits started",
+                         "credits stopping in 2.00 s",
+                         "scene loaded: Overworld",
+                         "game state State_Map"});
+    // Every level's finish is saved within the save spacing, and the last one before the run ends.
+    ExpectInOrder(road, {"level finished: RoadA", "save written: highest level completed 2010",
+                         "level finished: RoadB", "save written: highest level completed 2020",
+                         "level finished: RoadSnapshot", "save written: highest level completed 2090"});
+    EXPECT_EQ(Count(road, "beacon lit"), 2u) << All(road);
+    EXPECT_EQ(Count(road, "achievement unlocked"), 1u) << All(road);
+    EXPECT_NE(DescribeRun(road).find("levels finished: RoadA RoadB RoadSnapshot"), std::string::npos);
+    EXPECT_NE(DescribeRun(road).find("the game ended in state Map"), std::string::npos);
+    // The overworld scene brings its own mapped input for when it is opened alone; beside the one of
+    // "Globals" it is refused, which is no fault of the road.
+    std::vector<std::string> errors = firstLog.Texts(engine::LogLevel::Error);
+    std::erase_if(errors, [](const std::string& text)
+                  { return text.starts_with("Input (MappedInput) already exists in scene(Globals)"); });
+    EXPECT_TRUE(errors.empty()) << firstLog.Describe();
+    const nlohmann::json saved = StoredSave();
+    EXPECT_EQ(saved["gameProgression"]["highestLevelCompleted"], 2090) << saved.dump();
+    EXPECT_EQ(saved["gameProgression"]["lastLevelPlayed"], 2090) << saved.dump();
+
+    // The second run on the same folder takes the start menu's continue: the map, at the last level played.
+    const RunReport again = Play({"--continue"});
+    EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Map"})) << All(again);
+    ExpectInOrder(
+        again, {"save loaded: highest level completed 2090, last level played 2090 (S02GX_Backyard_Snapshot)",
+                "game state State_Menu", "scene loaded: Overworld", "game state State_Map", "map opens at"});
+    EXPECT_EQ(Count(again, "level loaded"), 0u) << All(again);
+    EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
+
+    // Without --continue the script goes down to the new game, past the offered continue.
+    const RunReport anew = Play({});
+    EXPECT_EQ(anew.gameStates, kNewGameStates) << All(anew);
+    EXPECT_TRUE(anew.levelsFinished.empty()) << "the levels were finished before: the save does not advance";
+}
+
+TEST_F(RoadRunTest, AStoreThatCannotBeReadIsKeptAsideReportedAndANewGameStarts)
+{
+    fs::create_directories(dataDir);
+    const std::string damaged = "{\"SaveData\": \"{\\\"gameProgression\\\": {\\\"highestLevel";
+    std::ofstream(dataDir / "prefs.json", std::ios::binary) << damaged;
+
+    const RunReport road = Play({});
+    ExpectInOrder(road, {"save could not be read: " + (dataDir / "prefs.json").string() + " kept aside as " +
+                             (dataDir / "prefs.json.corrupt-1").string() + "; a new game starts",
+                         "save loaded: highest level completed 0", "level loaded: RoadA (Direct)"});
+    EXPECT_EQ(road.gameStates, kNewGameStates) << All(road);
+    std::ifstream aside(dataDir / "prefs.json.corrupt-1", std::ios::binary);
+    std::stringstream kept;
+    kept << aside.rdbuf();
+    EXPECT_EQ(kept.str(), damaged) << "the damaged file is kept as it was";
+    EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
+}
+
+TEST_F(RoadRunTest, ASaveDocumentThatCannotBeReadIsKeptAsideReportedAndANewGameStarts)
+{
+    const std::string damaged = "{\"gameProgression\": {\"highestLevelCompleted\": 20";
+    {
+        engine::PreferenceStore store(dataDir);
+        store.SetString("SaveData", damaged);
+        ASSERT_TRUE(store.Save());
+    }
+
+    const RunReport road = Play({});
+    ExpectInOrder(road,
+                  {"save data could not be read: kept aside under \"SaveData.unreadable\"; a new game starts",
+                   "save loaded: highest level completed 0", "level loaded: RoadA (Direct)"});
+    EXPECT_EQ(road.gameStates, kNewGameStates) << All(road);
+    const engine::PreferenceStore store(dataDir);
+    EXPECT_EQ(store.GetString("SaveData.unreadable"), damaged);
+    EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
+}
+
+}  // namespace
+}  // namespace holms::app
