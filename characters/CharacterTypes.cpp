@@ -18,6 +18,7 @@
 #include "characters/HideLanternOnHiddenJumper.h"
 #include "characters/IKAnimationMapping.h"
 #include "characters/JumperData.h"
+#include "characters/JumperSplashControl.h"
 #include "characters/JumperSplineAudioEventPlayer.h"
 #include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
@@ -29,6 +30,7 @@
 #include "characters/SplineJumpLandingPoint.h"
 #include "characters/SplineLookatHelper.h"
 #include "characters/TandemHandHoldController.h"
+#include "characters/UIJumperMimic.h"
 #include "characters/TandemHandHoldPositioner.h"
 #include "characters/TandemHandHoldZone.h"
 #include "characters/WispCreator.h"
@@ -64,6 +66,8 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(SplineJumpLandingPoint);
     REGISTER_COMPONENT(SplineJumpHelper);
     REGISTER_COMPONENT(JumperSplineAudioEventPlayer);
+    REGISTER_COMPONENT(JumperSplashControl);
+    REGISTER_COMPONENT(UIJumperMimic);
     REGISTER_COMPONENT(HideLanternOnHiddenJumper);
     REGISTER_COMPONENT(TandemHandHoldController);
     REGISTER_COMPONENT(TandemHandHoldPositioner);

@@ -57,6 +57,7 @@
 #include "ui/ToggleForLanguage.h"
 #include "ui/UIButton.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/UILightFlower.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
@@ -157,6 +158,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);
     REGISTER_COMPONENT(HidePanelInPortrait);
+    REGISTER_COMPONENT(UILightFlower);
 }
 
 }  // namespace holms
