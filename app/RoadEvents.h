@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/event/Subscription.h"
+#include "stagetime/StageTimeObjectController.h"
 
 namespace holms::app
 {
@@ -12,8 +14,8 @@ namespace holms::app
 /// beacon, the level end) and writes each down when it happens, for the run's summary and trace.
 ///
 /// Made before the level's first frame; `WatchLevel` then also listens to the level's lantern and
-/// interactive objects. The handlers on level objects die with those objects, so keep the recorder
-/// until the engine has been reset.
+/// interactive objects, and looks after each frame for the jumpers' jumps and landings. The handlers on level
+/// objects die with those objects, so keep the recorder until the engine has been reset.
 class RoadEvents
 {
 public:
@@ -33,7 +35,7 @@ public:
     /// The frame whose events are being written down next.
     void SetFrame(int frame) { currentFrame = frame; }
 
-    /// The events written down since the last call.
+    /// The events written down since the last call (a jumper's jumps and landings are looked for first).
     std::vector<Entry> TakeNew();
     const std::vector<Entry>& All() const { return entries; }
 
@@ -43,7 +45,17 @@ public:
     bool hasBeacon() const { return _hasBeacon; }
 
 private:
+    // A jumper of the level and the landing point it stands on (none while it flies).
+    struct Jumper
+    {
+        engine::Ref<StageTimeObjectController> controller;
+        std::string standingOn;
+        bool seen = false;
+    };
+
     void Note(std::string text);
+    // Writes down each jumper that took off from or came down on a landing point since the last look.
+    void NoteJumps();
 
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;
@@ -54,6 +66,8 @@ private:
     bool _hasBeacon = false;
     bool introRunning = true;
     std::string lanternCarrier;
+    std::vector<Jumper> jumpers;
+    float lastStageTime = 0.0f;
 };
 
 }  // namespace holms::app
