@@ -46,13 +46,6 @@ using engine::GameObject;
 using engine::Spline;
 using engine::Vector3;
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 local = Vector3(0.0f))
-{
-    GameObject* object = GameObject::Create(name, parent->GetTransform());
-    object->GetTransform()->SetLocalPosition(local);
-    return object;
-}
-
 // A walkable slab whose top is at `top`, spanning x from `fromX` to `toX`.
 void Ground(GameObject* parent, const std::string& name, float fromX, float toX, float top,
             engine::PhysicMaterial* material)
@@ -64,11 +57,8 @@ void Ground(GameObject* parent, const std::string& name, float fromX, float toX,
     box->sharedMaterial.Reset(material);
 }
 
-struct Actor
+struct Actor : PathWalker
 {
-    SplineMarker* spawn = nullptr;
-    SplineObject* body = nullptr;
-    StageTimeObjectController* controller = nullptr;
     Character* character = nullptr;
     CharacterAnimator* animator = nullptr;
 };
@@ -79,13 +69,8 @@ Actor MakeActor(GameObject* cast, GameObject* markers, const std::string& name,
                 CharacterIdentifier identifier, Spline* path, SplineObjectData* movement, CharacterData* data)
 {
     Actor actor;
-    actor.spawn = PlaceOnPath<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
-    actor.body = PlaceOnPath<SplineObject>(cast, name, path, 0.0f);
-    actor.body->_data.Reset(movement);
+    static_cast<PathWalker&>(actor) = MakePathWalker(cast, markers, name, path, movement);
     GameObject* object = actor.body->GetGameObject();
-    actor.controller = object->AddComponent<StageTimeObjectController>();
-    actor.controller->_splineObject.Reset(actor.body);
-    actor.controller->spawnMarker.Reset(actor.spawn);
     auto* footsteps = object->AddComponent<FootstepPlayer>();
     footsteps->leftFoot.Reset(Child(object, "LeftFoot", Vector3(0.0f, 0.0f, 0.1f))->GetTransform());
     footsteps->rightFoot.Reset(Child(object, "RightFoot", Vector3(0.0f, 0.0f, -0.1f))->GetTransform());
@@ -167,18 +152,9 @@ void BuildJumperLevel()
     auto* wood = engine::Resources::Load<engine::PhysicMaterial>("Jumper/Wood");
 
     GameObject* level = GameObject::Create("Level");
-    GameObject* systems = Child(level, "Systems");
-    auto* frame = systems->AddComponent<ModalBehaviourManager>();
-    GameObject* inputObject = Child(systems, "Input");
-    inputObject->AddComponent<MappedInput>();
-    auto* input = inputObject->AddComponent<HolmInputManager>();
-    inputObject->AddComponent<ActiveControllerUI>();
-    GameObject* stageTime = Child(systems, "StageTime");
-    auto* manager = stageTime->AddComponent<StageTimeManager>();
-    stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
-    auto* network = Child(systems, "SplineNetwork")->AddComponent<SplineNetworkManager>();
+    const LevelSystems made = MakeLevelSystems(level);
     // The surfaces' sounds; the jumper lands and takes off with the sound of the ground under it.
-    auto* audio = Child(systems, "Audio")->AddComponent<AudioManager>();
+    auto* audio = Child(made.systems, "Audio")->AddComponent<AudioManager>();
     audio->footstepPhysicsSoundMappings = {{{}, "Footstep_Default"},
                                            {engine::Ref<engine::PhysicMaterial>(grass), "Footstep_Grass"},
                                            {engine::Ref<engine::PhysicMaterial>(wood), "Footstep_Wood"}};
@@ -266,22 +242,22 @@ void BuildJumperLevel()
 
     // Play order: input, stage time, the markers, the bodies, their controllers, then the characters and
     // their animators.
-    frame->playModeBehaviours_serialized.emplace_back(input);
-    frame->playModeBehaviours_serialized.emplace_back(manager);
+    made.frame->playModeBehaviours_serialized.emplace_back(made.input);
+    made.frame->playModeBehaviours_serialized.emplace_back(made.manager);
     for (const Actor* actor : {&odile, &jumper})
-        frame->playModeBehaviours_serialized.emplace_back(actor->spawn);
+        made.frame->playModeBehaviours_serialized.emplace_back(actor->spawn);
     for (SplineObject* marker : roadMarkers)
-        frame->playModeBehaviours_serialized.emplace_back(marker);
+        made.frame->playModeBehaviours_serialized.emplace_back(marker);
     for (const Actor* actor : {&odile, &jumper})
-        frame->playModeBehaviours_serialized.emplace_back(actor->body);
+        made.frame->playModeBehaviours_serialized.emplace_back(actor->body);
     for (const Actor* actor : {&odile, &jumper})
-        frame->playModeBehaviours_serialized.emplace_back(actor->controller);
+        made.frame->playModeBehaviours_serialized.emplace_back(actor->controller);
     for (const Actor* actor : {&odile, &jumper})
-        frame->playModeBehaviours_serialized.emplace_back(actor->character);
+        made.frame->playModeBehaviours_serialized.emplace_back(actor->character);
     for (const Actor* actor : {&odile, &jumper})
-        frame->playModeBehaviours_serialized.emplace_back(actor->animator);
+        made.frame->playModeBehaviours_serialized.emplace_back(actor->animator);
 
-    SplineNetworkBuilder(network).CollectLoadedScenes().Build();
+    SplineNetworkBuilder(made.network).CollectLoadedScenes().Build();
 }
 
 }  // namespace holms::test

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "app/GameTypes.h"
@@ -32,6 +30,8 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "tests/app/RunTrace.h"
+#include "tests/characters/SoundGroupPlays.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -93,21 +93,7 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
     EXPECT_EQ(report.events.size(), road.size()) << all;
 
     // The trace carries the same lines in the frames they happened in.
-    std::vector<std::string> traced;
-    std::ifstream trace(options.traceFile);
-    std::string line;
-    while (std::getline(trace, line))
-    {
-        const nlohmann::json entry = nlohmann::json::parse(line);
-        if (entry.contains("events"))
-        {
-            for (const auto& event : entry["events"])
-                traced.push_back(event.get<std::string>());
-        }
-    }
-    ASSERT_EQ(traced.size(), report.events.size());
-    for (size_t i = 0; i < traced.size(); ++i)
-        EXPECT_NE(report.events[i].find(traced[i]), std::string::npos) << report.events[i];
+    test::ExpectTraceNamesTheEvents(options.traceFile, report.events);
     std::error_code ignored;
     fs::remove_all(options.dataDir, ignored);
     fs::remove(options.traceFile, ignored);
@@ -165,21 +151,6 @@ protected:
         return controller->splineObject()->GetTransform()->GetPosition();
     }
 
-    // Plays per group so far.
-    static std::map<std::string, int> Heard()
-    {
-        std::map<std::string, int> plays;
-        for (const std::string& name : engine::SoundBank::RuntimeSoundGroupNames())
-        {
-            int count = 0;
-            for (engine::SoundGroupVariation* voice : engine::SoundBank::GrabGroup(name)->GetVariations())
-                count += voice->VarAudio()->GetPlayCount();
-            if (count > 0)
-                plays[name] = count;
-        }
-        return plays;
-    }
-
     std::unique_ptr<engine::AudioClip> clip = std::make_unique<engine::AudioClip>("step", 4410);
     std::optional<engine::ContentFolder::Scope> content;
     StageTimeSpeedControl* speed = nullptr;
@@ -222,12 +193,12 @@ TEST_F(JumperLevelInPlay, FootstepsSoundOfTheGroundUnderThemAndOfTheLaddersRungs
     speed->speed = 1.0f;
     // Over the grass.
     Step(4 * 60, kDt);
-    std::map<std::string, int> heard = Heard();
+    std::map<std::string, int> heard = test::SoundGroupPlays();
     EXPECT_GT(heard["Footstep_Grass"], 4);
     EXPECT_EQ(heard.count("Footstep_Wood"), 0u);
     // Over the jetty, up the ladder and along the deck.
     Step(16 * 60, kDt);
-    heard = Heard();
+    heard = test::SoundGroupPlays();
     EXPECT_GT(heard["Footstep_Wood"], 4);
     EXPECT_GT(heard["Ladder_Foot"], 2);
     EXPECT_GT(heard["Ladder_Hand"], 2);
