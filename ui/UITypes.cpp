@@ -55,7 +55,9 @@
 #include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
+#include "ui/StatusUpdates.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
 #include "ui/UILightFlower.h"
 #include "ui/UINamedColour.h"
@@ -159,6 +161,8 @@ void RegisterUITypes()
     REGISTER_COMPONENT(FixAnchorsForPortrait);
     REGISTER_COMPONENT(HidePanelInPortrait);
     REGISTER_COMPONENT(UILightFlower);
+    REGISTER_COMPONENT(UIImageCode);
+    REGISTER_COMPONENT(StatusUpdates);
 }
 
 }  // namespace holms
