@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "characters/SplineJumpLandingPoint.h"
+
 #include "engine/content/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +34,7 @@
 #include "interaction/LanternHolder.h"
 #include "interaction/LightPhobicControlArea.h"
 #include "stagetime/StageTimeBlocker.h"
+#include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms::app
@@ -87,6 +90,24 @@ std::string AchievementOfId(const std::string& id)
         }
     }
     return id.empty() ? std::string("(an achievement without a platform id)") : id;
+}
+
+// The landing point a jumper stands on: it stands still at the point, in one of the point's actions or
+// for good after the last one; empty while it flies.
+std::string StandingOn(StageTimeObjectController& jumper)
+{
+    PeriodPointer pointer = jumper.GetCurrentPeriodPointer();
+    if (!pointer.IsValid())
+        return {};
+    const StageTimePeriod now = pointer.Current();
+    if (now.distance() != 0.0f || now.initial.speed != 0.0f || now.final.speed != 0.0f)
+        return {};
+    for (const StageTimePeriod& period : {now, pointer.HasPrevious() ? pointer.Previous().Current() : now})
+    {
+        if (const auto* landing = dynamic_cast<const SplineJumpLandingPoint*>(period.direction.Get()))
+            return NameOf(landing);
+    }
+    return {};
 }
 }  // namespace
 
@@ -198,6 +219,12 @@ RoadEvents::RoadEvents()
 void RoadEvents::WatchScene(engine::Scene scene)
 {
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
+    for (StageTimeObjectController* controller : engine::FindComponentsInScene<StageTimeObjectController>(scene))
+    {
+        if (controller->characterIdentifier() == CharacterIdentifier::Jumper)
+            jumpers.push_back(Jumper{engine::Ref<StageTimeObjectController>(controller), {}, false});
+    }
+    lastStageTime = StageTimeManager::GetTime(TimeType::StageTime);
     // The handlers belong to the objects they listen to and go with them.
     for (Lantern* lantern : engine::FindComponentsInScene<Lantern>(scene))
     {
@@ -249,8 +276,35 @@ void RoadEvents::Poll()
     }
 }
 
+void RoadEvents::NoteJumps()
+{
+    const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+    // Scrubbed back, the jumper undoes its flights: a take-off seen backwards is a return to the point.
+    const bool back = stageTime < lastStageTime;
+    lastStageTime = stageTime;
+    for (Jumper& jumper : jumpers)
+    {
+        StageTimeObjectController* controller = jumper.controller.Get();
+        if (!controller)
+            continue;
+        const std::string standingOn = StandingOn(*controller);
+        if (jumper.seen && standingOn != jumper.standingOn)
+        {
+            const std::string name = NameOf(controller);
+            if (!jumper.standingOn.empty())
+                Note(back ? name + " scrubbed back off " + jumper.standingOn
+                          : name + " jumped from " + jumper.standingOn);
+            if (!standingOn.empty())
+                Note(back ? name + " scrubbed back onto " + standingOn : name + " landed on " + standingOn);
+        }
+        jumper.standingOn = standingOn;
+        jumper.seen = true;
+    }
+}
+
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
+    NoteJumps();
     std::vector<Entry> fresh(entries.begin() + static_cast<std::ptrdiff_t>(taken), entries.end());
     taken = entries.size();
     return fresh;

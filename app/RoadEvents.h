@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/event/Subscription.h"
+#include "stagetime/StageTimeObjectController.h"
 
 namespace holms::app
 {
@@ -19,6 +21,7 @@ namespace holms::app
 /// as it loads. The handlers on level objects die with those objects, so keep the recorder until the
 /// engine has been reset. `Poll` once a frame notes what the game announces by no event (the save's
 /// highest completed level, the achievements reported to the platform).
+/// Each frame it also looks for the jumpers' jumps and landings.
 class RoadEvents
 {
 public:
@@ -44,7 +47,7 @@ public:
         framesRunning = true;
     }
 
-    /// The events written down since the last call.
+    /// The events written down since the last call (a jumper's jumps and landings are looked for first).
     std::vector<Entry> TakeNew();
     const std::vector<Entry>& All() const { return entries; }
 
@@ -60,6 +63,16 @@ public:
 private:
     /// Listens to the lantern and interactive objects of a scene that has just loaded.
     void WatchScene(engine::Scene scene);
+    // A jumper of the level and the landing point it stands on (none while it flies).
+    struct Jumper
+    {
+        engine::Ref<StageTimeObjectController> controller;
+        std::string standingOn;
+        bool seen = false;
+    };
+
+    // Writes down each jumper that took off from or came down on a landing point since the last look.
+    void NoteJumps();
 
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;
@@ -76,6 +89,8 @@ private:
     std::vector<std::string> _levelsFinished;
     int32_t highestCompleted = -1;
     size_t platformRequestsSeen = 0;
+    std::vector<Jumper> jumpers;
+    float lastStageTime = 0.0f;
 };
 
 }  // namespace holms::app

@@ -18,6 +18,7 @@
 #include "characters/HideLanternOnHiddenJumper.h"
 #include "characters/IKAnimationMapping.h"
 #include "characters/JumperData.h"
+#include "characters/JumperSplashControl.h"
 #include "characters/JumperSplineAudioEventPlayer.h"
 #include "characters/LadderClimbHelper.h"
 #include "characters/LocomotionDirection.h"
@@ -31,6 +32,7 @@
 #include "characters/TandemHandHoldController.h"
 #include "characters/TandemHandHoldPositioner.h"
 #include "characters/TandemHandHoldZone.h"
+#include "characters/UIJumperMimic.h"
 #include "characters/WispCreator.h"
 #include "characters/WispData.h"
 #include "characters/WispLifetimeComponents.h"
@@ -64,6 +66,8 @@ void RegisterCharacterTypes()
     REGISTER_COMPONENT(SplineJumpLandingPoint);
     REGISTER_COMPONENT(SplineJumpHelper);
     REGISTER_COMPONENT(JumperSplineAudioEventPlayer);
+    REGISTER_COMPONENT(JumperSplashControl);
+    REGISTER_COMPONENT(UIJumperMimic);
     REGISTER_COMPONENT(HideLanternOnHiddenJumper);
     REGISTER_COMPONENT(TandemHandHoldController);
     REGISTER_COMPONENT(TandemHandHoldPositioner);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "audio/AudioManager.h"
+#include "characters/BigHairCheat.h"
 #include "characters/Character.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/platform/DebugPanel.h"
@@ -23,11 +24,12 @@ namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 13> kOptions{{
+constexpr std::array<DebugOptions::Entry, 14> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
     {"CharacterIKEnabled", "Optimizations", 1, 0.0},
+    {"ToggleMassiveHair", "", 0, 0.0},
     {"ShowJoystick", "", 0, 0.0},
     {"EnableSpeed_HACKS", "", 0, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
@@ -148,6 +150,16 @@ bool DebugOptions::CharacterIKEnabled() const
 void DebugOptions::CharacterIKEnabled(bool value)
 {
     Character::SetIKEnabled(value);
+}
+
+bool DebugOptions::ToggleMassiveHair() const
+{
+    return BigHairCheat::GetEnableMassiveHair();
+}
+
+void DebugOptions::ToggleMassiveHair(bool value)
+{
+    BigHairCheat::SetEnableMassiveHair(value);
 }
 
 bool DebugOptions::ShowJoystick() const

@@ -51,6 +51,9 @@ public:
     void SecondaryMotionEnabled(bool value);
     bool CharacterIKEnabled() const;
     void CharacterIKEnabled(bool value);
+    /// The big-hair cheat; writing raises its event.
+    bool ToggleMassiveHair() const;
+    void ToggleMassiveHair(bool value);
     /// The touch controls' saved visibility.
     bool ShowJoystick() const;
     void ShowJoystick(bool value);

@@ -12,12 +12,21 @@
 
 namespace holms
 {
-/// Editor aid: the settings of a clip's waveform drawn along a spline (at the speed a character walks
-/// it) in the scene view. Nothing in play reads it.
+/// Editor aid: a clip's waveform drawn along a spline (at the speed a character walks it) in the scene
+/// view, as many lines as the view shows pixels along the spline. Nothing in play reads it.
 class SplineAudioVisualiser : public engine::Behaviour
 {
 public:
     static constexpr int32_t MAX_SAMPLES = 16384;
+
+    /// The scene view's aid drawing: reloads the clip's samples when their count changed, then draws a
+    /// line per sample step across the spline, as long as the sample is loud. Nothing without a spline
+    /// or a clip (the clip's length places the waveform).
+    void OnDrawGizmos();
+    /// The stored count, or with `showUnitsPerScreenPixel` the pixels the current camera shows along
+    /// 1 / `sampleRounding` of the spline where its view's centre meets it, times `sampleRounding`, at
+    /// most `MAX_SAMPLES`; 0 without a camera, with the spline behind it or no finite distance.
+    int32_t GetNumSamples() const;
 
     template <class V>
     void Fields(V& v)
@@ -30,6 +39,7 @@ public:
         v("showUnitsPerScreenPixel", showUnitsPerScreenPixel);
         v("numSamples", numSamples);
         v("sampleRounding", sampleRounding);
+        v("sampleData", sampleData);
     }
 
     engine::Ref<engine::Spline> spline;

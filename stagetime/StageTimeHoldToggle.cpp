@@ -1,5 +1,7 @@
 #include "stagetime/StageTimeHoldToggle.h"
 
+#include "characters/SplineJumpLandingPoint.h"
+#include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
 
 namespace holms
@@ -14,6 +16,13 @@ void StageTimeHoldToggle::Update()
     if (engine::Mathf::Approximately(action.duration, newDuration))
         return;
     action.duration = newDuration;
+    // The landing point's own idle length is authoring data, kept in step while a level is edited; in play
+    // the action alone carries the wait.
+    if (!engine::Application::IsPlaying())
+    {
+        if (auto* landing = dynamic_cast<SplineJumpLandingPoint*>(hold))
+            landing->idleDuration = newDuration;
+    }
     hold->UpdateController();
     OnModifiedStageTimeHold.Raise(infinite, newDuration,
                                   infinite ? normalIdleDuration : infiniteIdleDuration);

@@ -59,6 +59,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/UILightFlower.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
@@ -159,6 +160,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);
     REGISTER_COMPONENT(HidePanelInPortrait);
+    REGISTER_COMPONENT(UILightFlower);
     REGISTER_COMPONENT(UIImageCode);
     REGISTER_COMPONENT(StatusUpdates);
 }

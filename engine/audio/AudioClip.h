@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/DataAsset.h"
 
@@ -33,9 +36,24 @@ public:
 
     static constexpr int kDefaultFrequency = 44100;
 
+    /// The clip's waveform, one value per sample (-1 to 1): what `SetData` stored, silence elsewhere.
+    std::vector<float> GetData() const
+    {
+        std::vector<float> values(static_cast<size_t>(samples), 0.0f);
+        std::copy_n(data.begin(), std::min(data.size(), values.size()), values.begin());
+        return values;
+    }
+    /// Stores the waveform from the first sample; values past the clip's length are dropped.
+    void SetData(std::vector<float> values)
+    {
+        values.resize(std::min(values.size(), static_cast<size_t>(samples)));
+        data = std::move(values);
+    }
+
 private:
     int samples = 0;
     int frequency = kDefaultFrequency;
+    std::vector<float> data;
 };
 
 }  // namespace engine

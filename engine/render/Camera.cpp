@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Screen.h"
 #include "engine/log/LogFormat.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/QuaternionMath.h"
 
 namespace engine
 {
@@ -104,6 +106,48 @@ void Camera::SetAspect(float value)
         return;
     }
     aspectOverride = value;
+}
+
+}  // namespace engine
+
+namespace engine
+{
+namespace
+{
+// Half the view's width and height at one unit in front of the camera (perspective), or in world units
+// (orthographic).
+Vector2 HalfExtents(const Camera& camera)
+{
+    const float halfHeight =
+        camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return Vector2(halfHeight * camera.GetAspect(), halfHeight);
+}
+}  // namespace
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
+{
+    const Transform* placed = GetTransform();
+    const Vector3 local = Inverse(placed->GetRotation()) * (position - placed->GetPosition());
+    const Vector2 half = HalfExtents(*this);
+    const float scale = orthographic ? 1.0f : local.z;
+    const float x = local.x / (scale * half.x);
+    const float y = local.y / (scale * half.y);
+    return Vector3((x * 0.5f + 0.5f) * static_cast<float>(GetPixelWidth()),
+                   (y * 0.5f + 0.5f) * static_cast<float>(GetPixelHeight()), local.z);
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const
+{
+    const Transform* placed = GetTransform();
+    const Vector2 half = HalfExtents(*this);
+    const float x = (viewport.x * 2.0f - 1.0f) * half.x;
+    const float y = (viewport.y * 2.0f - 1.0f) * half.y;
+    const Quaternion rotation = placed->GetRotation();
+    if (orthographic)
+        return Ray(placed->GetPosition() + rotation * Vector3(x, y, nearClipPlane),
+                   rotation * Vector3(0, 0, 1));
+    const Vector3 direction = rotation * Vector3(x, y, 1.0f);
+    return Ray(placed->GetPosition() + direction * nearClipPlane, direction);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -75,6 +76,14 @@ public:
     /// the render is counted and its target kept, for tests to read.
     void Render();
     int GetRenderCount() const { return renderCount; }
+
+    /// The point in the camera's image: x and y in pixels from its bottom-left, z its distance in front
+    /// of the camera along its forward axis (0 or less: beside or behind it; x and y are then not
+    /// finite or mirrored, as the projection gives).
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    /// The ray from the near plane through a point of the view given as fractions (0, 0 at the
+    /// bottom-left, 1, 1 at the top-right; z is not read).
+    Ray ViewportPointToRay(const Vector3& viewport) const;
     /// The target of the last `Render`; none for the screen.
     Texture* GetLastRenderTarget() const { return lastRenderTarget.Get(); }
 

@@ -12,6 +12,8 @@ namespace
 struct GizmoState
 {
     MeshDrawRecordList draws;
+    std::deque<Gizmos::LineRecord> lines;
+    size_t lineTotal = 0;
     Color color = Color::White();
 };
 
@@ -53,6 +55,27 @@ const std::deque<MeshDrawRecord>& Gizmos::GetDrawRecords()
 void Gizmos::ClearRecords()
 {
     State().draws.Clear();
+    State().lines.clear();
+    State().lineTotal = 0;
+}
+
+void Gizmos::DrawLine(const Vector3& from, const Vector3& to)
+{
+    GizmoState& state = State();
+    state.lines.push_back(LineRecord{from, to, state.color});
+    ++state.lineTotal;
+    if (state.lines.size() > MeshDrawRecordList::kMaxRecords)
+        state.lines.pop_front();
+}
+
+const std::deque<Gizmos::LineRecord>& Gizmos::GetLineRecords()
+{
+    return State().lines;
+}
+
+size_t Gizmos::GetLineTotal()
+{
+    return State().lineTotal;
 }
 
 }  // namespace engine

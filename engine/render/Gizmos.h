@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/math/Color.h"
+#include "engine/math/MathTypes.h"
 #include "engine/render/MeshDrawRecord.h"
 
 namespace engine
@@ -22,6 +23,19 @@ public:
 
     static const std::deque<MeshDrawRecord>& GetDrawRecords();
     static void ClearRecords();
+
+    /// A line drawn in the gizmo colour of its call.
+    struct LineRecord
+    {
+        Vector3 from;
+        Vector3 to;
+        Color color;
+    };
+    /// Records the line (the most recent `MeshDrawRecordList::kMaxRecords` are kept).
+    static void DrawLine(const Vector3& from, const Vector3& to);
+    static const std::deque<LineRecord>& GetLineRecords();
+    /// Lines drawn since the last clear, including those no longer kept.
+    static size_t GetLineTotal();
 };
 
 }  // namespace engine

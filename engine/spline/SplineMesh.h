@@ -55,7 +55,8 @@ enum class SplineMeshUVMode : int32_t
 };
 ENUM_NAMES(SplineMeshUVMode, Normal, Swap, DontInterpolate)
 
-/// How the bent mesh is split into meshes.
+/// How the bent mesh is split into meshes: not at all, one piece per spline segment (node to node) that
+/// copies start on, or one piece per copy.
 enum class SplineMeshSplitMode : int32_t
 {
     DontSplit = 0,
@@ -66,8 +67,8 @@ ENUM_NAMES(SplineMeshSplitMode, DontSplit, BySplineSegment, BySplineParameter)
 
 /// The spline library's mesh builder: repeats a base mesh `segmentCount` times between two params of a
 /// spline, bending each copy along it (the base mesh's z range is laid along the spline, x and y across
-/// it, scaled by `xyScale`). The result is in world space. The stand-in builds the single piece of
-/// `DontSplit`; the other split modes and the random choice among `baseMeshOptions` are kept only.
+/// it, scaled by `xyScale`). The result is in world space: the whole bent mesh, and with a split mode its
+/// pieces. The random choice among `baseMeshOptions` is kept only.
 class SplineMesh : public Behaviour
 {
 public:
@@ -80,6 +81,10 @@ public:
     void UpdateMesh();
     /// The mesh last built; null before the first build.
     const Mesh* GetBentMesh() const { return bentMesh.get(); }
+    /// The pieces of the last build under a split mode, in order along the copies; empty with
+    /// `DontSplit`. Split by spline segment with `splineSegment` at 0 or above, only that segment's
+    /// copies are built (in the whole mesh too).
+    const std::vector<std::unique_ptr<Mesh>>& GetSplitMeshes() const { return splitMeshes; }
     /// Builds so far, for tests.
     int GetRebuildCount() const { return rebuildCount; }
 
@@ -119,6 +124,7 @@ public:
     /// Params of the spline between which the copies lie.
     float segmentStart = 0.0f;
     float segmentEnd = 1.0f;
+    /// The one spline segment built when split by segment; below 0, every segment.
     int splineSegment = -1;
     int randomSeed = 0;
     SplineMeshUpdateMode updateMode = SplineMeshUpdateMode::WhenSplineChanged;
@@ -126,8 +132,16 @@ public:
 private:
     /// What the spline looked like at the last build, to tell when it changed.
     std::vector<float> SplineSignature() const;
+    /// The params where the spline's segments start, and where the last one ends.
+    std::vector<float> SegmentBoundaries() const;
+    /// The segment a param lies on (a boundary starts the next segment; the end is the last one's).
+    static int SplineSegmentOf(const std::vector<float>& boundaries, float param);
+    /// One copy of the base mesh bent between the two params.
+    void BendCopy(const Mesh& base, float from, float to, const std::vector<ISplineMeshModifier*>& modifiers,
+                  Mesh& out) const;
 
     std::unique_ptr<Mesh> bentMesh;
+    std::vector<std::unique_ptr<Mesh>> splitMeshes;
     std::vector<float> builtSignature;
     int rebuildCount = 0;
     float lastRebuildTime = 0.0f;

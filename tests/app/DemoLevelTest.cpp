@@ -10,6 +10,7 @@
 #include "engine/content/ContentWriter.h"
 #include "engine/core/SceneManager.h"
 #include "tests/app/DemoLevelBuilder.h"
+#include "tests/app/JumperLevelBuilder.h"
 #include "tests/app/LanternLevelBuilder.h"
 #include "tests/support/EngineTest.h"
 
@@ -62,6 +63,11 @@ TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
 TEST_F(DemoLevel, ShippedLanternLevelIsTheAuthoredLevel)
 {
     ExpectShippedSceneIsBuilt("Holm_Lantern", &test::BuildLanternLevel);
+}
+
+TEST_F(DemoLevel, ShippedJumperLevelIsTheAuthoredLevel)
+{
+    ExpectShippedSceneIsBuilt("Holm_Jumper", &test::BuildJumperLevel);
 }
 
 }  // namespace

@@ -67,13 +67,6 @@ using engine::Spline;
 using engine::Transform;
 using engine::Vector3;
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 local = Vector3(0.0f))
-{
-    GameObject* object = GameObject::Create(name, parent->GetTransform());
-    object->GetTransform()->SetLocalPosition(local);
-    return object;
-}
-
 Spline* MakePath(GameObject* parent, const std::string& name, Vector3 from, Vector3 to)
 {
     Spline* spline = MakeLinearPath(parent, name);
@@ -82,11 +75,8 @@ Spline* MakePath(GameObject* parent, const std::string& name, Vector3 from, Vect
     return spline;
 }
 
-struct Walker
+struct Walker : PathWalker
 {
-    SplineMarker* spawn = nullptr;
-    SplineObject* body = nullptr;
-    StageTimeObjectController* controller = nullptr;
     Character* character = nullptr;
     LanternHolder* holder = nullptr;
 };
@@ -96,13 +86,8 @@ Walker MakeWalker(GameObject* cast, GameObject* markers, const std::string& name
                   CharacterIdentifier identifier, Spline* path, SplineObjectData* movement)
 {
     Walker walker;
-    walker.spawn = PlaceOnPath<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
-    walker.body = PlaceOnPath<SplineObject>(cast, name, path, 0.0f);
-    walker.body->_data.Reset(movement);
+    static_cast<PathWalker&>(walker) = MakePathWalker(cast, markers, name, path, movement);
     GameObject* object = walker.body->GetGameObject();
-    walker.controller = object->AddComponent<StageTimeObjectController>();
-    walker.controller->_splineObject.Reset(walker.body);
-    walker.controller->spawnMarker.Reset(walker.spawn);
     GameObject* hand = Child(object, "Hand", Vector3(0.3f, 1.0f, 0.0f));
     walker.holder = object->AddComponent<LanternHolder>();
     walker.holder->attachToBones = {engine::Ref<Transform>(hand->GetTransform())};
@@ -160,16 +145,12 @@ void BuildLanternLevel()
     engine::SceneManager::MoveGameObjectToScene(gameState, level->GetScene());
     // First, so that the level is entered before the level's intro starts.
     gameState->GetTransform()->SetAsFirstSibling();
-    GameObject* systems = Child(level, "Systems");
-    auto* frame = systems->AddComponent<ModalBehaviourManager>();
-    GameObject* inputObject = Child(systems, "Input");
-    inputObject->AddComponent<MappedInput>();
-    auto* input = inputObject->AddComponent<HolmInputManager>();
-    inputObject->AddComponent<ActiveControllerUI>();
-    GameObject* stageTime = Child(systems, "StageTime");
-    auto* manager = stageTime->AddComponent<StageTimeManager>();
-    stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
-    auto* network = Child(systems, "SplineNetwork")->AddComponent<SplineNetworkManager>();
+    const LevelSystems made = MakeLevelSystems(level);
+    GameObject* systems = made.systems;
+    ModalBehaviourManager* frame = made.frame;
+    HolmInputManager* input = made.input;
+    StageTimeManager* manager = made.manager;
+    SplineNetworkManager* network = made.network;
     Child(systems, "Acts")->AddComponent<ActManager>();
     auto* intro = Child(systems, "Intro")->AddComponent<HolmIntroManager>();
     intro->_introData.Reset(engine::Resources::Load<CameraIntroData>("Lantern/Intro"));

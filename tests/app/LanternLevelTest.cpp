@@ -17,6 +17,7 @@
 #include "app/Game.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/input/InputScript.h"
+#include "tests/app/RunTrace.h"
 
 namespace holms::app
 {
@@ -179,21 +180,7 @@ TEST(LanternLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
     EXPECT_NE(DescribeRun(report).find("the beacon was lit and the level ended"), std::string::npos);
 
     // The trace names the same events in the frames they happened in.
-    std::vector<std::string> traced;
-    std::ifstream trace(options.traceFile);
-    std::string line;
-    while (std::getline(trace, line))
-    {
-        const nlohmann::json entry = nlohmann::json::parse(line);
-        if (entry.contains("events"))
-        {
-            for (const auto& event : entry["events"])
-                traced.push_back(event.get<std::string>());
-        }
-    }
-    ASSERT_EQ(traced.size(), report.events.size());
-    for (size_t i = 0; i < traced.size(); ++i)
-        EXPECT_NE(report.events[i].find(traced[i]), std::string::npos) << report.events[i];
+    test::ExpectTraceNamesTheEvents(options.traceFile, report.events);
 }
 
 TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStaysDark)

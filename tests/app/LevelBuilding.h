@@ -5,11 +5,31 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
+#include "foundation/ModalBehaviourManager.h"
+#include "input/ActiveControllerUI.h"
+#include "input/HolmInputManager.h"
+#include "input/MappedInput.h"
+#include "splines/SplineMarker.h"
+#include "splines/SplineNetworkManager.h"
+#include "splines/SplineObjectData.h"
 #include "splines/SplinePosition.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimeSpeedControl.h"
 
 namespace holms::test
 {
+/// A new object under the parent at the local position.
+inline engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
+                                 engine::Vector3 local = engine::Vector3(0.0f))
+{
+    engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
+    object->GetTransform()->SetLocalPosition(local);
+    return object;
+}
+
 /// An empty path of straight pieces under the parent.
 inline engine::Spline* MakeLinearPath(engine::GameObject* parent, const std::string& name)
 {
@@ -26,6 +46,55 @@ T* PlaceOnPath(engine::GameObject* parent, const std::string& name, engine::Spli
     T* object = engine::GameObject::Create(name, parent->GetTransform())->template AddComponent<T>();
     object->SetSplinePosition(SplinePosition(spline, offset));
     return object;
+}
+
+/// A level's "Systems" object under `level`: the play-mode driver, the mapped input and the level's input
+/// manager, stage time (run at speed 1 until a player's input takes over) and the spline network.
+struct LevelSystems
+{
+    engine::GameObject* systems = nullptr;
+    ModalBehaviourManager* frame = nullptr;
+    HolmInputManager* input = nullptr;
+    StageTimeManager* manager = nullptr;
+    SplineNetworkManager* network = nullptr;
+};
+
+inline LevelSystems MakeLevelSystems(engine::GameObject* level)
+{
+    LevelSystems made;
+    made.systems = Child(level, "Systems");
+    made.frame = made.systems->AddComponent<ModalBehaviourManager>();
+    engine::GameObject* inputObject = Child(made.systems, "Input");
+    inputObject->AddComponent<MappedInput>();
+    made.input = inputObject->AddComponent<HolmInputManager>();
+    inputObject->AddComponent<ActiveControllerUI>();
+    engine::GameObject* stageTime = Child(made.systems, "StageTime");
+    made.manager = stageTime->AddComponent<StageTimeManager>();
+    stageTime->AddComponent<StageTimeSpeedControl>()->speed = 1.0f;
+    made.network = Child(made.systems, "SplineNetwork")->AddComponent<SplineNetworkManager>();
+    return made;
+}
+
+/// A stage-time object at the start of its path: its spawn marker "Spawn_<name>" under `markers`, its
+/// body under `cast` moving at the given speeds, and its controller on the body.
+struct PathWalker
+{
+    SplineMarker* spawn = nullptr;
+    SplineObject* body = nullptr;
+    StageTimeObjectController* controller = nullptr;
+};
+
+inline PathWalker MakePathWalker(engine::GameObject* cast, engine::GameObject* markers,
+                                 const std::string& name, engine::Spline* path, SplineObjectData* movement)
+{
+    PathWalker walker;
+    walker.spawn = PlaceOnPath<SplineMarker>(markers, "Spawn_" + name, path, 0.0f);
+    walker.body = PlaceOnPath<SplineObject>(cast, name, path, 0.0f);
+    walker.body->_data.Reset(movement);
+    walker.controller = walker.body->GetGameObject()->AddComponent<StageTimeObjectController>();
+    walker.controller->_splineObject.Reset(walker.body);
+    walker.controller->spawnMarker.Reset(walker.spawn);
+    return walker;
 }
 
 }  // namespace holms::test

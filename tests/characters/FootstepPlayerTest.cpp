@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "tests/characters/CharacterTestRig.h"
+#include "tests/characters/SoundGroupPlays.h"
 
 namespace holms
 {
@@ -67,21 +68,6 @@ protected:
         return box;
     }
 
-    /// Plays per group so far.
-    std::map<std::string, int> Heard() const
-    {
-        std::map<std::string, int> plays;
-        for (const std::string& name : engine::SoundBank::RuntimeSoundGroupNames())
-        {
-            int count = 0;
-            for (engine::SoundGroupVariation* voice : engine::SoundBank::GrabGroup(name)->GetVariations())
-                count += voice->VarAudio()->GetPlayCount();
-            if (count > 0)
-                plays[name] = count;
-        }
-        return plays;
-    }
-
     /// A footstep player on a bare object with its feet and hands at `x`.
     FootstepPlayer* StandAlone(float x)
     {
@@ -125,7 +111,8 @@ TEST_F(FootstepPlayerTest, ProbesTheWalkableGroundAndPlaysItsMappedGroup)
         player->PlayFootstep(false, -0.1f);
         player->PlayJump(0.1f);
         player->PlayLand(-0.1f);
-        EXPECT_EQ(Heard(), (std::map<std::string, int>{{c.step, 2}, {c.jump, 1}, {c.land, 1}}));
+        EXPECT_EQ(test::SoundGroupPlays(),
+                  (std::map<std::string, int>{{c.step, 2}, {c.jump, 1}, {c.land, 1}}));
         const engine::Physics::Query& probe = engine::Physics::Queries().back();
         EXPECT_FLOAT_EQ(probe.ray.origin.y, 1.0f);
         EXPECT_FLOAT_EQ(probe.maxDistance, 2.0f);
@@ -141,11 +128,11 @@ TEST_F(FootstepPlayerTest, LadderEventsPlayAtTheirLimbAndOtherTypesPlayNothing)
     player->PlayLadder(EventType::LadderHandLeft, 1.0f);
     player->PlayLadder(EventType::FootstepLeft, 1.0f);
     player->PlayLadder(EventType::Jump, 1.0f);
-    EXPECT_EQ(Heard(), (std::map<std::string, int>{{"Ladder_Foot", 2}, {"Ladder_Hand", 1}}));
+    EXPECT_EQ(test::SoundGroupPlays(), (std::map<std::string, int>{{"Ladder_Foot", 2}, {"Ladder_Hand", 1}}));
 
     player->rightHand.Reset();
     player->PlayLadder(EventType::LadderHandRight, 1.0f);
-    EXPECT_EQ(Heard()["Ladder_Hand"], 1);
+    EXPECT_EQ(test::SoundGroupPlays()["Ladder_Hand"], 1);
 }
 
 TEST_F(FootstepPlayerTest, TakesTheFeetFromTheRigsBipedIK)
@@ -176,16 +163,16 @@ TEST_F(FootstepPlayerTest, AWalkingCharacterHearsEachSurfaceAndScrubbingBackHear
     // 4 s at 2 m/s: 8 walk cycles on grass, two steps each.
     for (int i = 0; i < 240; ++i)
         Jump(static_cast<float>(kDt));
-    const std::map<std::string, int> forwards = Heard();
+    const std::map<std::string, int> forwards = test::SoundGroupPlays();
     EXPECT_EQ(forwards, (std::map<std::string, int>{{"Step_Grass", 16}}));
     // On to 7 s (stone from 5 s), then back to 4 s: the stone steps are heard again on the way back.
     for (int i = 0; i < 180; ++i)
         Jump(static_cast<float>(kDt));
-    const int stoneForwards = Heard()["Step_Stone"];
+    const int stoneForwards = test::SoundGroupPlays()["Step_Stone"];
     EXPECT_EQ(stoneForwards, 8);
     for (int i = 0; i < 180; ++i)
         Jump(-static_cast<float>(kDt));
-    EXPECT_EQ(Heard()["Step_Stone"], 2 * stoneForwards);
+    EXPECT_EQ(test::SoundGroupPlays()["Step_Stone"], 2 * stoneForwards);
 }
 
 TEST(PlayFootstep, ABagOfThreeClipsPlaysEachOnceBeforeAnyRepeats)

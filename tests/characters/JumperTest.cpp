@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "characters/HideLanternOnHiddenJumper.h"
+#include "characters/JumperSplashControl.h"
 #include "characters/JumperSplineAudioEventPlayer.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
+#include "splines/SplineMarker.h"
 #include "stagetime/PeriodPointer.h"
+#include "stagetime/StageTimeHoldToggle.h"
 #include "tests/stagetime/ControllerTestLevel.h"
 
 namespace holms
@@ -197,6 +201,93 @@ TEST_F(JumperTest, SoundSpansFollowAWatchedHoldAndAHiddenJumperIsSilent)
     EXPECT_FALSE(player->landRangePlayer->GetEnabled());
     hiding->SetIsActivated(true);
     EXPECT_TRUE(player->landRangePlayer->GetEnabled());
+}
+
+TEST_F(JumperTest, AHoldToggleKeepsTheLandingsIdleLengthInStepOnlyWhileEditing)
+{
+    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
+    toggle->holdPoint.Reset(landing);
+    toggle->whichActionIndex = 0;
+    toggle->normalIdleDuration = 2.5f;
+    landing->idleDuration = 1.0f;
+    Start();
+    // In play the action carries the new wait; the landing's authoring length stays.
+    Step(1, kDt);
+    EXPECT_FLOAT_EQ(landing->actionData[0].duration, 2.5f);
+    EXPECT_FLOAT_EQ(landing->idleDuration, 1.0f);
+
+    // In the editor the toggle writes both.
+    engine::Application::SetIsPlaying(false);
+    toggle->infinite = true;
+    Step(1, kDt);
+    engine::Application::SetIsPlaying(true);
+    EXPECT_FLOAT_EQ(landing->actionData[0].duration, 360.0f);
+    EXPECT_FLOAT_EQ(landing->idleDuration, 360.0f);
+
+    // A plain hold has no idle length to write.
+    StageTimeHold* plain = AddMarker<StageTimeHold>("Plain", path, 30.0f);
+    plain->actionData = {StageTimeHold::ActionData(kSit, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)};
+    toggle->holdPoint.Reset(plain);
+    engine::Application::SetIsPlaying(false);
+    Step(1, kDt);
+    engine::Application::SetIsPlaying(true);
+    EXPECT_FLOAT_EQ(plain->actionData[0].duration, 360.0f);
+}
+
+TEST_F(JumperTest, TheShellTakesTheColourOfTheLastBucketPassedBothWays)
+{
+    const engine::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    const engine::Color blue(0.0f, 0.0f, 1.0f, 1.0f);
+    auto bucket = [&](const std::string& name, float offset, const engine::Color& colour, bool active)
+    {
+        auto* splash = engine::GameObject::Create(name)->AddComponent<PaintBucketSplashColours>();
+        splash->pin.Reset(AddMarker<SplineMarker>(name + "Pin", path, offset));
+        if (active)
+            splash->colourProvider.Reset(splash->GetGameObject()->AddComponent<PaintBucketColourProvider>());
+        splash->_color = colour;
+        return splash;
+    };
+    auto* control = engine::GameObject::Create("Splash")->AddComponent<JumperSplashControl>();
+    control->jumper.Reset(jumper);
+    // One at the very start never counts; one without a provider is inactive.
+    control->splashes = {engine::Ref<PaintBucketSplashColours>(bucket("AtStart", 0.0f, blue, true)),
+                         engine::Ref<PaintBucketSplashColours>(bucket("Red", 4.0f, red, true)),
+                         engine::Ref<PaintBucketSplashColours>(bucket("Inactive", 6.0f, blue, false)),
+                         engine::Ref<PaintBucketSplashColours>(bucket("Blue", 20.0f, blue, true))};
+    engine::GameObject* shellObject = engine::GameObject::Create("obj_CubeJumper_PaintShell");
+    auto* shell = shellObject->AddComponent<RendererMaterialProperties>();
+    shell->properties = {MaterialBlockProperty("_Color", engine::Color::White()),
+                         MaterialBlockProperty("_Glow", 0.5f)};
+    control->rendererToPaint.Reset(shell);
+    control->colorsToSetOnJumper = {MaterialBlockProperty("_Color", engine::Color::Black()),
+                                    MaterialBlockProperty("_Glow", engine::Color::Black()),
+                                    MaterialBlockProperty("_Missing", engine::Color::Black())};
+    Start();
+    Step(1, kDt);
+    EXPECT_FALSE(shellObject->GetActiveSelf());
+
+    struct Case
+    {
+        float time;
+        bool shown;
+        engine::Color colour;
+    };
+    // At 2 m/s it passes the red bucket at 2 s and (after the landing at 12 m) the blue one later.
+    const Case cases[] = {{3.0f, true, red},   {1.0f, false, {}}, {5.0f, true, red},
+                          {20.0f, true, blue}, {3.0f, true, red}, {0.5f, false, {}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.time);
+        JumpTo(c.time);
+        Step(1, kDt);
+        EXPECT_EQ(shellObject->GetActiveSelf(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ((*shell)["_Color"].colour(), c.colour);
+        }
+        // Only colour properties are painted.
+        EXPECT_EQ((*shell)["_Glow"].type, MaterialBlockProperty::Type::Float);
+    }
 }
 
 }  // namespace

@@ -68,6 +68,37 @@ TEST_F(LadderAndCapeTest, AForcedCharacterFollowsItsSplineWhenTheSplineMoves)
     EXPECT_TRUE(glue->isActivated());
 }
 
+// The raft drifts late in every frame, after the level placed its objects: without the glue the character
+// is left where the raft was, with it the character rides along.
+TEST_F(LadderAndCapeTest, ACharacterOnADriftingSplineLagsBehindItWithoutTheGlue)
+{
+    engine::Spline* path = MakeLine("Raft", 10.0f);
+    Rig odile = AddCharacter("Odile", path, 2.0f);
+    auto* drift = engine::GameObject::Create("Drift")->AddComponent<Drift>();
+    drift->spline = path;
+    drift->step = 0.25f;
+    auto* glue = engine::GameObject::Create("Glue")->AddComponent<ForceUpdateCharacterOnMovingSpline>();
+    glue->characterToUpdate.Reset(odile.animator);
+    glue->isActivated(false);
+    StartLevel();
+    auto raftZ = [&] { return path->GetNode(0)->GetTransform()->GetPosition().z; };
+    auto odileZ = [&] { return odile.body->GetTransform()->GetPosition().z; };
+
+    Step(4, kDt);
+    EXPECT_GT(raftZ(), 0.9f);
+    EXPECT_NEAR(raftZ() - odileZ(), 0.25f, 1e-4f) << "placed before the raft moved on";
+
+    glue->isActivated(true);
+    for (int i = 0; i < 4; ++i)
+    {
+        Step(1, kDt);
+        EXPECT_NEAR(odileZ(), raftZ(), 1e-4f);
+    }
+    glue->isActivated(false);
+    Step(1, kDt);
+    EXPECT_NEAR(raftZ() - odileZ(), 0.25f, 1e-4f);
+}
+
 TEST_F(LadderAndCapeTest, TheLadderIsHalfAMetrePerLoop)
 {
     auto* ladder = engine::GameObject::Create("Ladder")->AddComponent<LadderClimbHelper>();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.h"
+#include "characters/BigHairCheat.h"
 #include "characters/Character.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
@@ -137,6 +139,19 @@ TEST_F(DebugOptionsWorldTest, SwitchesWriteTheirOwners)
     options.CharacterIKEnabled(false);
     EXPECT_FALSE(holms::Character::GetIKEnabled());
     options.CharacterIKEnabled(true);
+
+    std::vector<bool> toggled;
+    engine::Subscription hair =
+        holms::BigHairCheat::OnToggledBigHair.Subscribe([&](bool on) { toggled.push_back(on); });
+    options.ToggleMassiveHair(true);
+    EXPECT_TRUE(holms::BigHairCheat::GetEnableMassiveHair());
+    EXPECT_TRUE(options.ToggleMassiveHair());
+    options.ToggleMassiveHair(false);
+    EXPECT_FALSE(holms::BigHairCheat::GetEnableMassiveHair());
+    EXPECT_EQ(toggled, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(std::any_of(DebugOptions::Options().begin(), DebugOptions::Options().end(),
+                            [](const DebugOptions::Entry& entry)
+                            { return entry.name == "ToggleMassiveHair"; }));
 }
 
 TEST_F(DebugOptionsWorldTest, ResettingProgressKeepsThePreferences)

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/spline/SplineMesh.h"
 #include "engine/spline/SplineNode.h"
 #include "splines/BakedSplineMesh.h"
 #include "splines/DebugSplineDrawing.h"
 #include "splines/HighlightSpline.h"
+#include "splines/SplineAudioVisualiser.h"
 #include "splines/SplineCurveScaleMultModifier.h"
 #include "splines/SplineMeshMatchStartEndObjects.h"
 #include "splines/ToggleMeshUpdating.h"
@@ -220,6 +225,78 @@ TEST_F(SplineMeshesTest, ADebugBandFacesTheCameraAndFollowsItsHeight)
     DebugSplineDrawing::AddSplineSectionToMesh(none, *path, 0.0f, 1.0f, engine::Color(),
                                                DebugSplineDrawing::DefaultHeight, 0.0f);
     EXPECT_TRUE(none.positions.empty());
+}
+
+TEST_F(SplineMeshesTest, TheWaveformIsDrawnAcrossTheSplineAtTheClipsPace)
+{
+    engine::Spline* path = MakeLine("Path", 10.0f);
+    auto* aid = path->GetGameObject()->AddComponent<SplineAudioVisualiser>();
+    aid->spline.Reset(path);
+    // One second of sound: four loudness bands.
+    engine::AudioClip sound("Song", 44100);
+    std::vector<float> wave(44100, 0.1f);
+    std::fill(wave.begin(), wave.begin() + 11000, 0.5f);
+    std::fill(wave.begin() + 11000, wave.begin() + 22000, -0.25f);
+    std::fill(wave.begin() + 22000, wave.begin() + 33000, 1.0f);
+    sound.SetData(wave);
+    aid->clip.Reset(&sound);
+    aid->showUnitsPerScreenPixel = false;
+    aid->numSamples = 4;
+    // At 60 the second of sound spans a tenth of the 10 m spline.
+    aid->speed = 60.0f;
+    aid->OnDrawGizmos();
+    EXPECT_EQ(aid->sampleData.size(), 44100u);
+    const auto& lines = engine::Gizmos::GetLineRecords();
+    ASSERT_EQ(lines.size(), 4u);
+    struct Case
+    {
+        float x;
+        float halfHeight;
+    };
+    // Quiet samples are drawn short, loud ones long, whatever their sign.
+    const Case cases[] = {{0.0f, 0.5f}, {0.25f, 0.25f}, {0.5f, 1.0f}, {0.75f, 0.1f}};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(lines[i].from.x, cases[i].x, 1e-4f);
+        EXPECT_NEAR(lines[i].from.y, -cases[i].halfHeight, 1e-5f);
+        EXPECT_NEAR(lines[i].to.y, cases[i].halfHeight, 1e-5f);
+        EXPECT_EQ(lines[i].color, aid->gizmoColour);
+    }
+    // Without a clip nothing can be placed.
+    aid->clip.Reset();
+    aid->OnDrawGizmos();
+    EXPECT_EQ(lines.size(), 4u);
+}
+
+TEST_F(SplineMeshesTest, TheWaveformShowsAsManySamplesAsTheViewHasPixelsAlongTheSpline)
+{
+    engine::Screen::SetResolution(1000, 500);
+    engine::Spline* path = MakeLine("Path", 10.0f);
+    auto* aid = path->GetGameObject()->AddComponent<SplineAudioVisualiser>();
+    aid->spline.Reset(path);
+    EXPECT_EQ(aid->GetNumSamples(), 0) << "no camera draws the view";
+
+    // 10 m in front of the spline's middle, looking at it: the view is 2 × 10 × tan 30° × 2 wide.
+    engine::GameObject* eye = engine::GameObject::Create("SceneView");
+    eye->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, -10.0f));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    engine::Camera::SetCurrent(camera);
+    const float pixelsPerMetre = 1000.0f / (2.0f * 10.0f * std::tan(30.0f * engine::Mathf::Deg2Rad) * 2.0f);
+    // 1/500 of the spline is 2 cm.
+    EXPECT_EQ(aid->GetNumSamples(), static_cast<int32_t>(std::round(0.02f * pixelsPerMetre) * 500.0f));
+    aid->sampleRounding = 20;  // half a metre a step
+    EXPECT_EQ(aid->GetNumSamples(), static_cast<int32_t>(std::round(0.5f * pixelsPerMetre) * 20.0f));
+    // Right up against the spline the count stops at the most there can be.
+    aid->sampleRounding = 500;
+    eye->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, -0.1f));
+    EXPECT_EQ(aid->GetNumSamples(), SplineAudioVisualiser::MAX_SAMPLES);
+    // Behind the camera nothing is drawn.
+    eye->GetTransform()->SetPosition(engine::Vector3(5.0f, 0.0f, 10.0f));
+    EXPECT_EQ(aid->GetNumSamples(), 0);
+    aid->showUnitsPerScreenPixel = false;
+    EXPECT_EQ(aid->GetNumSamples(), 1000);
+    engine::Camera::SetCurrent(nullptr);
 }
 
 }  // namespace
