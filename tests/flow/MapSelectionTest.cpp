@@ -15,6 +15,8 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/GameLevelsMapTouchInputController.h"
@@ -523,4 +525,53 @@ TEST_F(MapSelectionTest, MapSelectHolmWithoutWaitingFinishesAtOnceAndANegativeDe
     EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S02G1_Backyard_JumperIntro));
     EXPECT_EQ(Progress().HighestLevelDiscovered(), static_cast<int32_t>(HolmID::S02G1_Backyard_JumperIntro))
         << "selecting the marker at the journey's end discovers it";
+}
+
+TEST_F(MapSelectionTest, NavigationButtonsAndTheirHitAreasFollowTheSelectionAndAreOffDuringAJourney)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    auto button = [](const std::string& name)
+    {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        return std::pair{object->AddComponent<engine::Button>(), object->AddComponent<engine::Graphic>()};
+    };
+    const auto [prev, prevHit] = button("Prev");
+    const auto [next, nextHit] = button("Next");
+    const auto [down, downHit] = button("Down");
+    auto* navigation = engine::GameObject::Create("Navigation")->AddComponent<SequenceNavigation>();
+    navigation->prevButton = engine::Ref<engine::Button>(prev);
+    navigation->nextButton = engine::Ref<engine::Button>(next);
+    navigation->downButton = engine::Ref<engine::Button>(down);
+    navigation->prevHit = engine::Ref<engine::Graphic>(prevHit);
+    navigation->nextHit = engine::Ref<engine::Graphic>(nextHit);
+    navigation->downHit = engine::Ref<engine::Graphic>(downHit);
+    Step();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G2_MovingIn_FrontDoor));
+    struct Expect
+    {
+        bool prev, next, down;
+    };
+    const auto check = [&](const char* where, Expect e)
+    {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(prev->IsInteractable(), e.prev);
+        EXPECT_EQ(next->IsInteractable(), e.next);
+        EXPECT_EQ(down->IsInteractable(), e.down);
+        EXPECT_EQ(prevHit->raycastTarget, e.prev) << "the hit area follows its button";
+        EXPECT_EQ(nextHit->raycastTarget, e.next);
+        EXPECT_EQ(downHit->raycastTarget, e.down);
+    };
+    check("first memory", {false, true, false});
+
+    ASSERT_TRUE(next->Press());
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S02G1_Backyard_JumperIntro));
+    Step();
+    check("sailing", {false, false, false});
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+        Step();
+    check("in the final memory the down button replaces the previous one", {false, false, true});
+
+    ASSERT_TRUE(down->Press());
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S01G2_MovingIn_FrontDoor));
 }
