@@ -110,21 +110,17 @@ void MapSelectHolm::OnExit()
     arrival.Cancel();
 }
 
-void MapGetHolmID::OnEnter()
+template <class Value>
+void MapHolmIdGetter<Value>::OnEnter()
 {
     if (const HolmReferenceObject* found = MapSelectHolm::GetHolm(holm))
-        assignVariable.Set(Fsm(), static_cast<HolmID>(found->LevelId()));
+        assignVariable.Set(Fsm(), static_cast<Value>(found->LevelId()));
     if (!everyFrame)
         Finish();
 }
 
-void MapGetHolmNumber::OnEnter()
-{
-    if (const HolmReferenceObject* found = MapSelectHolm::GetHolm(holm))
-        assignVariable.Set(Fsm(), found->LevelId());
-    if (!everyFrame)
-        Finish();
-}
+template class MapHolmIdGetter<HolmID>;
+template class MapHolmIdGetter<int32_t>;
 
 void GetMapHolmTime::OnEnter()
 {

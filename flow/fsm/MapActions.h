@@ -65,8 +65,10 @@ private:
 };
 ENUM_NAMES(MapSelectHolm::HolmType, Selected, LastPlayed, LastDiscovered, HighestUnlocked, HighestCompleted)
 
-/// Stores the chosen marker's level id in an enum variable; finishes unless `everyFrame`.
-class MapGetHolmID : public engine::FsmStateAction
+/// Stores the chosen marker's level id in a variable of kind `Value`; the per-frame step does no work.
+/// Finishes unless `everyFrame`.
+template <class Value>
+class MapHolmIdGetter : public engine::FsmStateAction
 {
 public:
     void OnEnter() override;
@@ -80,27 +82,18 @@ public:
     }
 
     MapSelectHolm::HolmType holm = MapSelectHolm::HolmType::Selected;
-    engine::FsmValue<HolmID> assignVariable;
+    engine::FsmValue<Value> assignVariable;
     bool everyFrame = false;
 };
 
-/// Stores the chosen marker's level id as a number; finishes unless `everyFrame`.
-class MapGetHolmNumber : public engine::FsmStateAction
+/// The level id as a `HolmID` enum value.
+class MapGetHolmID : public MapHolmIdGetter<HolmID>
 {
-public:
-    void OnEnter() override;
+};
 
-    template <class V>
-    void Fields(V& v)
-    {
-        v("holm", holm);
-        v("assignVariable", assignVariable);
-        v("everyFrame", everyFrame);
-    }
-
-    MapSelectHolm::HolmType holm = MapSelectHolm::HolmType::Selected;
-    engine::FsmInt assignVariable;
-    bool everyFrame = false;
+/// The level id as a number.
+class MapGetHolmNumber : public MapHolmIdGetter<int32_t>
+{
 };
 
 /// Stores the stage time at which the boat reaches the chosen marker's memory; repeats every frame

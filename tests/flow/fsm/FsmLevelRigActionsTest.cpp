@@ -25,6 +25,8 @@
 using namespace holms;
 using engine::StateMachine;
 using flowtest::MakeTestMachine;
+using flowtest::On;
+using flowtest::Var;
 
 namespace
 {
@@ -283,19 +285,6 @@ TEST_F(FsmLevelRigActionsTest, LanternListenersReportTheLevelsLanternAndItsHolde
 
 namespace
 {
-engine::FsmOwnerDefault On(engine::GameObject* object)
-{
-    engine::FsmOwnerDefault input;
-    input.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
-    input.gameObject = engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
-    return input;
-}
-
-engine::FsmGameObject Var(engine::GameObject* object)
-{
-    return engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
-}
-
 class SwitchedVines : public LightPhobicVisualControl
 {
 public:

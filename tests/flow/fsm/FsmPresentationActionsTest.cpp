@@ -29,6 +29,8 @@
 using namespace holms;
 using engine::StateMachine;
 using flowtest::MakeTestMachine;
+using flowtest::On;
+using flowtest::Var;
 
 namespace
 {
@@ -40,18 +42,6 @@ protected:
         EngineTest::SetUp();
         RegisterFoundationTypes();
         RegisterFlowTypes();
-    }
-
-    static engine::FsmOwnerDefault On(engine::GameObject* object)
-    {
-        engine::FsmOwnerDefault input;
-        input.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
-        input.gameObject = engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
-        return input;
-    }
-    static engine::FsmGameObject Var(engine::GameObject* object)
-    {
-        return engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
     }
 };
 }  // namespace
