@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Blueprint.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
@@ -14,6 +16,7 @@
 #include "flow/fsm/MapActions.h"
 #include "flow/fsm/SoundActions.h"
 #include "flow/fsm/VisualActions.h"
+#include "input/CreatePlatformControllerGUI.h"
 #include "tests/flow/FlowContentFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -109,4 +112,29 @@ TEST_F(FsmContentActsTest, TheMapLookAtAudioTutorialAndMaterialActionsReadTheirF
     auto* audio = dynamic_cast<holms::QZFsmPlayAudioClipAction*>(uses->actions[5].get());
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->finishedEvent.name, "done");
+}
+
+TEST_F(FsmContentActsTest, GetTutorialGUIAnimatorStoresTheHintTheTaggedCreatorMade)
+{
+    WriteResource("Hints/Pad.blueprint.json", R"({"root": {"name": "PadHint", "components": []}})");
+    engine::GameObject* gui = engine::GameObject::Create("TutorialGUI");
+    gui->SetTag("TutorialGUI");
+    auto* creator = gui->AddComponent<holms::CreatePlatformControllerGUI>();
+    creator->blueprints = {
+        engine::Ref<engine::Blueprint>(),
+        engine::Ref<engine::Blueprint>(engine::Resources::Load<engine::Blueprint>("Hints/Pad"))};
+    ASSERT_TRUE(creator->blueprints[1]);
+    creator->ShowPlatform(holms::ControllerUIType::GamePad);
+    ASSERT_NE(creator->GetCreated(), nullptr);
+
+    auto* machine = engine::GameObject::Create("Logic")->AddComponent<engine::StateMachine>();
+    machine->AddState("Run");
+    machine->AddVariable("Hint", engine::FsmVariableType::GameObject);
+    machine->AddAction<holms::GetTutorialGUIAnimator>("Run")->tutorialGUIAnimator =
+        engine::FsmGameObject::Bound("Hint");
+    auto* unbound = engine::GameObject::Create("Other")->AddComponent<engine::StateMachine>();
+    unbound->AddState("Run");
+    unbound->AddAction<holms::GetTutorialGUIAnimator>("Run");  // a variable of none: nothing stored
+    Step();
+    EXPECT_EQ(machine->GetVariable<engine::Ref<engine::GameObject>>("Hint").Get(), creator->GetCreated());
 }
