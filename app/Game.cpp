@@ -12,6 +12,7 @@
 #include "app/GameTypes.h"
 #include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
@@ -68,8 +69,26 @@ std::vector<ObjectPlace> PlaceObjects()
     return places;
 }
 
+/// The voices started and ended since `taken`, as trace entries; `taken` moves past them.
+nlohmann::json NewVoices(size_t& taken)
+{
+    const std::vector<engine::VoiceLogEntry>& log = engine::SoundBank::GetVoiceLog();
+    nlohmann::json voices = nlohmann::json::array();
+    for (; taken < log.size(); ++taken)
+    {
+        const engine::VoiceLogEntry& entry = log[taken];
+        voices.push_back({{"voice", entry.started ? "started" : "ended"},
+                          {"group", entry.group},
+                          {"variation", entry.variation},
+                          {"time", entry.time},
+                          {"volume", entry.volume}});
+    }
+    return voices;
+}
+
 std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places,
-                      nlohmann::json render, const std::vector<RoadEvents::Entry>& events)
+                      nlohmann::json render, const std::vector<RoadEvents::Entry>& events,
+                      nlohmann::json voices)
 {
     nlohmann::json line;
     line["frame"] = frame;
@@ -92,6 +111,8 @@ std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>
             texts.push_back(event.text);
         line["events"] = std::move(texts);
     }
+    if (!voices.empty())
+        line["voices"] = std::move(voices);
     return line.dump();
 }
 
@@ -228,6 +249,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     else if (options.command == Command::Play && input)
         frames = input->GetLastFrame() + 1;
     RenderFrameDigest renderDigest;
+    size_t voicesTaken = 0;
     const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
     // Each line goes out as it is written when the caller takes them so; otherwise the report keeps it.
     const auto summarise = [&](std::string line)
@@ -257,7 +279,9 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
             if (trace.is_open())
-                trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events) << '\n';
+                trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events,
+                                   NewVoices(voicesTaken))
+                      << '\n';
             if ((frame + 1) % framesPerSecond == 0)
                 summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }

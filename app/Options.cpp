@@ -168,7 +168,8 @@ options:
   --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
                     it stage time runs at speed 1 (plain `holms` plays a built-in script)
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
-                    name, spline, offset and world position, and the level's events of the frame
+                    name, spline, offset and world position, the level's events of the frame and the
+                    voices of its sound content started and ended in it
 )";
 }
 

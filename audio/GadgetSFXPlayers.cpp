@@ -9,6 +9,7 @@
 #include "interaction/LightPhobicVines.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
+#include "ui/UIImageCode.h"
 
 namespace holms
 {
@@ -109,8 +110,16 @@ void WireSpark::WireOff()
     wireLoopSoundResult.Stop();
 }
 
+void ComputerSFXPlayer::Awake()
+{
+    UIImageCode::OnSuccessfulCode.Add(this, &ComputerSFXPlayer::OnSuccessfulCode);
+    UIImageCode::OnFailedCode.Add(this, &ComputerSFXPlayer::OnFailedCode);
+}
+
 void ComputerSFXPlayer::OnDestroy()
 {
+    UIImageCode::OnSuccessfulCode.Remove(this, &ComputerSFXPlayer::OnSuccessfulCode);
+    UIImageCode::OnFailedCode.Remove(this, &ComputerSFXPlayer::OnFailedCode);
     loadingSoundResult.Stop();
 }
 

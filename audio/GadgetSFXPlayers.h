@@ -112,6 +112,8 @@ public:
 class ComputerSFXPlayer : public engine::Behaviour
 {
 public:
+    /// Listens to the symbol code panel's answers.
+    void Awake() override;
     void OnDestroy() override;
 
     void ApplicationLoad();

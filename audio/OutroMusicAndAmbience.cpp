@@ -1,7 +1,23 @@
 #include "audio/OutroMusicAndAmbience.h"
 
+#include "flow/Credits.h"
+
 namespace holms
 {
+void OutroMusicAndAmbience::OnEnable()
+{
+    FramingMusicAndAmbience::OnEnable();
+    Credits::OnCreditsStarted.Add(this, &OutroMusicAndAmbience::OnCreditsStarted);
+    Credits::OnCreditsStopping.Add(this, &OutroMusicAndAmbience::OnCreditsStopping);
+}
+
+void OutroMusicAndAmbience::OnDisable()
+{
+    Credits::OnCreditsStarted.Remove(this, &OutroMusicAndAmbience::OnCreditsStarted);
+    Credits::OnCreditsStopping.Remove(this, &OutroMusicAndAmbience::OnCreditsStopping);
+    FramingMusicAndAmbience::OnDisable();
+}
+
 void OutroMusicAndAmbience::OnCreditsStarted()
 {
     isInCredits = true;

@@ -11,6 +11,10 @@ namespace holms
 class OutroMusicAndAmbience : public FramingMusicAndAmbience
 {
 public:
+    /// Registers and listens to the credits.
+    void OnEnable() override;
+    void OnDisable() override;
+
     template <class V>
     void Fields(V& v)
     {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "input/RumbleManager.h"
+#include "ui/CanvasGroupForceSelection.h"
 
 namespace holms
 {
@@ -14,6 +15,14 @@ void PanelSelectionSFX::Start()
         shown->OnDidHide.Add(this, &PanelSelectionSFX::Reset);
         shown->OnDidShow.Add(this, &PanelSelectionSFX::FixNavigation);
     }
+    for (const engine::Ref<engine::Selectable>& entry : selectables)
+    {
+        if (auto* accessor = dynamic_cast<ISelectableAccessor*>(entry.Get()))
+        {
+            accessor->onSelectionChanged().Add(this, &PanelSelectionSFX::OnSelectionChanged);
+            listenedTo.push_back(entry);
+        }
+    }
 }
 
 void PanelSelectionSFX::OnDestroy()
@@ -24,14 +33,21 @@ void PanelSelectionSFX::OnDestroy()
         shown->OnDidHide.Remove(this, &PanelSelectionSFX::Reset);
         shown->OnDidShow.Remove(this, &PanelSelectionSFX::FixNavigation);
     }
+    for (const engine::Ref<engine::Selectable>& entry : listenedTo)
+    {
+        if (auto* accessor = dynamic_cast<ISelectableAccessor*>(entry.Get()))
+            accessor->onSelectionChanged().Remove(this, &PanelSelectionSFX::OnSelectionChanged);
+    }
+    listenedTo.clear();
 }
 
-void PanelSelectionSFX::OnSelectionChanged(engine::Selectable* selectable,
+void PanelSelectionSFX::OnSelectionChanged(ISelectableAccessor* accessor,
                                            SelectionHelper::UISelectionState state)
 {
     const CanvasGroupShowHideAnimator* shown = panel.Get();
-    if (state != SelectionHelper::UISelectionState::Highlighted || !shown || !shown->IsShowing())
+    if (!accessor || state != SelectionHelper::UISelectionState::Highlighted || !shown || !shown->IsShowing())
         return;
+    engine::Selectable* selectable = accessor->selectable();
     if (lastSelection.Get() && lastSelection.Get() != selectable)
     {
         engine::SoundBank::PlaySoundAndForget(navSound);
@@ -75,6 +91,11 @@ void PanelSelectionSFX::ForceFixNavigation()
         }
         usable[k]->SetNavigation(navigation);
     }
+    if (usable.empty())
+        return;
+    if (auto* forced = GetGameObject()->GetComponent<CanvasGroupForceSelection>();
+        forced && !forced->defaultSelected)
+        forced->defaultSelected.Reset(usable.front());
 }
 
 }  // namespace holms

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
+#include "ui/ISelectableAccessor.h"
 #include "ui/SelectionHelper.h"
 
 namespace holms
@@ -20,15 +21,16 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// What a control's selection-state event calls.
-    void OnSelectionChanged(engine::Selectable* selectable, SelectionHelper::UISelectionState state);
+    /// What a reporting control's selection-state event calls.
+    void OnSelectionChanged(ISelectableAccessor* accessor, SelectionHelper::UISelectionState state);
     /// Forgets the last highlight.
     void Reset();
     /// `ForceFixNavigation` when `FixNavigationOnShow`.
     void FixNavigation();
     /// Gives the usable controls (existing, active, enabled, interactable), in order, `navMode`, and in
     /// explicit mode chains each one's up and down to its neighbours; the ends and all left and right
-    /// targets keep what they had.
+    /// targets keep what they had. The first of them becomes the panel's forced selection when the
+    /// panel's object has a `CanvasGroupForceSelection` without one.
     void ForceFixNavigation();
 
     template <class V>
@@ -48,6 +50,10 @@ public:
     std::string navSound = "Navigate";
     bool FixNavigationOnShow = true;
     engine::Navigation::Mode navMode = engine::Navigation::Mode::Explicit;
+
+private:
+    /// The controls subscribed to at start, so that destruction removes exactly those handlers.
+    std::vector<engine::Ref<engine::Selectable>> listenedTo;
 };
 
 }  // namespace holms

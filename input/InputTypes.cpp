@@ -1,6 +1,7 @@
 #include "input/InputTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/input/TouchController.h"
 #include "engine/ui/ScrollRect.h"
 #include "input/ActiveControllerUI.h"
@@ -70,6 +71,9 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(MultiTouchInputRegion);
     REGISTER_COMPONENT(SingleFingerInputModule);
     REGISTER_COMPONENT(ScrollbarHolmInput);
+    // Editor-bound events name these.
+    engine::Messages::Register<RumbleOnEvent>("DoRumble", &RumbleOnEvent::DoRumble);
+    engine::Messages::Register<RumbleOnEvent>("Fire", &RumbleOnEvent::Fire);
 }
 
 }  // namespace holms

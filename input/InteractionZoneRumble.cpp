@@ -3,7 +3,12 @@
 #include "input/RumbleManager.h"
 #include "interaction/EndBeacon.h"
 #include "interaction/InteractionZoneBase.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
+#include "interaction/StageTimeInteractiveObject.h"
 
 namespace holms
 {
@@ -26,9 +31,11 @@ bool InteractionZoneRumble::Qualifies(const InteractionZoneBase* zone)
     InteractiveObject* target = zone->targetObject.Get();
     if (!target)
         return false;
-    // The lantern safe house, glitch panels, light bridges, chimes and the stage-time proxy of a moving
-    // safe house join this test as those interactables are built.
-    return dynamic_cast<EndBeacon*>(target) != nullptr;
+    if (auto* proxy = dynamic_cast<StageTimeInteractiveObject*>(target))
+        return dynamic_cast<InteractiveLanternSafeHouse*>(proxy->movingInteactable.Get()) != nullptr;
+    return dynamic_cast<InteractiveLanternSafeHouse*>(target) || dynamic_cast<EndBeacon*>(target) ||
+           dynamic_cast<InteractiveGlitchPanel*>(target) || dynamic_cast<InteractiveLightBridge*>(target) ||
+           dynamic_cast<InteractiveChime*>(target);
 }
 
 void InteractionZoneRumble::OnBecomeInteractive(InteractionZoneBase* zone,

@@ -13,6 +13,8 @@
 #include "input/MappedInput.h"
 #include "input/RumbleFile.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveObject.h"
@@ -234,8 +236,11 @@ void RumbleManager::StopHoldMoment()
 
 void RumbleManager::OnBeganCharacterInteractionAnimation(InteractiveObject* object, Character* /*character*/)
 {
-    // Chimes and glitch panels rumble here too once they exist as interactive objects; nothing else does.
-    if (const auto* safeHouse = dynamic_cast<const InteractiveLanternSafeHouse*>(object))
+    if (dynamic_cast<const InteractiveChime*>(object))
+        PlayOneShot(activateChime);
+    else if (dynamic_cast<const InteractiveGlitchPanel*>(object))
+        PlayOneShot(enterGlitchTime);
+    else if (const auto* safeHouse = dynamic_cast<const InteractiveLanternSafeHouse*>(object))
     {
         const LanternHolder* holder = safeHouse->GetLanternHolder();
         PlayOneShot(holder && holder->HasLantern() ? placeLanternOnJumper : pickupLanternFromJumper);

@@ -18,4 +18,9 @@ bool CharacterTriggerObject::RunRealtimeCheck(StageTimeObjectController* control
     return CanTriggerOnTarget(controller) && TriggerOnTarget(controller);
 }
 
+LanternHolder* CharacterTriggerObject::HolderOf(StageTimeObjectController* controller)
+{
+    return controller && controller->IsLanternHolder() ? controller->GetLanternHolder() : nullptr;
+}
+
 }  // namespace holms

@@ -4,6 +4,7 @@
 
 namespace holms
 {
+class LanternHolder;
 class StageTimeObjectController;
 
 /// A trigger that acts on one controller at a time: the kind says whether it may act on a controller
@@ -17,6 +18,10 @@ public:
     /// Acts on the controller when its spline object stands inside `collisionCollider` and the kind
     /// accepts it; the result is the action's. False without a collider or a spline object.
     bool RunRealtimeCheck(StageTimeObjectController* controller);
+
+protected:
+    /// The controller's lantern holder, or null.
+    static LanternHolder* HolderOf(StageTimeObjectController* controller);
 };
 
 }  // namespace holms

@@ -1,6 +1,7 @@
 #include "interaction/InteractionTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/render/TrailRenderer.h"
 #include "interaction/ActivatedObjectAnimation.h"
 #include "interaction/AutoInteractionZone.h"
@@ -34,6 +35,7 @@
 #include "interaction/LanternController.h"
 #include "interaction/LanternHolder.h"
 #include "interaction/LanternHolderAnimator.h"
+#include "interaction/LanternTriggers.h"
 #include "interaction/LightBridgeAnimator.h"
 #include "interaction/LightLanternFromAnimation.h"
 #include "interaction/LightPhobicBlockControl.h"
@@ -58,7 +60,6 @@
 #include "interaction/SceneTriggerVolume.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SelectableInteractiveZone.h"
-#include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
@@ -107,6 +108,8 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(ElementalHoverZone);
     REGISTER_DATA_ASSET(ElementalManager);
     REGISTER_COMPONENT(TriggerObject);
+    REGISTER_COMPONENT(TriggerLighter);
+    REGISTER_COMPONENT(TriggerExtinguisher);
     REGISTER_COMPONENT(SceneVolume);
     REGISTER_COMPONENT(SceneTriggerVolume);
     REGISTER_COMPONENT(SceneGatedVolume);
@@ -154,6 +157,16 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(DistantBeaconResponder);
     REGISTER_COMPONENT(SelectableInteractiveObject);
     engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
+
+    // What animation events and scene state machines call by name.
+    engine::Messages::Register<LightLanternFromAnimation>("LightLantern",
+                                                          &LightLanternFromAnimation::LightLantern);
+    engine::Messages::Register<TransferLightToLanternFromAnimation>(
+        "SpawnLight", &TransferLightToLanternFromAnimation::SpawnLight);
+    engine::Messages::Register<TransferLightToLanternFromAnimation>(
+        "LightLantern", &TransferLightToLanternFromAnimation::LightLantern);
+    engine::Messages::Register<ConsoleTV>("LightCollected", &ConsoleTV::LightCollected);
+    engine::Messages::Register<DistantBeaconResponder>("Pulse", &DistantBeaconResponder::Pulse);
 }
 
 }  // namespace holms

@@ -10,7 +10,8 @@ void LightPhobicBlockControl::Update()
     const LightPhobicVisualControl* control = visualController.Get();
     if (!control)
         return;
-    LightPhobicBlocking::Apply(control->VinesAreActive() == blocksByDefault, blockers, activateWhenBlocked);
+    LightPhobicBlocking::Apply(control->VinesAreActive() == blocksByDefault, blockers, activateWhenBlocked,
+                               nullptr, blockArea.Get());
 }
 
 bool LightPhobicBlockControl::VinesAreActive() const

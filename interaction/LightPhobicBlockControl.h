@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "interaction/ActivatedSceneObject.h"
+#include "interaction/SceneGatedVolume.h"
 #include "stagetime/StageTimeBlocker.h"
 
 namespace holms
@@ -24,12 +25,14 @@ public:
     void Fields(V& v)
     {
         v("visualController", visualController);
+        v("blockArea", blockArea);
         v("blockers", blockers);
         v("activateWhenBlocked", activateWhenBlocked);
         v("blocksByDefault", blocksByDefault);
     }
 
     engine::Ref<LightPhobicVisualControl> visualController;
+    engine::Ref<SceneGatedVolume> blockArea;
     std::vector<engine::Ref<StageTimeBlocker>> blockers;
     std::vector<ActivatedSceneObject> activateWhenBlocked;
     bool blocksByDefault = false;

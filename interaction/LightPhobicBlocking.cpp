@@ -4,7 +4,8 @@ namespace holms
 {
 void LightPhobicBlocking::Apply(bool blocked, const std::vector<engine::Ref<StageTimeBlocker>>& blockers,
                                 const std::vector<ActivatedSceneObject>& activate,
-                                const std::vector<ActivatedSceneObject>* deactivate)
+                                const std::vector<ActivatedSceneObject>* deactivate,
+                                SceneGatedVolume* blockArea)
 {
     for (const engine::Ref<StageTimeBlocker>& entry : blockers)
     {
@@ -13,10 +14,13 @@ void LightPhobicBlocking::Apply(bool blocked, const std::vector<engine::Ref<Stag
     }
     for (const ActivatedSceneObject& target : activate)
         target.SetIsActivated(blocked);
-    if (!deactivate)
-        return;
-    for (const ActivatedSceneObject& target : *deactivate)
-        target.SetIsActivated(!blocked);
+    if (deactivate)
+    {
+        for (const ActivatedSceneObject& target : *deactivate)
+            target.SetIsActivated(!blocked);
+    }
+    if (blockArea)
+        blockArea->SetIsActivated(blocked);
 }
 
 }  // namespace holms

@@ -5,12 +5,14 @@
 #include "engine/core/Ref.h"
 #include "interaction/ActivatedSceneObject.h"
 #include "interaction/LightPhobicVisualControl.h"
+#include "interaction/SceneGatedVolume.h"
 #include "stagetime/StageTimeBlocker.h"
 
 namespace holms
 {
 /// A vine control that also blocks: with `blocksByDefault` it blocks while no light is near, without it
-/// while light is near.
+/// while light is near. A gated volume it closes by default takes its trigger's squish time as the
+/// gates' stage-time offset.
 class LightPhobicControlArea : public LightPhobicVisualControl
 {
 public:
@@ -18,12 +20,14 @@ public:
     void Fields(V& v)
     {
         LightPhobicVisualControl::Fields(v);
+        v("blockArea", blockArea);
         v("blockers", blockers);
         v("activateWhenBlocked", activateWhenBlocked);
         v("deactivateWhenBlocked", deactivateWhenBlocked);
         v("blocksByDefault", blocksByDefault);
     }
 
+    engine::Ref<SceneGatedVolume> blockArea;
     std::vector<engine::Ref<StageTimeBlocker>> blockers;
     std::vector<ActivatedSceneObject> activateWhenBlocked;
     std::vector<ActivatedSceneObject> deactivateWhenBlocked;

@@ -1,10 +1,20 @@
 #include "interaction/LightPhobicSplineLocking.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "interaction/LightPhobicVines.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
 {
+void LightPhobicSplineLocking::Awake()
+{
+    if (blockArea)
+        return;
+    if (const engine::Transform* parent = GetGameObject()->GetTransform()->GetParent())
+        blockArea.Reset(parent->GetGameObject()->GetComponent<SceneVolume>());
+}
+
 void LightPhobicSplineLocking::Update()
 {
     if (vinesToLock.empty() || watchControllers.empty())
@@ -35,6 +45,15 @@ bool LightPhobicSplineLocking::AnyWatchedInArea() const
             if (controller && area->IsInRange(controller->splineObject()))
                 return true;
         }
+    }
+    const SceneVolume* volume = blockArea.Get();
+    if (!volume)
+        return false;
+    for (const engine::Ref<StageTimeObjectController>& watched : watchControllers)
+    {
+        const StageTimeObjectController* controller = watched.Get();
+        if (controller && volume->IsSplineObjectInRange(controller->splineObject()))
+            return true;
     }
     return false;
 }

@@ -55,7 +55,9 @@
 #include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/ToggleForLanguage.h"
+#include "ui/StatusUpdates.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
@@ -157,6 +159,8 @@ void RegisterUITypes()
     REGISTER_COMPONENT(DebugSafeArea);
     REGISTER_COMPONENT(FixAnchorsForPortrait);
     REGISTER_COMPONENT(HidePanelInPortrait);
+    REGISTER_COMPONENT(UIImageCode);
+    REGISTER_COMPONENT(StatusUpdates);
 }
 
 }  // namespace holms

@@ -55,6 +55,16 @@ public:
     /// Times `Play` has been called with a clip, for tests.
     int GetPlayCount() const { return playCount; }
 
+    /// The stored settings of a voice in the sound content.
+    template <class V>
+    void Fields(V& v)
+    {
+        v("clip", clip);
+        v("volume", volume);
+        v("pitch", pitch);
+        v("loop", loop);
+    }
+
 private:
     double PositionNow() const;
     void Anchor(double position);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogFormat.h"
+#include "engine/time/Time.h"
 
 namespace engine
 {
@@ -29,6 +30,7 @@ struct BankState
     std::vector<Ref<PlaylistController>> controllers;
     std::vector<std::string> customEvents;
     std::vector<Receiver> receivers;
+    std::vector<VoiceLogEntry> voiceLog;
     bool mixerMuted = false;
     bool appIsShuttingDown = false;
 };
@@ -433,6 +435,24 @@ void SoundBank::FireCustomEvent(const std::string& eventName, Transform* originO
 void SoundBank::LogWarning(const std::string& text)
 {
     engine::LogWarning(text);
+}
+
+const std::vector<VoiceLogEntry>& SoundBank::GetVoiceLog()
+{
+    return Bank().voiceLog;
+}
+
+void SoundBank::RecordVoice(const SoundGroupVariation& voice, bool started)
+{
+    VoiceLogEntry entry;
+    entry.frame = Time::GetFrameCount();
+    entry.time = Time::GetTimeAsDouble();
+    entry.started = started;
+    const Transform* parent = voice.GetTransform()->GetParent();
+    entry.group = parent ? parent->GetName() : std::string();
+    entry.variation = voice.GetName();
+    entry.volume = voice.GetPlayVolume();
+    Bank().voiceLog.push_back(std::move(entry));
 }
 
 }  // namespace engine

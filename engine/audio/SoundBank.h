@@ -25,6 +25,20 @@ struct PlaySoundResult
     Ref<SoundGroupVariation> ActingVariation;
 };
 
+/// A voice starting or ending, as the sound bank's voice log records it.
+struct VoiceLogEntry
+{
+    /// The engine frame and the game clock's seconds at that moment.
+    int frame = 0;
+    double time = 0.0;
+    /// Started (else ended: stopped, faded out, played to its end, restarted or torn down).
+    bool started = false;
+    std::string group;
+    std::string variation;
+    /// The volume it was started with.
+    float volume = 0.0f;
+};
+
 /// A voice of a group built in code.
 struct SoundVariationSettings
 {
@@ -154,6 +168,13 @@ public:
 
     /// A warning through the sound bank's log.
     static void LogWarning(const std::string& text);
+
+    // The voice log: every voice started and ended since the last reset, in order, for tests and for the
+    // game's audio log.
+
+    static const std::vector<VoiceLogEntry>& GetVoiceLog();
+    /// Voices record themselves.
+    static void RecordVoice(const SoundGroupVariation& voice, bool started);
 };
 
 }  // namespace engine

@@ -39,7 +39,19 @@ void SoundGroupVariation::Update()
         ApplyVolume();
     }
     if (!IsPlaying())
-        started = false;
+        End();
+}
+
+void SoundGroupVariation::OnDestroy()
+{
+    if (started)
+        End();
+}
+
+void SoundGroupVariation::End()
+{
+    started = false;
+    SoundBank::RecordVoice(*this, false);
 }
 
 AudioSource* SoundGroupVariation::VarAudio() const
@@ -59,7 +71,8 @@ bool SoundGroupVariation::IsPlaying() const
 
 void SoundGroupVariation::Stop()
 {
-    started = false;
+    if (started)
+        End();
     fading = false;
     delaying = false;
     if (AudioSource* source = VarAudio())
@@ -114,6 +127,8 @@ void SoundGroupVariation::Begin(const Start& start)
     AudioSource* source = VarAudio();
     if (!source)
         return;
+    if (started)
+        End();
     source->Stop();
     playedFor.Reset(start.playedFor);
     following = start.follow && start.playedFor;
@@ -128,6 +143,7 @@ void SoundGroupVariation::Begin(const Start& start)
     delayEnds = Time::GetRealtimeSinceStartupAsDouble() + delay;
     source->SetPitch(start.pitch ? *start.pitch : originalPitch);
     started = true;
+    SoundBank::RecordVoice(*this, true);
     ApplyVolume();
     if (!delaying)
         StartSource();

@@ -19,6 +19,8 @@ class SoundGroupVariation : public Behaviour
 {
 public:
     void Update() override;
+    /// A voice torn down while it plays has ended.
+    void OnDestroy() override;
 
     /// The voice's audio source (on the same object); null when it has none.
     AudioSource* VarAudio() const;
@@ -70,11 +72,20 @@ public:
     /// Applies the bank's mute to the source's volume.
     void ApplyVolume();
 
+    template <class V>
+    void Fields(V& v)
+    {
+        v("volume", volume);
+        v("originalPitch", originalPitch);
+    }
+
     /// The variation's own volume, multiplied into every start.
     float volume = 1.0f;
 
 private:
     void StartSource();
+    /// No longer started; recorded in the voice log.
+    void End();
 
     Ref<Transform> playedFor;
     float originalPitch = 1.0f;

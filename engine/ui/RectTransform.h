@@ -15,10 +15,16 @@ public:
     {
         v("anchorMin", anchorMin);
         v("anchorMax", anchorMax);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
     }
 
     Vector2 anchorMin{0.0f, 0.0f};
     Vector2 anchorMax{1.0f, 1.0f};
+    /// The pivot's offset from the anchors' reference point, in canvas units.
+    Vector2 anchoredPosition{0.0f, 0.0f};
+    /// The rectangle's size beyond the span of its anchors, in canvas units.
+    Vector2 sizeDelta{0.0f, 0.0f};
 };
 
 }  // namespace engine

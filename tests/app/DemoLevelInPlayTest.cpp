@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,37 +53,53 @@ protected:
         EngineTest::TearDown();
     }
 
+    /// Plays the pad script on the scene for `frames` frames; each frame's stronger motor level.
+    std::vector<float> PadRumbleWhilePlaying(const char* scene, const std::string& input, int frames)
+    {
+        std::vector<float> levels;
+        EXPECT_TRUE(engine::SceneLoader::LoadScene(scene));
+        engine::InputScript script;
+        engine::FieldErrors errors;
+        EXPECT_TRUE(engine::InputScript::Parse(input, script, errors)) << errors.ToString();
+        engine::InputScriptPlayer player;
+        player.Start(script);
+        // As the game does when a pad plays: the level's input manager drives the clock.
+        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+            engine::Object::DestroyImmediate(control);
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            Step(1, 1.0 / 60.0);
+            const engine::Controller* pad = player.GetPad();
+            if (!pad)
+                break;
+            levels.push_back(std::max(pad->GetVibration(0), pad->GetVibration(1)));
+        }
+        player.Stop();
+        return levels;
+    }
+
     std::optional<engine::ContentFolder::Scope> content;
 };
 
 TEST_F(DemoLevelInPlay, ThePadRumblesOnlyWhileThePlayerPushesIntoTheBridgeGate)
 {
-    ASSERT_TRUE(engine::SceneLoader::LoadScene("Holm_Demo"));
-    engine::InputScript script;
-    engine::FieldErrors errors;
-    ASSERT_TRUE(engine::InputScript::Parse(kInput, script, errors)) << errors.ToString();
-    engine::InputScriptPlayer player;
-    player.Start(script);
-    // As the game does when a pad plays: the level's input manager drives the clock.
-    for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
-        engine::Object::DestroyImmediate(control);
+    const std::vector<float> rumble = PadRumbleWhilePlaying("Holm_Demo", kInput, 900);
+    ASSERT_EQ(rumble.size(), 900u);
+    EXPECT_FLOAT_EQ(*std::max_element(rumble.begin(), rumble.begin() + 480), 0.0f);
+    EXPECT_GT(*std::max_element(rumble.begin() + 600, rumble.end()), 0.1f);
+}
 
-    float beforeTheZone = 0.0f;
-    float againstTheGate = 0.0f;
-    for (int frame = 0; frame < 900; ++frame)
-    {
-        Step(1, 1.0 / 60.0);
-        engine::Controller* pad = player.GetPad();
-        ASSERT_NE(pad, nullptr);
-        const float level = std::max(pad->GetVibration(0), pad->GetVibration(1));
-        if (frame < 480)
-            beforeTheZone = std::max(beforeTheZone, level);
-        else if (frame >= 600)
-            againstTheGate = std::max(againstTheGate, level);
-    }
-    EXPECT_FLOAT_EQ(beforeTheZone, 0.0f);
-    EXPECT_GT(againstTheGate, 0.1f);
-    player.Stop();
+TEST_F(DemoLevelInPlay, TheLanternLevelsPadRumblesWhileThePlayerPushesTheClockBackIntoTheTimeBlock)
+{
+    std::ifstream in(std::filesystem::path(HOLMS_SOURCE_DIR) / "content" / "input" /
+                     "Holm_Lantern.input.json");
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The clock meets the block that keeps it from going back at about frame 400 (passing it forwards
+    // gives a short push of its own); the stick goes back at frame 450 and forwards again at 510.
+    const std::vector<float> rumble = PadRumbleWhilePlaying("Holm_Lantern", shipped, 510);
+    ASSERT_EQ(rumble.size(), 510u);
+    EXPECT_FLOAT_EQ(*std::max_element(rumble.begin(), rumble.begin() + 390), 0.0f);
+    EXPECT_GT(*std::max_element(rumble.begin() + 460, rumble.end()), 0.1f);
 }
 
 TEST_F(DemoLevelInPlay, TheLevelIsHeardFromTheCameraRigsListenerPoint)

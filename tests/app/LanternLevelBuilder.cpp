@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioListenerManager.h"
+#include "audio/LanternSFXPlayer.h"
+#include "audio/OneShotSFXPlayers.h"
 #include "camera/CameraIntroData.h"
 #include "camera/CameraMain.h"
 #include "camera/GameCamera.h"
 #include "camera/MimicTransform.h"
 #include "characters/Character.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,6 +34,9 @@
 #include "input/ActiveControllerUI.h"
 #include "input/HolmInputManager.h"
 #include "input/MappedInput.h"
+#include "input/PushbackRumble.h"
+#include "input/RumbleFile.h"
+#include "input/RumbleManager.h"
 #include "interaction/ElementalContainer.h"
 #include "interaction/EndBeacon.h"
 #include "interaction/InteractionZone.h"
@@ -113,6 +123,16 @@ InteractionZone* MakeZone(GameObject* parent, const std::string& name, Interacti
     zone->zone.Reset(marker);
     return zone;
 }
+
+// A sound group of the level's sound content with one voice on the clip.
+void MakeSoundGroup(GameObject* parent, const std::string& name, const std::string& clip)
+{
+    GameObject* group = Child(parent, name);
+    GameObject* voice = Child(group, name + "_1");
+    voice->AddComponent<engine::AudioSource>()->SetClip(engine::Resources::Load<engine::AudioClip>(clip));
+    voice->AddComponent<engine::SoundGroupVariation>();
+    group->AddComponent<engine::SoundGroup>();
+}
 }  // namespace
 
 // Odile walks a 44 m path east at 2 m/s of stage time; Cassor walks beside her, a metre and a half to
@@ -125,6 +145,8 @@ InteractionZone* MakeZone(GameObject* parent, const std::string& name, Interacti
 //   30 m  the end beacon, used by Odile with the lit lantern; its interaction point is at 33 m.
 // When the beacon is lit the act becomes the outtro, and two seconds later the level-end clip ends the
 // level. The level opens with its intro (2 s of stage time in one second when opened directly).
+// The lantern sounds as it is lit, as the light arrives in it and as it is placed on the beacon, and the
+// beacon as the light enters it; the pad rumbles while the player pushes the clock into a time block.
 void BuildLanternLevel()
 {
     auto* catalogue = engine::Resources::Load<LevelSequenceList>("Catalogue/LevelSequenceList");
@@ -179,6 +201,23 @@ void BuildLanternLevel()
     lanternController->startsWithLantern.Reset(cassor.holder);
     lanternController->startsLit = false;
     lanternLevel->SetActive(true);
+    auto* lanternSounds = lanternObject->AddComponent<LanternSFXPlayer>();
+    lanternSounds->lantern.Reset(lantern);
+    lanternSounds->targetTransform.Reset(bone->GetTransform());
+
+    // The level's sound content: the groups its sound players name.
+    GameObject* sound = Child(level, "Sound");
+    MakeSoundGroup(sound, "Lantern_Lit", "Lantern/Sound/Lit");
+    MakeSoundGroup(sound, "Lantern_GotLight", "Lantern/Sound/GotLight");
+    MakeSoundGroup(sound, "Beacon_PlaceLantern", "Lantern/Sound/PlaceOnBeacon");
+    MakeSoundGroup(sound, "Beacon_LightEnter", "Lantern/Sound/LightEnter");
+
+    // The push-back rumble comes first so that the manager mixes the loop it set in the same frame.
+    GameObject* rumbleObject = Child(systems, "Rumble");
+    rumbleObject->AddComponent<PushbackRumble>();
+    auto* rumble = rumbleObject->AddComponent<RumbleManager>();
+    rumble->pushbackForwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackForwards");
+    rumble->pushbackBackwards = engine::Resources::Load<RumbleFile>("Rumble/PushbackBackwards");
 
     GameObject* road = Child(level, "Road");
     std::vector<SplineObject*> roadMarkers;
@@ -214,7 +253,9 @@ void BuildLanternLevel()
 
     GameObject* beaconObject = Child(road, "Beacon", Vector3(32, 0, 1));
     auto* beacon = beaconObject->AddComponent<EndBeacon>();
-    beacon->aborbsLightHere.Reset(Child(beaconObject, "Top", Vector3(0, 3, 0))->GetTransform());
+    GameObject* beaconTop = Child(beaconObject, "Top", Vector3(0, 3, 0));
+    beacon->aborbsLightHere.Reset(beaconTop->GetTransform());
+    beaconObject->AddComponent<BeaconSFXPlayer>()->lightTransform.Reset(beaconTop->GetTransform());
     beacon->absorbLightDelay = 0.5f;
     beacon->cinematicDuration = 3.0f;
     beacon->cinematic.smoothing = AnimationCurveUtils::Linear();
@@ -235,6 +276,11 @@ void BuildLanternLevel()
     clip->AddState("Outtro");
     clip->AddState("End");
     clip->AddTransition("Playing", "LevelOuttro", "Outtro");
+    // The light entering the beacon is heard as the outtro begins.
+    auto* lightEnters = clip->AddAction<engine::SendMessage>("Outtro");
+    lightEnters->gameObject.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    lightEnters->gameObject.gameObject = engine::FsmGameObject(engine::Ref<GameObject>(beaconObject));
+    lightEnters->functionName = "PlayLightEnterSFX";
     clip->AddAction<engine::Wait>("Outtro")->time = engine::FsmFloat(2.0f);
     clip->AddTransition("Outtro", "FINISHED", "End");
     clip->AddAction<engine::SendMessage>("End")->functionName = "TriggerEndLevelFromAnimation";
@@ -246,6 +292,7 @@ void BuildLanternLevel()
     GameObject* rig = Child(level, "CameraRig");
     GameObject* pivot = Child(rig, "Pivot", Vector3(16, 0, 0));
     GameObject* arm = Child(pivot, "Offset", Vector3(0, 6, -12));
+    GameObject* ears = Child(pivot, "ListenerPoint", Vector3(0, 2, -4));
     GameObject* cameraObject = Child(arm, "MainCamera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -254,6 +301,8 @@ void BuildLanternLevel()
     gameCamera->cam.Reset(camera);
     gameCamera->pivot.Reset(pivot->GetTransform());
     gameCamera->offset.Reset(arm->GetTransform());
+    gameCamera->_audioListener.Reset(ears->GetTransform());
+    Child(level, "Listener")->AddComponent<AudioListenerManager>();
 
     // Play order: input, stage time, the markers, the bodies, their controllers, the characters, then
     // the zones that look at where the characters are.

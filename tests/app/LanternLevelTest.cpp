@@ -1,5 +1,6 @@
 // The shipped road, played by the game as `holms` plays it: from the level's intro to its end on the
-// built-in input (which is the shipped input script), and the same play without the interact presses.
+// built-in input (which is the shipped input script), and the same play without the interact presses;
+// and the voices the level's sound content starts as the light passes from the flower to the beacon.
 
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +66,40 @@ Options RoadRun(const std::string& name, const fs::path& input)
     options.frames = 1230;
     options.traceFile = Temp(name + ".jsonl").string();
     return options;
+}
+
+struct Voice
+{
+    int frame = 0;
+    bool started = false;
+    std::string group;
+    /// The road's events of that frame.
+    std::vector<std::string> events;
+};
+
+std::vector<Voice> TracedVoices(const fs::path& trace)
+{
+    std::vector<Voice> voices;
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (!entry.contains("voices"))
+            continue;
+        std::vector<std::string> events;
+        if (entry.contains("events"))
+            events = entry["events"].get<std::vector<std::string>>();
+        for (const auto& voice : entry["voices"])
+            voices.push_back({entry["frame"].get<int>(), voice["voice"] == "started",
+                              voice["group"].get<std::string>(), events});
+    }
+    return voices;
+}
+
+bool Has(const std::vector<std::string>& events, const std::string& text)
+{
+    return std::find(events.begin(), events.end(), text) != events.end();
 }
 
 const std::vector<std::string> kRoad = {
@@ -181,4 +216,55 @@ TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStay
 }
 
 }  // namespace
+TEST(LanternLevel, TheLanternAndTheBeaconAreHeardAsTheLightPassesFromTheFlowerToTheBeacon)
+{
+    const Options options = RoadRun("heard", kShippedInput);
+    const RunReport report = RunGame(options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    const std::vector<Voice> voices = TracedVoices(options.traceFile);
+    fs::remove(options.traceFile);
+    fs::remove_all(options.dataDir);
+
+    struct Expected
+    {
+        const char* group;
+        /// The road's event of the frame the voice starts in; empty when it follows no event.
+        const char* withEvent;
+    };
+    const Expected expected[] = {
+        {"Lantern_Lit", "lantern lit"},
+        {"Lantern_GotLight", ""},
+        {"Beacon_LightEnter", "act LevelOuttro"},
+        {"Beacon_PlaceLantern", "lantern's light taken by Beacon"},
+    };
+    std::vector<const Voice*> starts;
+    for (const Voice& voice : voices)
+    {
+        if (voice.started)
+            starts.push_back(&voice);
+    }
+    ASSERT_EQ(starts.size(), std::size(expected));
+    for (size_t i = 0; i < starts.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i].group);
+        EXPECT_EQ(starts[i]->group, expected[i].group);
+        if (*expected[i].withEvent)
+        {
+            EXPECT_TRUE(Has(starts[i]->events, expected[i].withEvent));
+        }
+        if (i > 0)
+        {
+            EXPECT_LT(starts[i - 1]->frame, starts[i]->frame);
+        }
+        // Each voice plays its clip to the end, later in the run.
+        const auto ended = std::find_if(voices.begin(), voices.end(),
+                                        [&](const Voice& voice)
+                                        { return !voice.started && voice.group == starts[i]->group; });
+        ASSERT_NE(ended, voices.end());
+        EXPECT_GT(ended->frame, starts[i]->frame);
+    }
+    // The light reaches the lantern about a second (its flight) after the flower gives it.
+    EXPECT_NEAR(starts[1]->frame - starts[0]->frame, 60, 5);
+}
+
 }  // namespace holms::app

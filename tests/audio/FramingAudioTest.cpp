@@ -21,6 +21,7 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
 #include "flow/AssetBundleSceneReference.h"
+#include "flow/Credits.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "tests/audio/PlaylistTestSupport.h"
@@ -138,12 +139,21 @@ TEST_F(FramingAudioTest, TheOutroPlaysWithoutAmbienceThenTheCreditsWhichFadeAsTh
     EXPECT_FALSE(ambience->IsTrackPlaying());
     EXPECT_EQ(outro->currentAmbience, std::string());
     EXPECT_EQ(music->CurrentTrackName(), "Outro");
-    outro->OnCreditsStarted();
+    // The credits roll's own announcements drive the music.
+    auto* credits = engine::GameObject::Create("Credits")->AddComponent<holms::Credits>();
+    credits->CreditsStarted();
+    EXPECT_TRUE(outro->isInCredits);
     EXPECT_EQ(music->CurrentTrackName(), "Credits");
-    outro->OnCreditsStopping(3.0f);
+    credits->CreditsStopping(3.0f);
     EXPECT_FLOAT_EQ(music->GetFadeTarget(), 0.0f);
     EXPECT_FLOAT_EQ(music->GetFadeDuration(), 3.0f);
     EXPECT_TRUE(music->IsTrackPlaying());
+
+    // Once disabled, it no longer listens.
+    outro->GetGameObject()->SetActive(false);
+    outro->isInCredits = false;
+    credits->CreditsStarted();
+    EXPECT_FALSE(outro->isInCredits);
 }
 
 TEST_F(FramingAudioTest, ADirectorWhoseContentNeverLoadedLeavesTheControllersAlone)

@@ -13,11 +13,13 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "interaction/LightPhobicControlArea.h"
 #include "interaction/LightPhobicVines.h"
 #include "stagetime/StageTimeAudioEvent.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
 #include "tests/support/EngineTest.h"
+#include "ui/UIImageCode.h"
 
 using engine::GameObject;
 using engine::SoundBank;
@@ -161,8 +163,39 @@ TEST_F(GadgetSFXPlayersTest, TheComputerIsSilentOnSelectionWhileLoading)
     computer->ChangeSelection();
     EXPECT_TRUE(select->IsPlaying());
     EXPECT_EQ(select->GetPlayedFor(), computer->soundPosition.Get());
-    computer->OnFailedCode();
-    EXPECT_TRUE(Voice("Apple_WrongCode")->IsPlaying());
+}
+
+TEST_F(GadgetSFXPlayersTest, TheComputerAnswersTheSymbolCodePanelsEntriesUntilItIsDestroyed)
+{
+    auto* computer = GameObject::Create("Computer")->AddComponent<holms::ComputerSFXPlayer>();
+    computer->soundPosition = GameObject::Create("Screen")->GetTransform();
+    SoundGroupVariation* wrong = Voice("Apple_WrongCode");
+    SoundGroupVariation* right = Voice("Apple_CorrectCode");
+    GameObject* panelObject = GameObject::Create("CodePanel");
+    panelObject->SetActive(false);
+    auto* panel = panelObject->AddComponent<holms::UIImageCode>();
+    for (int i = 0; i < 2; ++i)
+        panel->codes.emplace_back(GameObject::Create("Slot")->AddComponent<engine::Image>());
+    panel->code.assign(2, 0);
+    panel->SUCCESS = {1, 0};
+    panelObject->SetActive(true);
+
+    panel->InsertValueAndStepCaret(0);
+    panel->InsertValueAndStepCaret(0);
+    EXPECT_TRUE(wrong->IsPlaying());
+    EXPECT_EQ(wrong->GetPlayedFor(), computer->soundPosition.Get());
+    EXPECT_FALSE(right->IsPlaying());
+    panel->InsertValueAndStepCaret(1);  // a new entry after a complete one
+    panel->InsertValueAndStepCaret(0);
+    EXPECT_TRUE(right->IsPlaying());
+    EXPECT_EQ(right->GetPlayedFor(), computer->soundPosition.Get());
+
+    right->Stop();
+    engine::Object::Destroy(computer->GetGameObject());
+    Step();
+    panel->InsertValueAndStepCaret(1);
+    panel->InsertValueAndStepCaret(0);
+    EXPECT_FALSE(right->IsPlaying());
 }
 
 TEST_F(GadgetSFXPlayersTest, ASawSwitchesItsSoundOnlyOnceTheCurrentOneHasEnded)

@@ -9,11 +9,12 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "input/RumbleFile.h"
 #include "input/RumbleManager.h"
 #include "tests/support/EngineTest.h"
+#include "ui/ButtonWithSelection.h"
+#include "ui/CanvasGroupForceSelection.h"
 
 using engine::GameObject;
 using engine::Navigation;
@@ -39,9 +40,10 @@ protected:
         panel->fadeDuration = 0.0f;
         sfx = object->AddComponent<PanelSelectionSFX>();
         sfx->panel = panel;
-        for (engine::Button*& button : buttons)
+        for (holms::ButtonWithSelection*& button : buttons)
         {
-            button = GameObject::Create("Button", object->GetTransform())->AddComponent<engine::Button>();
+            button = GameObject::Create("Button", object->GetTransform())
+                         ->AddComponent<holms::ButtonWithSelection>();
             sfx->selectables.emplace_back(button);
         }
         Step();
@@ -59,7 +61,7 @@ protected:
     engine::CanvasGroup* group = nullptr;
     holms::CanvasGroupShowHideAnimator* panel = nullptr;
     PanelSelectionSFX* sfx = nullptr;
-    engine::Button* buttons[4] = {};
+    holms::ButtonWithSelection* buttons[4] = {};
 };
 }  // namespace
 
@@ -67,23 +69,34 @@ TEST_F(PanelSelectionSFXTest, MovingTheHighlightInAShownPanelSoundsAndRumblesBut
 {
     auto* rumble = GameObject::Create("Rumble")->AddComponent<holms::RumbleManager>();
     rumble->menuNavigate = engine::Resources::CreateInstance<holms::RumbleFile>();
-    sfx->OnSelectionChanged(buttons[0], State::Highlighted);  // hidden: nothing, not even remembered
+    buttons[0]->OnSelect();  // hidden: nothing, not even remembered
     EXPECT_EQ(sfx->lastSelection.Get(), nullptr);
+    buttons[0]->OnDeselect();
 
     panel->Show();
     ASSERT_TRUE(panel->IsShowing());
-    sfx->OnSelectionChanged(buttons[0], State::Highlighted);
+    buttons[0]->OnSelect();
+    EXPECT_EQ(sfx->lastSelection.Get(), buttons[0]);
     EXPECT_EQ(Navigations(), 0);
-    sfx->OnSelectionChanged(buttons[0], State::Pressed);
-    sfx->OnSelectionChanged(buttons[0], State::Highlighted);
+    buttons[0]->OnPointerDown();  // pressed, then highlighted again: the same control
+    buttons[0]->OnPointerUp();
     EXPECT_EQ(Navigations(), 0);
-    sfx->OnSelectionChanged(buttons[1], State::Highlighted);
+    buttons[0]->OnDeselect();
+    buttons[1]->OnSelect();
     EXPECT_EQ(Navigations(), 1);
     EXPECT_EQ(rumble->oneShotRumbles().size(), 1u);
+    buttons[1]->OnDeselect();
 
     panel->Hide();
     panel->Show();
-    sfx->OnSelectionChanged(buttons[0], State::Highlighted);  // first after showing again
+    buttons[0]->OnSelect();  // first after showing again
+    EXPECT_EQ(Navigations(), 1);
+    buttons[0]->OnDeselect();
+
+    // Destroyed, it hears no control any more.
+    engine::Object::Destroy(sfx);
+    Step();
+    buttons[2]->OnSelect();
     EXPECT_EQ(Navigations(), 1);
 }
 
@@ -106,4 +119,21 @@ TEST_F(PanelSelectionSFXTest, ShowingThePanelChainsTheUsableControlsUpAndDown)
     EXPECT_EQ(buttons[3]->GetNavigation().selectOnUp.Get(), buttons[2]);
     EXPECT_EQ(buttons[3]->GetNavigation().selectOnDown.Get(), nullptr);
     EXPECT_EQ(buttons[1]->GetNavigation().mode, Navigation::Mode::Automatic);  // disabled: untouched
+}
+
+TEST_F(PanelSelectionSFXTest, TheFirstUsableControlBecomesTheForcedSelectionOnlyWhenThereIsNone)
+{
+    auto* forced = sfx->GetGameObject()->AddComponent<holms::CanvasGroupForceSelection>();
+    buttons[0]->SetInteractable(false);
+    sfx->ForceFixNavigation();
+    EXPECT_EQ(forced->defaultSelected.Get(), buttons[1]);
+    forced->defaultSelected.Reset(buttons[3]);
+    sfx->ForceFixNavigation();
+    EXPECT_EQ(forced->defaultSelected.Get(), buttons[3]);
+
+    for (holms::ButtonWithSelection* button : buttons)
+        button->SetInteractable(false);
+    forced->defaultSelected.Reset();
+    sfx->ForceFixNavigation();  // nothing usable: no default either
+    EXPECT_EQ(forced->defaultSelected.Get(), nullptr);
 }

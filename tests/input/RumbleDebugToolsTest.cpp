@@ -14,8 +14,14 @@
 #include "input/LineGraphManager.h"
 #include "input/RumbleFile.h"
 #include "input/RumbleManager.h"
+#include "interaction/EndBeacon.h"
 #include "interaction/InteractionZone.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
+#include "interaction/InteractiveLanternSafeHouse.h"
+#include "interaction/InteractiveLightBridge.h"
 #include "interaction/SimpleInteractiveObject.h"
+#include "interaction/StageTimeInteractiveObject.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "tests/input/InputTestLevel.h"
@@ -112,4 +118,63 @@ TEST_F(RumbleDebugToolsTest, OnlyTheZonesOfTheRumblingInteractablesRumble)
     EXPECT_FALSE(holms::InteractionZoneRumble::Qualifies(zone));
     holms::InteractionZoneBase::OnBecomeInteractive.Raise(zone, nullptr);
     EXPECT_TRUE(rumble->oneShotRumbles().empty());
+
+    const struct
+    {
+        const char* name;
+        holms::InteractiveObject* (*make)();
+        bool rumbles;
+    } cases[] = {
+        {"safe house",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("House")->AddComponent<holms::InteractiveLanternSafeHouse>(); },
+         true},
+        {"beacon",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("Beacon")->AddComponent<holms::EndBeacon>(); },
+         true},
+        {"glitch panel",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("Panel")->AddComponent<holms::InteractiveGlitchPanel>(); },
+         true},
+        {"light bridge",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("Bridge")->AddComponent<holms::InteractiveLightBridge>(); },
+         true},
+        {"chime",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("Chime")->AddComponent<holms::InteractiveChime>(); },
+         true},
+        {"proxy of a safe house",
+         []() -> holms::InteractiveObject*
+         {
+             auto* proxy = GameObject::Create("Lift")->AddComponent<holms::StageTimeInteractiveObject>();
+             proxy->movingInteactable =
+                 GameObject::Create("House")->AddComponent<holms::InteractiveLanternSafeHouse>();
+             return proxy;
+         },
+         true},
+        {"proxy of a door",
+         []() -> holms::InteractiveObject*
+         {
+             auto* proxy = GameObject::Create("Lift")->AddComponent<holms::StageTimeInteractiveObject>();
+             proxy->movingInteactable =
+                 GameObject::Create("Door")->AddComponent<holms::SimpleInteractiveObject>();
+             return proxy;
+         },
+         false},
+        {"empty proxy",
+         []() -> holms::InteractiveObject*
+         { return GameObject::Create("Lift")->AddComponent<holms::StageTimeInteractiveObject>(); },
+         false},
+    };
+    size_t expected = 0;
+    for (const auto& c : cases)
+    {
+        zone->targetObject = c.make();
+        EXPECT_EQ(holms::InteractionZoneRumble::Qualifies(zone), c.rumbles) << c.name;
+        holms::InteractionZoneBase::OnBecomeInteractive.Raise(zone, nullptr);
+        expected += c.rumbles ? 1 : 0;
+        EXPECT_EQ(rumble->oneShotRumbles().size(), expected) << c.name;
+    }
 }

@@ -18,11 +18,14 @@
 #include "input/RumbleManager.h"
 #include "input/RumbleOnEvent.h"
 #include "interaction/EndBeacon.h"
+#include "interaction/InteractiveChime.h"
+#include "interaction/InteractiveGlitchPanel.h"
 #include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveVacuum.h"
 #include "interaction/Lantern.h"
 #include "interaction/LanternHolder.h"
+#include "interaction/SimpleInteractiveObject.h"
 #include "stagetime/StageTimeBlockers.h"
 #include "tests/input/InputTestLevel.h"
 
@@ -287,6 +290,25 @@ TEST_F(RumbleManagerTest, TheSafeHouseRumblesAPlacingOrAPickUpByWhetherItsHolder
     EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->pickupLanternFromJumper.Get());
     holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(nullptr, nullptr);
     EXPECT_EQ(rumble->oneShotRumbles().size(), 3u);
+}
+
+TEST_F(RumbleManagerTest, AChimeAndAGlitchPanelRumbleTheirOwnFilesWhenACharacterBeginsToUseThem)
+{
+    Start();
+    rumble->activateChime = File(1.0f, 0.1f);
+    rumble->enterGlitchTime = File(1.0f, 0.1f);
+    auto* chime = engine::GameObject::Create("Chime")->AddComponent<holms::InteractiveChime>();
+    auto* panel = engine::GameObject::Create("Panel")->AddComponent<holms::InteractiveGlitchPanel>();
+    auto* door = engine::GameObject::Create("Door")->AddComponent<holms::SimpleInteractiveObject>();
+
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(chime, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 1u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->activateChime.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(panel, nullptr);
+    ASSERT_EQ(rumble->oneShotRumbles().size(), 2u);
+    EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), rumble->enterGlitchTime.Get());
+    holms::InteractiveObject::OnBeganCharacterInteractionAnimation.Raise(door, nullptr);  // other objects
+    EXPECT_EQ(rumble->oneShotRumbles().size(), 2u);
 }
 
 TEST_F(RumbleManagerTest, TriggersPlayTheirFilesOnce)

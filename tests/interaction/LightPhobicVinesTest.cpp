@@ -18,7 +18,9 @@
 #include "interaction/LightPhobicVineData.h"
 #include "interaction/LightPhobicVines.h"
 #include "interaction/LightPhobicVisualControl.h"
+#include "interaction/SceneGatedVolume.h"
 #include "interaction/SimpleActivatedSceneObject.h"
+#include "interaction/TriggerObject.h"
 #include "interaction/temp_ScaleNearCharacterWithFire.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "tests/interaction/LightTestRig.h"
@@ -212,6 +214,16 @@ TEST_F(LightPhobicVinesTest, AnAreaBlocksByItsDefaultAndItsBranchesFollow)
     area->activateWhenBlocked = {ActivatedSceneObject(gate)};
     area->deactivateWhenBlocked = {ActivatedSceneObject(door)};
     area->blocksByDefault = true;
+    auto* squish = engine::GameObject::Create("Squish")->AddComponent<TriggerObject>();
+    squish->blockerSquishTime = 0.35f;
+    auto* pond = engine::GameObject::Create("Pond")->AddComponent<SceneGatedVolume>();
+    pond->triggerObject.Reset(squish);
+    SplineParamRange stretch(path, 0.0f, 0.0f);
+    stretch.SetOffsetRange(FloatRange{20.0f, 24.0f});
+    pond->SetVolume({stretch});
+    area->blockArea.Reset(pond);
+    auto* followerPond = engine::GameObject::Create("FollowerPond")->AddComponent<SceneGatedVolume>();
+    followerPond->SetVolume({stretch});
     auto* toggle = engine::GameObject::Create("Branch")->AddComponent<LightPhobicBranchToggle>();
     auto* branch = engine::GameObject::Create("BranchTarget")->AddComponent<SimpleActivatedSceneObject>();
     toggle->control.Reset(area);
@@ -222,6 +234,7 @@ TEST_F(LightPhobicVinesTest, AnAreaBlocksByItsDefaultAndItsBranchesFollow)
         engine::GameObject::Create("FollowerGate")->AddComponent<SimpleActivatedSceneObject>();
     follower->visualController.Reset(area);
     follower->activateWhenBlocked = {ActivatedSceneObject(followerGate)};
+    follower->blockArea.Reset(followerPond);
     StartWithFrames();
     Step(1, kFrame);
 
@@ -232,6 +245,10 @@ TEST_F(LightPhobicVinesTest, AnAreaBlocksByItsDefaultAndItsBranchesFollow)
     EXPECT_FALSE(branch->isActivated());
     EXPECT_FALSE(followerGate->isActivated()) << "the follower blocks only while the vines recede";
     EXPECT_TRUE(follower->VinesAreActive());
+    EXPECT_TRUE(pond->IsBlocking());
+    EXPECT_TRUE(pond->AreGatesBlocking());
+    EXPECT_FLOAT_EQ(pond->blockOffset, 0.35f) << "a default-blocking area offsets its gates by the squish";
+    EXPECT_FALSE(followerPond->IsBlocking());
 
     AddLight(area, {1.0f, 0.0f, 0.0f});
     Step(2, kFrame);
@@ -240,6 +257,28 @@ TEST_F(LightPhobicVinesTest, AnAreaBlocksByItsDefaultAndItsBranchesFollow)
     EXPECT_TRUE(door->isActivated());
     EXPECT_TRUE(branch->isActivated());
     EXPECT_TRUE(followerGate->isActivated());
+    EXPECT_FALSE(pond->IsBlocking());
+    EXPECT_FALSE(pond->AreGatesBlocking());
+    EXPECT_TRUE(followerPond->IsBlocking());
+    EXPECT_TRUE(followerPond->AreGatesBlocking());
+}
+
+TEST_F(LightPhobicVinesTest, AnAreaThatBlocksOnlyNearLightLeavesItsGatesOffsetAlone)
+{
+    auto* area = MakeControl<LightPhobicControlArea>();
+    AddVolume(area, {0.0f, 0.0f, 0.0f});
+    auto* squish = engine::GameObject::Create("Squish")->AddComponent<TriggerObject>();
+    auto* pond = engine::GameObject::Create("Pond")->AddComponent<SceneGatedVolume>();
+    pond->triggerObject.Reset(squish);
+    pond->blockOffset = 0.5f;
+    area->blockArea.Reset(pond);
+    StartWithFrames();
+    Step(1, kFrame);
+    EXPECT_FALSE(pond->IsBlocking());
+    AddLight(area, {1.0f, 0.0f, 0.0f});
+    Step(2, kFrame);
+    EXPECT_TRUE(pond->IsBlocking());
+    EXPECT_FLOAT_EQ(pond->blockOffset, 0.5f);
 }
 
 TEST_F(LightPhobicVinesTest, ALockedVineKeepsItsLightStateAndSolidifies)
@@ -255,6 +294,7 @@ TEST_F(LightPhobicVinesTest, ALockedVineKeepsItsLightStateAndSolidifies)
     Step(1, kFrame);
     ASSERT_TRUE(locking->IsLocked());
     EXPECT_TRUE(vine->isLocked);
+    EXPECT_EQ(locking->blockArea.Get(), nullptr);
     EXPECT_GT(vine->visibleSolidification, 0.0f);
 
     AddLight(control, {0.5f, 0.0f, 0.0f});
@@ -264,6 +304,31 @@ TEST_F(LightPhobicVinesTest, ALockedVineKeepsItsLightStateAndSolidifies)
     Step(2, kFrame);
     EXPECT_FALSE(locking->IsLocked());
     EXPECT_TRUE(vine->isNearLight);
+}
+
+TEST_F(LightPhobicVinesTest, AVineIsAlsoLockedWhileAWatchedCharacterStandsInTheVolumeAboveIt)
+{
+    LightPhobicVisualControl* control = MakeControl();
+    AddVolume(control, {0.0f, 0.0f, 0.0f});
+    LightPhobicVines* vine = MakeVine(control, 0.0f);
+    auto* pond = engine::GameObject::Create("Pond")->AddComponent<SceneGatedVolume>();
+    SplineParamRange stretch(path, 0.0f, 0.0f);
+    stretch.SetOffsetRange(FloatRange{1.0f, 4.0f});
+    pond->volume = SplineVolume({stretch});
+    engine::GameObject* child = engine::GameObject::Create("Locking");
+    child->GetTransform()->SetParent(pond->GetTransform(), false);
+    auto* locking = child->AddComponent<LightPhobicSplineLocking>();
+    EXPECT_EQ(locking->blockArea.Get(), pond) << "the parent's volume by default";
+    locking->vinesToLock.emplace_back(vine);
+    locking->watchControllers.emplace_back(odile.controller);
+    StartWithFrames();
+    Step(1, kFrame);
+    EXPECT_TRUE(locking->IsLocked());
+    EXPECT_TRUE(vine->isLocked);
+    JumpTo(TimeAt(20.0f));
+    Step(1, kFrame);
+    EXPECT_FALSE(locking->IsLocked());
+    EXPECT_FALSE(vine->isLocked);
 }
 
 TEST_F(LightPhobicVinesTest, APropShrinksNearTheLastLitLightWithinItsOuterRadius)

@@ -13,13 +13,16 @@
 #include "interaction/InteractiveLanternSafeHouse.h"
 #include "interaction/InteractiveLightBridge.h"
 #include "interaction/InteractiveVacuum.h"
+#include "interaction/LanternTriggers.h"
 #include "interaction/LightBridgeAnimator.h"
 #include "interaction/MiniLightFlower.h"
 #include "interaction/MiniLightFlowers.h"
+#include "interaction/SceneTriggerVolume.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeController_Cinematic.h"
 #include "stagetime/StageTimeHold.h"
 #include "tests/interaction/LightTestRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace holms
 {
@@ -50,6 +53,20 @@ protected:
         flower->elementalArea.Reset(MakeSlot(flower));
         MakeZone(flower, x);
         return flower;
+    }
+
+    /// A trigger of kind T acting on the stretch `from`..`to` of the path, driven with the level.
+    template <class T>
+    T* MakeTriggerVolume(float from, float to)
+    {
+        engine::GameObject* object = engine::GameObject::Create("Trigger");
+        auto* trigger = object->AddComponent<T>();
+        auto* volume = Drive(object->AddComponent<SceneTriggerVolume>());
+        volume->triggerObject.Reset(trigger);
+        SplineParamRange range(path, 0.0f, 0.0f);
+        range.SetOffsetRange(FloatRange{from, to});
+        volume->volume = SplineVolume({range});
+        return trigger;
     }
 
     InteractiveVacuum* MakeVacuum(float x)
@@ -300,6 +317,56 @@ TEST_F(LightSourcesTest, NothingIsDoneForAControllerWithoutALanternHolderOrWithA
     EXPECT_FALSE(bridge->DoInteract(odile.controller));
     EXPECT_TRUE(flower->HasElementals());
     EXPECT_FALSE(lantern->IsLit());
+}
+
+TEST_F(LightSourcesTest, ALighterLightsTheEmptyLanternOfACharacterWalkingIntoItAndNoOtherLantern)
+{
+    auto* lighter = MakeTriggerVolume<TriggerLighter>(10.0f, 12.0f);
+    StageTimeObjectController* cart = AddProp("Cart", path, 30.0f);
+    MakeLantern(odileHolder);
+    StartWithFrames();
+    EXPECT_TRUE(lighter->isActivated());
+    EXPECT_TRUE(lighter->CanTriggerOnTarget(odile.controller));
+    EXPECT_FALSE(lighter->CanTriggerOnTarget(cart));  // no lantern holder
+    EXPECT_FALSE(lighter->TriggerOnTarget(cart));
+    EXPECT_FALSE(lighter->CanTriggerOnTarget(nullptr));
+
+    JumpTo(TimeAt(8.0f));
+    EXPECT_FALSE(lantern->IsLit());
+    JumpTo(TimeAt(11.0f));
+    Step(1, kFrame);
+    EXPECT_TRUE(lantern->IsLit());
+    EXPECT_FALSE(lighter->CanTriggerOnTarget(odile.controller)) << "a lit lantern is not lit again";
+
+    // Put out while she stands inside, the lantern is lit again; switched off, the lighter lights nothing.
+    lantern->Extinguish();
+    Step(2, kFrame);
+    EXPECT_TRUE(lantern->IsLit());
+    lighter->SetIsActivated(false);
+    lantern->Extinguish();
+    Step(3, kFrame);
+    EXPECT_FALSE(lantern->IsLit());
+    EXPECT_FALSE(lighter->CanTriggerOnTarget(odile.controller));
+}
+
+TEST_F(LightSourcesTest, TheObsoleteExtinguisherReportsItselfAndLeavesTheLanternLit)
+{
+    auto* extinguisher = MakeTriggerVolume<TriggerExtinguisher>(10.0f, 12.0f);
+    StageTimeObjectController* cart = AddProp("Cart", path, 30.0f);
+    MakeLantern(odileHolder, true);
+    StartWithFrames();
+    EXPECT_TRUE(extinguisher->CanTriggerOnTarget(odile.controller));
+    EXPECT_FALSE(extinguisher->CanTriggerOnTarget(cart));
+    {
+        engine::test::LogCapture log;
+        EXPECT_FALSE(extinguisher->TriggerOnTarget(cart));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "EXTINGUISHER IS OBSOLETE"));
+    }
+    engine::test::LogCapture log;
+    JumpTo(TimeAt(11.0f));
+    Step(1, kFrame);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EXTINGUISHER IS OBSOLETE"));
+    EXPECT_TRUE(lantern->IsLit());
 }
 
 }  // namespace holms

@@ -171,3 +171,50 @@ TEST_F(SoundBankTest, CustomEventsReachLiveSubscribersOnceAndUndefinedEventsNobo
     Step();
     EXPECT_NO_FATAL_FAILURE(SoundBank::FireCustomEvent("Loaded", nullptr));
 }
+
+TEST_F(SoundBankTest, TheVoiceLogRecordsEveryStartAndEveryWayAVoiceEnds)
+{
+    auto shortClip = std::make_unique<engine::AudioClip>("Tick", 2205);  // half as long as the fade
+    SoundBank::CreateSoundGroup("Tick", {{"Tick1", shortClip.get()}});
+    Step();
+    ASSERT_TRUE(SoundBank::GetVoiceLog().empty());
+
+    SoundBank::PlaySoundAndForget("Door", 0.5f);      // Door1 at 0.5 × its own 0.5
+    SoundBank::PlaySoundAndForget("Door", 1.0f);      // Door2
+    SoundBank::PlaySoundAndForget("Tick", 1.0f);      // ends by itself
+    SoundBank::StopAllOfSound("Door");                // both stopped
+    auto again = SoundBank::PlaySound("Door", 1.0f);  // Door1 again
+    SoundBank::FadeOutAllOfSound("Door", 0.1f);       // fades out in real time
+    Step(12, 1.0 / 60.0);
+    ASSERT_TRUE(again);
+    SoundBank::PlaySound("Door", 1.0f, std::nullopt, 0.0f, "Door2");
+    engine::Object::Destroy(SoundBank::GrabGroup("Door")->GetGameObject());  // torn down while playing
+    Step();
+    SoundBank::PlaySoundAndForget("Missing");  // plays nothing, logs nothing
+
+    struct Expected
+    {
+        bool started;
+        const char* group;
+        const char* variation;
+        float volume;
+    };
+    const Expected expected[] = {
+        {true, "Door", "Door1", 0.25f},  {true, "Door", "Door2", 1.0f},  {true, "Tick", "Tick1", 1.0f},
+        {false, "Door", "Door1", 0.25f}, {false, "Door", "Door2", 1.0f}, {true, "Door", "Door1", 0.5f},
+        {false, "Tick", "Tick1", 1.0f},  {false, "Door", "Door1", 0.5f}, {true, "Door", "Door2", 1.0f},
+        {false, "Door", "Door2", 1.0f},
+    };
+    const std::vector<engine::VoiceLogEntry>& log = SoundBank::GetVoiceLog();
+    ASSERT_EQ(log.size(), std::size(expected));
+    for (size_t i = 0; i < log.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log[i].started, expected[i].started);
+        EXPECT_EQ(log[i].group, expected[i].group);
+        EXPECT_EQ(log[i].variation, expected[i].variation);
+        EXPECT_FLOAT_EQ(log[i].volume, expected[i].volume);
+    }
+    EXPECT_LT(log[5].frame, log[6].frame) << "the tick plays to its end frames later";
+    EXPECT_LT(log[6].frame, log[7].frame) << "and the fade ends after it";
+}
