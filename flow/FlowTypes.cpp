@@ -22,6 +22,7 @@
 #include "flow/ConstellationStarAnimator.h"
 #include "flow/ConstellationStarLines.h"
 #include "flow/DemoBuildData.h"
+#include "flow/DemoSpreadOnSpline.h"
 #include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
@@ -130,6 +131,7 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(HolmTouchInput);
     REGISTER_COMPONENT(LevelSelectHolmCanvas);
     REGISTER_COMPONENT(MapBoatPathRenderer);
+    REGISTER_COMPONENT(DemoSpreadOnSpline);
     REGISTER_COMPONENT(MapGameLevelAnimator);
     REGISTER_COMPONENT(MapGameLevelAnimatorSnapshot);
     REGISTER_COMPONENT(MapHolmSelectionCaret);

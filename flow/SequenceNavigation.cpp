@@ -122,6 +122,16 @@ void SequenceNavigation::UpdateForCurrentSelection()
     UpdateActiveButtons(Selected());
 }
 
+namespace
+{
+void SetInteractable(engine::Button* button, engine::Graphic* hit, bool interactable)
+{
+    button->SetInteractable(interactable);
+    if (hit)
+        hit->raycastTarget = interactable;
+}
+}  // namespace
+
 void SequenceNavigation::UpdateActiveButtons(HolmReferenceObject* selected)
 {
     const bool free = !SelectableInteractiveObject::SelectionBlocked() && !GameStateManager::IsPaused();
@@ -130,13 +140,13 @@ void SequenceNavigation::UpdateActiveButtons(HolmReferenceObject* selected)
     {
         const bool final = selected && selected->memory() && selected->memory()->IsFinalMemory();
         if (engine::Button* previous = prevButton.Get())
-            previous->SetInteractable(prev && !final);
-        down->SetInteractable(prev && final);
+            SetInteractable(previous, prevHit.Get(), prev && !final);
+        SetInteractable(down, downHit.Get(), prev && final);
     }
     else if (engine::Button* previous = prevButton.Get())
-        previous->SetInteractable(prev);
+        SetInteractable(previous, prevHit.Get(), prev);
     if (engine::Button* next = nextButton.Get())
-        next->SetInteractable(selected && CanChooseNext(selected) && free);
+        SetInteractable(next, nextHit.Get(), selected && CanChooseNext(selected) && free);
 }
 
 }  // namespace holms

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 namespace holms
 {
@@ -40,11 +41,19 @@ public:
         v("prevButton", prevButton);
         v("nextButton", nextButton);
         v("downButton", downButton);
+        v("prevHit", prevHit);
+        v("nextHit", nextHit);
+        v("downHit", downHit);
     }
 
     engine::Ref<engine::Button> prevButton;
     engine::Ref<engine::Button> nextButton;
     engine::Ref<engine::Button> downButton;
+    /// The graphics that take the buttons' pointer hits: each takes hits only while its button is
+    /// interactable, so a switched-off button cannot be tapped through its touch area.
+    engine::Ref<engine::Graphic> prevHit;
+    engine::Ref<engine::Graphic> nextHit;
+    engine::Ref<engine::Graphic> downHit;
 
 private:
     static HolmReferenceObject* Selected();

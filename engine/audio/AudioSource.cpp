@@ -143,4 +143,23 @@ void AudioSource::Anchor(double position)
     anchorTime = Now();
 }
 
+void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale)
+{
+    if (!oneShot)
+        return;
+    oneShots.push_back({Ref<AudioClip>(oneShot), volumeScale, Now()});
+}
+
+bool AudioSource::IsPlayingOneShot() const
+{
+    const double now = Now();
+    for (const OneShot& shot : oneShots)
+    {
+        const AudioClip* played = shot.clip.Get();
+        if (played && now - shot.startTime < static_cast<double>(played->GetLength()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -78,6 +80,29 @@ private:
     /// Position in samples at `anchorTime` (real seconds).
     double anchorPosition = 0.0;
     double anchorTime = 0.0;
+
+public:
+    /// How far the source is placed in 3D: 0 fully 2D, 1 fully 3D. Only kept.
+    float spatialBlend = 0.0f;
+
+    /// One clip played over whatever the source plays, without changing its own clip.
+    struct OneShot
+    {
+        Ref<AudioClip> clip;
+        float volumeScale = 1.0f;
+        /// Real seconds since start-up when it started.
+        double startTime = 0.0;
+    };
+    /// Plays `oneShot` once from its beginning at `volumeScale` (times the source's volume). Nothing
+    /// without a clip.
+    void PlayOneShot(AudioClip* oneShot, float volumeScale = 1.0f);
+    /// Some one-shot of this source has not reached the end of its clip (in real time, at pitch 1).
+    bool IsPlayingOneShot() const;
+    /// Every one-shot started on this source, for tests.
+    const std::vector<OneShot>& GetOneShots() const { return oneShots; }
+
+private:
+    std::vector<OneShot> oneShots;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     void Fields(V& v)
     {
         v("color", color);
+        v("raycastTarget", raycastTarget);
     }
 
     /// Blends the tint towards `target` over `duration` seconds. Nothing is drawn headless, so the end
@@ -46,6 +47,9 @@ public:
 
     Color color = Color::White();
     CrossFade lastCrossFade;
+    /// Whether the graphic takes pointer hits. The stand-in does no hit testing; the flag is what the
+    /// game asked for.
+    bool raycastTarget = true;
 };
 
 }  // namespace engine

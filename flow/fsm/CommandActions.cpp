@@ -1,6 +1,8 @@
 #include "flow/fsm/CommandActions.h"
 
 #include "characters/Character.h"
+#include "characters/LookAtSplineControl.h"
+#include "characters/SplineLookatHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/log/Log.h"
@@ -72,6 +74,25 @@ void GetQZSceneObject::Store()
             break;
     }
     goVariable.Set(Fsm(), engine::Ref<engine::GameObject>(found));
+}
+
+void ChangeLookAtTarget::OnEnter()
+{
+    Finish();
+    SplineLookatHelper* helper = FsmHelp::GetComponent<SplineLookatHelper>(lookAtHelper, Fsm());
+    LookAtSplineControl* control = helper ? helper->lookAt.Get() : nullptr;
+    engine::GameObject* target = lookAtTarget.Get(Fsm()).Get();
+    if (!control || !target)
+    {
+        engine::GameObject* owner = Owner();
+        engine::LogError(std::string(owner ? owner->GetName() : std::string("?")) +
+                             ": ChangeLookAtTarget is missing " +
+                             (control ? "its look-at target" : "the look-at component of its helper"),
+                         owner);
+        return;
+    }
+    control->lookAtWho = CharacterIdentifier::Unknown;
+    control->lookAtWhat = engine::Ref<engine::Transform>(target->GetTransform());
 }
 
 void ActivateTargetObject::Reset()

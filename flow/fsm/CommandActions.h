@@ -47,6 +47,24 @@ private:
 ENUM_NAMES(GetQZSceneObject::QZObjectType, Odile, OdileController, Cassor, CassorController, Lantern,
            LanternController)
 
+/// Points a look-at helper's look-at control at a target transform, for no particular character.
+/// Finishes.
+class ChangeLookAtTarget : public engine::FsmStateAction
+{
+public:
+    void OnEnter() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("lookAtTarget", lookAtTarget);
+        v("lookAtHelper", lookAtHelper);
+    }
+
+    engine::FsmGameObject lookAtTarget;
+    engine::FsmGameObject lookAtHelper;
+};
+
 /// Sets the activation signal of an object's activation component; finishes.
 class ActivateTargetObject : public engine::FsmStateAction
 {

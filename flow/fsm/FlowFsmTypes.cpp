@@ -9,6 +9,7 @@
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/FsmHelp.h"
 #include "flow/fsm/LevelActions.h"
+#include "flow/fsm/MapActions.h"
 #include "flow/fsm/ObjectListeners.h"
 #include "flow/fsm/OnSoundGroupLoaded.h"
 #include "flow/fsm/SoundActions.h"
@@ -34,6 +35,11 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(QZTriggerConstellationCutscene);
     REGISTER_FSM_ACTION(UnlockAchievement);
 
+    REGISTER_FSM_ACTION(MapSelectHolm);
+    REGISTER_FSM_ACTION(MapGetHolmID);
+    REGISTER_FSM_ACTION(MapGetHolmNumber);
+    REGISTER_FSM_ACTION(GetMapHolmTime);
+
     REGISTER_FSM_ACTION(BlockTime);
     REGISTER_FSM_ACTION(CinematicToTime);
     REGISTER_FSM_ACTION(QZAction_StageTime);
@@ -41,6 +47,7 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(InputBlocking);
 
     REGISTER_FSM_ACTION(GetQZSceneObject);
+    REGISTER_FSM_ACTION(ChangeLookAtTarget);
     REGISTER_FSM_ACTION(ActivateTargetObject);
     REGISTER_FSM_ACTION(LightLantern);
     REGISTER_FSM_ACTION(TransferLightFromFlower);
@@ -75,13 +82,16 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(SoundBankPlaySoundAdvanced);
     REGISTER_FSM_ACTION(SoundBankPlaySoundWithEventAdvanced);
     REGISTER_FSM_ACTION(SoundBankPlaylistChangePlaylist);
+    REGISTER_FSM_ACTION(QZFsmPlayAudioClipAction);
     REGISTER_FSM_ACTION(TransitionToSnapshot);
     REGISTER_FSM_ACTION(GotoPreviousStateWhenUnpaused);
     REGISTER_FSM_ACTION(OverrideLanternSound);
     REGISTER_FSM_ACTION(GetInteractionSound);
+    REGISTER_FSM_ACTION(QZAction_SetMaterialColor);
     REGISTER_FSM_ACTION(EmitBurst);
     REGISTER_FSM_ACTION(ToggleParticleEmitter);
     REGISTER_FSM_ACTION(FlashOutlines);
+    REGISTER_FSM_ACTION(ShowTutorialGUIAnimation);
     REGISTER_FSM_ACTION(GetTutorialGUIAnimator);
     REGISTER_FSM_ACTION(ErrorIfSceneObjectNull);
     REGISTER_FSM_ACTION(ErrorIfObjectNull);

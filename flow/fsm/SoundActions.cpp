@@ -3,7 +3,9 @@
 #include "audio/AudioManager.h"
 #include "audio/InteractionZoneSFX.h"
 #include "audio/LanternSFXPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -148,6 +150,47 @@ void GetInteractionSound::OnEnter()
     if (!soundName.IsNone())
         soundName.Set(Fsm(), InteractionZoneSFX::GetInteractionSFXForCurrentLevel());
     Finish();
+}
+
+void QZFsmPlayAudioClipAction::Reset()
+{
+    volume = engine::FsmFloat(1.0f);
+}
+
+void QZFsmPlayAudioClipAction::OnEnter()
+{
+    engine::GameObject* object = GetOwnerDefaultTarget(sceneObject);
+    engine::AudioSource* source = object ? object->GetComponent<engine::AudioSource>() : nullptr;
+    audio.Reset(source);
+    if (!source)
+    {
+        Finish();
+        return;
+    }
+    if (is2D.Get(Fsm()))
+        source->spatialBlend = 0.0f;
+    const engine::Ref<engine::Object> clipObject = oneShotClip.Get(Fsm());
+    if (auto* clip = dynamic_cast<engine::AudioClip*>(clipObject.Get()))
+    {
+        source->PlayOneShot(clip, volume.IsNone() ? 1.0f : volume.Get(Fsm()));
+        return;
+    }
+    source->Play();
+    if (!volume.IsNone())
+        source->SetVolume(volume.Get(Fsm()));
+}
+
+void QZFsmPlayAudioClipAction::OnUpdate()
+{
+    engine::AudioSource* source = audio.Get();
+    if (source && (source->IsPlaying() || source->IsPlayingOneShot()))
+    {
+        if (!volume.IsNone())
+            source->SetVolume(volume.Get(Fsm()));
+        return;
+    }
+    Finish();
+    SendEvent(finishedEvent);
 }
 
 }  // namespace holms

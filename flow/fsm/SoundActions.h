@@ -15,7 +15,8 @@
 namespace engine
 {
 class AudioMixerSnapshot;
-}
+class AudioSource;
+}  // namespace engine
 
 namespace holms
 {
@@ -183,6 +184,35 @@ public:
     }
 
     engine::FsmString soundName = engine::FsmString::None();
+};
+
+/// Plays a clip as a one-shot on the object's audio source, or the source's own clip, and sends
+/// `finishedEvent` when the source has stopped. Finishes then.
+class QZFsmPlayAudioClipAction : public engine::FsmStateAction
+{
+public:
+    void Reset() override;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("sceneObject", sceneObject);
+        v("volume", volume);
+        v("is2D", is2D);
+        v("oneShotClip", oneShotClip);
+        v("finishedEvent", finishedEvent);
+    }
+
+    engine::FsmOwnerDefault sceneObject;
+    engine::FsmFloat volume;
+    engine::FsmBool is2D;
+    /// An audio clip; none plays the source's own clip.
+    engine::FsmObject oneShotClip;
+    engine::FsmEvent finishedEvent;
+
+    engine::Ref<engine::AudioSource> audio;
 };
 
 }  // namespace holms

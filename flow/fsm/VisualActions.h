@@ -1,17 +1,23 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Subscription.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "ui/InteractiveTutorialGUI.h"
 
 // State-machine actions for particles, outline flashes and the tutorial prompt.
 
 namespace engine
 {
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace holms
 {
@@ -91,6 +97,65 @@ public:
     }
 
     engine::FsmGameObject tutorialGUIAnimator = engine::FsmGameObject::None();
+};
+
+/// Shows a tutorial prompt on every tutorial prompt there is and on each one made while the state is
+/// active; hides them all when the state is left (with `hideOnExit`). Never finishes.
+class ShowTutorialGUIAnimation : public engine::FsmStateAction
+{
+public:
+    void OnEnter() override;
+    void OnExit() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("showTutorial", showTutorial);
+        v("hideOnExit", hideOnExit);
+    }
+
+    InteractiveTutorialGUI::TutorialToShow showTutorial = InteractiveTutorialGUI::TutorialToShow::NONE;
+    bool hideOnExit = true;
+
+private:
+    engine::Subscription created;
+};
+
+/// Recolours a colour group with one shared copy of a material: the colour follows `transitionAmount`
+/// between `startColor` and `endColor`, eased by `fadeLerpSpeed`. Never finishes.
+class QZAction_SetMaterialColor : public engine::FsmStateAction
+{
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("transitionAmount", transitionAmount);
+        v("transitionPrev", transitionPrev);
+        v("fadeLerpSpeed", fadeLerpSpeed);
+        v("colorGroup", colorGroup);
+        v("_targetMaterial", _targetMaterial);
+        v("startColor", startColor);
+        v("endColor", endColor);
+        v("namedColor", namedColor);
+    }
+
+    engine::FsmFloat transitionAmount;
+    float transitionPrev = 0.0f;
+    float fadeLerpSpeed = 1.0f;
+    engine::FsmGameObject colorGroup;
+    engine::FsmValue<engine::Ref<engine::Material>> _targetMaterial;
+    engine::FsmColor startColor;
+    engine::FsmColor endColor;
+    std::string namedColor = "_Color";
+
+    /// The copy the group's renderers share, made on entry; it lives as long as the action, so the
+    /// renderers keep it when the state is left.
+    std::unique_ptr<engine::Material> targetMaterial;
+    engine::Color currentColor;
+    engine::Color targetColor;
 };
 
 }  // namespace holms

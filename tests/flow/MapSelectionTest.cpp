@@ -15,6 +15,8 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/GameLevelsMapTouchInputController.h"
@@ -27,6 +29,7 @@
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
 #include "flow/SkyRotationFromSplineDistance.h"
+#include "flow/fsm/MapActions.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
@@ -373,4 +376,202 @@ TEST_F(MapSelectionTest, ThePathsGradientIsTheTwoGradientsStitchedAtTheBoat)
     ASSERT_EQ(stitched.GetColorKeys().size(), 5u);
     EXPECT_NEAR(stitched.GetColorKeys()[2].time, 0.25f, 1e-6f);
     EXPECT_EQ(stitched.GetColorKeys()[2].color, engine::Color::Green());
+}
+
+namespace
+{
+/// A machine whose "Run" state holds one action, moving to "Done" when it has finished.
+engine::StateMachine* MapMachine()
+{
+    auto* machine = engine::GameObject::Create("MapLogic")->AddComponent<engine::StateMachine>();
+    machine->AddState("Run");
+    machine->AddState("Done");
+    machine->startState = "Run";
+    machine->AddTransition("Run", engine::StateMachine::kFinishedEvent, "Done");
+    return machine;
+}
+}  // namespace
+
+TEST_F(MapSelectionTest, MapActionsFindTheirMarkerByTheSavesProgressionOrTheSelection)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01G1_MovingIn_LanternIsland));
+    Progress().HighestLevelDiscovered(static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor));
+    Progress().LastLevelPlayed(static_cast<int32_t>(HolmID::S01G1_MovingIn_LanternIsland));
+    Open();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01GX_MovingIn_Snapshot));
+    using Type = holms::MapSelectHolm::HolmType;
+    struct Case
+    {
+        Type type;
+        int32_t offset;
+        HolmID expected;
+    };
+    const Case cases[] = {
+        {Type::Selected, 0, HolmID::S01GX_MovingIn_Snapshot},
+        {Type::LastPlayed, 0, HolmID::S01G1_MovingIn_LanternIsland},
+        {Type::LastDiscovered, 0, HolmID::S01G2_MovingIn_FrontDoor},
+        {Type::HighestCompleted, 0, HolmID::S01G1_MovingIn_LanternIsland},
+        {Type::HighestUnlocked, 0, HolmID::S01G2_MovingIn_FrontDoor},
+        {Type::HighestCompleted, 1, HolmID::S01G2_MovingIn_FrontDoor},
+        {Type::Selected, 1, HolmID::S02G1_Backyard_JumperIntro},
+        {Type::LastPlayed, -3, HolmID::S01G1_MovingIn_LanternIsland},  // held at the first level
+        {static_cast<Type>(7), 0, HolmID::S01GX_MovingIn_Snapshot},    // any other kind: the selection
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(engine::EnumToName(c.type)) + " " + std::to_string(c.offset));
+        EXPECT_EQ(holms::MapSelectHolm::GetHolm(c.type, c.offset), Get(c.expected));
+    }
+    // A level without a marker falls back on the first marker of the first memory.
+    Progress().LastLevelPlayed(static_cast<int32_t>(HolmID::S03G1_Inside_Boardgames));
+    EXPECT_EQ(holms::MapSelectHolm::GetHolm(Type::LastPlayed), Get(HolmID::S01G1_MovingIn_LanternIsland));
+
+    engine::StateMachine* machine = MapMachine();
+    machine->AddVariable("Id", engine::FsmVariableType::Enum).enumType = "HolmID";
+    machine->AddVariable("Number", engine::FsmVariableType::Int);
+    machine->AddVariable("Time", engine::FsmVariableType::Float).floatValue = -1.0f;
+    auto* id = machine->AddAction<holms::MapGetHolmID>("Run");
+    id->holm = Type::HighestUnlocked;
+    id->assignVariable = engine::FsmValue<HolmID>::Bound("Id");
+    auto* number = machine->AddAction<holms::MapGetHolmNumber>("Run");
+    number->holm = Type::Selected;
+    number->assignVariable = engine::FsmInt::Bound("Number");
+    auto* time = machine->AddAction<holms::GetMapHolmTime>("Run");
+    time->holm = Type::Selected;
+    time->holmTimeVariable = engine::FsmFloat::Bound("Time");
+    time->everyFrame = false;
+    Step();
+    EXPECT_EQ(machine->FindVariable("Id")->intValue, static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor));
+    EXPECT_EQ(machine->FindVariable("Number")->intValue,
+              static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    EXPECT_EQ(machine->FindVariable("Time")->floatValue, 0.0f) << "the first memory is reached at 0";
+    Step();
+    EXPECT_EQ(machine->GetActiveStateName(), "Done") << "without everyFrame they all finish";
+}
+
+TEST_F(MapSelectionTest, GetMapHolmTimeFollowsTheSelectionEveryFrame)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G1_MovingIn_LanternIsland));
+    engine::StateMachine* machine = MapMachine();
+    machine->AddVariable("Time", engine::FsmVariableType::Float).floatValue = -1.0f;
+    auto* time = machine->AddAction<holms::GetMapHolmTime>("Run");
+    time->holmTimeVariable = engine::FsmFloat::Bound("Time");
+    Step();
+    EXPECT_EQ(machine->FindVariable("Time")->floatValue, 0.0f);
+    Get(HolmID::S02G2_Backyard_Hillshoist)->Select();
+    Step();
+    EXPECT_EQ(machine->FindVariable("Time")->floatValue, 10.0f) << "the final memory's arrival time";
+    EXPECT_EQ(machine->GetActiveStateName(), "Run") << "everyFrame is on by default";
+}
+
+TEST_F(MapSelectionTest, MapSelectHolmSailsByItsCurveSelectsAtTheEndAndWaitsForTheArrival)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Progress().HighestLevelDiscovered(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G2_MovingIn_FrontDoor));
+    std::vector<float> delays;
+    GameLevelsInputController::OnBeginCustomTransition.Add(
+        owner, [&delays](HolmReferenceObject*, float, float animDelay) { delays.push_back(animDelay); });
+
+    engine::StateMachine* machine = MapMachine();
+    auto* select = machine->AddAction<holms::MapSelectHolm>("Run");
+    select->holm = holms::MapSelectHolm::HolmType::HighestCompleted;
+    select->offset = engine::FsmInt(1);
+    select->animationCurve =
+        engine::FsmAnimationCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    select->duration = 2.0f;
+    select->discoveredSequenceTriggerDelay = 0.5f;
+    select->waitForFinish = true;
+    HolmReferenceObject* c = Get(HolmID::S02G1_Backyard_JumperIntro);
+    Step();
+    EXPECT_EQ(delays, std::vector<float>{1.0f}) << "a state-machine journey delays the listeners by 1 s";
+    EXPECT_TRUE(controller->IsCustomTweening());
+    EXPECT_EQ(controller->GetCustomTweenTarget(), c);
+    EXPECT_NE(controller->selectedHolm(), c) << "the marker is selected when the journey ends";
+
+    Step(30);  // half a second: the discovery check has run
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), static_cast<int32_t>(HolmID::S02G1_Backyard_JumperIntro));
+    EXPECT_NEAR(StageTime(), 2.5f, 0.2f) << "a linear journey of 10 s of stage time over 2 s";
+    EXPECT_EQ(machine->GetActiveStateName(), "Run");
+
+    for (int frame = 0; frame < 300 && arrivals == 0; ++frame)
+        Step();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(controller->selectedHolm(), c);
+    Step();
+    EXPECT_EQ(machine->GetActiveStateName(), "Done") << "it finishes on the arrival";
+    Step(200);
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
+}
+
+TEST_F(MapSelectionTest, MapSelectHolmWithoutWaitingFinishesAtOnceAndANegativeDelayChecksNoDiscovery)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G1_MovingIn_LanternIsland));
+    engine::StateMachine* machine = MapMachine();
+    auto* select = machine->AddAction<holms::MapSelectHolm>("Run");
+    select->holm = holms::MapSelectHolm::HolmType::HighestUnlocked;
+    select->duration = 1.0f;
+    Step(2);
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
+    EXPECT_EQ(controller->GetCustomTweenTarget(), Get(HolmID::S02G1_Backyard_JumperIntro));
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot))
+        << "no discovery check with a negative delay";
+    Step(90);
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S02G1_Backyard_JumperIntro));
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), static_cast<int32_t>(HolmID::S02G1_Backyard_JumperIntro))
+        << "selecting the marker at the journey's end discovers it";
+}
+
+TEST_F(MapSelectionTest, NavigationButtonsAndTheirHitAreasFollowTheSelectionAndAreOffDuringAJourney)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    auto button = [](const std::string& name)
+    {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        return std::pair{object->AddComponent<engine::Button>(), object->AddComponent<engine::Graphic>()};
+    };
+    const auto [prev, prevHit] = button("Prev");
+    const auto [next, nextHit] = button("Next");
+    const auto [down, downHit] = button("Down");
+    auto* navigation = engine::GameObject::Create("Navigation")->AddComponent<SequenceNavigation>();
+    navigation->prevButton = engine::Ref<engine::Button>(prev);
+    navigation->nextButton = engine::Ref<engine::Button>(next);
+    navigation->downButton = engine::Ref<engine::Button>(down);
+    navigation->prevHit = engine::Ref<engine::Graphic>(prevHit);
+    navigation->nextHit = engine::Ref<engine::Graphic>(nextHit);
+    navigation->downHit = engine::Ref<engine::Graphic>(downHit);
+    Step();
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G2_MovingIn_FrontDoor));
+    struct Expect
+    {
+        bool prev, next, down;
+    };
+    const auto check = [&](const char* where, Expect e)
+    {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(prev->IsInteractable(), e.prev);
+        EXPECT_EQ(next->IsInteractable(), e.next);
+        EXPECT_EQ(down->IsInteractable(), e.down);
+        EXPECT_EQ(prevHit->raycastTarget, e.prev) << "the hit area follows its button";
+        EXPECT_EQ(nextHit->raycastTarget, e.next);
+        EXPECT_EQ(downHit->raycastTarget, e.down);
+    };
+    check("first memory", {false, true, false});
+
+    ASSERT_TRUE(next->Press());
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S02G1_Backyard_JumperIntro));
+    Step();
+    check("sailing", {false, false, false});
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+        Step();
+    check("in the final memory the down button replaces the previous one", {false, false, true});
+
+    ASSERT_TRUE(down->Press());
+    EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S01G2_MovingIn_FrontDoor));
 }

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/fsm/StateMachine.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/GameLoadingScreen.h"
@@ -187,4 +188,34 @@ TEST_F(OverworldMapTest, TheMapIntroPlaysOnceAndALockedMemoryIsRefused)
     EXPECT_FALSE(director->playedIntro());
     EXPECT_EQ(GameLevelsManager::instance()->inputController->selectedHolm(),
               GameLevelsManager::instance()->GetHolmWithId(kDemo));
+}
+
+TEST_F(OverworldMapTest, AResolvedMemorySailsTheBoatToTheFinaleByTheMapsTransitionGraph)
+{
+    constexpr int32_t kRoadSnapshot = static_cast<int32_t>(HolmID::S02GX_Backyard_Snapshot);
+    constexpr int32_t kLantern = static_cast<int32_t>(HolmID::S03G1_Inside_Boardgames);
+    Progress().HighestLevelCompleted(kRoadSnapshot);
+    Progress().LastLevelPlayed(kRoadSnapshot);
+    OpenMap();
+    auto* transitions =
+        engine::FindObjectsOfType<holms::MapStateController>().front()->transitionStateMachine.Get();
+    ASSERT_NE(transitions, nullptr);
+    EXPECT_EQ(resolveIntros, 1) << "the snapshot's memory is resolved";
+    EXPECT_EQ(transitions->GetActiveStateName(), "SailToFinale") << "nothing of the final memory is done";
+    HolmReferenceObject* lantern = manager->GetHolmWithId(kLantern);
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_EQ(controller->GetCustomTweenTarget(), lantern);
+    EXPECT_EQ(controller->selectedHolm(),
+              manager->GetHolmWithId(static_cast<int32_t>(HolmID::S02G2_Backyard_Hillshoist)))
+        << "the map starts at the resolved memory's last level";
+
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+        Step();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(controller->selectedHolm(), lantern);
+    EXPECT_EQ(Progress().HighestLevelDiscovered(), kLantern) << "the finale is discovered on the way";
+    EXPECT_NEAR(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), lantern->arrivalTime(), 0.4f);
+    Step();
+    EXPECT_EQ(transitions->GetActiveStateName(), "Browsing") << "back to browsing on the arrival";
+    EXPECT_TRUE(holms::SequenceNavigation::IsFinalSequenceSelected());
 }

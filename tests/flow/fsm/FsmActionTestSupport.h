@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/fsm/FsmValue.h"
 #include "engine/fsm/StateMachine.h"
 
 namespace flowtest
@@ -24,6 +26,21 @@ inline engine::StateMachine* MakeTestMachine(const std::string& name = "Logic", 
     machine->AddGlobalTransition("leave", "Idle");
     machine->AddGlobalTransition("again", "Run");
     return machine;
+}
+
+/// An owner-or-object input that names `object`.
+inline engine::FsmOwnerDefault On(engine::GameObject* object)
+{
+    engine::FsmOwnerDefault input;
+    input.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
+    input.gameObject = engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
+    return input;
+}
+
+/// A scene-object input holding `object`.
+inline engine::FsmGameObject Var(engine::GameObject* object)
+{
+    return engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
 }
 
 }  // namespace flowtest

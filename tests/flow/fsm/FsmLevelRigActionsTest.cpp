@@ -8,8 +8,16 @@
 #include "flow/fsm/ObjectListeners.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/TimeActions.h"
+#include "interaction/ElementalContainer.h"
+#include "interaction/EndBeacon.h"
+#include "interaction/InteractionZone.h"
+#include "interaction/InteractiveFlower.h"
+#include "interaction/Lantern.h"
+#include "interaction/LightPhobicVisualControl.h"
 #include "splines/SplineMarker.h"
 #include "stagetime/StageTimeController_Cinematic.h"
+#include "stagetime/StageTimeController_Interaction.h"
+#include "stagetime/StageTimeSyncMarker.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/interaction/LightTestRig.h"
 #include "tests/support/LogCapture.h"
@@ -17,6 +25,8 @@
 using namespace holms;
 using engine::StateMachine;
 using flowtest::MakeTestMachine;
+using flowtest::On;
+using flowtest::Var;
 
 namespace
 {
@@ -271,4 +281,225 @@ TEST_F(FsmLevelRigActionsTest, LanternListenersReportTheLevelsLanternAndItsHolde
     EXPECT_EQ(lanternMachine->GetActiveStateName(), "Yes");
     EXPECT_TRUE(lanternMachine->GetVariable<bool>("Lit"));
     EXPECT_EQ(holderMachine->GetActiveStateName(), "Yes");
+}
+
+namespace
+{
+class SwitchedVines : public LightPhobicVisualControl
+{
+public:
+    bool VinesAreActive() const override { return active; }
+    bool active = true;
+};
+
+InteractiveFlower* MakeFlower(const std::string& name)
+{
+    engine::GameObject* object = engine::GameObject::Create(name);
+    auto* flower = object->AddComponent<InteractiveFlower>();
+    flower->elementalArea.Reset(object->AddComponent<ElementalContainer>());
+    return flower;
+}
+}  // namespace
+
+TEST_F(FsmLevelRigActionsTest, OnPassedTimeSyncMarkerComparesTheControllersTimeWithTheMarkersStageTime)
+{
+    auto* sync = AddMarker<StageTimeSyncMarker>("Sync", path, 10.0f);
+    sync->staticMarker = true;
+    sync->bakedStageTime = TimeAt(10.0f);
+    StateMachine* machine = MakeTestMachine("Sync", false);
+    machine->AddState("Before");
+    machine->AddTransition("Before", "passed", "Yes");
+    auto* listener = machine->AddAction<OnPassedTimeSyncMarker>("Run");
+    listener->splineMarker = On(sync->GetGameObject());
+    listener->stageTimeController = Var(odile.character->controller()->GetGameObject());
+    listener->onPassedMarker = engine::FsmEvent("passed");
+    auto* again = machine->AddAction<OnPassedTimeSyncMarker>("Before");
+    again->splineMarker = On(sync->GetGameObject());
+    again->stageTimeController = Var(odile.character->controller()->GetGameObject());
+    again->onPassedMarker = engine::FsmEvent("passed");
+    machine->AddTransition("Run", "before", "Before");
+    listener->onBeforeMarker = engine::FsmEvent("before");
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "Before") << "the controller starts before the marker's time";
+    JumpTo(TimeAt(9.0f));
+    EXPECT_EQ(machine->GetActiveStateName(), "Before");
+    JumpTo(TimeAt(11.0f));
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes") << "the crossing of the marker's stage time";
+
+    StateMachine* empty = MakeTestMachine("NoController");
+    empty->AddAction<OnPassedTimeSyncMarker>("Run")->splineMarker = On(sync->GetGameObject());
+    Step(2, kFrame);
+    EXPECT_EQ(empty->GetActiveStateName(), "Done") << "an empty controller variable finishes it";
+}
+
+TEST_F(FsmLevelRigActionsTest, ControllerSweetspotStrengthIsTheMarkersStrengthAtTheControllerOrZero)
+{
+    SplineMarker* marker = AddMarker<SplineMarker>("Spot", path, 10.0f);
+    StateMachine* machine = MakeTestMachine("Strength", false);
+    machine->AddVariable("Strength", engine::FsmVariableType::Float).floatValue = -1.0f;
+    machine->AddVariable("Missing", engine::FsmVariableType::Float).floatValue = -1.0f;
+    auto* reader = machine->AddAction<GetControllerSweetspotStrength>("Run");
+    reader->interactionZone = On(marker->GetGameObject());
+    reader->controller = On(odile.character->controller()->GetGameObject());
+    reader->sweetspotStrength = engine::FsmFloat::Bound("Strength");
+    auto* blind = machine->AddAction<GetControllerSweetspotStrength>("Run");
+    blind->controller = On(odile.character->controller()->GetGameObject());
+    blind->sweetspotStrength = engine::FsmFloat::Bound("Missing");
+    StartWithFrames();
+    JumpTo(TimeAt(10.0f));
+    EXPECT_NEAR(machine->GetVariable<float>("Strength"),
+                marker->GetStrengthOfObject(odile.character->controller()->splineObject()), 1e-6f);
+    EXPECT_GT(machine->GetVariable<float>("Strength"), 0.99f) << "at the marker";
+    EXPECT_EQ(machine->GetVariable<float>("Missing"), 0.0f) << "without a marker";
+    JumpTo(TimeAt(40.0f));
+    EXPECT_EQ(machine->GetVariable<float>("Strength"), 0.0f) << "far from the marker, every frame";
+}
+
+TEST_F(FsmLevelRigActionsTest, OnEnteredSweetspotReadsTheZonesActiveStrengthAndFinishesWithoutAZone)
+{
+    InteractiveFlower* flower = MakeFlower("Flower");
+    InteractionZone* zone = MakeZone(flower, 20.0f);
+    StateMachine* machine = MakeTestMachine("Sweetspot", false);
+    machine->AddState("Left");
+    machine->AddTransition("Run", "left", "Left");
+    machine->AddVariable("Strength", engine::FsmVariableType::Float).floatValue = 0.5f;
+    auto* sensor = machine->AddAction<OnEnteredSweetspot>("Run");
+    sensor->interactionZone = On(zone->GetGameObject());
+    sensor->sweetspotStrength = engine::FsmFloat::Bound("Strength");
+    sensor->OnEnteredZone = engine::FsmEvent("entered");
+    sensor->OnLeftZone = engine::FsmEvent("left");
+    StartWithFrames();
+    EXPECT_EQ(machine->GetVariable<float>("Strength"), 0.0f) << "nobody activates the zone";
+    EXPECT_EQ(machine->GetActiveStateName(), "Left") << "entry reports the zone it finds";
+
+    StateMachine* noZone = MakeTestMachine("NoZone");
+    noZone->AddAction<OnEnteredSweetspot>("Run");
+    Step(2, kFrame);
+    EXPECT_EQ(noZone->GetActiveStateName(), "Done");
+}
+
+TEST_F(FsmLevelRigActionsTest, StageTimeInteractionListenerReportsTheStartEachUpdateAboveItsTargetAndTheEnd)
+{
+    StateMachine* machine = MakeTestMachine("Interaction", false);
+    for (const char* state : {"Started", "Above"})
+        machine->AddState(state);
+    machine->AddTransition("Run", "started", "Started");
+    machine->AddTransition("Started", "above", "Above");
+    machine->AddTransition("Above", "finished", "Done");
+    machine->AddVariable("Ratio", engine::FsmVariableType::Float).floatValue = -1.0f;
+    for (const char* state : {"Run", "Started", "Above"})
+    {
+        auto* listener = machine->AddAction<QZAction_CharacterStageTimeInteractionAction>(state);
+        listener->timeValue = engine::FsmFloat::Bound("Ratio");
+        listener->target = 0.5f;
+        listener->onInteractionStarted = engine::FsmEvent("started");
+        listener->onInteractionIsAboveTarget = engine::FsmEvent("above");
+        listener->onInteractionFinished = engine::FsmEvent("finished");
+    }
+    StartWithFrames();
+    StageTimeController_Interaction::OnInteractionStarted.Raise(nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Started");
+    StageTimeController_Interaction::OnInteractionUpdated.Raise(nullptr);
+    EXPECT_EQ(machine->GetVariable<float>("Ratio"), 0.0f);
+    EXPECT_EQ(machine->GetActiveStateName(), "Started") << "a ratio of 0 is not above 0.5";
+    StageTimeController_Interaction::OnInteractionFinished.Raise(nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Started")
+        << "the finish is heard only in the state that takes it";
+    machine->SendEvent("above");
+    StageTimeController_Interaction::OnInteractionFinished.Raise(nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
+    machine->SendEvent("again");
+    machine->SendEvent("leave");
+    StageTimeController_Interaction::OnInteractionStarted.Raise(nullptr);
+    EXPECT_EQ(machine->GetActiveStateName(), "Idle") << "no listener is left after the state is left";
+}
+
+TEST_F(FsmLevelRigActionsTest, BeaconAndVineListenersCheckTheirObjectEveryFrame)
+{
+    auto* beacon = engine::GameObject::Create("Beacon")->AddComponent<EndBeacon>();
+    auto* vines = engine::GameObject::Create("Vines")->AddComponent<SwitchedVines>();
+    StateMachine* beaconMachine = MakeTestMachine("BeaconWatch", false);
+    beaconMachine->AddTransition("No", "yes", "Yes");
+    StateMachine* vineMachine = MakeTestMachine("VineWatch", false);
+    vineMachine->AddTransition("Yes", "no", "No");
+    for (const char* state : {"Run", "No", "Yes"})
+    {
+        auto* onBeacon = beaconMachine->AddAction<OnBeaconChanged>(state);
+        onBeacon->_beacon = engine::FsmObject(engine::Ref<engine::Object>(beacon->GetGameObject()));
+        onBeacon->onSolved = engine::FsmEvent("yes");
+        onBeacon->onNotSolved = engine::FsmEvent("no");
+        auto* onVines = vineMachine->AddAction<OnLightPhobicChanged>(state);
+        onVines->lightPhobic = On(vines->GetGameObject());
+        onVines->onActivated = engine::FsmEvent("yes");
+        onVines->onDeactivated = engine::FsmEvent("no");
+    }
+    StartWithFrames();
+    EXPECT_EQ(beaconMachine->GetActiveStateName(), "No");
+    EXPECT_EQ(vineMachine->GetActiveStateName(), "Yes");
+    beacon->isLit = true;
+    vines->active = false;
+    Step(1, kFrame);
+    EXPECT_EQ(beaconMachine->GetActiveStateName(), "Yes");
+    EXPECT_EQ(vineMachine->GetActiveStateName(), "No");
+
+    StateMachine* none = MakeTestMachine("NoVines");
+    none->AddAction<OnLightPhobicChanged>("Run")->onActivated = engine::FsmEvent("yes");
+    Step(2, kFrame);
+    EXPECT_EQ(none->GetActiveStateName(), "Done") << "no vines on its object: it finishes";
+}
+
+TEST_F(FsmLevelRigActionsTest, OnInteractiveObjectChangedHearsEachChangeOfTheObjectsInteractiveState)
+{
+    InteractiveFlower* flower = MakeFlower("Flower");
+    StateMachine* machine = MakeTestMachine("Interactive", false);
+    machine->AddTransition("No", "yes", "Yes");
+    machine->AddTransition("Yes", "no", "No");
+    for (const char* state : {"Run", "No", "Yes"})
+    {
+        auto* listener = machine->AddAction<OnInteractiveObjectChanged>(state);
+        listener->interactable = On(flower->GetGameObject());
+        listener->onBecameInteractable = engine::FsmEvent("yes");
+        listener->onExitedInteractable = engine::FsmEvent("no");
+    }
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "No");
+    StageTimeObjectController* controller = odile.character->controller();
+    flower->BecomeInteractive(controller);
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes") << "on the change itself, not a frame later";
+    flower->EndInteractive(controller);
+    EXPECT_EQ(machine->GetActiveStateName(), "No");
+}
+
+TEST_F(FsmLevelRigActionsTest, OnLanternVisiblyGotLightSendsWhenTheLightArrivesAndStopsListeningOnExit)
+{
+    MakeLantern(odileHolder);
+    StateMachine* machine = MakeTestMachine("Glow", false);
+    auto* listener = machine->AddAction<OnLanternVisiblyGotLight>("Run");
+    listener->onLanternVisiblyGotLight = engine::FsmEvent("yes");
+    StartWithFrames();
+    EXPECT_EQ(machine->GetActiveStateName(), "Run");
+    lantern->OnLightVisiblyArrived.Raise(lantern);
+    EXPECT_EQ(machine->GetActiveStateName(), "Yes") << "the level's lantern, with no object chosen";
+    machine->SendEvent("again");
+    machine->SendEvent("leave");
+    lantern->OnLightVisiblyArrived.Raise(lantern);
+    EXPECT_EQ(machine->GetActiveStateName(), "Idle");
+}
+
+TEST_F(FsmLevelRigActionsTest, TransferLightFromFlowerSendsItsGlobIntoTheVoid)
+{
+    InteractiveFlower* flower = MakeFlower("Flower");
+    auto* sink = engine::GameObject::Create("Sky");
+    StartWithFrames();
+    ASSERT_TRUE(flower->HasElementals()) << "the flower grows its glob";
+    Elemental* glob = flower->elementalArea->GetElement();
+    StateMachine* machine = MakeTestMachine("Transfer");
+    auto* transfer = machine->AddAction<TransferLightFromFlower>("Run");
+    transfer->flower = On(flower->GetGameObject());
+    transfer->toTransform = Var(sink);
+    Step(1, kFrame);
+    EXPECT_FALSE(flower->HasElementals()) << "the glob has left the flower";
+    EXPECT_NE(flower->elementalArea->GetElement(), glob);
+    Step(1, kFrame);
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
 }

@@ -45,3 +45,23 @@ TEST_F(FsmLoadLevelTest, AChosenLevelIsLoadedWhenNotReturningToTheOverworld)
     EXPECT_EQ(machine->GetActiveStateName(), "Run");
     RunLoad();
 }
+
+TEST_F(FsmLoadLevelTest, CompletedLevelMarksTheOpenLevelFinishedAndFinishes)
+{
+    StateMachine* early = flowtest::MakeTestMachine("Early");
+    early->AddAction<QZCompletedLevel>("Run");
+    Step(2);
+    EXPECT_EQ(early->GetActiveStateName(), "Done") << "with no level open it marks nothing";
+    EXPECT_FALSE(catalogue->b->IsComplete());
+
+    GameLoadingScreen::LoadIntoHolm(catalogue->b);
+    RunLoad();
+    EXPECT_FALSE(catalogue->b->IsComplete());
+    StateMachine* machine = flowtest::MakeTestMachine("Finisher");
+    machine->AddAction<QZCompletedLevel>("Run");
+    Step();
+    EXPECT_TRUE(catalogue->b->IsComplete());
+    EXPECT_FALSE(GameLoadingScreen::IsLoading()) << "it only marks the level; loading is another action's";
+    Step();
+    EXPECT_EQ(machine->GetActiveStateName(), "Done");
+}

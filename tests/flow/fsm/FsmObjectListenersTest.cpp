@@ -20,6 +20,8 @@
 using namespace holms;
 using engine::StateMachine;
 using flowtest::MakeTestMachine;
+using flowtest::On;
+using flowtest::Var;
 
 namespace
 {
@@ -35,14 +37,6 @@ protected:
         EngineTest::SetUp();
         RegisterFoundationTypes();
         RegisterFlowTypes();
-    }
-
-    static engine::FsmOwnerDefault On(engine::GameObject* object)
-    {
-        engine::FsmOwnerDefault input;
-        input.ownerOption = engine::OwnerDefaultOption::SpecifyGameObject;
-        input.gameObject = engine::FsmGameObject(engine::Ref<engine::GameObject>(object));
-        return input;
     }
 };
 }  // namespace
