@@ -61,6 +61,7 @@ Options MapRun(const fs::path& data)
     options.dataDir = data.string();
     options.inputFile = (kContent / "input" / "Overworld.input.json").string();
     options.frames = 720;
+    options.framesSet = true;
     return options;
 }
 
