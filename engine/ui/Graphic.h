@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine
 {
@@ -46,6 +48,8 @@ public:
 
     Color color = Color::White();
     CrossFade lastCrossFade;
+    /// The material the element is drawn with; none means the UI's default.
+    Ref<Material> material;
 };
 
 }  // namespace engine
