@@ -347,7 +347,7 @@ void GraphicsQualityManager::SetSustainedPerformanceMode(bool value)
 {
     useSustainedPerformanceMode = value;
     // The mode is an Android window setting: elsewhere there is nothing to switch.
-    if (DeviceUtils::OnAndroid())
+    if (engine::Application::GetPlatform() == engine::RuntimePlatform::Android)
         DeviceUtils::AndroidSetSustainedPerformanceMode(value);
 }
 

@@ -55,6 +55,7 @@
 #include "rendering/VertexPaintGroup.h"
 #include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObject.h"
+#include "rendering/VertexPaintStorage.h"
 #include "rendering/WorldBouyancyController.h"
 #include "rendering/animators/SpriteAnimators.h"
 #include "rendering/animators/UVAnimators.h"
@@ -216,6 +217,11 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(FindCollisionMeshesForHeirarchy);
     REGISTER_COMPONENT(GetGradientMesh);
     REGISTER_COMPONENT(ReverseNormals);
+    REGISTER_COMPONENT(VertexPaintControllerReference);
+    REGISTER_DATA_ASSET(VertexPaintSerializedMeshes);
+    REGISTER_DATA_ASSET(VertexPaintStorageCache);
+    REGISTER_COMPONENT(VertexPaintStorageCacheInstance);
+    REGISTER_COMPONENT(VertexPaintEditorBehaviour);
     REGISTER_COMPONENT(DontRenderInFrontOfCamera);
 }
 
