@@ -138,18 +138,8 @@ engine::Matrix4x4 CullObjectsNearCamera::ViewProjectionMatrix(float nearDistance
 
 void CullObjectsNearCamera::CalculateFrustumPlanes_Custom(Planes& planes, const engine::Matrix4x4& m)
 {
-    const engine::Vector4 r[4] = {engine::GetRow(m, 0), engine::GetRow(m, 1), engine::GetRow(m, 2),
-                                  engine::GetRow(m, 3)};
-    const engine::Vector4 sums[6] = {r[3] + r[0], r[3] - r[0], r[3] + r[1],
-                                     r[3] - r[1], r[3] + r[2], r[3] - r[2]};
-    for (int i = 0; i < 6; ++i)
-    {
-        const engine::Vector3 normal(sums[i].x, sums[i].y, sums[i].z);
-        const float length = engine::Magnitude(normal);
-        engine::Plane& plane = planes[static_cast<size_t>(i)];
-        plane.normal = length > 0.0f ? normal / length : normal;
-        plane.distance = length > 0.0f ? sums[i].w / length : sums[i].w;
-    }
+    // The rows' sums and differences, normalised: the same planes the engine's own extraction gives.
+    engine::CalculateFrustumPlanes(m, planes);
 }
 
 void CullObjectsNearCamera::UpdateFrustrumPlanes()

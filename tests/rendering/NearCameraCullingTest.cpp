@@ -129,24 +129,20 @@ TEST_F(NearCameraCullingTest, AGroupOutOfViewIsOffAndComesOnWithItsFirstRockInVi
     EXPECT_TRUE(b->GetEnabled());
 }
 
-TEST_F(NearCameraCullingTest, TheCustomPlanesMatchTheEnginesAndFrameTheView)
+TEST_F(NearCameraCullingTest, TheNearFrustumReachesFromTheNearPlaneToTheNearDistance)
 {
-    engine::Matrix4x4 m(1.0f);
     auto* cull = engine::GameObject::Create("Cull", scene)->AddComponent<CullObjectsNearCamera>();
     cull->mainCamera.Reset(camera);
-    m = cull->ViewProjectionMatrix(camera->nearClipPlane, 15.0f);
-    CullObjectsNearCamera::Planes custom{};
-    CullObjectsNearCamera::Planes engines{};
-    CullObjectsNearCamera::CalculateFrustumPlanes_Custom(custom, m);
-    engine::CalculateFrustumPlanes(m, engines);
-    for (int i = 0; i < 6; ++i)
-    {
-        EXPECT_NEAR(custom[i].distance, engines[i].distance, 1e-5f);
-        EXPECT_NEAR(custom[i].normal.z, engines[i].normal.z, 1e-5f);
-    }
-    EXPECT_TRUE(engine::TestPlanesAABB(custom, engine::Bounds({0.0f, 0.0f, 10.0f}, engine::Vector3(1.0f))));
-    EXPECT_FALSE(engine::TestPlanesAABB(custom, engine::Bounds({0.0f, 0.0f, 20.0f}, engine::Vector3(1.0f))));
-    EXPECT_FALSE(engine::TestPlanesAABB(custom, engine::Bounds({0.0f, 0.0f, -10.0f}, engine::Vector3(1.0f))));
+    const engine::Matrix4x4 m = cull->ViewProjectionMatrix(camera->nearClipPlane, 15.0f);
+    CullObjectsNearCamera::Planes planes{};
+    CullObjectsNearCamera::CalculateFrustumPlanes_Custom(planes, m);
+    // Near and far planes face along the view: the far one sits 15 units ahead.
+    EXPECT_NEAR(planes[5].normal.z, -1.0f, 1e-5f);
+    EXPECT_NEAR(planes[5].distance, 15.0f, 1e-3f);
+    EXPECT_TRUE(engine::TestPlanesAABB(planes, engine::Bounds({0.0f, 0.0f, 10.0f}, engine::Vector3(1.0f))));
+    EXPECT_FALSE(engine::TestPlanesAABB(planes, engine::Bounds({0.0f, 0.0f, 20.0f}, engine::Vector3(1.0f))));
+    EXPECT_FALSE(engine::TestPlanesAABB(planes, engine::Bounds({0.0f, 0.0f, -10.0f}, engine::Vector3(1.0f))));
+    EXPECT_FALSE(engine::TestPlanesAABB(planes, engine::Bounds({30.0f, 0.0f, 10.0f}, engine::Vector3(1.0f))));
 }
 
 TEST_F(NearCameraCullingTest, AnObjectBetweenCameraAndFocusIsHiddenOnlyOnTheCamerasSideOrOffToTheSide)
