@@ -289,4 +289,20 @@ void CopyRenderSettings::Apply() const
     engine::RenderSettings::SetSkybox(skybox.Get());
 }
 
+void CopyLightMapping::Capture()
+{
+    const engine::LightmapSettings::Values& settings = engine::LightmapSettings::Get();
+    lightmaps = settings.lightmaps;
+    lightmapsMode = settings.lightmapsMode;
+    lightProbes = settings.lightProbes;
+}
+
+void CopyLightMapping::Apply() const
+{
+    engine::LightmapSettings::Values& settings = engine::LightmapSettings::Get();
+    settings.lightmaps = lightmaps;
+    settings.lightmapsMode = lightmapsMode;
+    settings.lightProbes = lightProbes;
+}
+
 }  // namespace holms

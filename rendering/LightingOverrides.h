@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/particles/Particle.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -273,6 +274,17 @@ struct CopyRenderSettings
     engine::Ref<engine::Texture> customReflection;
     engine::DefaultReflectionMode defaultReflectionMode = engine::DefaultReflectionMode::Skybox;
     int32_t defaultReflectionResolution = 128;
+};
+
+/// A snapshot of the scenes' baked lighting that can be written back.
+struct CopyLightMapping
+{
+    void Capture();
+    void Apply() const;
+
+    std::vector<engine::LightmapData> lightmaps;
+    engine::LightmapsMode lightmapsMode = engine::LightmapsMode::NonDirectional;
+    engine::Ref<engine::LightProbes> lightProbes;
 };
 
 /// Light-baking settings, read only when lighting is baked in the editor.

@@ -156,6 +156,17 @@ TEST_F(LightingOverridesTest, OceanOverridesLastLinkedWinAndASnapshotRestoresThe
     EXPECT_EQ(engine::RenderSettings::Get().fogColor, engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
     snapshot.Apply();
     EXPECT_EQ(engine::RenderSettings::Get().fogColor, engine::Color(0.1f, 0.2f, 0.3f, 1.0f));
+
+    engine::Texture lightmap("Lightmap-0");
+    engine::LightmapSettings::Get().lightmaps = {{&lightmap, nullptr}};
+    engine::LightmapSettings::Get().lightmapsMode = engine::LightmapsMode::CombinedDirectional;
+    CopyLightMapping baked;
+    baked.Capture();
+    engine::LightmapSettings::Get() = {};
+    baked.Apply();
+    ASSERT_EQ(engine::LightmapSettings::Get().lightmaps.size(), 1u);
+    EXPECT_EQ(engine::LightmapSettings::Get().lightmaps[0].lightmapColor.Get(), &lightmap);
+    EXPECT_EQ(engine::LightmapSettings::Get().lightmapsMode, engine::LightmapsMode::CombinedDirectional);
 }
 
 }  // namespace
