@@ -205,5 +205,28 @@ TEST_F(AnimatorsTest, VelocityOffsetScrollsByTheDistanceTravelledAgainstStageTim
     EXPECT_NEAR(renderer->GetSharedMaterial()->GetTextureOffset(mainTex).x, 0.5f, 1e-4f);
 }
 
+TEST_F(AnimatorsTest, SpritesSpinClockwiseAndUVsTurnAboutTheirPivot)
+{
+    engine::GameObject* object = MakeObject();
+    object->AddComponent<RotateSprite>()->rotSpeed = 60.0f;
+    Step(30);  // half a second
+    EXPECT_NEAR(object->GetTransform()->GetLocalEulerAngles().z, 330.0f, 0.01f);
+
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    engine::Material shared("Dial");
+    renderer->SetSharedMaterial(&shared);
+    object->AddComponent<RotateUVs>();
+    Step();
+    const engine::Matrix4x4 rotation =
+        renderer->GetSharedMaterial()->GetMatrix(engine::Shader::PropertyToID("_Rotation"));
+    // The pivot stays where it is whatever the angle.
+    const engine::Vector4 pivot = rotation * engine::Vector4(0.5f, 0.5f, 0.0f, 1.0f);
+    EXPECT_NEAR(pivot.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(pivot.y, 0.5f, 1e-5f);
+    const engine::Vector4 corner = rotation * engine::Vector4(1.0f, 0.5f, 0.0f, 1.0f);
+    EXPECT_GT(corner.y, 0.5f) << "turned anticlockwise by game time";
+    EXPECT_EQ(shared.GetMatrix(engine::Shader::PropertyToID("_Rotation")), engine::Matrix4x4(1.0f));
+}
+
 }  // namespace
 }  // namespace holms

@@ -159,6 +159,21 @@ TEST_F(ParticleComponentsTest, TheLocalTrailKeepsItsLastPointsInOrder)
     EXPECT_FLOAT_EQ(trail->myLine->GetPosition(9).x, 15.0f) << "closer than the increment adds nothing";
 }
 
+TEST_F(ParticleComponentsTest, APrewarmedLoopStartsPlayingWithAFullLoopOfParticles)
+{
+    auto* system = MakeSystem({});
+    system->main.looping = false;
+    system->main.duration = 1.0f;
+    system->emission.rateOverTime = 20.0f;
+    auto* prewarm = system->GetGameObject()->AddComponent<ParticleLoopPrewarm>();
+    prewarm->usePrewarm = true;
+    Step();
+    EXPECT_TRUE(system->main.looping);
+    EXPECT_TRUE(system->main.prewarm);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_GE(system->GetParticles().size(), 15u);
+}
+
 class BlueprintParticlesTest : public ParticleComponentsTest
 {
 protected:
