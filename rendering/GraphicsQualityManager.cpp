@@ -346,7 +346,9 @@ void GraphicsQualityManager::SetReflectionsEnabled(bool value)
 void GraphicsQualityManager::SetSustainedPerformanceMode(bool value)
 {
     useSustainedPerformanceMode = value;
-    DeviceUtils::AndroidSetSustainedPerformanceMode(value);
+    // The mode is an Android window setting: elsewhere there is nothing to switch.
+    if (engine::Application::GetPlatform() == engine::RuntimePlatform::Android)
+        DeviceUtils::AndroidSetSustainedPerformanceMode(value);
 }
 
 void GraphicsQualityManager::ApplyGraphicsQuality()

@@ -35,7 +35,10 @@ ToonPlanarReflection::ReflectionQuality ToonPlanarReflection::reflectionsEnabled
 
 void ToonPlanarReflection::reflectionsEnabled(ReflectionQuality quality)
 {
-    engine::PlayerPrefs::SetInt(kReflectionsEnabledKey, static_cast<int32_t>(quality));
+    // The quality is applied at every start; storing an unchanged value would only mark the store as
+    // changed and have it written out again (a fresh install would gain a file without any choice made).
+    if (reflectionsEnabled() != quality)
+        engine::PlayerPrefs::SetInt(kReflectionsEnabledKey, static_cast<int32_t>(quality));
     EventExtensions::CallSafe(OnToggleReflections, quality);
 }
 

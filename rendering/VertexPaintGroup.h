@@ -8,8 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/routine/Routine.h"
+#include "foundation/AssetReferences.h"
 #include "rendering/VertexPaintBlendMode.h"
 #include "rendering/VertexPaintLayer.h"
+#include "rendering/VertexPaintLayerStackSerialized.h"
 #include "rendering/VertexPaintObjectMap.h"
 
 namespace holms
@@ -22,6 +24,8 @@ class VertexPaintObject;
 class VertexPaintGroup : public engine::Behaviour
 {
 public:
+    using SerializedLayerStackReference = EditorPathReference<VertexPaintLayerStackSerialized>;
+
     /// The vertex positions an object had when it joined, kept for editing.
     struct VertexCacheEntry
     {
@@ -61,6 +65,7 @@ public:
     {
         v("colorers", colorers);
         v("layerStackSavedVersion", layerStackSavedVersion);
+        v("_layerStackReference", _layerStackReference);
         v("autoApply", autoApply);
         v("autoLoadInEditor", autoLoadInEditor);
         v("paintLayer", paintLayer);
@@ -71,6 +76,8 @@ public:
     /// The editable layers, present only while editing data is loaded.
     std::optional<VertexPaintLayerStack> _layerStack;
     std::vector<VertexCacheEntry> _vertexCache;
+    /// Where the editable layers are stored; read by the editor only.
+    SerializedLayerStackReference _layerStackReference;
     AutoApplySchedule autoApply = AutoApplySchedule::OnStart;
     bool autoLoadInEditor = false;
     /// The baked merged layer the game applies.

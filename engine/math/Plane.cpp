@@ -67,4 +67,19 @@ bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds)
     return true;
 }
 
+void CalculateFrustumPlanes(const Matrix4x4& m, std::span<Plane, 6> planes)
+{
+    const auto row = [&m](int r) { return Vector4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const Vector4 sums[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i)
+    {
+        const Vector3 normal(sums[i].x, sums[i].y, sums[i].z);
+        const float length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+        Plane& plane = planes[static_cast<size_t>(i)];
+        plane.normal = length > 0.0f ? normal / length : normal;
+        plane.distance = length > 0.0f ? sums[i].w / length : sums[i].w;
+    }
+}
+
 }  // namespace engine

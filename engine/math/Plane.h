@@ -39,4 +39,8 @@ struct Plane
 /// box-against-frustum test for planes whose normals point into the volume.
 bool TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds);
 
+/// The six planes (left, right, bottom, top, near, far) of the frustum of a view-projection matrix, with
+/// normals pointing inwards and unit length.
+void CalculateFrustumPlanes(const Matrix4x4& viewProjection, std::span<Plane, 6> planes);
+
 }  // namespace engine

@@ -220,4 +220,21 @@ struct ParticleSubEmittersModule
     std::vector<ParticleSubEmitter> subEmitters;
 };
 
+/// Trails drawn behind particles. Headless nothing is drawn; the widths are kept for the game to read.
+struct ParticleTrailModule
+{
+    template <class V>
+    void Fields(V& v)
+    {
+        v("enabled", enabled);
+        v("sizeAffectsWidth", sizeAffectsWidth);
+        v("widthOverTrailMultiplier", widthOverTrailMultiplier);
+    }
+
+    bool enabled = false;
+    /// Whether a trail's width follows its particle's size.
+    bool sizeAffectsWidth = true;
+    float widthOverTrailMultiplier = 1.0f;
+};
+
 }  // namespace engine

@@ -68,6 +68,7 @@ public:
         v("shape", shape);
         v("collision", collision);
         v("subEmitters", subEmitters);
+        v("trails", trails);
     }
 
     ParticleMainModule main;
@@ -75,6 +76,7 @@ public:
     ParticleShapeModule shape;
     ParticleCollisionModule collision;
     ParticleSubEmittersModule subEmitters;
+    ParticleTrailModule trails;
 
     /// World acceleration of a `gravityModifier` of 1.
     static constexpr float kGravity = -9.81f;

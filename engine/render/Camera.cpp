@@ -5,10 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
+#include "engine/math/MatrixMath.h"
 
 namespace engine
 {
@@ -79,6 +81,17 @@ void Camera::Render()
     lastRenderTarget = targetTexture;
 }
 
+void Camera::RenderWithShader(const std::string& replacementShader, const std::string& /*replacementTag*/)
+{
+    lastReplacementShader = replacementShader;
+    Render();
+}
+
+void Camera::ClearWithSkybox(bool /*clearDepth*/)
+{
+    ++skyboxClearCount;
+}
+
 int Camera::GetPixelWidth() const
 {
     const Texture* texture = targetTexture.Get();
@@ -96,6 +109,44 @@ float Camera::GetAspect() const
     if (aspectOverride > 0.0f)
         return aspectOverride;
     return static_cast<float>(GetPixelWidth()) / static_cast<float>(GetPixelHeight());
+}
+
+Matrix4x4 Camera::GetWorldToCameraMatrix() const
+{
+    Matrix4x4 flip = Matrix4x4Scale(Vector3(1.0f, 1.0f, -1.0f));
+    return flip * GetTransform()->GetWorldToLocalMatrix();
+}
+
+Matrix4x4 Camera::GetProjectionMatrix() const
+{
+    const float aspect = GetAspect();
+    const float n = nearClipPlane;
+    const float f = farClipPlane;
+    Matrix4x4 m(0.0f);
+    if (orthographic)
+    {
+        Element(m, 0, 0) = 1.0f / (orthographicSize * aspect);
+        Element(m, 1, 1) = 1.0f / orthographicSize;
+        Element(m, 2, 2) = -2.0f / (f - n);
+        Element(m, 2, 3) = -(f + n) / (f - n);
+        Element(m, 3, 3) = 1.0f;
+        return m;
+    }
+    const float cot = 1.0f / std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    Element(m, 0, 0) = cot / aspect;
+    Element(m, 1, 1) = cot;
+    Element(m, 2, 2) = -(f + n) / (f - n);
+    Element(m, 2, 3) = -2.0f * f * n / (f - n);
+    Element(m, 3, 2) = -1.0f;
+    return m;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const
+{
+    const Vector4 view = GetWorldToCameraMatrix() * Vector4(position, 1.0f);
+    const Vector4 clip = GetProjectionMatrix() * view;
+    const float w = clip.w != 0.0f ? clip.w : 1e-8f;
+    return Vector3((clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z);
 }
 
 void Camera::SetAspect(float value)

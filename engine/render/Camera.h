@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/content/EnumNames.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/MathTypes.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -32,6 +34,16 @@ enum class CameraClearFlags : int32_t
     Nothing = 4,
 };
 ENUM_NAMES(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
+
+enum class RenderingPath : int32_t
+{
+    UsePlayerSettings = -1,
+    VertexLit = 0,
+    Forward = 1,
+    DeferredLighting = 2,
+    DeferredShading = 3,
+};
+ENUM_NAMES(RenderingPath, UsePlayerSettings, VertexLit, Forward, DeferredLighting, DeferredShading)
 
 /// Extra textures a camera renders for its shaders (flags).
 enum DepthTextureMode : int
@@ -72,6 +84,24 @@ public:
     void SetAspect(float value);
     void ResetAspect() { aspectOverride = 0.0f; }
 
+    /// World space to the camera's view space, which looks down its negative z (right-handed, as the
+    /// projection expects).
+    Matrix4x4 GetWorldToCameraMatrix() const;
+    /// The projection of view space to clip space from the field of view (or the orthographic size),
+    /// the aspect and the clip planes, depth mapped to -1..1.
+    Matrix4x4 GetProjectionMatrix() const;
+    /// x and y of the point's projection on the camera's viewport (0..1 across it), z its distance in
+    /// front of the camera in world units.
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+
+    /// Renders the camera once, now, with every object drawn by `replacementShader`'s sub-shader whose
+    /// `replacementTag` matches the object's shader tag. Counted as a render; the shader and tag are kept.
+    void RenderWithShader(const std::string& replacementShader, const std::string& replacementTag);
+    const std::string& GetLastReplacementShader() const { return lastReplacementShader; }
+    /// Clears the camera's current target with the sky (and depth when asked), as a pass before it draws.
+    void ClearWithSkybox(bool clearDepth);
+    int GetSkyboxClearCount() const { return skyboxClearCount; }
+
     /// Renders the camera once, now, into its target texture (the screen when none). Nothing is drawn:
     /// the render is counted and its target kept, for tests to read.
     void Render();
@@ -108,6 +138,7 @@ public:
 
     static constexpr const char* kMainCameraTag = "MainCamera";
 
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
     bool orthographic = false;
     /// Half the view's height in world units, when orthographic.
     float orthographicSize = 5.0f;
@@ -139,6 +170,8 @@ private:
     std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
     int renderCount = 0;
     Ref<Texture> lastRenderTarget;
+    std::string lastReplacementShader;
+    int skyboxClearCount = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,11 @@ class CameraCallbacks
 public:
     virtual ~CameraCallbacks() = default;
 
+    /// On the components of the camera's object, before the camera decides what it sees.
+    virtual void OnPreCull(Camera& /*camera*/) {}
+    /// On the components of the camera's object, once the camera has drawn its scene (before its image
+    /// stages).
+    virtual void OnPostRender(Camera& /*camera*/) {}
     /// On the components of a visible renderer's object, once per camera that is about to draw it.
     virtual void OnWillRenderObject(Camera& /*camera*/) {}
     /// On the components of the camera's object, before the camera renders.

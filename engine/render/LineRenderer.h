@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/curve/AnimationCurve.h"
 #include "engine/curve/Gradient.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
@@ -32,6 +33,10 @@ public:
         v("useWorldSpace", useWorldSpace);
         v("startWidth", startWidth);
         v("endWidth", endWidth);
+        v("widthMultiplier", widthMultiplier);
+        v("widthCurve", widthCurve);
+        v("numCornerVertices", numCornerVertices);
+        v("numCapVertices", numCapVertices);
     }
 
     bool useWorldSpace = true;
@@ -42,6 +47,13 @@ public:
     Color startColor = Color::White();
     Color endColor = Color::White();
     Gradient colorGradient;
+    /// Scales the widths (and the width curve) as a whole.
+    float widthMultiplier = 1.0f;
+    /// The width along the line, 0 at the first point to 1 at the last.
+    AnimationCurve widthCurve = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    /// Extra vertices rounding each corner and each end.
+    int numCornerVertices = 0;
+    int numCapVertices = 0;
 
 private:
     std::vector<Vector3> positions;

@@ -15,6 +15,7 @@ std::unique_ptr<Material> Material::CopyOf(const Material& source)
     copy->keywords = source.keywords;
     copy->tags = source.tags;
     copy->textureScaleOffset = source.textureScaleOffset;
+    copy->matrices = source.matrices;
     return copy;
 }
 
@@ -120,6 +121,12 @@ void Material::Write(const MaterialPropertyBlock::Entry& entry)
             values.SetTexture(entry.id, entry.textureValue.Get());
             break;
     }
+}
+
+Matrix4x4 Material::GetMatrix(int id) const
+{
+    const auto found = matrices.find(id);
+    return found == matrices.end() ? Matrix4x4(1.0f) : found->second;
 }
 
 }  // namespace engine

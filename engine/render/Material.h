@@ -43,6 +43,9 @@ public:
     Color GetColor(int id) const { return values.GetColor(id); }
     Texture* GetTexture(int id) const { return values.GetTexture(id); }
     bool HasProperty(int id) const { return values.HasProperty(id); }
+    /// Matrices are kept beside the other values; the identity until one is set.
+    void SetMatrix(int id, const Matrix4x4& value) { matrices[id] = value; }
+    Matrix4x4 GetMatrix(int id) const;
     /// Placement of a texture property on the mesh: scale (1, 1) and offset (0, 0) until set.
     Vector2 GetTextureOffset(int id) const;
     void SetTextureOffset(int id, const Vector2& offset);
@@ -80,6 +83,7 @@ private:
     /// Scale in x, y and offset in z, w, by texture property id.
     std::map<int, Vector4> textureScaleOffset;
     std::map<std::string, std::string, std::less<>> tags;
+    std::map<int, Matrix4x4> matrices;
     int renderQueue = kDefaultRenderQueue;
     MaterialPropertyBlock values;
 };

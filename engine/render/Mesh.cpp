@@ -93,6 +93,10 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     std::vector<Vector3> newVertices;
     std::vector<Vector3> newNormals;
     std::vector<Vector2> newUv;
+    std::vector<Vector4> newTangents;
+    bool anyTangents = false;
+    for (const CombineInstance& instance : instances)
+        anyTangents = anyTangents || (instance.mesh && !instance.mesh->tangents.empty());
     std::vector<std::vector<int32_t>> parts(mergeSubMeshes ? 1 : std::max<size_t>(1, instances.size()));
     for (size_t i = 0; i < instances.size(); ++i)
     {
@@ -109,6 +113,15 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
             const Vector3 normal = v < source->normals.size() ? source->normals[v] : Vector3(0.0f);
             newNormals.push_back(useMatrices ? Normalized(turn * normal) : normal);
             newUv.push_back(v < source->uv.size() ? source->uv[v] : Vector2(0.0f));
+            if (anyTangents)
+            {
+                // Tangents turn with the part; their handedness (w) is kept.
+                const Vector4 tangent =
+                    v < source->tangents.size() ? source->tangents[v] : Vector4(1.0f, 0.0f, 0.0f, 1.0f);
+                const Vector3 direction =
+                    useMatrices ? Normalized(turn * Vector3(tangent)) : Vector3(tangent);
+                newTangents.push_back(Vector4(direction, tangent.w));
+            }
         }
         std::vector<int32_t>& part = parts[mergeSubMeshes ? 0 : i];
         for (int32_t index : source->GetTriangles(instance.subMeshIndex))
@@ -117,7 +130,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     vertices = std::move(newVertices);
     normals = std::move(newNormals);
     uv = std::move(newUv);
-    tangents.clear();
+    tangents = std::move(newTangents);
     uv2.clear();
     colors.clear();
     triangles = std::move(parts[0]);

@@ -100,6 +100,11 @@ void RenderPipeline::RenderCamera(Camera& camera)
 {
     Camera::SetCurrent(&camera);
     GameObject* cameraObject = camera.GetGameObject();
+    if (cameraObject)
+    {
+        for (CameraCallbacks* callbacks : CallbacksOf(*cameraObject))
+            callbacks->OnPreCull(camera);
+    }
 
     std::vector<Renderer*> visible;
     for (Renderer* renderer : FindObjectsOfType<Renderer>())
@@ -125,6 +130,12 @@ void RenderPipeline::RenderCamera(Camera& camera)
     Fit(textures.output, camera, "CameraOutput");
     Fit(textures.ping, camera, "CameraImagePing");
     Fit(textures.pong, camera, "CameraImagePong");
+
+    if (cameraObject)
+    {
+        for (CameraCallbacks* callbacks : CallbacksOf(*cameraObject))
+            callbacks->OnPostRender(camera);
+    }
 
     std::vector<CameraCallbacks*> stages;
     if (cameraObject)

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -16,6 +17,13 @@ enum class AmbientMode : int32_t
     Flat = 3,
 };
 ENUM_NAMES(AmbientMode, Skybox, Trilight, Flat)
+
+enum class DefaultReflectionMode : int32_t
+{
+    Skybox = 0,
+    Custom = 1,
+};
+ENUM_NAMES(DefaultReflectionMode, Skybox, Custom)
 
 enum class FogMode : int32_t
 {
@@ -49,6 +57,11 @@ public:
         float reflectionIntensity = 1.0f;
         /// Not owned; none once the material is gone.
         Ref<Material> skybox;
+        Color subtractiveShadowColor = Color(0.42f, 0.478f, 0.627f, 1.0f);
+        /// The reflection used with the custom mode (a cube map), not owned.
+        Ref<Texture> customReflection;
+        DefaultReflectionMode defaultReflectionMode = DefaultReflectionMode::Skybox;
+        int32_t defaultReflectionResolution = 128;
     };
 
     /// The settings as they stand, to read and write.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
@@ -51,6 +53,14 @@ public:
     void SetSharedMaterial(Material* material);
     const std::vector<Ref<Material>>& GetSharedMaterials() const { return sharedMaterials; }
     void SetSharedMaterials(std::vector<Ref<Material>> materials) { sharedMaterials = std::move(materials); }
+    /// The renderer's own copy of the material in slot `index`: made on first use from the shared one,
+    /// which it then replaces in that slot, so that changing it changes this renderer only. Null for an
+    /// empty slot or an index out of range. The renderer owns its copies.
+    Material* GetMaterial(int index = 0);
+    /// The own copy of every slot (null entries for empty slots).
+    std::vector<Material*> GetMaterials();
+    /// How many own copies the renderer has made.
+    int GetMaterialInstanceCount() const { return static_cast<int>(instances.size()); }
 
     /// Copies the renderer's per-renderer values into `block` (replacing what it held).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock; }
@@ -61,6 +71,10 @@ public:
     bool HasPropertyBlock() const { return !propertyBlock.IsEmpty(); }
     /// How often a block has been handed to the renderer: lets tests tell "written again" from "left".
     int64_t GetPropertyBlockSetCount() const { return propertyBlockSetCount; }
+
+    /// The world box around what the renderer draws: its mesh's box (the mesh filter's, or a skinned
+    /// renderer's own) moved by its object's placement; an empty box at the object without a mesh.
+    Bounds GetBounds() const;
 
     /// The stand-in's culling: a renderer marked not visible is left out of every camera's frame, as if
     /// it were outside the view.
@@ -73,6 +87,9 @@ public:
     MotionVectorGenerationMode motionVectorGenerationMode = MotionVectorGenerationMode::Object;
     LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
     ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
+    /// Draw order of sprites: by sorting layer (see `SortingLayer`), then by order within it.
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
 
     template <class V>
     void Fields(V& v)
@@ -83,6 +100,7 @@ public:
 
 private:
     std::vector<Ref<Material>> sharedMaterials;
+    std::vector<std::unique_ptr<Material>> instances;
     MaterialPropertyBlock propertyBlock;
     int64_t propertyBlockSetCount = 0;
     bool enabled = true;

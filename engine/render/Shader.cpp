@@ -24,6 +24,7 @@ struct Globals
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> floats;
     std::unordered_map<std::string, Color, StringHash, std::equal_to<>> colors;
     std::unordered_map<std::string, Ref<Texture>, StringHash, std::equal_to<>> textures;
+    std::unordered_map<std::string, Matrix4x4, StringHash, std::equal_to<>> matrices;
     std::unordered_map<std::string, bool, StringHash, std::equal_to<>> unsupported;
     long writes = 0;
 };
@@ -136,10 +137,23 @@ Texture* Shader::GetGlobalTexture(std::string_view name)
     return found != textures.end() ? found->second.Get() : nullptr;
 }
 
+void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value)
+{
+    Store(State().matrices, name, value);
+}
+
+Matrix4x4 Shader::GetGlobalMatrix(std::string_view name)
+{
+    const auto& matrices = State().matrices;
+    auto found = matrices.find(name);
+    return found != matrices.end() ? found->second : Matrix4x4(1.0f);
+}
+
 bool Shader::HasGlobal(std::string_view name)
 {
     const Globals& globals = State();
     return globals.vectors.find(name) != globals.vectors.end() ||
+           globals.matrices.find(name) != globals.matrices.end() ||
            globals.floats.find(name) != globals.floats.end() ||
            globals.colors.find(name) != globals.colors.end() ||
            globals.textures.find(name) != globals.textures.end();
@@ -157,6 +171,7 @@ void Shader::ClearGlobals()
     globals.floats.clear();
     globals.colors.clear();
     globals.textures.clear();
+    globals.matrices.clear();
     globals.writes = 0;
 }
 

@@ -43,6 +43,10 @@ public:
     static void SetGlobalTexture(std::string_view name, Texture* value);
     static Texture* GetGlobalTexture(std::string_view name);
 
+    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value);
+    /// The last matrix set under the name; the identity when none was.
+    static Matrix4x4 GetGlobalMatrix(std::string_view name);
+
     /// Whether anything has been set under the name, in any table.
     static bool HasGlobal(std::string_view name);
     /// Number of writes since the last reset, for tests that count publications.

@@ -15,6 +15,8 @@ public:
     {
         Renderer::Fields(v);
         v("color", color);
+        v("sortingLayerID", sortingLayerID);
+        v("sortingOrder", sortingOrder);
     }
 
     Ref<Texture> sprite;

@@ -18,10 +18,13 @@ public:
     {
         Renderer::Fields(v);
         v("time", time);
+        v("widthMultiplier", widthMultiplier);
     }
 
     /// Seconds a trail point lives.
     float time = 5.0f;
+    /// Scales the trail's width as a whole.
+    float widthMultiplier = 1.0f;
 
 private:
     int clearCount = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 
 namespace engine
 {
@@ -50,6 +52,8 @@ public:
     /// Whether the graphic takes pointer hits. The stand-in does no hit testing; the flag is what the
     /// game asked for.
     bool raycastTarget = true;
+    /// The material the element is drawn with; none means the UI's default.
+    Ref<Material> material;
 };
 
 }  // namespace engine
