@@ -177,14 +177,9 @@ Vector2 HalfExtents(const Camera& camera)
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const
 {
-    const Transform* placed = GetTransform();
-    const Vector3 local = Inverse(placed->GetRotation()) * (position - placed->GetPosition());
-    const Vector2 half = HalfExtents(*this);
-    const float scale = orthographic ? 1.0f : local.z;
-    const float x = local.x / (scale * half.x);
-    const float y = local.y / (scale * half.y);
-    return Vector3((x * 0.5f + 0.5f) * static_cast<float>(GetPixelWidth()),
-                   (y * 0.5f + 0.5f) * static_cast<float>(GetPixelHeight()), local.z);
+    const Vector3 viewport = WorldToViewportPoint(position);
+    return Vector3(viewport.x * static_cast<float>(GetPixelWidth()),
+                   viewport.y * static_cast<float>(GetPixelHeight()), viewport.z);
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const
