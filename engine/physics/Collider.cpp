@@ -31,7 +31,45 @@ Bounds WorldBoundsOfLocalBox(const Transform& transform, const Vector3& centre, 
     return bounds;
 }
 
+float MaxAbs(const Vector3& v)
+{
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p)
+{
+    const Vector3 ab = b - a;
+    const float lengthSquared = glm::dot(ab, ab);
+    const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return a + ab * t;
+}
+
+// The nearest entry of a ray into a sphere, or false (also when the ray starts inside).
+bool RayEntersSphere(const Vector3& origin, const Vector3& direction, const Vector3& centre, float r,
+                     float& distance)
+{
+    const Vector3 offset = origin - centre;
+    const float c = glm::dot(offset, offset) - r * r;
+    if (c < 0.0f)
+        return false;
+    const float b = glm::dot(offset, direction);
+    const float discriminant = b * b - c;
+    if (discriminant < 0.0f || b > 0.0f)
+        return false;
+    const float t = -b - std::sqrt(discriminant);
+    if (t < 0.0f)
+        return false;
+    distance = t;
+    return true;
+}
 }  // namespace
+
+bool Collider::OverlapsSphere(const Vector3& centre, float radius) const
+{
+    const Bounds bounds = GetBounds();
+    const Vector3 closest = glm::clamp(centre, bounds.GetMin(), bounds.GetMax());
+    return glm::length(closest - centre) <= radius;
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 {
@@ -145,6 +183,184 @@ bool SphereCollider::RaycastLocal(const Vector3& origin, const Vector3& directio
     const float length = glm::length(surface);
     normal = length > 0.0f ? surface / length : Vector3(0.0f, 1.0f, 0.0f);
     return true;
+}
+
+bool BoxCollider::OverlapsSphere(const Vector3& centre, float radius) const
+{
+    const Transform* transform = GetTransform();
+    if (!transform)
+        return Collider::OverlapsSphere(centre, radius);
+    const Vector3 extents = glm::abs(size) * 0.5f;
+    const Vector3 local = transform->InverseTransformPoint(centre);
+    const Vector3 closest = transform->TransformPoint(glm::clamp(local, center - extents, center + extents));
+    return glm::length(closest - centre) <= radius;
+}
+
+bool SphereCollider::OverlapsSphere(const Vector3& centre, float radius) const
+{
+    const Transform* transform = GetTransform();
+    if (!transform)
+        return Collider::OverlapsSphere(centre, radius);
+    const float worldRadius = std::fabs(this->radius) * MaxAbs(transform->GetLossyScale());
+    return glm::length(transform->TransformPoint(center) - centre) <= worldRadius + radius;
+}
+
+void CapsuleCollider::GetSegment(Vector3& a, Vector3& b) const
+{
+    const float r = std::fabs(radius);
+    const float half = std::max(0.0f, std::fabs(height) * 0.5f - r);
+    Vector3 axis(0.0f);
+    axis[std::clamp(direction, 0, 2)] = 1.0f;
+    a = center - axis * half;
+    b = center + axis * half;
+}
+
+Bounds CapsuleCollider::GetBounds() const
+{
+    Vector3 a;
+    Vector3 b;
+    GetSegment(a, b);
+    const float r = std::fabs(radius);
+    const Vector3 extents = glm::abs(b - a) * 0.5f + Vector3(r);
+    const Transform* transform = GetTransform();
+    if (!transform)
+        return Bounds(center, extents * 2.0f);
+    return WorldBoundsOfLocalBox(*transform, center, extents);
+}
+
+bool CapsuleCollider::OverlapsSphere(const Vector3& centre, float radius) const
+{
+    const Transform* transform = GetTransform();
+    if (!transform)
+        return Collider::OverlapsSphere(centre, radius);
+    Vector3 a;
+    Vector3 b;
+    GetSegment(a, b);
+    const Vector3 worldA = transform->TransformPoint(a);
+    const Vector3 worldB = transform->TransformPoint(b);
+    const float worldRadius = std::fabs(this->radius) * MaxAbs(transform->GetLossyScale());
+    return glm::length(ClosestOnSegment(worldA, worldB, centre) - centre) <= worldRadius + radius;
+}
+
+bool CapsuleCollider::RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+                                   Vector3& normal) const
+{
+    Vector3 a;
+    Vector3 b;
+    GetSegment(a, b);
+    const float r = std::fabs(radius);
+    if (glm::length(ClosestOnSegment(a, b, origin) - origin) < r)
+        return false;  // starts inside
+    // The capsule is its two end spheres and the cylinder between them: the nearest entry of the three.
+    bool found = false;
+    float best = 0.0f;
+    for (const Vector3& end : {a, b})
+    {
+        float t = 0.0f;
+        if (RayEntersSphere(origin, direction, end, r, t) && (!found || t < best))
+        {
+            best = t;
+            found = true;
+        }
+    }
+    const Vector3 axisVector = b - a;
+    const float axisLength = glm::length(axisVector);
+    if (axisLength > 0.0f)
+    {
+        const Vector3 axis = axisVector / axisLength;
+        const Vector3 offset = origin - a;
+        const Vector3 dPerp = direction - axis * glm::dot(direction, axis);
+        const Vector3 oPerp = offset - axis * glm::dot(offset, axis);
+        const float qa = glm::dot(dPerp, dPerp);
+        const float qb = glm::dot(oPerp, dPerp);
+        const float qc = glm::dot(oPerp, oPerp) - r * r;
+        const float discriminant = qb * qb - qa * qc;
+        if (qa > 1e-12f && discriminant >= 0.0f)
+        {
+            const float t = (-qb - std::sqrt(discriminant)) / qa;
+            const float along = glm::dot(offset + direction * t, axis);
+            if (t >= 0.0f && along >= 0.0f && along <= axisLength && (!found || t < best))
+            {
+                best = t;
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return false;
+    distance = best;
+    const Vector3 point = origin + direction * best;
+    const Vector3 out = point - ClosestOnSegment(a, b, point);
+    const float length = glm::length(out);
+    normal = length > 0.0f ? out / length : Vector3(0.0f, 1.0f, 0.0f);
+    return true;
+}
+
+Bounds MeshCollider::GetBounds() const
+{
+    const Mesh* mesh = sharedMesh.Get();
+    const Transform* transform = GetTransform();
+    if (!mesh || mesh->vertices.empty())
+        return Bounds(transform ? transform->GetPosition() : Vector3(0.0f), Vector3(0.0f));
+    Vector3 low(std::numeric_limits<float>::max());
+    Vector3 high(-std::numeric_limits<float>::max());
+    for (const Vector3& vertex : mesh->vertices)
+    {
+        const Vector3 world = transform ? transform->TransformPoint(vertex) : vertex;
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    Bounds bounds;
+    bounds.SetMinMax(low, high);
+    return bounds;
+}
+
+bool MeshCollider::OverlapsSphere(const Vector3& centre, float radius) const
+{
+    return sharedMesh.Get() && Collider::OverlapsSphere(centre, radius);
+}
+
+bool MeshCollider::RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+                                Vector3& normal) const
+{
+    const Mesh* mesh = sharedMesh.Get();
+    if (!mesh)
+        return false;
+    const auto& vertices = mesh->vertices;
+    const auto& triangles = mesh->triangles;
+    const int count = static_cast<int>(vertices.size());
+    bool found = false;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+    {
+        const int32_t i0 = triangles[i];
+        const int32_t i1 = triangles[i + 1];
+        const int32_t i2 = triangles[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count)
+            continue;
+        const Vector3& p0 = vertices[static_cast<size_t>(i0)];
+        const Vector3 e1 = vertices[static_cast<size_t>(i1)] - p0;
+        const Vector3 e2 = vertices[static_cast<size_t>(i2)] - p0;
+        const Vector3 p = glm::cross(direction, e2);
+        const float det = glm::dot(e1, p);
+        if (std::fabs(det) < 1e-12f)
+            continue;
+        const Vector3 s = origin - p0;
+        const float u = glm::dot(s, p) / det;
+        if (u < 0.0f || u > 1.0f)
+            continue;
+        const Vector3 q = glm::cross(s, e1);
+        const float w = glm::dot(direction, q) / det;
+        if (w < 0.0f || u + w > 1.0f)
+            continue;
+        const float t = glm::dot(e2, q) / det;
+        if (t < 0.0f || (found && t >= distance))
+            continue;
+        found = true;
+        distance = t;
+        Vector3 face = glm::normalize(glm::cross(e1, e2));
+        normal = glm::dot(face, direction) > 0.0f ? -face : face;
+    }
+    return found;
 }
 
 }  // namespace engine

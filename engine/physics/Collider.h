@@ -6,6 +6,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
 
 namespace engine
 {
@@ -19,8 +20,9 @@ struct RaycastHit
     Collider* collider = nullptr;
 };
 
-/// A physics volume on a scene object, placed by its transform. This stand-in answers the queries the
-/// game asks of one collider (its world bounds and a ray cast against it); there is no simulation.
+/// A physics volume on a scene object, placed by its transform. It answers the queries the game asks of
+/// one collider (its world bounds, a ray cast, an overlap with a sphere); the physics world
+/// (`Physics::Simulate`) gives it its solid shape.
 class Collider : public Component
 {
 public:
@@ -31,6 +33,8 @@ public:
     /// the volume reports nothing: only surfaces crossed from outside count. `ray.direction` need not
     /// be unit length; distances are along the normalised direction.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    /// True when some point of the volume lies within `radius` of the world point `centre`.
+    virtual bool OverlapsSphere(const Vector3& centre, float radius) const;
 
     template <class V>
     void Fields(V& v)
@@ -57,6 +61,7 @@ class BoxCollider : public Collider
 {
 public:
     Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
 
     template <class V>
     void Fields(V& v)
@@ -80,6 +85,7 @@ class SphereCollider : public Collider
 {
 public:
     Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
 
     template <class V>
     void Fields(V& v)
@@ -91,6 +97,61 @@ public:
 
     Vector3 center{0.0f};
     float radius = 0.5f;
+
+protected:
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+                      Vector3& normal) const override;
+};
+
+/// A capsule of total `height` (end to end, at least twice the radius) along the local axis `direction`
+/// (0 X, 1 Y, 2 Z), around `center`.
+class CapsuleCollider : public Collider
+{
+public:
+    Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
+    /// The two centres of the end spheres, in local space.
+    void GetSegment(Vector3& a, Vector3& b) const;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Collider::Fields(v);
+        v("center", center);
+        v("radius", radius);
+        v("height", height);
+        v("direction", direction);
+    }
+
+    Vector3 center{0.0f};
+    float radius = 0.5f;
+    float height = 2.0f;
+    int32_t direction = 1;
+
+protected:
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+                      Vector3& normal) const override;
+};
+
+/// The triangles of a mesh, in the object's local space. A moving body takes a `convex` mesh as the
+/// hull around its vertices; a still one takes the triangles as they are. Ray casts hit either face.
+class MeshCollider : public Collider
+{
+public:
+    Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Collider::Fields(v);
+        v("sharedMesh", sharedMesh);
+        v("convex", convex);
+    }
+
+    /// Not owned; none for a collider without a shape.
+    Ref<Mesh> sharedMesh;
+    bool convex = false;
 
 protected:
     bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,

@@ -1,12 +1,14 @@
 #include "engine/physics/Physics.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/log/Log.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/text/Format.h"
 
 namespace engine
@@ -45,6 +47,9 @@ const int kResetHook = Engine::AddResetHook(
     {
         QueryLog().clear();
         Physics::queriesHitTriggers = true;
+        Physics::autoSimulation = true;
+        Physics::gravity = Vector3(0.0f, -9.81f, 0.0f);
+        internal::PhysicsWorld::Reset();
     });
 }  // namespace
 
@@ -115,6 +120,37 @@ const std::vector<Physics::Query>& Physics::Queries()
 void Physics::ClearQueries()
 {
     QueryLog().clear();
+}
+
+void Physics::Simulate(float step)
+{
+    if (!std::isfinite(step) || !(step > 0.0f))
+    {
+        LogError(Format("Physics.Simulate({0}) is refused: a step must be above 0", step));
+        return;
+    }
+    internal::PhysicsWorld::Step(step);
+}
+
+int Physics::GetSimulationCount()
+{
+    return internal::PhysicsWorld::StepCount();
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int32_t layerMask)
+{
+    std::vector<Collider*> found;
+    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    {
+        if (!collider->enabled || (collider->isTrigger && !queriesHitTriggers))
+            continue;
+        const uint32_t bit = uint32_t(1) << collider->GetGameObject()->GetLayer();
+        if ((static_cast<uint32_t>(layerMask) & bit) == 0)
+            continue;
+        if (collider->OverlapsSphere(position, radius))
+            found.push_back(collider);
+    }
+    return found;
 }
 
 }  // namespace engine
