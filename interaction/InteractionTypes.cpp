@@ -1,9 +1,15 @@
 #include "interaction/InteractionTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/render/TrailRenderer.h"
 #include "interaction/ActivatedObjectAnimation.h"
+#include "interaction/AddExplosiveForce.h"
+#include "interaction/ApplyForceToObject.h"
+#include "interaction/ApplyPullForce.h"
+#include "interaction/AutoAttachBoatRope.h"
 #include "interaction/AutoInteractionZone.h"
+#include "interaction/BeachBall.h"
 #include "interaction/ChimeActivatedObject.h"
 #include "interaction/CollisionReporter.h"
 #include "interaction/ConsoleTV.h"
@@ -44,24 +50,28 @@
 #include "interaction/LightPhobicVineData.h"
 #include "interaction/LightPhobicVines.h"
 #include "interaction/LightPhobicVisualControl.h"
+#include "interaction/MassFromPhysicMaterial.h"
 #include "interaction/MiniLightFlower.h"
 #include "interaction/MiniLightFlowers.h"
 #include "interaction/MultiActivatedObject.h"
+#include "interaction/NoiseWander.h"
 #include "interaction/OnceOffPlatform.h"
 #include "interaction/OnceOffPlatformGate.h"
 #include "interaction/PerrinSwapper.h"
+#include "interaction/PhysicsPropMarkers.h"
 #include "interaction/PlaygroundAnimatorToggle.h"
 #include "interaction/ProximityActivatedTrigger.h"
 #include "interaction/ProximityTriggerActivator.h"
+#include "interaction/QuickRope.h"
 #include "interaction/RealtimeVolumeTriggerTest.h"
 #include "interaction/SceneGatedVolume.h"
 #include "interaction/SceneTriggerVolume.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SelectableInteractiveZone.h"
-#include "interaction/SelectableInteractiveObject.h"
 #include "interaction/SetActivatedIfSceneObjectIsOn.h"
 #include "interaction/SimpleActivatedSceneObject.h"
 #include "interaction/SimpleInteractiveObject.h"
+#include "interaction/SimpleWander.h"
 #include "interaction/SnapLanternToNewHolder.h"
 #include "interaction/SplineVolumeInteractionZone.h"
 #include "interaction/StageTimeInteractiveObject.h"
@@ -154,6 +164,22 @@ void RegisterInteractionTypes()
     REGISTER_COMPONENT(DistantBeaconResponder);
     REGISTER_COMPONENT(SelectableInteractiveObject);
     engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
+    // Physics gadgets.
+    REGISTER_COMPONENT(NoiseWander);
+    REGISTER_COMPONENT(SimpleWander);
+    REGISTER_COMPONENT(ApplyForceToObject);
+    REGISTER_COMPONENT(ApplyPullForce);
+    REGISTER_COMPONENT(AddExplosiveForce);
+    REGISTER_COMPONENT(MassFromPhysicMaterial);
+    REGISTER_COMPONENT(QuickRope);
+    REGISTER_COMPONENT(AutoAttachBoatRope);
+    REGISTER_COMPONENT(BeachBall);
+    REGISTER_COMPONENT(PopcornSim);
+    REGISTER_COMPONENT(TriggerGravityWhenMoved);
+    REGISTER_COMPONENT(TriggerGravityWhenObjectIsBelowMyY);
+    engine::Messages::Register<BeachBall>("DisableBeachBall", &BeachBall::DisableBeachBall);
+    engine::Messages::Register<BeachBall>("PlaySpraySFX", &BeachBall::PlaySpraySFX);
+    engine::Messages::Register<BeachBall>("PlayRollSFX", &BeachBall::PlayRollSFX);
 }
 
 }  // namespace holms
