@@ -13,11 +13,15 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rendering/AnimateSpriteSheet.h"
+#include "rendering/BouyancyParticleTrigger.h"
+#include "rendering/BouyancyTakeoverAfterPhysics.h"
+#include "rendering/BouyancyTest.h"
 #include "rendering/ChildRendererMaterials.h"
 #include "rendering/ClippableObject.h"
-#include "rendering/AnimateSpriteSheet.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
+#include "rendering/FakeBouyancy.h"
 #include "rendering/FogController.h"
 #include "rendering/GraphicsQualityManager.h"
 #include "rendering/InertMaterialComponents.h"
@@ -27,8 +31,8 @@
 #include "rendering/MeshRendererQualitySwitching.h"
 #include "rendering/PaintBucketColourProvider.h"
 #include "rendering/PaintBucketSplashColours.h"
-#include "rendering/PerformanceLight.h"
 #include "rendering/ParticleAnimControl.h"
+#include "rendering/PerformanceLight.h"
 #include "rendering/PropertyBlockController.h"
 #include "rendering/RenderTextureUpdateResolution.h"
 #include "rendering/RendererChildMaterialProperties.h"
@@ -135,6 +139,11 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(ColorGroupArray);
     REGISTER_COMPONENT(LightFlicker);
     REGISTER_COMPONENT(LightningFlicker);
+    // Buoyancy on the ocean's waves.
+    REGISTER_COMPONENT(FakeBouyancy);
+    REGISTER_COMPONENT(BouyancyTakeoverAfterPhysics);
+    REGISTER_COMPONENT(BouyancyParticleTrigger);
+    REGISTER_COMPONENT(BouyancyTest);
 }
 
 }  // namespace holms
