@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -293,7 +294,15 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<std::unique_ptr<StillEntry>> stills;
     std::vector<std::unique_ptr<JointEntry>> joints;
+    // Look-ups by object id; the vectors above keep the order.
+    std::unordered_map<uint64_t, BodyEntry*> bodyIndex;
+    std::unordered_map<uint64_t, StillEntry*> stillIndex;
 };
+
+uint64_t Key(ObjectId id)
+{
+    return (uint64_t(id.generation) << 32) | id.index;
+}
 
 std::unique_ptr<World>& TheWorld()
 {
@@ -315,12 +324,10 @@ std::vector<const Collider*> BodyParts(const Rigidbody& body)
 
 BodyEntry* World::Find(const Rigidbody* body)
 {
-    for (auto& entry : bodies)
-    {
-        if (entry->body.Get() == body)
-            return entry.get();
-    }
-    return nullptr;
+    if (!body)
+        return nullptr;
+    const auto found = bodyIndex.find(Key(body->GetObjectId()));
+    return found != bodyIndex.end() && found->second->body.Get() == body ? found->second : nullptr;
 }
 
 void World::DropJointsOf(const btRigidBody* body)
@@ -474,6 +481,7 @@ void World::SyncBodies(float step)
             bodies.push_back(std::make_unique<BodyEntry>());
             entry = bodies.back().get();
             entry->body = body;
+            bodyIndex[Key(body->GetObjectId())] = entry;
             BuildBody(*entry, *body, std::move(signature));
         }
         else if (entry->shape.signature != signature)
@@ -550,11 +558,8 @@ void World::SyncStills()
             continue;
         const Transform* transform = collider->GetTransform();
         StillEntry* entry = nullptr;
-        for (auto& candidate : stills)
-        {
-            if (candidate->collider.Get() == collider)
-                entry = candidate.get();
-        }
+        if (const auto found = stillIndex.find(Key(collider->GetObjectId())); found != stillIndex.end())
+            entry = found->second;
         std::vector<float> signature;
         PartSignature(*collider, *transform, signature);
         const Vector3 position = transform->GetPosition();
@@ -581,6 +586,7 @@ void World::SyncStills()
             stills.push_back(std::make_unique<StillEntry>());
             entry = stills.back().get();
             entry->collider = collider;
+            stillIndex[Key(collider->GetObjectId())] = entry;
         }
         else
         {
@@ -605,6 +611,7 @@ void World::SyncStills()
             continue;
         }
         dynamics.removeCollisionObject((*it)->bt.get());
+        stillIndex.erase(Key((*it)->collider.GetObjectId()));
         it = stills.erase(it);
     }
 }
@@ -792,6 +799,7 @@ void World::Step(float step)
         }
         DropJointsOf((*it)->bt.get());
         dynamics.removeRigidBody((*it)->bt.get());
+        bodyIndex.erase(Key((*it)->body.GetObjectId()));
         it = bodies.erase(it);
     }
     SyncStills();
