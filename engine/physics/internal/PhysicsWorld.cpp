@@ -802,11 +802,14 @@ void World::Step(float step)
         bodyIndex.erase(Key((*it)->body.GetObjectId()));
         it = bodies.erase(it);
     }
+    ++steps;
+    // A level without bodies has nothing to move: its still colliders are mirrored once a body appears.
+    if (bodies.empty())
+        return;
     SyncStills();
     SyncJoints();
     dynamics.stepSimulation(step, 0, step);
     WriteBack();
-    ++steps;
 }
 }  // namespace
 
