@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshTriangles.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -120,19 +121,9 @@ float MassFromPhysicMaterial::GetVolume(const engine::Collider& collider) const
             return 0.0f;
         }
         float volume = 0.0f;
-        const auto count = static_cast<int32_t>(mesh->vertices.size());
-        for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3)
-        {
-            const int32_t a = mesh->triangles[i];
-            const int32_t b = mesh->triangles[i + 1];
-            const int32_t c = mesh->triangles[i + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
-                continue;
-            const engine::Vector3& pa = mesh->vertices[size_t(a)];
-            const engine::Vector3& pb = mesh->vertices[size_t(b)];
-            const engine::Vector3& pc = mesh->vertices[size_t(c)];
-            volume += std::fabs(glm::dot(pa, glm::cross(pb, pc))) / 6.0f;
-        }
+        engine::ForEachTriangle(
+            *mesh, [&volume](const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c)
+            { volume += std::fabs(glm::dot(a, glm::cross(b, c))) / 6.0f; });
         return volume;
     }
     return 0.0f;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshTriangles.h"
 
 namespace engine
 {
@@ -166,17 +167,8 @@ Bounds SphereCollider::GetBounds() const
 bool SphereCollider::RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
                                   Vector3& normal) const
 {
-    const float r = std::fabs(radius);
-    const Vector3 offset = origin - center;
-    const float c = glm::dot(offset, offset) - r * r;
-    if (c < 0.0f)
-        return false;  // starts inside
-    const float b = glm::dot(offset, direction);
-    const float discriminant = b * b - c;
-    if (discriminant < 0.0f || b > 0.0f)
-        return false;
-    const float t = -b - std::sqrt(discriminant);
-    if (t < 0.0f)
+    float t = 0.0f;
+    if (!RayEntersSphere(origin, direction, center, std::fabs(radius), t))
         return false;
     distance = t;
     const Vector3 surface = origin + direction * t - center;
@@ -326,40 +318,30 @@ bool MeshCollider::RaycastLocal(const Vector3& origin, const Vector3& direction,
     const Mesh* mesh = sharedMesh.Get();
     if (!mesh)
         return false;
-    const auto& vertices = mesh->vertices;
-    const auto& triangles = mesh->triangles;
-    const int count = static_cast<int>(vertices.size());
     bool found = false;
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
-    {
-        const int32_t i0 = triangles[i];
-        const int32_t i1 = triangles[i + 1];
-        const int32_t i2 = triangles[i + 2];
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count)
-            continue;
-        const Vector3& p0 = vertices[static_cast<size_t>(i0)];
-        const Vector3 e1 = vertices[static_cast<size_t>(i1)] - p0;
-        const Vector3 e2 = vertices[static_cast<size_t>(i2)] - p0;
-        const Vector3 p = glm::cross(direction, e2);
-        const float det = glm::dot(e1, p);
-        if (std::fabs(det) < 1e-12f)
-            continue;
-        const Vector3 s = origin - p0;
-        const float u = glm::dot(s, p) / det;
-        if (u < 0.0f || u > 1.0f)
-            continue;
-        const Vector3 q = glm::cross(s, e1);
-        const float w = glm::dot(direction, q) / det;
-        if (w < 0.0f || u + w > 1.0f)
-            continue;
-        const float t = glm::dot(e2, q) / det;
-        if (t < 0.0f || (found && t >= distance))
-            continue;
-        found = true;
-        distance = t;
-        Vector3 face = glm::normalize(glm::cross(e1, e2));
-        normal = glm::dot(face, direction) > 0.0f ? -face : face;
-    }
+    ForEachTriangle(
+        *mesh,
+        [&](const Vector3& p0, const Vector3& p1, const Vector3& p2)
+        {
+            // Moller-Trumbore: the hit's barycentric coordinates and distance in one go.
+            const Vector3 e1 = p1 - p0;
+            const Vector3 e2 = p2 - p0;
+            const Vector3 p = glm::cross(direction, e2);
+            const float det = glm::dot(e1, p);
+            if (std::fabs(det) < 1e-12f)
+                return;
+            const Vector3 s = origin - p0;
+            const float u = glm::dot(s, p) / det;
+            const Vector3 q = glm::cross(s, e1);
+            const float w = glm::dot(direction, q) / det;
+            const float t = glm::dot(e2, q) / det;
+            if (u < 0.0f || u > 1.0f || w < 0.0f || u + w > 1.0f || t < 0.0f || (found && t >= distance))
+                return;
+            found = true;
+            distance = t;
+            const Vector3 face = glm::normalize(glm::cross(e1, e2));
+            normal = glm::dot(face, direction) > 0.0f ? -face : face;
+        });
     return found;
 }
 

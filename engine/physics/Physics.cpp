@@ -41,6 +41,15 @@ std::vector<Physics::Query>& QueryLog()
     return queries;
 }
 
+// Whether a query over `layerMask` looks at the collider at all.
+bool Queryable(const Collider& collider, int32_t layerMask)
+{
+    if (!collider.enabled || (collider.isTrigger && !Physics::queriesHitTriggers))
+        return false;
+    const uint32_t bit = uint32_t(1) << collider.GetGameObject()->GetLayer();
+    return (static_cast<uint32_t>(layerMask) & bit) != 0;
+}
+
 // Layer names are project settings and survive an engine reset; the query log and switch do not.
 const int kResetHook = Engine::AddResetHook(
     []
@@ -94,10 +103,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     RaycastHit best;
     for (Collider* collider : FindObjectsOfType<Collider>(false))
     {
-        if (!collider->enabled || (collider->isTrigger && !queriesHitTriggers))
-            continue;
-        const uint32_t bit = uint32_t(1) << collider->GetGameObject()->GetLayer();
-        if ((static_cast<uint32_t>(layerMask) & bit) == 0)
+        if (!Queryable(*collider, layerMask))
             continue;
         RaycastHit candidate;
         if (collider->Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < best.distance))
@@ -142,12 +148,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     std::vector<Collider*> found;
     for (Collider* collider : FindObjectsOfType<Collider>(false))
     {
-        if (!collider->enabled || (collider->isTrigger && !queriesHitTriggers))
-            continue;
-        const uint32_t bit = uint32_t(1) << collider->GetGameObject()->GetLayer();
-        if ((static_cast<uint32_t>(layerMask) & bit) == 0)
-            continue;
-        if (collider->OverlapsSphere(position, radius))
+        if (Queryable(*collider, layerMask) && collider->OverlapsSphere(position, radius))
             found.push_back(collider);
     }
     return found;

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/MeshTriangles.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -154,18 +155,8 @@ bool AddPart(const Collider& collider, const Transform& owner, bool solidMesh, S
         if (solidMesh)
         {
             auto triangles = std::make_unique<btTriangleMesh>();
-            const auto count = static_cast<int32_t>(mesh->vertices.size());
-            for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3)
-            {
-                const int32_t a = mesh->triangles[i];
-                const int32_t b = mesh->triangles[i + 1];
-                const int32_t c = mesh->triangles[i + 2];
-                if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
-                    continue;
-                triangles->addTriangle(ToBt(mesh->vertices[size_t(a)] * scale),
-                                       ToBt(mesh->vertices[size_t(b)] * scale),
-                                       ToBt(mesh->vertices[size_t(c)] * scale));
-            }
+            ForEachTriangle(*mesh, [&](const Vector3& a, const Vector3& b, const Vector3& c)
+                            { triangles->addTriangle(ToBt(a * scale), ToBt(b * scale), ToBt(c * scale)); });
             if (triangles->getNumTriangles() == 0)
                 return false;
             part = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
