@@ -33,6 +33,9 @@ public:
     /// the volume reports nothing: only surfaces crossed from outside count. `ray.direction` need not
     /// be unit length; distances are along the normalised direction.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    /// As `Raycast` for a ball of `radius` moving along the ray: the distance its centre travels before it
+    /// touches the volume, and the touched point. A ball that already touches at the start reports nothing.
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
     /// True when some point of the volume lies within `radius` of the world point `centre`.
     virtual bool OverlapsSphere(const Vector3& centre, float radius) const;
 
@@ -50,10 +53,13 @@ public:
     Ref<PhysicMaterial> sharedMaterial;
 
 protected:
-    /// As `Raycast`, on a ray in the collider's local space (unit direction there), with the entry
-    /// point's local distance; false when the ray starts inside or misses.
-    virtual bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    /// As `Raycast`, on a ray in the collider's local space (unit direction there), for a ball of
+    /// `radius` (0: a ray), with the entry point's local distance; false when it starts inside or misses.
+    virtual bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                               Vector3& normal) const = 0;
+
+private:
+    bool Cast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
 };
 
 /// A box of `size` around `center`, in the object's local space (rotated and scaled with it).
@@ -75,7 +81,7 @@ public:
     Vector3 size{1.0f};
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 
@@ -99,7 +105,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 
@@ -129,7 +135,7 @@ public:
     int32_t direction = 1;
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 
@@ -154,7 +160,7 @@ public:
     bool convex = false;
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 

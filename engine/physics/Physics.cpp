@@ -138,6 +138,25 @@ void Physics::Simulate(float step)
     internal::PhysicsWorld::Step(step);
 }
 
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask)
+{
+    bool found = false;
+    RaycastHit best;
+    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    {
+        RaycastHit candidate;
+        if (Queryable(*collider, layerMask) && collider->SphereCast(ray, radius, candidate, maxDistance) &&
+            (!found || candidate.distance < best.distance))
+        {
+            best = candidate;
+            found = true;
+        }
+    }
+    if (found)
+        hit = best;
+    return found;
+}
+
 int Physics::GetSimulationCount()
 {
     return internal::PhysicsWorld::StepCount();

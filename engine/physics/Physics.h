@@ -51,6 +51,10 @@ public:
     /// Steps taken since the last reset.
     static int GetSimulationCount();
 
+    /// As `Raycast` for a ball of `radius` moving along the ray (`Collider::SphereCast`).
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                           int32_t layerMask = LayerMask::kAllLayers);
+
     /// Every enabled collider on an active object in `layerMask` some point of which lies within `radius`
     /// of `position`, in scene order; triggers count unless `queriesHitTriggers` is off.
     static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,

@@ -279,6 +279,40 @@ TEST_F(PhysicsWorldTest, OverlapSphereFindsTheCollidersItTouches)
     EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 1.9f}, 1.0f, 1 << 0).empty());
 }
 
+TEST_F(PhysicsWorldTest, SphereCastsStopWhereTheBallFirstTouches)
+{
+    auto* box = GameObject::Create("Box")->AddComponent<BoxCollider>();  // 1 x 1 x 1 at the origin
+    auto* ball = GameObject::Create("Ball")->AddComponent<SphereCollider>();
+    ball->GetTransform()->SetPosition({0.0f, 0.0f, 10.0f});
+    struct Case
+    {
+        Vector3 origin;
+        Vector3 direction;
+        const Collider* collider;
+        float distance;
+    };
+    // The face at 5 - 0.5 - 0.25; the edge, 0.1 below the ball's path, at 0.229 before the face.
+    const Case cases[] = {
+        {{-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, box, 4.25f},
+        {{-5.0f, 0.6f, 0.0f}, {1.0f, 0.0f, 0.0f}, box, 4.5f - std::sqrt(0.25f * 0.25f - 0.1f * 0.1f)},
+        {{0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 1.0f}, ball, 4.25f},
+    };
+    for (const Case& c : cases)
+    {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::SphereCast(Ray(c.origin, c.direction), 0.25f, hit, 20.0f));
+        EXPECT_EQ(hit.collider, c.collider);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+    }
+    RaycastHit hit;
+    // A ball passing just clear of the box's edge misses; the same line as a thicker ball touches.
+    EXPECT_FALSE(Physics::SphereCast(Ray({-5.0f, 0.8f, 0.0f}, {1.0f, 0.0f, 0.0f}), 0.25f, hit, 20.0f));
+    EXPECT_TRUE(Physics::SphereCast(Ray({-5.0f, 0.8f, 0.0f}, {1.0f, 0.0f, 0.0f}), 0.35f, hit, 20.0f));
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
+    EXPECT_FALSE(
+        Physics::SphereCast(Ray({-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}), 0.25f, hit, 20.0f, 1 << 9));
+}
+
 TEST_F(PhysicsWorldTest, CapsulesAndMeshesAnswerRayCasts)
 {
     auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
