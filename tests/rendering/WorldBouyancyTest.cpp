@@ -144,6 +144,34 @@ TEST_F(WorldBouyancyTest, AFloaterSitsOnTheWaterLevelOnAFlatSeaAndStaysPutWithou
     EXPECT_EQ(floater->GetTransform()->GetPosition(), Vector3(4.0f, 0.0f, 2.0f));
 }
 
+TEST_F(WorldBouyancyTest, AFloaterTiltsWithTheWaterRisingUnderIt)
+{
+    // Green rising along the map's columns: over u from 0.4 to 0.6 the water climbs with x.
+    map = std::make_unique<engine::Texture>("Slope");
+    std::vector<engine::Color> texels;
+    for (int y = 0; y < 4; ++y)
+    {
+        for (int x = 0; x < 4; ++x)
+            texels.emplace_back(0.5f, 0.2f + 0.2f * float(x), 1.0f, 1.0f);
+    }
+    map->SetPixels(4, 4, texels);
+    material->SetTexture(engine::Shader::PropertyToID("_BumpMap"), map.get());
+    material->SetFloat(engine::Shader::PropertyToID("_WaveScale"), 10.0f);
+    Ocean(0.0f);
+    engine::GameObject* boat = engine::GameObject::Create("Boat");
+    boat->GetTransform()->SetPosition({5.0f, 0.0f, 2.5f});
+    auto* floater = engine::GameObject::Create("Float", boat->GetTransform())->AddComponent<FakeBouyancy>();
+    floater->samples = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}};
+    Step();
+    const Vector3 up = floater->GetTransform()->GetRotation() * Vector3(0.0f, 1.0f, 0.0f);
+    EXPECT_LT(up.x, -0.05f);  // leaning away from the rise
+    EXPECT_NEAR(up.z, 0.0f, 1e-4f);
+    const float low = floater->heightSamples[1].y;
+    const float high = floater->heightSamples[0].y;
+    EXPECT_GT(high, low);
+    EXPECT_NEAR(floater->GetTransform()->GetPosition().y, (low + high) * 0.5f, 1e-4f);
+}
+
 TEST_F(WorldBouyancyTest, TheHandOverFromPhysicsFollowsTheClockBothWays)
 {
     MakeMap(0.5f);
