@@ -47,6 +47,12 @@ ENUM_NAMES(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, Cont
 class Rigidbody : public Component
 {
 public:
+    Rigidbody() { ++liveCount; }
+    ~Rigidbody() override { --liveCount; }
+
+    /// Bodies that exist anywhere (in scenes or not): while there are none, the world has nothing to do.
+    static int GetLiveCount() { return liveCount; }
+
     /// Moves the body's colliders (each as its world box) along `direction` up to `maxDistance` and
     /// reports the first other live collider they would touch, with the distance travelled; false when
     /// none. A collider already touching counts at distance 0. Colliders of the body itself are ignored.
@@ -126,6 +132,7 @@ public:
 
 private:
     std::vector<PendingPush> pending;
+    static inline int liveCount = 0;
 };
 
 }  // namespace engine

@@ -765,6 +765,12 @@ void World::WriteBack()
 
 void World::Step(float step)
 {
+    // Most levels have no bodies at all: skip the walk over their objects.
+    if (Rigidbody::GetLiveCount() == 0 && bodies.empty())
+    {
+        ++steps;
+        return;
+    }
     SyncBodies(step);
     // Joints go before the bodies they hold.
     for (auto it = joints.begin(); it != joints.end();)
