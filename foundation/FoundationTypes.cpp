@@ -72,6 +72,8 @@ void RegisterFoundationTypes()
     // The engine's colliders are stored in levels like any component; trigger volumes are made of them.
     engine::TypeRegistry::RegisterComponent<engine::BoxCollider>("BoxCollider");
     engine::TypeRegistry::RegisterComponent<engine::SphereCollider>("SphereCollider");
+    engine::TypeRegistry::RegisterComponent<engine::CapsuleCollider>("CapsuleCollider");
+    engine::TypeRegistry::RegisterComponent<engine::MeshCollider>("MeshCollider");
 }
 
 }  // namespace holms

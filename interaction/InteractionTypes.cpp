@@ -4,6 +4,16 @@
 #include "engine/core/Messages.h"
 #include "engine/render/TrailRenderer.h"
 #include "interaction/ActivatedObjectAnimation.h"
+#include "interaction/AddExplosiveForce.h"
+#include "interaction/ApplyForceToObject.h"
+#include "interaction/ApplyPullForce.h"
+#include "interaction/AutoAttachBoatRope.h"
+#include "interaction/BeachBall.h"
+#include "interaction/MassFromPhysicMaterial.h"
+#include "interaction/NoiseWander.h"
+#include "interaction/PhysicsPropMarkers.h"
+#include "interaction/QuickRope.h"
+#include "interaction/SimpleWander.h"
 #include "interaction/AutoInteractionZone.h"
 #include "interaction/ChimeActivatedObject.h"
 #include "interaction/CollisionReporter.h"
@@ -167,6 +177,22 @@ void RegisterInteractionTypes()
         "LightLantern", &TransferLightToLanternFromAnimation::LightLantern);
     engine::Messages::Register<ConsoleTV>("LightCollected", &ConsoleTV::LightCollected);
     engine::Messages::Register<DistantBeaconResponder>("Pulse", &DistantBeaconResponder::Pulse);
+    // Physics gadgets.
+    REGISTER_COMPONENT(NoiseWander);
+    REGISTER_COMPONENT(SimpleWander);
+    REGISTER_COMPONENT(ApplyForceToObject);
+    REGISTER_COMPONENT(ApplyPullForce);
+    REGISTER_COMPONENT(AddExplosiveForce);
+    REGISTER_COMPONENT(MassFromPhysicMaterial);
+    REGISTER_COMPONENT(QuickRope);
+    REGISTER_COMPONENT(AutoAttachBoatRope);
+    REGISTER_COMPONENT(BeachBall);
+    REGISTER_COMPONENT(PopcornSim);
+    REGISTER_COMPONENT(TriggerGravityWhenMoved);
+    REGISTER_COMPONENT(TriggerGravityWhenObjectIsBelowMyY);
+    engine::Messages::Register<BeachBall>("DisableBeachBall", &BeachBall::DisableBeachBall);
+    engine::Messages::Register<BeachBall>("PlaySpraySFX", &BeachBall::PlaySpraySFX);
+    engine::Messages::Register<BeachBall>("PlayRollSFX", &BeachBall::PlayRollSFX);
 }
 
 }  // namespace holms

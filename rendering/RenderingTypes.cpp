@@ -17,6 +17,11 @@
 #include "rendering/CameraTextures.h"
 #include "rendering/ChildRendererMaterials.h"
 #include "rendering/ClippableObject.h"
+#include "rendering/AnimateSpriteSheet.h"
+#include "rendering/BouyancyParticleTrigger.h"
+#include "rendering/BouyancyTakeoverAfterPhysics.h"
+#include "rendering/BouyancyTest.h"
+#include "rendering/FakeBouyancy.h"
 #include "rendering/DontVertexPaintObject.h"
 #include "rendering/EnableSceneObjectsOnGraphicsQuality.h"
 #include "rendering/FogController.h"
@@ -223,6 +228,11 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(VertexPaintStorageCacheInstance);
     REGISTER_COMPONENT(VertexPaintEditorBehaviour);
     REGISTER_COMPONENT(DontRenderInFrontOfCamera);
+    // Buoyancy on the ocean's waves.
+    REGISTER_COMPONENT(FakeBouyancy);
+    REGISTER_COMPONENT(BouyancyTakeoverAfterPhysics);
+    REGISTER_COMPONENT(BouyancyParticleTrigger);
+    REGISTER_COMPONENT(BouyancyTest);
 }
 
 }  // namespace holms

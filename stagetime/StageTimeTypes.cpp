@@ -3,6 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Cloth.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "rendering/MeshData.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/AnimateSpriteSheetStageTime.h"
 #include "stagetime/AnimationAccumulator.h"
@@ -57,6 +63,7 @@
 #include "stagetime/StageTimeAudioEventSyncTrigger.h"
 #include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeBlockers.h"
+#include "stagetime/StageTimeClothPhysics.h"
 #include "stagetime/StageTimeCurveSpin.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeHoldSyncronisation.h"
@@ -67,6 +74,8 @@
 #include "stagetime/StageTimeObjectActivationArea.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeParticles.h"
+#include "stagetime/StageTimePhysics.h"
+#include "stagetime/StageTimePhysicsEvent.h"
 #include "stagetime/StageTimeRotator.h"
 #include "stagetime/StageTimeSFX.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -161,6 +170,16 @@ void RegisterStageTimeTypes()
     REGISTER_DATA_ASSET(RecordedParticleLoop);
     REGISTER_DATA_ASSET(RecordedStageTimePhysicsData);
     REGISTER_DATA_ASSET(MultiRecordedStageTimePhysicsData);
+    REGISTER_COMPONENT(StageTimePhysics);
+    // Recorded bodies drop their joints; cloth is recorded and played back.
+    engine::TypeRegistry::RegisterComponent<engine::FixedJoint>("FixedJoint");
+    engine::TypeRegistry::RegisterComponent<engine::HingeJoint>("HingeJoint");
+    engine::TypeRegistry::RegisterComponent<engine::ConfigurableJoint>("ConfigurableJoint");
+    engine::TypeRegistry::RegisterComponent<engine::Cloth>("Cloth");
+    REGISTER_COMPONENT(StageTimeClothPhysics);
+    // Played-back cloth meshes are stored as mesh data.
+    REGISTER_DATA_ASSET(MeshData);
+    REGISTER_COMPONENT(StageTimePhysicsEvent);
     REGISTER_COMPONENT(SimpleStageTimeAnimator);
     REGISTER_COMPONENT(SimpleStageTimeStateAnimator);
     REGISTER_COMPONENT(StageTimeLayerAnimator);

@@ -10,6 +10,7 @@
 #include "engine/core/internal/EngineState.h"
 #include "engine/core/internal/Lifecycle.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTriggers.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -56,6 +57,8 @@ void FrameDriver::RunFrame(float deltaSeconds)
     for (int steps = 0; Time::BeginFixedStep(); ++steps)
     {
         WalkPhase<&Behaviour::FixedUpdate>(state.fixedUpdate, "FixedUpdate");
+        if (Physics::autoSimulation)
+            Physics::Simulate(Time::GetFixedDeltaTime());
         physicsStep.Run();
         PhysicsTriggers::Simulate();
         Time::EndFixedStep();

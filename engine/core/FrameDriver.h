@@ -29,8 +29,9 @@ public:
     /// 1. the clocks advance by `deltaSeconds` (scaled by the time scale for the game clock), then the
     ///    `frameBegin` hooks run (device sampling and input evaluation);
     /// 2. start: `Start` of every behaviour enabled since the last start pass;
-    /// 3. fixed steps, as many as the scaled time asks (maybe none), each followed by `physicsStep` and
-    ///    the physics stand-in's trigger step (`PhysicsTriggers::Simulate`);
+    /// 3. fixed steps, as many as the scaled time asks (maybe none), each followed by the rigid-body
+    ///    step (`Physics::Simulate`, while `Physics::autoSimulation`), `physicsStep` and the trigger step
+    ///    (`PhysicsTriggers::Simulate`);
     /// 4. `Update`, by execution order, then creation order;
     /// 5. routines waiting for a frame, seconds, frames, a condition, an operation or a routine;
     /// 6. `LateUpdate`;

@@ -6,6 +6,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
 
 namespace engine
 {
@@ -19,8 +20,9 @@ struct RaycastHit
     Collider* collider = nullptr;
 };
 
-/// A physics volume on a scene object, placed by its transform. This stand-in answers the queries the
-/// game asks of one collider (its world bounds and a ray cast against it); there is no simulation.
+/// A physics volume on a scene object, placed by its transform. It answers the queries the game asks of
+/// one collider (its world bounds, a ray cast, an overlap with a sphere); the physics world
+/// (`Physics::Simulate`) gives it its solid shape.
 class Collider : public Component
 {
 public:
@@ -31,6 +33,11 @@ public:
     /// the volume reports nothing: only surfaces crossed from outside count. `ray.direction` need not
     /// be unit length; distances are along the normalised direction.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    /// As `Raycast` for a ball of `radius` moving along the ray: the distance its centre travels before it
+    /// touches the volume, and the touched point. A ball that already touches at the start reports nothing.
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
+    /// True when some point of the volume lies within `radius` of the world point `centre`.
+    virtual bool OverlapsSphere(const Vector3& centre, float radius) const;
 
     template <class V>
     void Fields(V& v)
@@ -46,10 +53,13 @@ public:
     Ref<PhysicMaterial> sharedMaterial;
 
 protected:
-    /// As `Raycast`, on a ray in the collider's local space (unit direction there), with the entry
-    /// point's local distance; false when the ray starts inside or misses.
-    virtual bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    /// As `Raycast`, on a ray in the collider's local space (unit direction there), for a ball of
+    /// `radius` (0: a ray), with the entry point's local distance; false when it starts inside or misses.
+    virtual bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                               Vector3& normal) const = 0;
+
+private:
+    bool Cast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
 };
 
 /// A box of `size` around `center`, in the object's local space (rotated and scaled with it).
@@ -57,6 +67,7 @@ class BoxCollider : public Collider
 {
 public:
     Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
 
     template <class V>
     void Fields(V& v)
@@ -70,7 +81,7 @@ public:
     Vector3 size{1.0f};
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 
@@ -80,6 +91,7 @@ class SphereCollider : public Collider
 {
 public:
     Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
 
     template <class V>
     void Fields(V& v)
@@ -93,7 +105,62 @@ public:
     float radius = 0.5f;
 
 protected:
-    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float& distance,
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
+                      Vector3& normal) const override;
+};
+
+/// A capsule of total `height` (end to end, at least twice the radius) along the local axis `direction`
+/// (0 X, 1 Y, 2 Z), around `center`.
+class CapsuleCollider : public Collider
+{
+public:
+    Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
+    /// The two centres of the end spheres, in local space.
+    void GetSegment(Vector3& a, Vector3& b) const;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Collider::Fields(v);
+        v("center", center);
+        v("radius", radius);
+        v("height", height);
+        v("direction", direction);
+    }
+
+    Vector3 center{0.0f};
+    float radius = 0.5f;
+    float height = 2.0f;
+    int32_t direction = 1;
+
+protected:
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
+                      Vector3& normal) const override;
+};
+
+/// The triangles of a mesh, in the object's local space. A moving body takes a `convex` mesh as the
+/// hull around its vertices; a still one takes the triangles as they are. Ray casts hit either face.
+class MeshCollider : public Collider
+{
+public:
+    Bounds GetBounds() const override;
+    bool OverlapsSphere(const Vector3& centre, float radius) const override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        Collider::Fields(v);
+        v("sharedMesh", sharedMesh);
+        v("convex", convex);
+    }
+
+    /// Not owned; none for a collider without a shape.
+    Ref<Mesh> sharedMesh;
+    bool convex = false;
+
+protected:
+    bool RaycastLocal(const Vector3& origin, const Vector3& direction, float radius, float& distance,
                       Vector3& normal) const override;
 };
 

@@ -1,12 +1,14 @@
 #include "engine/physics/Physics.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/log/Log.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/text/Format.h"
 
 namespace engine
@@ -39,12 +41,24 @@ std::vector<Physics::Query>& QueryLog()
     return queries;
 }
 
+// Whether a query over `layerMask` looks at the collider at all.
+bool Queryable(const Collider& collider, int32_t layerMask)
+{
+    if (!collider.enabled || (collider.isTrigger && !Physics::queriesHitTriggers))
+        return false;
+    const uint32_t bit = uint32_t(1) << collider.GetGameObject()->GetLayer();
+    return (static_cast<uint32_t>(layerMask) & bit) != 0;
+}
+
 // Layer names are project settings and survive an engine reset; the query log and switch do not.
 const int kResetHook = Engine::AddResetHook(
     []
     {
         QueryLog().clear();
         Physics::queriesHitTriggers = true;
+        Physics::autoSimulation = true;
+        Physics::gravity = Vector3(0.0f, -9.81f, 0.0f);
+        internal::PhysicsWorld::Reset();
     });
 }  // namespace
 
@@ -89,10 +103,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     RaycastHit best;
     for (Collider* collider : FindObjectsOfType<Collider>(false))
     {
-        if (!collider->enabled || (collider->isTrigger && !queriesHitTriggers))
-            continue;
-        const uint32_t bit = uint32_t(1) << collider->GetGameObject()->GetLayer();
-        if ((static_cast<uint32_t>(layerMask) & bit) == 0)
+        if (!Queryable(*collider, layerMask))
             continue;
         RaycastHit candidate;
         if (collider->Raycast(ray, candidate, maxDistance) && (!found || candidate.distance < best.distance))
@@ -115,6 +126,51 @@ const std::vector<Physics::Query>& Physics::Queries()
 void Physics::ClearQueries()
 {
     QueryLog().clear();
+}
+
+void Physics::Simulate(float step)
+{
+    if (!std::isfinite(step) || !(step > 0.0f))
+    {
+        LogError(Format("Physics.Simulate({0}) is refused: a step must be above 0", step));
+        return;
+    }
+    internal::PhysicsWorld::Step(step);
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask)
+{
+    bool found = false;
+    RaycastHit best;
+    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    {
+        RaycastHit candidate;
+        if (Queryable(*collider, layerMask) && collider->SphereCast(ray, radius, candidate, maxDistance) &&
+            (!found || candidate.distance < best.distance))
+        {
+            best = candidate;
+            found = true;
+        }
+    }
+    if (found)
+        hit = best;
+    return found;
+}
+
+int Physics::GetSimulationCount()
+{
+    return internal::PhysicsWorld::StepCount();
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int32_t layerMask)
+{
+    std::vector<Collider*> found;
+    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    {
+        if (Queryable(*collider, layerMask) && collider->OverlapsSphere(position, radius))
+            found.push_back(collider);
+    }
+    return found;
 }
 
 }  // namespace engine

@@ -37,10 +37,29 @@ private:
     static int32_t MaskOf(int layer) { return layer >= 0 ? int32_t(uint32_t(1) << layer) : 0; }
 };
 
-/// Queries against every collider of the open scenes (the stand-in has no simulation of its own).
+/// The physics world of the open scenes: queries against every collider, and the rigid-body simulation
+/// (`Simulate`), which the frame driver runs after each fixed step's handlers while `autoSimulation` is on.
+/// The simulation is deterministic on one machine: the same scene, stepped the same way after a reset,
+/// gives bit-identical poses.
 class Physics
 {
 public:
+    /// Advances every rigid body by `step` seconds: bodies, colliders and joints are taken from the open
+    /// scenes as they are now (see `Rigidbody`), then moved, and the moved bodies' transforms written. A
+    /// step that is not above 0 (or not finite) is refused with a logged error.
+    static void Simulate(float step);
+    /// Steps taken since the last reset.
+    static int GetSimulationCount();
+
+    /// As `Raycast` for a ball of `radius` moving along the ray (`Collider::SphereCast`).
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,
+                           int32_t layerMask = LayerMask::kAllLayers);
+
+    /// Every enabled collider on an active object in `layerMask` some point of which lies within `radius`
+    /// of `position`, in scene order; triggers count unless `queriesHitTriggers` is off.
+    static std::vector<Collider*> OverlapSphere(const Vector3& position, float radius,
+                                                int32_t layerMask = LayerMask::kAllLayers);
+
     /// The nearest surface the ray enters within `maxDistance`, over the enabled colliders on active
     /// objects whose layer is in `layerMask`; triggers count unless `queriesHitTriggers` is off. Ties
     /// go to the collider found first.
@@ -59,6 +78,10 @@ public:
     static void ClearQueries();
 
     static inline bool queriesHitTriggers = true;
+    /// Off: fixed steps leave the bodies alone and only `Simulate` moves them.
+    static inline bool autoSimulation = true;
+    /// World units per second squared, for bodies that use gravity.
+    static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
 };
 
 }  // namespace engine

@@ -84,4 +84,60 @@ bool Rigidbody::SweepTest(const Vector3& direction, RaycastHit& hit, float maxDi
     return found;
 }
 
+void Rigidbody::SetVelocity(const Vector3& value)
+{
+    velocity = value;
+    velocityAsked = true;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& value)
+{
+    angularVelocity = value;
+    angularVelocityAsked = true;
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
+{
+    pending.push_back({force, Vector3(0.0f), mode, false, false});
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode)
+{
+    pending.push_back({force, position, mode, true, false});
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
+{
+    pending.push_back({torque, Vector3(0.0f), mode, false, true});
+}
+
+void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition,
+                                  float explosionRadius, float upwardsModifier, ForceMode mode)
+{
+    const Transform* transform = GetTransform();
+    if (!transform)
+        return;
+    const Vector3 centre = transform->GetPosition();
+    // The blast acts as if it came from below its centre by the modifier, which tilts the push upwards.
+    const Vector3 origin = explosionPosition - Vector3(0.0f, upwardsModifier, 0.0f);
+    const Vector3 away = centre - origin;
+    const float distance = glm::length(centre - explosionPosition);
+    if (explosionRadius > 0.0f && distance > explosionRadius)
+        return;
+    const float falloff = explosionRadius > 0.0f ? 1.0f - distance / explosionRadius : 1.0f;
+    const float length = glm::length(away);
+    const Vector3 direction = length > 0.0f ? away / length : Vector3(0.0f, 1.0f, 0.0f);
+    pending.push_back({direction * (explosionForce * falloff), centre, mode, false, false});
+}
+
+void Rigidbody::Sleep()
+{
+    sleepAsked = 1;
+}
+
+void Rigidbody::WakeUp()
+{
+    sleepAsked = -1;
+}
+
 }  // namespace engine

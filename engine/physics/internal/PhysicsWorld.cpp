@@ -1,0 +1,832 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/MeshTriangles.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::internal
+{
+namespace
+{
+// Below these speeds (units and radians per second) for two seconds a body goes to rest.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
+// A body without mass would be infinitely heavy to the solver; the game's bodies all weigh something.
+constexpr float kMinimumMass = 1e-7f;
+
+btVector3 ToBt(const Vector3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+
+Vector3 FromBt(const btVector3& v)
+{
+    return Vector3(float(v.x()), float(v.y()), float(v.z()));
+}
+
+btQuaternion ToBt(const Quaternion& q)
+{
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+
+Quaternion FromBt(const btQuaternion& q)
+{
+    Quaternion result;
+    result.x = float(q.x());
+    result.y = float(q.y());
+    result.z = float(q.z());
+    result.w = float(q.w());
+    return result;
+}
+
+btTransform Pose(const Vector3& position, const Quaternion& rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+float MaxAbs(float a, float b)
+{
+    return std::max(std::fabs(a), std::fabs(b));
+}
+
+bool Live(const Collider* collider)
+{
+    return collider && collider->enabled && !collider->isTrigger && !collider->IsBeingDestroyed();
+}
+
+// Where `own` lies in the unscaled frame of `owner` (one of its parents, or itself), from the local
+// placements along the way, so that a body turning in the world does not change the answer.
+void RelativePose(const Transform& own, const Transform& owner, Vector3& position, Quaternion& rotation)
+{
+    position = Vector3(0.0f);
+    rotation = QuaternionIdentity();
+    if (&own == &owner)
+        return;
+    position = own.GetLocalPosition();
+    rotation = own.GetLocalRotation();
+    const Transform* parent = own.GetParent();
+    while (parent && parent != &owner)
+    {
+        position =
+            parent->GetLocalRotation() * (parent->GetLocalScale() * position) + parent->GetLocalPosition();
+        rotation = parent->GetLocalRotation() * rotation;
+        parent = parent->GetParent();
+    }
+    if (!parent)
+    {
+        const Quaternion ownerInverse = glm::inverse(owner.GetRotation());
+        position = ownerInverse * (own.GetPosition() - owner.GetPosition());
+        rotation = ownerInverse * own.GetRotation();
+        return;
+    }
+    position *= owner.GetLossyScale();
+}
+
+/// A body's or a still collider's solid shape, with everything the shapes point at.
+struct Shape
+{
+    std::unique_ptr<btCollisionShape> root;
+    std::vector<std::unique_ptr<btCollisionShape>> parts;
+    std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+    /// What the shape was built from: rebuilt when this changes.
+    std::vector<float> signature;
+    const PhysicMaterial* material = nullptr;
+};
+
+// One collider as a shape in the frame of `owner` (the body's object, or the collider's own object for a
+// still collider), appended to `shape`; its placement there goes to `local`. False when it has no shape.
+bool AddPart(const Collider& collider, const Transform& owner, bool solidMesh, Shape& shape,
+             btCompoundShape& compound)
+{
+    const Transform* own = collider.GetTransform();
+    Vector3 relativePosition;
+    Quaternion relativeRotation;
+    RelativePose(*own, owner, relativePosition, relativeRotation);
+    const Vector3 scale = glm::abs(own->GetLossyScale());
+
+    std::unique_ptr<btCollisionShape> part;
+    Vector3 centre(0.0f);
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+    {
+        part = std::make_unique<btBoxShape>(ToBt(glm::abs(box->size) * 0.5f * scale));
+        centre = box->center;
+    }
+    else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
+    {
+        part = std::make_unique<btSphereShape>(std::fabs(sphere->radius) *
+                                               std::max({scale.x, scale.y, scale.z}));
+        centre = sphere->center;
+    }
+    else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
+    {
+        const int axis = std::clamp(capsule->direction, 0, 2);
+        const float across = axis == 0   ? MaxAbs(scale.y, scale.z)
+                             : axis == 1 ? MaxAbs(scale.x, scale.z)
+                                         : MaxAbs(scale.x, scale.y);
+        const float radius = std::fabs(capsule->radius) * across;
+        const float cylinder = std::max(0.0f, std::fabs(capsule->height) * scale[axis] - 2.0f * radius);
+        if (axis == 0)
+            part = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        else if (axis == 1)
+            part = std::make_unique<btCapsuleShape>(radius, cylinder);
+        else
+            part = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        centre = capsule->center;
+    }
+    else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider))
+    {
+        const Mesh* mesh = meshCollider->sharedMesh.Get();
+        if (!mesh || mesh->vertices.empty())
+            return false;
+        if (solidMesh)
+        {
+            auto triangles = std::make_unique<btTriangleMesh>();
+            ForEachTriangle(*mesh, [&](const Vector3& a, const Vector3& b, const Vector3& c)
+                            { triangles->addTriangle(ToBt(a * scale), ToBt(b * scale), ToBt(c * scale)); });
+            if (triangles->getNumTriangles() == 0)
+                return false;
+            part = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+            shape.meshes.push_back(std::move(triangles));
+        }
+        else
+        {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (const Vector3& vertex : mesh->vertices)
+                hull->addPoint(ToBt(vertex * scale), false);
+            hull->recalcLocalAabb();
+            part = std::move(hull);
+        }
+    }
+    if (!part)
+        return false;
+    if (!shape.material)
+        shape.material = collider.sharedMaterial.Get();
+    btTransform local = Pose(relativePosition + relativeRotation * (centre * scale), relativeRotation);
+    compound.addChildShape(local, part.get());
+    shape.parts.push_back(std::move(part));
+    return true;
+}
+
+// Everything `AddPart` reads of one collider, so that a shape is rebuilt only when one of them changed.
+void PartSignature(const Collider& part, const Transform& owner, std::vector<float>& signature)
+{
+    const Transform* own = part.GetTransform();
+    Vector3 position;
+    Quaternion rotation;
+    RelativePose(*own, owner, position, rotation);
+    const Vector3 scale = own->GetLossyScale();
+    signature.insert(signature.end(), {float(part.GetObjectId().index), position.x, position.y, position.z,
+                                       rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y,
+                                       scale.z, float(part.sharedMaterial.GetObjectId().index)});
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&part))
+        signature.insert(signature.end(), {1.0f, box->center.x, box->center.y, box->center.z, box->size.x,
+                                           box->size.y, box->size.z});
+    else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&part))
+        signature.insert(signature.end(),
+                         {2.0f, sphere->center.x, sphere->center.y, sphere->center.z, sphere->radius});
+    else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&part))
+        signature.insert(signature.end(), {3.0f, capsule->center.x, capsule->center.y, capsule->center.z,
+                                           capsule->radius, capsule->height, float(capsule->direction)});
+    else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&part))
+        signature.insert(signature.end(),
+                         {4.0f, float(mesh->sharedMesh.GetObjectId().index),
+                          mesh->sharedMesh.Get() ? float(mesh->sharedMesh->vertices.size()) : -1.0f,
+                          mesh->sharedMesh.Get() ? float(mesh->sharedMesh->triangles.size()) : -1.0f});
+}
+
+void ApplyMaterial(btCollisionObject& object, const PhysicMaterial* material)
+{
+    object.setFriction(material ? material->dynamicFriction : 0.6f);
+    object.setRestitution(material ? material->bounciness : 0.0f);
+}
+
+struct BodyEntry
+{
+    Ref<Rigidbody> body;
+    Shape shape;
+    std::unique_ptr<btDefaultMotionState> motion;
+    std::unique_ptr<btRigidBody> bt;
+    Vector3 writtenPosition{0.0f};
+    Quaternion writtenRotation = QuaternionIdentity();
+    bool kinematic = false;
+    bool seen = false;
+};
+
+struct StillEntry
+{
+    Ref<Collider> collider;
+    Shape shape;
+    std::unique_ptr<btCollisionObject> bt;
+    Vector3 position{0.0f};
+    Quaternion rotation = QuaternionIdentity();
+    bool seen = false;
+};
+
+struct JointEntry
+{
+    Ref<Joint> joint;
+    Ref<Rigidbody> own;
+    Ref<Rigidbody> connected;
+    bool toWorld = false;
+    std::unique_ptr<btTypedConstraint> constraint;
+    bool seen = false;
+};
+
+class World
+{
+public:
+    World() { dynamics.setGravity(btVector3(0, 0, 0)); }
+    ~World()
+    {
+        for (auto& joint : joints)
+            dynamics.removeConstraint(joint->constraint.get());
+        for (auto& body : bodies)
+            dynamics.removeRigidBody(body->bt.get());
+        for (auto& still : stills)
+            dynamics.removeCollisionObject(still->bt.get());
+    }
+
+    void Step(float step);
+    int steps = 0;
+
+private:
+    void SyncBodies(float step);
+    void SyncStills();
+    void SyncJoints();
+    void BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> signature);
+    void ApplyPushes(BodyEntry& entry, Rigidbody& body, float step);
+    void WriteBack();
+    BodyEntry* Find(const Rigidbody* body);
+    /// Takes out every joint that holds `body` (before the body goes or is rebuilt).
+    void DropJointsOf(const btRigidBody* body);
+
+    static std::vector<float> BodySignature(const Rigidbody& body, std::vector<const Collider*>& parts);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    // In the order first met, so that the same scene always builds the same world.
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<std::unique_ptr<StillEntry>> stills;
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    // Look-ups by object id; the vectors above keep the order.
+    std::unordered_map<uint64_t, BodyEntry*> bodyIndex;
+    std::unordered_map<uint64_t, StillEntry*> stillIndex;
+};
+
+uint64_t Key(ObjectId id)
+{
+    return (uint64_t(id.generation) << 32) | id.index;
+}
+
+std::unique_ptr<World>& TheWorld()
+{
+    static auto* world = new std::unique_ptr<World>;
+    return *world;
+}
+
+// The colliders that make up a body: its own and its children's, except those under another body.
+std::vector<const Collider*> BodyParts(const Rigidbody& body)
+{
+    std::vector<const Collider*> parts;
+    for (const Collider* collider : body.GetGameObject()->GetComponentsInChildren<Collider>())
+    {
+        if (Live(collider) && collider->GetComponentInParent<Rigidbody>() == &body)
+            parts.push_back(collider);
+    }
+    return parts;
+}
+
+BodyEntry* World::Find(const Rigidbody* body)
+{
+    if (!body)
+        return nullptr;
+    const auto found = bodyIndex.find(Key(body->GetObjectId()));
+    return found != bodyIndex.end() && found->second->body.Get() == body ? found->second : nullptr;
+}
+
+void World::DropJointsOf(const btRigidBody* body)
+{
+    for (auto j = joints.begin(); j != joints.end();)
+    {
+        const bool uses = (*j)->constraint && (&(*j)->constraint->getRigidBodyA() == body ||
+                                               &(*j)->constraint->getRigidBodyB() == body);
+        if (!uses)
+        {
+            ++j;
+            continue;
+        }
+        dynamics.removeConstraint((*j)->constraint.get());
+        j = joints.erase(j);
+    }
+}
+
+void World::BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> signature)
+{
+    if (entry.bt)
+    {
+        DropJointsOf(entry.bt.get());
+        dynamics.removeRigidBody(entry.bt.get());
+    }
+    const Transform* transform = body.GetTransform();
+    Shape shape;
+    auto compound = std::make_unique<btCompoundShape>();
+    const bool still = body.isKinematic;
+    int partCount = 0;
+    for (const Collider* part : BodyParts(body))
+        partCount += AddPart(*part, *transform, still, shape, *compound) ? 1 : 0;
+    if (partCount > 0)
+        shape.root = std::move(compound);
+    else
+        shape.root = std::make_unique<btEmptyShape>();
+    shape.signature = std::move(signature);
+
+    const float mass = still ? 0.0f : std::max(body.mass, kMinimumMass);
+    btVector3 inertia(0, 0, 0);
+    if (!still)
+    {
+        if (partCount > 0)
+            shape.root->calculateLocalInertia(mass, inertia);
+        else
+            inertia = btVector3(mass, mass, mass) / 6.0f;  // a unit cube's
+    }
+    const btTransform pose = Pose(transform->GetPosition(), transform->GetRotation());
+    entry.motion = std::make_unique<btDefaultMotionState>(pose);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, entry.motion.get(), shape.root.get(), inertia);
+    entry.bt = std::make_unique<btRigidBody>(info);
+    entry.bt->setFlags(entry.bt->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    entry.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    ApplyMaterial(*entry.bt, shape.material);
+    if (still)
+    {
+        entry.bt->setCollisionFlags(entry.bt->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        entry.bt->setActivationState(DISABLE_DEACTIVATION);
+    }
+    else
+    {
+        entry.bt->setLinearVelocity(ToBt(body.velocity));
+        entry.bt->setAngularVelocity(ToBt(body.angularVelocity));
+    }
+    if (partCount == 0 || !body.detectCollisions)
+        entry.bt->setCollisionFlags(entry.bt->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    entry.shape = std::move(shape);
+    entry.kinematic = still;
+    entry.writtenPosition = transform->GetPosition();
+    entry.writtenRotation = transform->GetRotation();
+    dynamics.addRigidBody(entry.bt.get());
+}
+
+std::vector<float> World::BodySignature(const Rigidbody& body, std::vector<const Collider*>& parts)
+{
+    std::vector<float> signature{body.isKinematic ? 1.0f : 0.0f, body.mass,
+                                 body.detectCollisions ? 1.0f : 0.0f};
+    for (const Collider* part : parts)
+        PartSignature(*part, *body.GetTransform(), signature);
+    return signature;
+}
+
+void World::ApplyPushes(BodyEntry& entry, Rigidbody& body, float step)
+{
+    std::vector<Rigidbody::PendingPush>& pushes = body.GetPendingPushes();
+    if (entry.kinematic || pushes.empty())
+    {
+        pushes.clear();
+        return;
+    }
+    btRigidBody& bt = *entry.bt;
+    const btScalar mass = bt.getInvMass() > 0 ? 1 / bt.getInvMass() : 0;
+    const btVector3 centre = bt.getCenterOfMassPosition();
+    for (const Rigidbody::PendingPush& push : pushes)
+    {
+        const btVector3 amount = ToBt(push.amount);
+        const btVector3 arm = push.atPosition ? ToBt(push.position) - centre : btVector3(0, 0, 0);
+        if (push.torque)
+        {
+            switch (push.mode)
+            {
+                case ForceMode::Force:
+                    bt.applyTorque(amount);
+                    break;
+                case ForceMode::Acceleration:
+                    bt.setAngularVelocity(bt.getAngularVelocity() + amount * step);
+                    break;
+                case ForceMode::Impulse:
+                    bt.applyTorqueImpulse(amount);
+                    break;
+                case ForceMode::VelocityChange:
+                    bt.setAngularVelocity(bt.getAngularVelocity() + amount);
+                    break;
+            }
+            continue;
+        }
+        switch (push.mode)
+        {
+            case ForceMode::Force:
+                bt.applyForce(amount, arm);
+                break;
+            case ForceMode::Acceleration:
+                bt.applyForce(amount * mass, arm);
+                break;
+            case ForceMode::Impulse:
+                bt.applyImpulse(amount, arm);
+                break;
+            case ForceMode::VelocityChange:
+                bt.applyImpulse(amount * mass, arm);
+                break;
+        }
+    }
+    pushes.clear();
+    bt.activate(true);
+}
+
+void World::SyncBodies(float step)
+{
+    for (auto& entry : bodies)
+        entry->seen = false;
+    for (Rigidbody* body : FindObjectsOfType<Rigidbody>())
+    {
+        if (body->IsBeingDestroyed())
+            continue;
+        std::vector<const Collider*> parts = BodyParts(*body);
+        std::vector<float> signature = BodySignature(*body, parts);
+        BodyEntry* entry = Find(body);
+        if (!entry)
+        {
+            bodies.push_back(std::make_unique<BodyEntry>());
+            entry = bodies.back().get();
+            entry->body = body;
+            bodyIndex[Key(body->GetObjectId())] = entry;
+            BuildBody(*entry, *body, std::move(signature));
+        }
+        else if (entry->shape.signature != signature)
+        {
+            BuildBody(*entry, *body, std::move(signature));
+        }
+        entry->seen = true;
+        btRigidBody& bt = *entry->bt;
+        const Transform* transform = body->GetTransform();
+        const Vector3 position = transform->GetPosition();
+        const Quaternion rotation = transform->GetRotation();
+        if (entry->kinematic)
+        {
+            // Moved by its transform: the motion state tells the solver how fast, so it pushes properly.
+            entry->motion->setWorldTransform(Pose(position, rotation));
+            body->GetPendingPushes().clear();
+            continue;
+        }
+        if (position != entry->writtenPosition || rotation != entry->writtenRotation)
+        {
+            // Placed by hand since the last step: the body goes there.
+            const btTransform pose = Pose(position, rotation);
+            bt.setWorldTransform(pose);
+            bt.setInterpolationWorldTransform(pose);
+            entry->motion->setWorldTransform(pose);
+            entry->writtenPosition = position;
+            entry->writtenRotation = rotation;
+            bt.activate(true);
+        }
+        bt.setGravity(body->useGravity ? ToBt(Physics::gravity) : btVector3(0, 0, 0));
+        // drag divides the velocity by (1 + drag * step) each step; Bullet scales by (1 - d)^step.
+        const auto damping = [step](float drag)
+        {
+            if (!(drag > 0.0f))
+                return btScalar(0);
+            return btScalar(std::clamp(1.0 - std::pow(1.0 + double(drag) * step, -1.0 / step), 0.0, 1.0));
+        };
+        bt.setDamping(damping(body->drag), damping(body->angularDrag));
+        ApplyMaterial(bt, entry->shape.material);
+        if (body->velocityAsked)
+        {
+            bt.setLinearVelocity(ToBt(body->velocity));
+            bt.activate(true);
+        }
+        if (body->angularVelocityAsked)
+        {
+            bt.setAngularVelocity(ToBt(body->angularVelocity));
+            bt.activate(true);
+        }
+        body->velocityAsked = false;
+        body->angularVelocityAsked = false;
+        ApplyPushes(*entry, *body, step);
+        if (body->sleepAsked > 0)
+        {
+            bt.setLinearVelocity(btVector3(0, 0, 0));
+            bt.setAngularVelocity(btVector3(0, 0, 0));
+            bt.setActivationState(ISLAND_SLEEPING);
+        }
+        else if (body->sleepAsked < 0)
+        {
+            bt.activate(true);
+        }
+        body->sleepAsked = 0;
+    }
+}
+
+void World::SyncStills()
+{
+    for (auto& entry : stills)
+        entry->seen = false;
+    for (Collider* collider : FindObjectsOfType<Collider>())
+    {
+        if (!Live(collider) || collider->GetComponentInParent<Rigidbody>())
+            continue;
+        const Transform* transform = collider->GetTransform();
+        StillEntry* entry = nullptr;
+        if (const auto found = stillIndex.find(Key(collider->GetObjectId())); found != stillIndex.end())
+            entry = found->second;
+        std::vector<float> signature;
+        PartSignature(*collider, *transform, signature);
+        const Vector3 position = transform->GetPosition();
+        const Quaternion rotation = transform->GetRotation();
+        if (entry && entry->shape.signature == signature)
+        {
+            entry->seen = true;
+            if (position != entry->position || rotation != entry->rotation)
+            {
+                entry->bt->setWorldTransform(Pose(position, rotation));
+                entry->position = position;
+                entry->rotation = rotation;
+                dynamics.updateSingleAabb(entry->bt.get());
+            }
+            continue;
+        }
+        Shape shape;
+        auto compound = std::make_unique<btCompoundShape>();
+        if (!AddPart(*collider, *transform, true, shape, *compound))
+            continue;
+        shape.signature = std::move(signature);
+        if (!entry)
+        {
+            stills.push_back(std::make_unique<StillEntry>());
+            entry = stills.back().get();
+            entry->collider = collider;
+            stillIndex[Key(collider->GetObjectId())] = entry;
+        }
+        else
+        {
+            dynamics.removeCollisionObject(entry->bt.get());
+        }
+        shape.root = std::move(compound);
+        entry->shape = std::move(shape);
+        entry->bt = std::make_unique<btCollisionObject>();
+        entry->bt->setCollisionShape(entry->shape.root.get());
+        entry->bt->setWorldTransform(Pose(position, rotation));
+        ApplyMaterial(*entry->bt, entry->shape.material);
+        entry->position = position;
+        entry->rotation = rotation;
+        entry->seen = true;
+        dynamics.addCollisionObject(entry->bt.get());
+    }
+    for (auto it = stills.begin(); it != stills.end();)
+    {
+        if ((*it)->seen)
+        {
+            ++it;
+            continue;
+        }
+        dynamics.removeCollisionObject((*it)->bt.get());
+        stillIndex.erase(Key((*it)->collider.GetObjectId()));
+        it = stills.erase(it);
+    }
+}
+
+void World::SyncJoints()
+{
+    for (auto& entry : joints)
+        entry->seen = false;
+    for (Joint* joint : FindObjectsOfType<Joint>())
+    {
+        if (joint->IsBeingDestroyed())
+            continue;
+        Rigidbody* own = joint->GetComponent<Rigidbody>();
+        Rigidbody* connected = joint->connectedBody.Get();
+        BodyEntry* a = Find(own);
+        BodyEntry* b = connected ? Find(connected) : nullptr;
+        if (!a || !a->seen || (connected && (!b || !b->seen)))
+            continue;
+        JointEntry* entry = nullptr;
+        for (auto& candidate : joints)
+        {
+            if (candidate->joint.Get() == joint)
+                entry = candidate.get();
+        }
+        if (entry && entry->own.Get() == own && entry->connected.Get() == connected &&
+            entry->toWorld == (connected == nullptr))
+        {
+            entry->seen = true;
+            continue;
+        }
+        if (entry)
+        {
+            dynamics.removeConstraint(entry->constraint.get());
+        }
+        else
+        {
+            joints.push_back(std::make_unique<JointEntry>());
+            entry = joints.back().get();
+            entry->joint = joint;
+        }
+        entry->own = own;
+        entry->connected = connected;
+        entry->toWorld = connected == nullptr;
+        entry->seen = true;
+
+        btRigidBody& bodyA = *a->bt;
+        btRigidBody& bodyB = b ? *b->bt : btTypedConstraint::getFixedBody();
+        const Transform* ownTransform = joint->GetTransform();
+        const Vector3 anchorWorld = ownTransform->TransformPoint(joint->anchor);
+        const Vector3 axisWorld = ownTransform->TransformDirection(joint->axis);
+        const btTransform poseA = bodyA.getWorldTransform();
+        const btTransform poseB = bodyB.getWorldTransform();
+        const btTransform frameWorld(ToBt(ownTransform->GetRotation()), ToBt(anchorWorld));
+        const btTransform frameA = poseA.inverse() * frameWorld;
+        const btTransform frameB = poseB.inverse() * frameWorld;
+        std::unique_ptr<btTypedConstraint> constraint;
+        if (dynamic_cast<FixedJoint*>(joint))
+        {
+            constraint = std::make_unique<btFixedConstraint>(bodyA, bodyB, frameA, frameB);
+        }
+        else if (dynamic_cast<HingeJoint*>(joint))
+        {
+            const btVector3 axisA = poseA.getBasis().transpose() * ToBt(axisWorld);
+            const btVector3 axisB = poseB.getBasis().transpose() * ToBt(axisWorld);
+            constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA.getOrigin(),
+                                                             frameB.getOrigin(), axisA, axisB);
+        }
+        else if (auto* configurable = dynamic_cast<ConfigurableJoint*>(joint))
+        {
+            using Motion = ConfigurableJointMotion;
+            const Motion linear[3] = {configurable->xMotion, configurable->yMotion, configurable->zMotion};
+            const Motion angular[3] = {configurable->angularXMotion, configurable->angularYMotion,
+                                       configurable->angularZMotion};
+            const bool pointLink =
+                std::all_of(linear, linear + 3, [](Motion m) { return m == Motion::Locked; }) &&
+                std::all_of(angular, angular + 3, [](Motion m) { return m == Motion::Free; });
+            if (pointLink)
+            {
+                constraint = std::make_unique<btPoint2PointConstraint>(bodyA, bodyB, frameA.getOrigin(),
+                                                                       frameB.getOrigin());
+            }
+            else
+            {
+                auto dof = std::make_unique<btGeneric6DofConstraint>(bodyA, bodyB, frameA, frameB, true);
+                btVector3 linearLow;
+                btVector3 linearHigh;
+                btVector3 angularLow;
+                btVector3 angularHigh;
+                const float turn = configurable->angularLimit * float(SIMD_PI) / 180.0f;
+                for (int i = 0; i < 3; ++i)
+                {
+                    // A lower limit above the upper one leaves the axis free.
+                    linearLow[i] = linear[i] == Motion::Free     ? 1
+                                   : linear[i] == Motion::Locked ? 0
+                                                                 : -configurable->linearLimit;
+                    linearHigh[i] = linear[i] == Motion::Free     ? -1
+                                    : linear[i] == Motion::Locked ? 0
+                                                                  : configurable->linearLimit;
+                    angularLow[i] = angular[i] == Motion::Free ? 1 : angular[i] == Motion::Locked ? 0 : -turn;
+                    angularHigh[i] = angular[i] == Motion::Free     ? -1
+                                     : angular[i] == Motion::Locked ? 0
+                                                                    : turn;
+                }
+                dof->setLinearLowerLimit(linearLow);
+                dof->setLinearUpperLimit(linearHigh);
+                dof->setAngularLowerLimit(angularLow);
+                dof->setAngularUpperLimit(angularHigh);
+                constraint = std::move(dof);
+            }
+        }
+        if (!constraint)
+        {
+            entry->seen = false;
+            continue;
+        }
+        entry->constraint = std::move(constraint);
+        dynamics.addConstraint(entry->constraint.get(), true);
+        bodyA.activate(true);
+        if (b)
+            bodyB.activate(true);
+    }
+    for (auto it = joints.begin(); it != joints.end();)
+    {
+        if ((*it)->seen)
+        {
+            ++it;
+            continue;
+        }
+        if ((*it)->constraint)
+            dynamics.removeConstraint((*it)->constraint.get());
+        it = joints.erase(it);
+    }
+}
+
+void World::WriteBack()
+{
+    for (auto& entry : bodies)
+    {
+        Rigidbody* body = entry->body.Get();
+        if (!body || entry->kinematic)
+            continue;
+        const btRigidBody& bt = *entry->bt;
+        const btTransform& pose = bt.getWorldTransform();
+        Transform* transform = body->GetTransform();
+        const Vector3 position = FromBt(pose.getOrigin());
+        const Quaternion rotation = glm::normalize(FromBt(pose.getRotation()));
+        if (position != entry->writtenPosition || rotation != entry->writtenRotation)
+        {
+            transform->SetPositionAndRotation(position, rotation);
+            // What the transform holds after the set (a parent's placement can round it), so that the next
+            // step can tell this pose from one placed by hand.
+            entry->writtenPosition = transform->GetPosition();
+            entry->writtenRotation = transform->GetRotation();
+        }
+        body->velocity = FromBt(bt.getLinearVelocity());
+        body->angularVelocity = FromBt(bt.getAngularVelocity());
+        body->sleeping = bt.getActivationState() == ISLAND_SLEEPING;
+    }
+}
+
+void World::Step(float step)
+{
+    // Most levels have no bodies at all: skip the walk over their objects.
+    if (Rigidbody::GetLiveCount() == 0 && bodies.empty())
+    {
+        ++steps;
+        return;
+    }
+    SyncBodies(step);
+    // Joints go before the bodies they hold.
+    for (auto it = joints.begin(); it != joints.end();)
+    {
+        const BodyEntry* a = Find((*it)->own.Get());
+        const BodyEntry* b = (*it)->toWorld ? nullptr : Find((*it)->connected.Get());
+        const bool broken = !(*it)->joint.Get() || !a || !a->seen || (!(*it)->toWorld && (!b || !b->seen));
+        if (!broken)
+        {
+            ++it;
+            continue;
+        }
+        if ((*it)->constraint)
+            dynamics.removeConstraint((*it)->constraint.get());
+        it = joints.erase(it);
+    }
+    for (auto it = bodies.begin(); it != bodies.end();)
+    {
+        if ((*it)->seen && (*it)->body.Get())
+        {
+            ++it;
+            continue;
+        }
+        DropJointsOf((*it)->bt.get());
+        dynamics.removeRigidBody((*it)->bt.get());
+        bodyIndex.erase(Key((*it)->body.GetObjectId()));
+        it = bodies.erase(it);
+    }
+    ++steps;
+    // A level without bodies has nothing to move: its still colliders are mirrored once a body appears.
+    if (bodies.empty())
+        return;
+    SyncStills();
+    SyncJoints();
+    dynamics.stepSimulation(step, 0, step);
+    WriteBack();
+}
+}  // namespace
+
+void PhysicsWorld::Step(float step)
+{
+    std::unique_ptr<World>& world = TheWorld();
+    if (!world)
+        world = std::make_unique<World>();
+    world->Step(step);
+}
+
+int PhysicsWorld::StepCount()
+{
+    const std::unique_ptr<World>& world = TheWorld();
+    return world ? world->steps : 0;
+}
+
+void PhysicsWorld::Reset()
+{
+    TheWorld().reset();
+}
+
+}  // namespace engine::internal
