@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "rendering/MeshData.h"
 
 namespace holms
 {
@@ -113,35 +114,6 @@ public:
 
     std::string appendMeshName = "_Clone";
     std::vector<MeshGradient> meshes;
-};
-
-/// The raw arrays of one mesh, for tools.
-class MeshData : public engine::DataAsset
-{
-public:
-    template <class V>
-    void Fields(V& v)
-    {
-        v("vertices", vertices);
-        v("normals", normals);
-        v("tangents", tangents);
-        v("uv", uv);
-        v("uv2", uv2);
-        v("uv3", uv3);
-        v("uv4", uv4);
-        v("colors", colors);
-        v("triangles", triangles);
-    }
-
-    std::vector<engine::Vector3> vertices;
-    std::vector<engine::Vector3> normals;
-    std::vector<engine::Vector4> tangents;
-    std::vector<engine::Vector2> uv;
-    std::vector<engine::Vector2> uv2;
-    std::vector<engine::Vector2> uv3;
-    std::vector<engine::Vector2> uv4;
-    std::vector<engine::Color> colors;
-    std::vector<int32_t> triangles;
 };
 
 /// Appends loose triangles to its own copy of a mesh; every enable rebuilds the copy from the source.

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "rendering/MeshData.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/AnimateSpriteSheetStageTime.h"
 #include "stagetime/AnimationAccumulator.h"
@@ -178,7 +177,6 @@ void RegisterStageTimeTypes()
     engine::TypeRegistry::RegisterComponent<engine::Cloth>("Cloth");
     REGISTER_COMPONENT(StageTimeClothPhysics);
     // Played-back cloth meshes are stored as mesh data.
-    REGISTER_DATA_ASSET(MeshData);
     REGISTER_COMPONENT(StageTimePhysicsEvent);
     REGISTER_COMPONENT(SimpleStageTimeAnimator);
     REGISTER_COMPONENT(SimpleStageTimeStateAnimator);
