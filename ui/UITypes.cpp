@@ -22,10 +22,13 @@
 #include "engine/ui/Toggle.h"
 #include "ui/AddOptionsButton.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsGraphicsDropdowns.h"
+#include "ui/AddOptionsGraphicsToggles.h"
 #include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
 #include "ui/AddOptionsVibrationToggle.h"
 #include "ui/AddOptionsVolumeSlider.h"
+#include "ui/AddResolutionRows.h"
 #include "ui/Alert.h"
 #include "ui/ButtonWithSelection.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
@@ -54,8 +57,8 @@
 #include "ui/PauseMenuCountDown.h"
 #include "ui/PressAndHoldButton.h"
 #include "ui/ShowHideCanvasManager.h"
-#include "ui/ToggleForLanguage.h"
 #include "ui/StatusUpdates.h"
+#include "ui/ToggleForLanguage.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
@@ -161,6 +164,21 @@ void RegisterUITypes()
     REGISTER_COMPONENT(HidePanelInPortrait);
     REGISTER_COMPONENT(UIImageCode);
     REGISTER_COMPONENT(StatusUpdates);
+    REGISTER_COMPONENT(AddOptionsQualityToggle);
+    REGISTER_COMPONENT(AddOptionsRecommendedToggle);
+    REGISTER_COMPONENT(AddOptionsShadowsToggle);
+    REGISTER_COMPONENT(AddOptionsReflectionsToggle);
+    REGISTER_COMPONENT(AddOptionsFPSToggle);
+    REGISTER_COMPONENT(AddOptionsQualityDropdown);
+    REGISTER_COMPONENT(AddOptionsShadowQualityDropdown);
+    REGISTER_COMPONENT(AddOptionsAntiAliasingDropdown);
+    REGISTER_COMPONENT(AddOptionsAnisotropicFilteringDropdown);
+    REGISTER_COMPONENT(AddOptionsFrameLimitDropdown);
+    REGISTER_COMPONENT(AddOptionVsyncDropdown);
+    REGISTER_COMPONENT(AddOptionsAndroidQualityDropdown);
+    REGISTER_COMPONENT(AddResolutionDropDown);
+    REGISTER_COMPONENT(AddResolutionScaleDropDown);
+    REGISTER_COMPONENT(AddOptionsFullscreenToggle);
 }
 
 }  // namespace holms
