@@ -13,6 +13,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -56,12 +58,14 @@
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
 #include "ui/PressAndHoldButton.h"
+#include "ui/ScreenSpaceComponents.h"
 #include "ui/ShowHideCanvasManager.h"
 #include "ui/StatusUpdates.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
+#include "ui/UILayoutComponents.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
@@ -82,6 +86,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
     engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
+    engine::TypeRegistry::RegisterComponent<engine::LayoutElement>("LayoutElement");
+    engine::TypeRegistry::RegisterComponent<engine::RawImage>("RawImage");
     REGISTER_DATA_ASSET(engine::Sprite);
     REGISTER_DATA_ASSET(Language);
     REGISTER_DATA_ASSET(LanguageTable);
@@ -179,6 +185,14 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddResolutionDropDown);
     REGISTER_COMPONENT(AddResolutionScaleDropDown);
     REGISTER_COMPONENT(AddOptionsFullscreenToggle);
+    REGISTER_COMPONENT(CanvasUndoClamping);
+    REGISTER_COMPONENT(UIUpdateTextLayoutForNewlines);
+    REGISTER_COMPONENT(RelayoutTextOnEnable);
+    REGISTER_COMPONENT(UIScale);
+    REGISTER_COMPONENT(Hudify);
+    REGISTER_COMPONENT(ImageOverlay);
+    REGISTER_COMPONENT(UIImageOffset);
+    REGISTER_COMPONENT(UILightFlower);
 }
 
 }  // namespace holms
