@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/AddOptionsButton.h"
+#include "ui/AddOptionsCheatsToggle.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/AddOptionsGraphicsDropdowns.h"
 #include "ui/AddOptionsGraphicsToggles.h"
@@ -193,6 +194,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(ImageOverlay);
     REGISTER_COMPONENT(UIImageOffset);
     REGISTER_COMPONENT(UILightFlower);
+    REGISTER_COMPONENT(AddOptionsCheatsToggle);
 }
 
 }  // namespace holms
