@@ -39,6 +39,7 @@
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/CheatPanel.h"
 #include "ui/DropdownWithSelection.h"
+#include "ui/EmptyGraphic.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/HandleUICancel.h"
 #include "ui/Language.h"
@@ -51,6 +52,7 @@
 #include "ui/MenuSlider.h"
 #include "ui/MenuToggle.h"
 #include "ui/OptionsDebugToggle.h"
+#include "ui/PS4InputModule.h"
 #include "ui/PanelBackButton.h"
 #include "ui/PanelButtonSelectionContext.h"
 #include "ui/PanelCreator.h"
@@ -58,6 +60,7 @@
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
+#include "ui/PinchInputModule.h"
 #include "ui/PressAndHoldButton.h"
 #include "ui/ScreenSpaceComponents.h"
 #include "ui/ShowHideCanvasManager.h"
@@ -195,6 +198,9 @@ void RegisterUITypes()
     REGISTER_COMPONENT(UIImageOffset);
     REGISTER_COMPONENT(UILightFlower);
     REGISTER_COMPONENT(AddOptionsCheatsToggle);
+    REGISTER_COMPONENT(PinchInputModule);
+    REGISTER_COMPONENT(EmptyGraphic);
+    REGISTER_COMPONENT(PS4InputModule);
 }
 
 }  // namespace holms
