@@ -5,18 +5,28 @@
 #include "audio/AudioManager.h"
 #include "characters/BigHairCheat.h"
 #include "characters/Character.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/log/LogFormat.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DebugPanel.h"
+#include "engine/platform/DevicePerformanceRating.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
 #include "foundation/EventExtensions.h"
-#include "stagetime/TrailerTimeManager.h"
 #include "input/InputManager.h"
+#include "interaction/LightPhobicVines.h"
+#include "interaction/TransformPhobicVines.h"
+#include "rendering/GraphicsQualityManager.h"
 #include "rendering/effects/PostProcessingEffect.h"
+#include "stagetime/TrailerTimeManager.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/InteractiveTutorialGUI.h"
 #include "ui/LocalisedUIText.h"
 #include "ui/UIRectAvoidSafeArea.h"
 
@@ -24,7 +34,7 @@ namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 14> kOptions{{
+constexpr std::array<DebugOptions::Entry, 25> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
@@ -32,6 +42,10 @@ constexpr std::array<DebugOptions::Entry, 14> kOptions{{
     {"ToggleMassiveHair", "", 0, 0.0},
     {"ShowJoystick", "", 0, 0.0},
     {"EnableSpeed_HACKS", "", 0, 0.0},
+    {"HideTutorials", "", 0, 0.0},
+    {"SustainedPerformanceMode", "", 0, 0.0},
+    {"screenResolutionScaling", "", 0, 0.0},
+    {"ShowTimeDisplay", "Trailer", 21, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
     {"SafeArea", "", 0, 0.0},
     {"ToggleHighlights", "Graphics", 1, 0.0},
@@ -39,15 +53,23 @@ constexpr std::array<DebugOptions::Entry, 14> kOptions{{
     {"ToggleStencil", "Graphics", 1, 0.0},
     {"ToggleStackEffects", "Graphics", 1, 0.0},
     {"PostProcessingSettings", "Graphics", 2, 0.0},
+    {"ToggleTransformPhobicVines", "", 0, 0.0},
+    {"ToggleLightPhobicVines", "", 0, 0.0},
+    {"ToggleParticleSystem", "", 0, 0.0},
+    {"ToggleLineRenderer", "", 0, 0.0},
+    {"ToggleTrailRenderer", "", 0, 0.0},
+    {"MaxParticlesOnAnySystem", "", 0, 0.0},
+    {"PlanarReflections", "", 0, 0.0},
 }};
 
-constexpr std::array<DebugOptions::Entry, 6> kButtons{{
+constexpr std::array<DebugOptions::Entry, 7> kButtons{{
     {"MuteSFX", "Audio", 1, 0.0},
     {"MuteMusic", "Audio", 1, 0.0},
     {"MarkAllLevelsComplete", "Debug", 1, 0.0},
     {"ClearAndResetProgress", "Debug", 1, 0.0},
     {"ShowSafeArea", "", 0, 0.0},
     {"RelayoutAllTexts", "", 0, 0.0},
+    {"GetDeviceStatistics", "", 0, 0.0},
 }};
 
 constexpr std::array<DebugOptions::LevelJump, 33> kLevelJumps{{
@@ -85,6 +107,30 @@ constexpr std::array<DebugOptions::LevelJump, 33> kLevelJumps{{
     {"Cutscene_Finale_OverworldStormDissipate_4", "Finale", 4, "Cutscene_Finale_OverworldStormDissipate"},
     {"Test_BlueprintVilliage_0", "Extra", 0, "Test_BlueprintVilliage"},
 }};
+/// A kill switch's flip: shows again what it hid (what still exists) and forgets it, or hides every
+/// live instance of the kind and remembers it.
+template <class T, class Show>
+void FlipKillSwitch(std::vector<engine::Ref<T>>& hidden, Show show)
+{
+    if (!hidden.empty())
+    {
+        for (const engine::Ref<T>& entry : hidden)
+        {
+            if (T* item = entry.Get())
+                show(*item, true);
+        }
+        hidden.clear();
+        return;
+    }
+    for (T* item : engine::FindComponentsInLoadedScenes<T>())
+    {
+        // As the engine's object search, only what is active in the hierarchy is found.
+        if (!item->GetGameObject()->GetActiveInHierarchy())
+            continue;
+        show(*item, false);
+        hidden.emplace_back(item);
+    }
+}
 }  // namespace
 
 DebugOptions& DebugOptions::Current()
@@ -304,6 +350,96 @@ bool DebugOptions::JumpToLevel(std::string_view button)
 void DebugOptions::OnPropertyChanged(std::string_view name)
 {
     PropertyChanged.Raise(this, std::string(name));
+}
+
+bool DebugOptions::HideTutorials() const
+{
+    return InteractiveTutorialGUI::HideTutorials();
+}
+
+void DebugOptions::HideTutorials(bool value)
+{
+    InteractiveTutorialGUI::SetHideTutorials(value);
+}
+
+bool DebugOptions::SustainedPerformanceMode() const
+{
+    const GraphicsQualityManager* manager = GraphicsQualityManager::instance();
+    return manager && manager->GetSustainedPerformanceMode();
+}
+
+void DebugOptions::SustainedPerformanceMode(bool value)
+{
+    if (GraphicsQualityManager* manager = GraphicsQualityManager::instance())
+        manager->SetSustainedPerformanceMode(value);
+}
+
+FixedResScaling DebugOptions::screenResolutionScaling() const
+{
+    GraphicsQualityManager* manager = GraphicsQualityManager::instance();
+    return manager ? manager->GetScreenResolutionScaling() : FixedResScaling::_1440p;
+}
+
+void DebugOptions::screenResolutionScaling(FixedResScaling value)
+{
+    if (GraphicsQualityManager* manager = GraphicsQualityManager::instance())
+        manager->SetScreenResolutionScaling(value);
+}
+
+void DebugOptions::ToggleTransformPhobicVines(bool /*value*/)
+{
+    FlipKillSwitch(vines, [](TransformPhobicVines& item, bool shown) { item.SetEnabled(shown); });
+}
+
+void DebugOptions::ToggleLightPhobicVines(bool /*value*/)
+{
+    FlipKillSwitch(vines2, [](LightPhobicVines& item, bool shown) { item.SetEnabled(shown); });
+}
+
+void DebugOptions::ToggleParticleSystem(bool /*value*/)
+{
+    FlipKillSwitch(pss,
+                   [](engine::ParticleSystem& item, bool shown) { item.GetGameObject()->SetActive(shown); });
+}
+
+void DebugOptions::ToggleLineRenderer(bool /*value*/)
+{
+    FlipKillSwitch(lineRs, [](engine::LineRenderer& item, bool shown) { item.SetEnabled(shown); });
+}
+
+void DebugOptions::ToggleTrailRenderer(bool /*value*/)
+{
+    FlipKillSwitch(trailRs, [](engine::TrailRenderer& item, bool shown) { item.SetEnabled(shown); });
+}
+
+int32_t DebugOptions::MaxParticlesOnAnySystem() const
+{
+    const std::vector<engine::ParticleSystem*> systems =
+        engine::FindComponentsInLoadedScenes<engine::ParticleSystem>();
+    return systems.empty() ? 999 : systems.front()->main.maxParticles;
+}
+
+void DebugOptions::MaxParticlesOnAnySystem(int32_t value)
+{
+    for (engine::ParticleSystem* system : engine::FindComponentsInLoadedScenes<engine::ParticleSystem>())
+        system->main.maxParticles = value;
+}
+
+ToonPlanarReflection::ReflectionQuality DebugOptions::PlanarReflections() const
+{
+    return ToonPlanarReflection::reflectionsEnabled();
+}
+
+void DebugOptions::PlanarReflections(ToonPlanarReflection::ReflectionQuality value)
+{
+    ToonPlanarReflection::reflectionsEnabled(value);
+}
+
+void DebugOptions::GetDeviceStatistics()
+{
+    const engine::DevicePerformanceRating::Scores& scores = engine::DevicePerformanceRating::GetScores();
+    engine::LogMessageFormat("GetDeviceStatistics() Avg:{0} CPU:{1} GFX:{2} Total:{3} Mem:{4}",
+                             scores.average, scores.cpu, scores.gpu, scores.total, scores.memory);
 }
 
 }  // namespace holms

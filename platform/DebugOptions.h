@@ -3,14 +3,27 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 #include "engine/event/Event.h"
+#include "rendering/FixedResScaling.h"
+#include "rendering/ToonPlanarReflection.h"
 #include "rendering/effects/PostProcessingEnum.h"
+
+namespace engine
+{
+class LineRenderer;
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace engine
 
 namespace holms
 {
-/// The testers' options object, shown by the debug panel. So far it carries the demo time-out switch
-/// (whether an idle game pauses itself, saved in the preference store) and the trailer time display.
+class LightPhobicVines;
+class TransformPhobicVines;
+
 /// The testers' options object, shown by the debug panel (a development-build and editor tool: a
 /// release build cannot open it). Each option forwards to the store that owns the value; nothing is
 /// saved here except the demo time-out switch.
@@ -59,6 +72,14 @@ public:
     void ShowJoystick(bool value);
     bool EnableSpeed_HACKS() const;
     void EnableSpeed_HACKS(bool value);
+    bool HideTutorials() const;
+    void HideTutorials(bool value);
+    /// The graphics-quality manager's switch; false and no write without one.
+    bool SustainedPerformanceMode() const;
+    void SustainedPerformanceMode(bool value);
+    /// The graphics-quality manager's resolution step; the highest without one.
+    FixedResScaling screenResolutionScaling() const;
+    void screenResolutionScaling(FixedResScaling value);
     /// The global settings ask for a pause time-out and the saved switch is on (on when never saved).
     bool DemoTimeoutEnabled() const;
     /// Saves the switch and raises `OnDemoTimeoutChanged`; refused (nothing stored, nothing raised) when
@@ -86,6 +107,26 @@ public:
     float SafeArea() const;
     void SafeArea(float value);
 
+    /// Kill switches: on while nothing of the kind is hidden. Every write flips: it restores what it hid
+    /// (what still exists), or hides every live instance of the kind in the loaded scenes and remembers
+    /// them; the value written is not consulted.
+    bool ToggleTransformPhobicVines() const { return vines.empty(); }
+    void ToggleTransformPhobicVines(bool value);
+    bool ToggleLightPhobicVines() const { return vines2.empty(); }
+    void ToggleLightPhobicVines(bool value);
+    bool ToggleParticleSystem() const { return pss.empty(); }
+    void ToggleParticleSystem(bool value);
+    bool ToggleLineRenderer() const { return lineRs.empty(); }
+    void ToggleLineRenderer(bool value);
+    bool ToggleTrailRenderer() const { return trailRs.empty(); }
+    void ToggleTrailRenderer(bool value);
+    /// The first particle system's maximum particle count; 999 without one. Writing sets every system's.
+    int32_t MaxParticlesOnAnySystem() const;
+    void MaxParticlesOnAnySystem(int32_t value);
+    /// The shared planar-reflection quality, `OFF` included.
+    ToonPlanarReflection::ReflectionQuality PlanarReflections() const;
+    void PlanarReflections(ToonPlanarReflection::ReflectionQuality value);
+
     // --- Buttons ---------------------------------------------------------------------------------
     void MuteSFX();
     void MuteMusic();
@@ -95,6 +136,8 @@ public:
     void RelayoutAllTexts();
     /// Makes the safe-area overlay when there is none.
     void ShowSafeArea();
+    /// Logs the device's performance scores.
+    void GetDeviceStatistics();
     /// Hides the panel and loads the jump's scene; false for a name that is not a jump.
     bool JumpToLevel(std::string_view button);
 
@@ -113,6 +156,13 @@ public:
     engine::Event<DebugOptions*, std::string> PropertyChanged;
     /// Raised with the new value by every write that is not refused.
     static inline engine::Event<bool> OnDemoTimeoutChanged;
+
+    /// What the kill switches hid, kept across scene loads (entries gone with their scene are skipped).
+    static inline std::vector<engine::Ref<TransformPhobicVines>> vines;
+    static inline std::vector<engine::Ref<LightPhobicVines>> vines2;
+    static inline std::vector<engine::Ref<engine::ParticleSystem>> pss;
+    static inline std::vector<engine::Ref<engine::LineRenderer>> lineRs;
+    static inline std::vector<engine::Ref<engine::TrailRenderer>> trailRs;
 };
 
 }  // namespace holms

@@ -2,9 +2,12 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "platform/AndroidSafeArea.h"
+#include "platform/ConsoleStoreShells.h"
+#include "platform/IPhoneXMasking.h"
 #include "platform/PlatformSettings.h"
 #include "platform/PlatformToggles.h"
 #include "platform/ProjectNameGenerator.h"
+#include "platform/QuillXBoxLiveManager.h"
 #include "platform/fpsCounter.h"
 
 namespace holms
@@ -12,6 +15,16 @@ namespace holms
 void RegisterPlatformTypes()
 {
     REGISTER_COMPONENT(PlatformSettings);
+    REGISTER_COMPONENT(QuillXBoxLiveManager);
+    REGISTER_COMPONENT(QuillXboxOneManager);
+    REGISTER_COMPONENT(XGamingManager);
+    REGISTER_COMPONENT(XboxLiveExample);
+    REGISTER_COMPONENT(QuillSteamworksInit);
+    REGISTER_COMPONENT(KartridgeInit);
+    REGISTER_COMPONENT(iOSReviewRequest);
+    REGISTER_COMPONENT(PS4PauseTimeOnSystemUI);
+    REGISTER_COMPONENT(ChromaManager);
+    REGISTER_COMPONENT(IPhoneXMasking);
     REGISTER_COMPONENT(PlatformToggleSceneObjects);
     REGISTER_COMPONENT(EnableSceneObjectsOnPlatform);
     REGISTER_COMPONENT(DestroyInRelease);

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "rendering/MeshData.h"
 #include "stagetime/AltTimeManager.h"
 #include "stagetime/AnimateSpriteSheetStageTime.h"
 #include "stagetime/AnimationAccumulator.h"

@@ -14,7 +14,7 @@ bool EventSystemSelectionUtils::IsCurrentSelectedValid(const engine::EventSystem
     if (!selected || !selected->GetActiveInHierarchy())
         return false;
     const engine::Selectable* selectable = selected->GetComponent<engine::Selectable>();
-    return !selectable || selectable->IsInteractable();
+    return !selectable || (selectable->IsInteractable() && selectable->GroupsAllowInteraction());
 }
 
 }  // namespace holms

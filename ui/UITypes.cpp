@@ -13,6 +13,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -21,11 +23,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/AddOptionsButton.h"
+#include "ui/AddOptionsCheatsToggle.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/AddOptionsGraphicsDropdowns.h"
+#include "ui/AddOptionsGraphicsToggles.h"
 #include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
 #include "ui/AddOptionsVibrationToggle.h"
 #include "ui/AddOptionsVolumeSlider.h"
+#include "ui/AddResolutionRows.h"
 #include "ui/Alert.h"
 #include "ui/ButtonWithSelection.h"
 #include "ui/CanvasDisableHiddenCanvas.h"
@@ -33,6 +39,7 @@
 #include "ui/CanvasGroupShowHideAnimator.h"
 #include "ui/CheatPanel.h"
 #include "ui/DropdownWithSelection.h"
+#include "ui/EmptyGraphic.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/HandleUICancel.h"
 #include "ui/Language.h"
@@ -45,6 +52,7 @@
 #include "ui/MenuSlider.h"
 #include "ui/MenuToggle.h"
 #include "ui/OptionsDebugToggle.h"
+#include "ui/PS4InputModule.h"
 #include "ui/PanelBackButton.h"
 #include "ui/PanelButtonSelectionContext.h"
 #include "ui/PanelCreator.h"
@@ -52,14 +60,17 @@
 #include "ui/PauseLayerToggle.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuCountDown.h"
+#include "ui/PinchInputModule.h"
 #include "ui/PressAndHoldButton.h"
+#include "ui/ScreenSpaceComponents.h"
 #include "ui/ShowHideCanvasManager.h"
-#include "ui/ToggleForLanguage.h"
 #include "ui/StatusUpdates.h"
+#include "ui/ToggleForLanguage.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
 #include "ui/UILightFlower.h"
+#include "ui/UILayoutComponents.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
@@ -80,6 +91,8 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::Text>("Text");
     engine::TypeRegistry::RegisterComponent<engine::Image>("Image");
     engine::TypeRegistry::RegisterComponent<engine::RectTransform>("RectTransform");
+    engine::TypeRegistry::RegisterComponent<engine::LayoutElement>("LayoutElement");
+    engine::TypeRegistry::RegisterComponent<engine::RawImage>("RawImage");
     REGISTER_DATA_ASSET(engine::Sprite);
     REGISTER_DATA_ASSET(Language);
     REGISTER_DATA_ASSET(LanguageTable);
@@ -163,6 +176,33 @@ void RegisterUITypes()
     REGISTER_COMPONENT(UILightFlower);
     REGISTER_COMPONENT(UIImageCode);
     REGISTER_COMPONENT(StatusUpdates);
+    REGISTER_COMPONENT(AddOptionsQualityToggle);
+    REGISTER_COMPONENT(AddOptionsRecommendedToggle);
+    REGISTER_COMPONENT(AddOptionsShadowsToggle);
+    REGISTER_COMPONENT(AddOptionsReflectionsToggle);
+    REGISTER_COMPONENT(AddOptionsFPSToggle);
+    REGISTER_COMPONENT(AddOptionsQualityDropdown);
+    REGISTER_COMPONENT(AddOptionsShadowQualityDropdown);
+    REGISTER_COMPONENT(AddOptionsAntiAliasingDropdown);
+    REGISTER_COMPONENT(AddOptionsAnisotropicFilteringDropdown);
+    REGISTER_COMPONENT(AddOptionsFrameLimitDropdown);
+    REGISTER_COMPONENT(AddOptionVsyncDropdown);
+    REGISTER_COMPONENT(AddOptionsAndroidQualityDropdown);
+    REGISTER_COMPONENT(AddResolutionDropDown);
+    REGISTER_COMPONENT(AddResolutionScaleDropDown);
+    REGISTER_COMPONENT(AddOptionsFullscreenToggle);
+    REGISTER_COMPONENT(CanvasUndoClamping);
+    REGISTER_COMPONENT(UIUpdateTextLayoutForNewlines);
+    REGISTER_COMPONENT(RelayoutTextOnEnable);
+    REGISTER_COMPONENT(UIScale);
+    REGISTER_COMPONENT(Hudify);
+    REGISTER_COMPONENT(ImageOverlay);
+    REGISTER_COMPONENT(UIImageOffset);
+    REGISTER_COMPONENT(UILightFlower);
+    REGISTER_COMPONENT(AddOptionsCheatsToggle);
+    REGISTER_COMPONENT(PinchInputModule);
+    REGISTER_COMPONENT(EmptyGraphic);
+    REGISTER_COMPONENT(PS4InputModule);
 }
 
 }  // namespace holms

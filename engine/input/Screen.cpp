@@ -21,6 +21,7 @@ struct ScreenState
     int systemWidth = Screen::kDefaultWidth;
     int systemHeight = Screen::kDefaultHeight;
     std::optional<Rect> safeArea;
+    std::optional<std::vector<Resolution>> modes;
 };
 
 ScreenState& State()
@@ -156,6 +157,19 @@ void Screen::SetSleepTimeout(int value)
     ENGINE_FAIL_IF(value == 0 || value < SleepTimeout::SystemSetting, ,
                    "Screen: a sleep time-out of {0} is refused", value);
     State().sleepTimeout = value;
+}
+
+std::vector<Resolution> Screen::GetResolutions()
+{
+    const ScreenState& state = State();
+    if (state.modes)
+        return *state.modes;
+    return {Resolution{state.systemWidth, state.systemHeight, 60}};
+}
+
+void Screen::SetResolutions(std::vector<Resolution> modes)
+{
+    State().modes = std::move(modes);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/content/EnumNames.h"
 #include "engine/math/Rect.h"
@@ -26,6 +27,14 @@ struct SleepTimeout
 {
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
+};
+
+/// One display mode the screen offers.
+struct Resolution
+{
+    int width = 0;
+    int height = 0;
+    int refreshRate = 60;
 };
 
 /// The device's screen: the size the game renders at, full-screen state, reported orientation, the
@@ -75,6 +84,10 @@ public:
     static int GetSleepTimeout();
     /// A positive number of seconds or one of the two `SleepTimeout` values.
     static void SetSleepTimeout(int value);
+
+    /// The display modes the screen offers, as the device lists them; the native size alone by default.
+    static std::vector<Resolution> GetResolutions();
+    static void SetResolutions(std::vector<Resolution> modes);
 
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;

@@ -35,6 +35,14 @@ public:
     /// How many screen pixels one canvas unit takes, and the sprites' pixels per unit; what the game set.
     float scaleFactor = 1.0f;
     float referencePixelsPerUnit = 100.0f;
+
+    /// Lays every canvas out again at once. Nothing is laid out headless; the stand-in counts the
+    /// requests for tests.
+    static void ForceUpdateCanvases() { ++forceUpdateCount; }
+    static int GetForceUpdateCount() { return forceUpdateCount; }
+
+private:
+    static inline int forceUpdateCount = 0;
 };
 ENUM_NAMES(Canvas::RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 

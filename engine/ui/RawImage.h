@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine
 {
-/// A UI element that shows a texture as it is (a camera's picture, say), tinted by its colour.
+/// A UI image showing a texture through a rectangle of its texture coordinates. Nothing is drawn
+/// headless; the values are what the game set.
 class RawImage : public Graphic
 {
 public:
@@ -15,9 +17,12 @@ public:
     {
         Graphic::Fields(v);
         v("texture", texture);
+        v("uvRect", uvRect);
     }
 
     Ref<Texture> texture;
+    /// (x, y) the corner, (width, height) the size, in texture coordinates.
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace engine

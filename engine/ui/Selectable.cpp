@@ -1,6 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine
@@ -110,6 +112,19 @@ Selectable::SelectionState Selectable::ComputeSelectionState() const
     if (hasSelection)
         return SelectionState::Highlighted;
     return SelectionState::Normal;
+}
+
+bool Selectable::GroupsAllowInteraction() const
+{
+    for (const Transform* node = GetTransform(); node; node = node->GetParent())
+    {
+        for (const CanvasGroup* group : node->GetGameObject()->GetComponents<CanvasGroup>())
+        {
+            if (!group->interactable)
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -85,6 +85,9 @@ public:
 
     /// Interactable is the control's own switch; an inactive or disabled control is not used at all.
     virtual bool IsInteractable() const { return interactable; }
+    /// Every canvas group on the control's object and above it allows interaction. Pad and keyboard
+    /// navigation and submits go only to controls that are interactable and allowed.
+    bool GroupsAllowInteraction() const;
     void SetInteractable(bool value);
     const Navigation& GetNavigation() const { return navigation; }
     void SetNavigation(const Navigation& value) { navigation = value; }

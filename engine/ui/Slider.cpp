@@ -41,6 +41,16 @@ void Slider::SetNormalizedValue(float normalized)
     SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0f, 1.0f));
 }
 
+bool Slider::MoveValue(bool right)
+{
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return false;
+    if ((right ? FindSelectableOnRight() : FindSelectableOnLeft()) != nullptr)
+        return false;
+    SetValue(value + (right ? StepSize() : -StepSize()));
+    return true;
+}
+
 void Slider::OnDrag(PointerEventData& eventData)
 {
     if (!eventData.dragging || !IsActiveAndEnabled() || !IsInteractable())

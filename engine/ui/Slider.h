@@ -19,6 +19,12 @@ public:
     float GetNormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
+    /// One step of pad or keyboard movement: 1 with `wholeNumbers`, else a tenth of the range.
+    float StepSize() const { return wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f; }
+    /// A horizontal move on a slider with no neighbour that way moves the value by a step (right up,
+    /// left down) instead of the selection; true when it did.
+    bool MoveValue(bool right);
+
     /// The pointer drags the handle: the stand-in counts the drags it accepted.
     virtual void OnDrag(PointerEventData& eventData);
     int GetDragCount() const { return dragCount; }

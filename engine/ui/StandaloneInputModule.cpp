@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine
@@ -48,6 +49,10 @@ bool StandaloneInputModule::SendSubmit()
     GameObject* target = SelectedObject();
     if (!target)
         return false;
+    // A control in a panel that is fading out (or not yet in) takes no submit.
+    if (const Selectable* control = target->GetComponent<Selectable>();
+        control && !control->GroupsAllowInteraction())
+        return false;
     OnSubmitting(target);
     for (Selectable* selectable : target->GetComponents<Selectable>())
         selectable->OnSubmit();
@@ -73,6 +78,12 @@ bool StandaloneInputModule::SendMove(MoveDirection direction)
     Selectable* control = target ? target->GetComponent<Selectable>() : nullptr;
     if (!control)
         return false;
+    if (direction == MoveDirection::Left || direction == MoveDirection::Right)
+    {
+        if (auto* slider = dynamic_cast<Slider*>(control);
+            slider && slider->MoveValue(direction == MoveDirection::Right))
+            return true;
+    }
     Selectable* next = nullptr;
     switch (direction)
     {
@@ -91,7 +102,7 @@ bool StandaloneInputModule::SendMove(MoveDirection direction)
         case MoveDirection::None:
             break;
     }
-    if (!next || !next->IsActiveAndEnabled() || !next->IsInteractable())
+    if (!next || !next->IsActiveAndEnabled() || !next->IsInteractable() || !next->GroupsAllowInteraction())
         return false;
     next->Select();
     return true;

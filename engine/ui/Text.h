@@ -25,11 +25,15 @@ public:
     /// Drops the cached layout of the text and lays the widget's rectangle out at once.
     void RebuildLayoutNow() { ++layoutRebuildCount; }
     int GetLayoutRebuildCount() const { return layoutRebuildCount; }
+    /// The font's glyph texture was rebuilt: the text rebuilds its glyphs (counted headless).
+    void FontTextureChanged() { ++fontTextureChangedCount; }
+    int GetFontTextureChangedCount() const { return fontTextureChangedCount; }
 
     std::string text;
 
 private:
     int layoutRebuildCount = 0;
+    int fontTextureChangedCount = 0;
 };
 
 }  // namespace engine

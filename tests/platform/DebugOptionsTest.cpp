@@ -13,8 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/event/Subscription.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DebugPanel.h"
+#include "engine/platform/DevicePerformanceRating.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/text/Format.h"
 #include "flow/FlowTypes.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -224,3 +228,55 @@ TEST_F(DebugOptionsWorldTest, EffectBitsWriteTheMaskAndTellThePanel)
     EXPECT_TRUE(options.ToggleHighlights());
     EXPECT_EQ(changed, (std::vector<std::string>{"PostProcessingSettings"}));
 }
+
+namespace
+{
+class DebugOptionsKillSwitchTest : public EngineTest
+{
+};
+
+TEST_F(DebugOptionsKillSwitchTest, AParticleSwitchHidesWhatLivesAndRestoresWhatIsLeft)
+{
+    holms::DebugOptions& options = holms::DebugOptions::Current();
+    auto* kept = engine::GameObject::Create("Kept")->AddComponent<engine::ParticleSystem>();
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(options.ToggleParticleSystem());
+    options.ToggleParticleSystem(false);
+    EXPECT_FALSE(options.ToggleParticleSystem());
+    EXPECT_FALSE(kept->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(gone->GetGameObject()->GetActiveSelf());
+    engine::Object::Destroy(gone->GetGameObject());
+    Step();
+    auto* later = engine::GameObject::Create("Later")->AddComponent<engine::ParticleSystem>();
+    options.ToggleParticleSystem(true);
+    EXPECT_TRUE(options.ToggleParticleSystem());
+    EXPECT_TRUE(kept->GetGameObject()->GetActiveSelf());
+    EXPECT_TRUE(later->GetGameObject()->GetActiveSelf()) << "made after the switch went off: never hidden";
+
+    EXPECT_EQ(options.MaxParticlesOnAnySystem(), 1000);
+    options.MaxParticlesOnAnySystem(50);
+    EXPECT_EQ(later->main.maxParticles, 50);
+    ResetWorld();
+    EXPECT_EQ(options.MaxParticlesOnAnySystem(), 999) << "no particle system";
+}
+
+TEST_F(DebugOptionsKillSwitchTest, RendererSwitchesFlipTheRenderersAndStatisticsAreLogged)
+{
+    holms::DebugOptions& options = holms::DebugOptions::Current();
+    auto* line = engine::GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    options.ToggleLineRenderer(false);
+    EXPECT_FALSE(line->GetEnabled());
+    options.ToggleLineRenderer(false);
+    EXPECT_TRUE(line->GetEnabled()) << "every write flips, whatever is written";
+
+    engine::DevicePerformanceRating::SetMeasuredScores({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+    engine::test::LogCapture log;
+    options.GetDeviceStatistics();
+    const auto& s = engine::DevicePerformanceRating::GetScores();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message,
+                             engine::Format("GetDeviceStatistics() Avg:{0} CPU:{1} GFX:{2} Total:{3} Mem:{4}",
+                                            s.average, s.cpu, s.gpu, s.total, s.memory)))
+        << log.Describe();
+}
+
+}  // namespace
