@@ -82,10 +82,4 @@ void UIImageOffset::Update()
         raw->uvRect = engine::Rect(offset.x, offset.y, scale.x, scale.y);
 }
 
-void UILightFlower::Update()
-{
-    if (engine::Image* flower = image.Get())
-        flower->SetSprite(isOn ? onSprite.Get() : offSprite.Get());
-}
-
 }  // namespace holms

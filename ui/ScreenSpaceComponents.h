@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
+#include "ui/UILightFlower.h"
 
 namespace holms
 {
@@ -88,27 +89,6 @@ public:
     engine::Ref<engine::RawImage> image;
     engine::Vector2 offset{0.0f, 0.0f};
     engine::Vector2 scale{1.0f, 1.0f};
-};
-
-/// An image that shows one sprite when on and another when off, every frame.
-class UILightFlower : public engine::Behaviour
-{
-public:
-    void Update() override;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("image", image);
-        v("isOn", isOn);
-        v("onSprite", onSprite);
-        v("offSprite", offSprite);
-    }
-
-    engine::Ref<engine::Image> image;
-    bool isOn = false;
-    engine::Ref<engine::Sprite> onSprite;
-    engine::Ref<engine::Sprite> offSprite;
 };
 
 }  // namespace holms

@@ -198,7 +198,6 @@ void RegisterUITypes()
     REGISTER_COMPONENT(Hudify);
     REGISTER_COMPONENT(ImageOverlay);
     REGISTER_COMPONENT(UIImageOffset);
-    REGISTER_COMPONENT(UILightFlower);
     REGISTER_COMPONENT(AddOptionsCheatsToggle);
     REGISTER_COMPONENT(PinchInputModule);
     REGISTER_COMPONENT(EmptyGraphic);

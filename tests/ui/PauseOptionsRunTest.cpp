@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -25,6 +26,15 @@ std::filesystem::path DataDir()
     return std::filesystem::temp_directory_path() / ("holms-pause-options-" + std::to_string(::getpid()));
 }
 
+// A scene named alone plays its shipped script; the run without input plays an empty one instead.
+std::filesystem::path NoInputScript(const std::filesystem::path& data)
+{
+    std::filesystem::create_directories(data);
+    const std::filesystem::path file = data / "no-input.json";
+    std::ofstream(file) << R"({"pad": "Xbox One Controller", "events": []})";
+    return file;
+}
+
 RunReport PlayOptionsScene(const std::filesystem::path& data, bool withScript)
 {
     Options options;
@@ -33,9 +43,10 @@ RunReport PlayOptionsScene(const std::filesystem::path& data, bool withScript)
     options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
     options.dataDir = data.string();
     options.frames = 220;
-    if (withScript)
-        options.inputFile =
-            (std::filesystem::path(HOLMS_SOURCE_DIR) / "content/input/PauseOptions.input.json").string();
+    options.inputFile =
+        withScript
+            ? (std::filesystem::path(HOLMS_SOURCE_DIR) / "content/input/PauseOptions.input.json").string()
+            : NoInputScript(data).string();
     return RunGame(options);
 }
 
