@@ -12,6 +12,7 @@
 #include "app/GameTypes.h"
 #include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
+#include "app/StateDigest.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
@@ -166,6 +167,15 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     }
     else if (options.command == Command::Play && !script)
         input = BuiltInInput();
+    // Play runs to the input script's last event: held to the longest run like `--frames`, and counted
+    // wide, since the last event may sit at the largest frame number there is.
+    if (options.command == Command::Play && !script && input &&
+        static_cast<int64_t>(input->GetLastFrame()) + 1 > kMaxFrames)
+    {
+        report.error = fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
+                                   options.inputFile, input->GetLastFrame(), kMaxFrames);
+        return report;
+    }
 
     std::ofstream trace;
     if (!options.traceFile.empty())
@@ -257,10 +267,27 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
             if (trace.is_open())
+            {
                 trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events) << '\n';
+                if (!trace)
+                {
+                    report.error =
+                        fmt::format("{}: writing the trace failed at frame {}", options.traceFile, frame);
+                    break;
+                }
+            }
             if ((frame + 1) % framesPerSecond == 0)
                 summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
+        if (options.digestEvery > 0 && (frame + 1) % options.digestEvery == 0)
+            summarise(fmt::format("digest {} {:.9g} {:016x}", frame, stageTime, StateDigest::Take().Hash()));
+    }
+    // A trace is only written once the file is closed: a full disk may show only here.
+    if (trace.is_open())
+    {
+        trace.close();
+        if (trace.fail() && report.error.empty())
+            report.error = fmt::format("{}: writing the trace failed", options.traceFile);
     }
     inputPlayer.Stop();
     report.hasBeacon = road->hasBeacon();

@@ -8,8 +8,6 @@ namespace holms::app
 {
 namespace
 {
-constexpr int kMaxFrames = 10'000'000;
-
 template <class T>
 bool ParseNumber(const std::string& text, T& out)
 {
@@ -57,6 +55,17 @@ struct Parser
                 return Fail("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
                             ", not '" + value + "'");
             options.frames = frames;
+            return true;
+        }
+        if (option == "--digest-every")
+        {
+            if (!TakeValue(option, value))
+                return false;
+            int every = 0;
+            if (!ParseNumber(value, every) || every < 1 || every > kMaxFrames)
+                return Fail("--digest-every takes a whole number of frames from 1 to " +
+                            std::to_string(kMaxFrames) + ", not '" + value + "'");
+            options.digestEvery = every;
             return true;
         }
         if (option == "--dt")
@@ -165,10 +174,15 @@ options:
   --scene NAME      the level to play (default: Holm_Lantern without a command, Holm_Demo with `run`)
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
                     into the pad, keyboard and touch screen; without arguments `holms` plays a built-in one
-  --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
-                    it stage time runs at speed 1 (plain `holms` plays a built-in script)
+  --scrub FILE      a script of stage-time speeds over frames, as JSON (see app/ScrubScript.h):
+                      {"steps": [{"frames": 600, "speed": 1}, {"frames": 1, "speed": -1800}]}
+                    each step plays its frames at its speed in stage seconds per second, then stage
+                    time holds; without it stage time runs at speed 1
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
                     name, spline, offset and world position, and the level's events of the frame
+  --digest-every N  every N frames print "digest <frame> <stage time> <hash>": a hash of everything
+                    the stage clock drives (see app/StateDigest.h), so that two runs can be compared
+Runs, scrub scripts and input scripts are held to at most 10000000 frames.
 )";
 }
 

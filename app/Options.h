@@ -7,6 +7,10 @@
 
 namespace holms::app
 {
+/// The longest run `holms` makes, in frames, however it is asked for (`--frames`, a scrub script, an
+/// input script).
+inline constexpr int kMaxFrames = 10'000'000;
+
 enum class Command
 {
     Play,          ///< no command: play the shipped content for a short while and say what happened
@@ -31,6 +35,7 @@ struct Options
     std::string traceFile;   ///< where to write one JSON line per frame (empty: no trace)
     std::string inputFile;   ///< a script of device input over frames, replayed as a pad would be (empty:
                              ///< none, or the built-in one when `holms` runs without arguments)
+    int digestEvery = 0;     ///< print the level's state digest every this many frames (0: never)
 };
 
 struct ParseResult
