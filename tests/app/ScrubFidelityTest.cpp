@@ -9,43 +9,17 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
 #include "app/StateDigest.h"
 #include "engine/content/ContentFolder.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneQueries.h"
-#include "stagetime/IStageTimeController.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeSpeedControl.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RandomScrub.h"
 
 namespace holms
 {
 namespace
 {
-constexpr double kDt = 1.0 / 60.0;
-
-// Moves the clock to exactly the time it is given, so a scrubbed run can land on the very float a
-// straight run reached.
-class TargetTimeControl : public IStageTimeController
-{
-public:
-    bool isFocused() const override { return focused; }
-    void isFocused(bool value) override { focused = value; }
-    float GetTargetStageTime(TimeType, float currentStageTime, FloatRange) override
-    {
-        return target ? *target : currentStageTime + static_cast<float>(kDt);
-    }
-    void CleanUp() override {}
-    void OnPostUpdate(float) override {}
-
-    std::optional<float> target;  ///< empty: forwards at normal speed
-
-private:
-    bool focused = false;
-};
+using test::TargetTimeControl;
 
 struct Checkpoint
 {
@@ -69,45 +43,25 @@ protected:
         EngineTest::TearDown();
     }
 
-    // A fresh world with the level loaded and started, its clock in the test's hands.
     void StartLevel()
     {
-        control.reset();
-        ResetWorld();
-        app::RegisterGameTypes();
-        engine::Application::SetIsPlaying(true);
-        // A reset forgets the content folder too.
-        engine::ContentFolder::SetRoot(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
-        ASSERT_TRUE(engine::SceneLoader::LoadScene(GetParam()));
-        for (StageTimeSpeedControl* speed : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
-            engine::Object::DestroyImmediate(speed);
-        control = std::make_shared<TargetTimeControl>();
-        control->target = 0.0f;
-        Step(1, kDt);
-        StageTimeManager* manager = StageTimeManager::instance();
-        ASSERT_NE(manager, nullptr);
-        manager->SetDefaultTimeController(control);
-        manager->PopTimeController();
+        control =
+            test::StartLevelForScrubbing(std::filesystem::path(HOLMS_SOURCE_DIR) / "content", GetParam());
+        ASSERT_NE(control, nullptr) << GetParam() << " does not load as a level";
     }
 
-    // Whatever the level pushes on the way (an intro, a cinematic at the beacon) is taken off again: the
-    // test, like a player scrubbing, holds the clock.
-    void Frame(std::optional<float> target)
-    {
-        if (StageTimeManager* manager = StageTimeManager::instance();
-            manager && manager->GetPushedController())
-            manager->PopTimeController();
-        control->target = target;
-        Step(1, kDt);
-    }
+    void Frame(std::optional<float> target) { test::ScrubFrame(*control, target); }
 
     std::optional<engine::ContentFolder::Scope> content;
     std::shared_ptr<TargetTimeControl> control;
 };
 
 // Reaching a stage time straight and reaching it along a scrubbed path give the same state. The
-// digest leaves out what depends on the path by design (see app/StateDigest.h): the real-time clocks,
-// one-shot sounds and how far ahead each controller has generated its periods.
+// digest leaves out what depends on the path by design (see app/StateDigest.h): the real-time clocks and
+// the smoothed shader clocks, one-shot sounds, and how far ahead each controller has generated its
+// periods; places on splines are compared to 1e-4, since a spline object keeps its place when a new one
+// is within 1e-5 of it (Holm_RoadA's Odile stands at 23.9999924 or at 24 at her path's end depending on
+// the frame that brought her there).
 TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
 {
     constexpr int kStraightFrames = 1500;
@@ -141,26 +95,7 @@ TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
             const int moves = std::uniform_int_distribution<int>(5, 40)(random);
             for (int move = 0; move < moves; ++move)
             {
-                const float now = StageTimeManager::GetTime(TimeType::StageTime);
-                float next = now;
-                switch (std::uniform_int_distribution<int>(0, 4)(random))
-                {
-                    case 0:
-                        next = now + static_cast<float>(kDt);
-                        break;
-                    case 1:
-                        next = now - static_cast<float>(kDt);
-                        break;
-                    case 2:
-                        break;
-                    case 3:
-                        next = std::uniform_real_distribution<float>(0.0f, end)(random);
-                        break;
-                    default:
-                        next = now + std::uniform_real_distribution<float>(-3.0f, 3.0f)(random);
-                        break;
-                }
-                Frame(std::clamp(next, 0.0f, end));
+                Frame(test::NextRandomScrubTime(random, StageTimeManager::GetTime(TimeType::StageTime), end));
             }
             const Checkpoint& expected = checkpoints[index];
             Frame(expected.stageTime);
