@@ -14,8 +14,6 @@
 #include <sys/resource.h>
 
 #include "app/StateDigest.h"
-#include "engine/log/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/RandomScrub.h"
 
@@ -31,20 +29,17 @@ int SoakFrames()
 void BM_SoakRandomScrub(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    const std::filesystem::path content = std::filesystem::path(HOLMS_SOURCE_DIR) / "content";
-    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "holms-soak-bench";
     const int frames = SoakFrames();
     constexpr int kWindow = 10'000;
     for (auto _ : state)
     {
-        engine::SetLogSink([](const engine::LogEntry&) {});
-        engine::PlayerPrefs::Open(prefs);
-        const auto control = holms::test::StartLevelForScrubbing(content, "Holm_Lantern");
-        if (!control)
+        const holms::test::QuietLevel level("Holm_Lantern", "holms-soak-bench");
+        if (!level.control)
         {
             state.SkipWithError("Holm_Lantern does not load");
             return;
         }
+        holms::test::TargetTimeControl& control = *level.control;
         std::mt19937 random(7);
         size_t peakHeap = 0;
         int nonFinite = 0;
@@ -54,8 +49,8 @@ void BM_SoakRandomScrub(benchmark::State& state)
         {
             const Clock::time_point before = Clock::now();
             holms::test::ScrubFrame(
-                *control, holms::test::NextRandomScrubTime(
-                              random, holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 40.0f));
+                control, holms::test::NextRandomScrubTime(
+                             random, holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 40.0f));
             const double seconds = std::chrono::duration<double>(Clock::now() - before).count();
             if (frame < kWindow)
                 startSeconds += seconds;
@@ -67,9 +62,6 @@ void BM_SoakRandomScrub(benchmark::State& state)
                 nonFinite += holms::app::StateDigest::Take().HasNonFinite() ? 1 : 0;
             }
         }
-        engine::Engine::Reset();
-        engine::PlayerPrefs::Close();
-        engine::SetLogSink({});
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state.counters["frames"] = frames;
@@ -79,7 +71,6 @@ void BM_SoakRandomScrub(benchmark::State& state)
         state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
         state.counters["digests_with_nan_or_inf"] = nonFinite;
     }
-    std::filesystem::remove_all(prefs);
 }
 BENCHMARK(BM_SoakRandomScrub)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace

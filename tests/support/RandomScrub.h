@@ -17,6 +17,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "stagetime/IStageTimeController.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeSpeedControl.h"
@@ -67,6 +69,37 @@ inline std::shared_ptr<TargetTimeControl> StartLevelForScrubbing(const std::file
     manager->PopTimeController();
     return control;
 }
+
+/// For a benchmark: the shipped content's scene started as above with the log silenced and a scratch
+/// preference store of its own. It is all put back when the value goes.
+class QuietLevel
+{
+public:
+    QuietLevel(const std::string& scene, const std::string& prefsName)
+        : prefs(std::filesystem::temp_directory_path() / prefsName)
+    {
+        engine::SetLogSink([](const engine::LogEntry&) {});
+        engine::PlayerPrefs::Open(prefs);
+        control = StartLevelForScrubbing(std::filesystem::path(HOLMS_SOURCE_DIR) / "content", scene);
+    }
+    QuietLevel(const QuietLevel&) = delete;
+    QuietLevel& operator=(const QuietLevel&) = delete;
+    ~QuietLevel()
+    {
+        control.reset();
+        engine::Engine::Reset();
+        engine::PlayerPrefs::Close();
+        engine::SetLogSink({});
+        std::error_code ignored;
+        std::filesystem::remove_all(prefs, ignored);
+    }
+
+    /// None when the scene did not start as a level.
+    std::shared_ptr<TargetTimeControl> control;
+
+private:
+    std::filesystem::path prefs;
+};
 
 /// One frame with the clock at `target` (forwards by a frame when none). Whatever the level pushed on
 /// the way (an intro, a cinematic) is taken off first: the scrubber, like a player, holds the clock.
