@@ -38,6 +38,20 @@ struct Parser
         return true;
     }
 
+    // A whole number of frames from `least` to the longest run.
+    bool TakeFrameCount(const std::string& option, int least, int& out)
+    {
+        std::string value;
+        if (!TakeValue(option, value))
+            return false;
+        int frames = 0;
+        if (!ParseNumber(value, frames) || frames < least || frames > kMaxFrames)
+            return Fail(option + " takes a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(kMaxFrames) + ", not '" + value + "'");
+        out = frames;
+        return true;
+    }
+
     bool ParseOption(const std::string& option)
     {
         std::string value;
@@ -47,27 +61,9 @@ struct Parser
             return true;
         }
         if (option == "--frames")
-        {
-            if (!TakeValue(option, value))
-                return false;
-            int frames = 0;
-            if (!ParseNumber(value, frames) || frames < 0 || frames > kMaxFrames)
-                return Fail("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
-                            ", not '" + value + "'");
-            options.frames = frames;
-            return true;
-        }
+            return TakeFrameCount(option, 0, options.frames);
         if (option == "--digest-every")
-        {
-            if (!TakeValue(option, value))
-                return false;
-            int every = 0;
-            if (!ParseNumber(value, every) || every < 1 || every > kMaxFrames)
-                return Fail("--digest-every takes a whole number of frames from 1 to " +
-                            std::to_string(kMaxFrames) + ", not '" + value + "'");
-            options.digestEvery = every;
-            return true;
-        }
+            return TakeFrameCount(option, 1, options.digestEvery);
         if (option == "--dt")
         {
             if (!TakeValue(option, value))
