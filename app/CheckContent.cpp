@@ -1,12 +1,26 @@
 #include "app/CheckContent.h"
 
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "app/GameTypes.h"
 #include "app/Options.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderPipeline.h"
+#include "flow/LevelSequenceList.h"
 
 namespace holms::app
 {
@@ -34,6 +48,88 @@ fs::path FindContentFolder(std::string_view executablePath)
     return {};
 }
 
+namespace
+{
+constexpr int kDryRunFrames = 5;
+constexpr size_t kMaxDryRunLines = 20;
+constexpr const char* kCataloguePath = "Catalogue/LevelSequenceList";
+
+struct DryRunFinding
+{
+    engine::ContentProblem problem;
+    bool error = false;
+};
+
+// Each scene woken, started and played for a few frames on its own, as the game would load it: what the
+// game logs there as a warning or an error is a problem of that scene's file. The preference store is a
+// scratch one, so a dry run never touches the player's data.
+std::vector<DryRunFinding> DryRunScenes(const fs::path& folder)
+{
+    std::vector<DryRunFinding> problems;
+    std::error_code ignored;
+    const fs::path prefs =
+        fs::temp_directory_path(ignored) / fmt::format("holms-check-content-{}", ::getpid());
+    engine::ContentFolder::SetRoot(folder);
+    const std::vector<std::string> scenes = engine::SceneLoader::GetSceneNames();
+    for (const std::string& scene : scenes)
+    {
+        const std::string file = fmt::format("scenes/{}{}", scene, engine::SceneLoader::kSceneExtension);
+        std::vector<DryRunFinding> found;
+        fs::remove_all(prefs, ignored);
+        engine::Engine::Reset();
+        RegisterGameTypes();
+        engine::Application::SetIsPlaying(true);
+        engine::RenderPipeline::Install();
+        engine::PlayerPrefs::Open(prefs);
+        engine::ContentFolder::SetRoot(folder);
+        // Each distinct line once, with how often it came: a scene that logs every frame or for every
+        // copy it makes would otherwise bury the rest.
+        std::vector<std::pair<engine::LogEntry, int>> logged;
+        const engine::LogSink previous = engine::SetLogSink(
+            [&logged](const engine::LogEntry& entry)
+            {
+                if (entry.level == engine::LogLevel::Message)
+                    return;
+                for (auto& [seen, count] : logged)
+                {
+                    if (seen.level == entry.level && seen.text == entry.text)
+                    {
+                        ++count;
+                        return;
+                    }
+                }
+                if (logged.size() < kMaxDryRunLines)
+                    logged.push_back({engine::LogEntry{entry.level, entry.text, nullptr}, 1});
+            });
+        // The game reaches every scene after boot has registered its level catalogue.
+        if (LevelSequenceList* catalogue = engine::Resources::Load<LevelSequenceList>(kCataloguePath))
+            catalogue->Init();
+        if (engine::SceneLoader::LoadScene(scene))
+        {
+            for (int frame = 0; frame < kDryRunFrames && !engine::Application::IsQuitRequested(); ++frame)
+                engine::FrameDriver::RunFrame(1.0f / 60.0f);
+        }
+        engine::SetLogSink(previous);
+        for (const auto& [entry, count] : logged)
+        {
+            const bool error = entry.level == engine::LogLevel::Error;
+            found.push_back(
+                DryRunFinding{engine::ContentProblem{
+                                  file, std::string(), std::string(),
+                                  fmt::format("dry run: {}: {}{}", error ? "error" : "warning", entry.text,
+                                              count > 1 ? fmt::format(" ({} times)", count) : std::string())},
+                              error});
+        }
+        engine::PlayerPrefs::Close();
+        engine::RenderPipeline::Uninstall();
+        engine::Engine::Reset();
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    fs::remove_all(prefs, ignored);
+    return problems;
+}
+}  // namespace
+
 int RunCheckContent(const Options& options, std::string_view executablePath, std::ostream& out)
 {
     fs::path folder = options.checkDir.empty() ? fs::path(options.contentDir) : fs::path(options.checkDir);
@@ -45,7 +141,23 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
         return 1;
     }
     RegisterGameTypes();
-    const engine::ContentCheckResult result = engine::CheckContent(folder);
+    engine::ContentCheckResult result = engine::CheckContent(folder);
+    // Only content that loads cleanly is played: a file that does not read would only repeat its
+    // problems in the dry run. Errors logged in the dry run are problems; warnings are reported only.
+    int warnings = 0;
+    if (result.problems.empty())
+    {
+        for (const DryRunFinding& finding : DryRunScenes(folder))
+        {
+            if (finding.error)
+                result.problems.push_back(finding.problem);
+            else
+            {
+                out << finding.problem.ToString() << '\n';
+                ++warnings;
+            }
+        }
+    }
     for (const engine::ContentProblem& problem : result.problems)
         out << problem.ToString() << '\n';
     if (!result.problems.empty())
@@ -54,6 +166,9 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
                            result.problems.size() == 1 ? "" : "s", folder.generic_string());
         return 1;
     }
+    if (warnings > 0)
+        out << fmt::format("check-content: the dry run logged {} warning{}\n", warnings,
+                           warnings == 1 ? "" : "s");
     out << fmt::format(
         "check-content: {} is fine ({} scenes, {} blueprints, {} data assets, {} other files)\n",
         folder.generic_string(), result.scenes, result.blueprints, result.dataAssets, result.otherFiles);

@@ -11,7 +11,10 @@ struct Options;
 /// `holms check-content [DIR]`: registers the game's types, loads every file of the content folder
 /// (DIR, else `--content`, else the folder found by `FindContentFolder`) without running the game, and
 /// writes each problem on its own line ("file: object 'o', field 'f': message"), then one summary
-/// line. Returns the exit code: 0 when there is no problem, 1 otherwise.
+/// line. When every file reads, each scene is then loaded on its own, woken, started and played for a
+/// few frames (a dry run); each warning or error the game logs there is a problem of the scene's file
+/// ("scenes/X.scene.json: dry run: error: ..."). Returns the exit code: 0 when there is no problem, 1
+/// otherwise.
 int RunCheckContent(const Options& options, std::string_view executablePath, std::ostream& out);
 
 /// The shipped content folder: "content" in the working folder, else beside the executable or in one

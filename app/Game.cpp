@@ -15,6 +15,7 @@
 #include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
 #include "engine/audio/SoundBank.h"
+#include "app/StateDigest.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
@@ -278,6 +279,15 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     }
     else if (options.command == Command::Play && options.scene.empty() && !script)
         input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
+    // A run that lasts as long as its input script is held to the longest run like `--frames`, and
+    // counted wide, since the last event may sit at the largest frame number there is.
+    if (input && !script && (options.command == Command::Play || !options.framesSet) &&
+        static_cast<int64_t>(input->GetLastFrame()) + 1 > kMaxFrames)
+    {
+        report.error = fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
+                                   options.inputFile, input->GetLastFrame(), kMaxFrames);
+        return report;
+    }
 
     std::ofstream trace;
     if (!options.traceFile.empty())
@@ -376,12 +386,29 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
             if (trace.is_open())
+            {
                 trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events,
                                    NewVoices(voicesTaken))
                       << '\n';
+                if (!trace)
+                {
+                    report.error =
+                        fmt::format("{}: writing the trace failed at frame {}", options.traceFile, frame);
+                    break;
+                }
+            }
             if ((frame + 1) % framesPerSecond == 0)
                 summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
         }
+        if (options.digestEvery > 0 && (frame + 1) % options.digestEvery == 0)
+            summarise(fmt::format("digest {} {:.9g} {:016x}", frame, stageTime, StateDigest::Take().Hash()));
+    }
+    // A trace is only written once the file is closed: a full disk may show only here.
+    if (trace.is_open())
+    {
+        trace.close();
+        if (trace.fail() && report.error.empty())
+            report.error = fmt::format("{}: writing the trace failed", options.traceFile);
     }
     inputPlayer.Stop();
     report.hasBeacon = road->hasBeacon();

@@ -8,8 +8,6 @@ namespace holms::app
 {
 namespace
 {
-constexpr int kMaxFrames = 10'000'000;
-
 template <class T>
 bool ParseNumber(const std::string& text, T& out)
 {
@@ -40,6 +38,20 @@ struct Parser
         return true;
     }
 
+    // A whole number of frames from `least` to the longest run.
+    bool TakeFrameCount(const std::string& option, int least, int& out)
+    {
+        std::string value;
+        if (!TakeValue(option, value))
+            return false;
+        int frames = 0;
+        if (!ParseNumber(value, frames) || frames < least || frames > kMaxFrames)
+            return Fail(option + " takes a whole number from " + std::to_string(least) + " to " +
+                        std::to_string(kMaxFrames) + ", not '" + value + "'");
+        out = frames;
+        return true;
+    }
+
     bool ParseOption(const std::string& option)
     {
         std::string value;
@@ -50,16 +62,13 @@ struct Parser
         }
         if (option == "--frames")
         {
-            if (!TakeValue(option, value))
+            if (!TakeFrameCount(option, 0, options.frames))
                 return false;
-            int frames = 0;
-            if (!ParseNumber(value, frames) || frames < 0 || frames > kMaxFrames)
-                return Fail("--frames takes a whole number from 0 to " + std::to_string(kMaxFrames) +
-                            ", not '" + value + "'");
-            options.frames = frames;
             options.framesSet = true;
             return true;
         }
+        if (option == "--digest-every")
+            return TakeFrameCount(option, 1, options.digestEvery);
         if (option == "--dt")
         {
             if (!TakeValue(option, value))
@@ -183,11 +192,16 @@ options:
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
                     into the pad, keyboard and touch screen; without it `holms` plays the built-in road
                     and `--scene NAME` the scene's content/input/NAME.input.json if there is one
-  --scrub FILE      a script of stage-time speeds over frames (JSON, see content/README.md); without
-                    it stage time runs at speed 1, or as the input script scrubs it
+  --scrub FILE      a script of stage-time speeds over frames, as JSON (see app/ScrubScript.h):
+                      {"steps": [{"frames": 600, "speed": 1}, {"frames": 1, "speed": -1800}]}
+                    each step plays its frames at its speed in stage seconds per second, then stage
+                    time holds; without it stage time runs at speed 1, or as the input script scrubs it
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's
                     name, spline, offset and world position, the level's events of the frame and the
                     voices of its sound content started and ended in it
+  --digest-every N  every N frames print "digest <frame> <stage time> <hash>": a hash of everything
+                    the stage clock drives (see app/StateDigest.h), so that two runs can be compared
+Runs, scrub scripts and input scripts are held to at most 10000000 frames.
 )";
 }
 

@@ -7,6 +7,10 @@
 
 namespace holms::app
 {
+/// The longest run `holms` makes, in frames, however it is asked for (`--frames`, a scrub script, an
+/// input script).
+inline constexpr int kMaxFrames = 10'000'000;
+
 enum class Command
 {
     Play,          ///< no command: play the road from the boot to the credits and say what happened
@@ -35,6 +39,7 @@ struct Options
                              ///< the built-in road when `holms` runs without a command, the scene's
                              ///< shipped script with `run --scene`, else none)
     bool continueGame = false;  ///< the road takes the start menu's continue instead of a new game
+    int digestEvery = 0;     ///< print the level's state digest every this many frames (0: never)
 };
 
 struct ParseResult

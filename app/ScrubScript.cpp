@@ -1,19 +1,20 @@
 #include "app/ScrubScript.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "engine/content/internal/ContentFiles.h"
 
 namespace holms::app
 {
 namespace
 {
 // Long enough for any script a person writes; keeps a hostile file from asking for billions of frames.
-constexpr int kMaxStepFrames = 10'000'000;
+constexpr int kMaxStepFrames = kMaxFrames;
 constexpr size_t kMaxSteps = 100'000;
 }  // namespace
 
@@ -37,6 +38,7 @@ std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::stri
         return std::nullopt;
     }
     ScrubScript script;
+    int64_t total = 0;
     for (size_t i = 0; i < list.size(); ++i)
     {
         const nlohmann::json& entry = list[i];
@@ -67,6 +69,13 @@ std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::stri
             error = fmt::format("steps[{}].speed: expected a finite number", i);
             return std::nullopt;
         }
+        total += frames->get<int64_t>();
+        // A run is held to the same length whichever way it is asked for.
+        if (total > kMaxFrames)
+        {
+            error = fmt::format("steps[{}]: the steps come to more than {} frames", i, kMaxFrames);
+            return std::nullopt;
+        }
         script.steps.push_back(Step{static_cast<int>(frames->get<int64_t>()), speed->get<float>()});
     }
     return script;
@@ -74,15 +83,15 @@ std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::stri
 
 std::optional<ScrubScript> ScrubScript::Load(const std::string& path, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Held to the content files' size cap: a device or a huge file would otherwise be read whole.
+    std::string text;
+    std::string readError;
+    if (!engine::internal::ReadFileText(path, text, readError))
     {
-        error = fmt::format("{}: cannot be read", path);
+        error = fmt::format("{}: cannot be read: {}", path, readError);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::optional<ScrubScript> script = Parse(text.str(), error);
+    std::optional<ScrubScript> script = Parse(text, error);
     if (!script)
         error = fmt::format("{}: {}", path, error);
     return script;

@@ -12,7 +12,8 @@ namespace holms::app
 ///
 /// Each step plays its `frames` (a whole number, at least 1) at `speed` stage seconds per real second
 /// (any finite number; negative scrubs back, a large one jumps). After the last step stage time holds
-/// (speed 0).
+/// (speed 0). The steps together come to at most `kMaxFrames` frames, the longest run `holms` makes, and
+/// the file is held to the content files' size cap.
 class ScrubScript
 {
 public:

@@ -46,6 +46,9 @@ constexpr float kPeriodSeconds = kDirectionSpacing / kSpeed / 2.0f;
 constexpr float kJumpSeconds = 40.0f * kPeriodSeconds;
 // Where the scrubbing starts; objects are then well inside the path, mid-period.
 constexpr float kBaseTime = 10.0f;
+// The same for the direction-count levels: the objects then sit among the path's first directions.
+constexpr float kFewDirectionsBaseTime = 10.0f;
+constexpr float kFewDirectionsTurnSeconds = 4.0f;
 
 template <class T>
 T* Place(const std::string& name, engine::Spline* spline, float offset)
@@ -83,7 +86,10 @@ struct Level
     std::vector<int32_t> lastIndex;
 };
 
-Level BuildLevel(int objects)
+// `directions` 0: a direction every 2 m over the whole path. Otherwise that many directions, 2 m apart
+// from the path's start, and objects that stay among the first twenty of them, so that two levels that
+// differ only in how many directions lie further along show what the count alone costs.
+Level BuildLevel(int objects, int directions = 0)
 {
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(true);
@@ -98,10 +104,13 @@ Level BuildLevel(int objects)
     auto* path = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
     path->interpolationMode = engine::SplineInterpolationMode::Linear;
     path->CreateNode("Path_Start", engine::Vector3(0.0f));
-    path->CreateNode("Path_End", engine::Vector3(kPathLength, 0.0f, 0.0f));
+    const float pathLength =
+        directions > 0 ? kDirectionSpacing * static_cast<float>(directions + 1) : kPathLength;
+    path->CreateNode("Path_End", engine::Vector3(pathLength, 0.0f, 0.0f));
 
     driver->playModeBehaviours_serialized.emplace_back(manager);
-    for (float offset = kDirectionSpacing; offset < kPathLength; offset += kDirectionSpacing)
+    for (float offset = kDirectionSpacing; offset < pathLength - kDirectionSpacing / 2.0f;
+         offset += kDirectionSpacing)
     {
         auto* direction = Place<EmptyStageTimeDirection>("Direction", path, offset);
         direction->SetApproachDistance(kDirectionSpacing / 4.0f);
@@ -109,14 +118,15 @@ Level BuildLevel(int objects)
         driver->playModeBehaviours_serialized.emplace_back(direction);
     }
     driver->playModeBehaviours_serialized.emplace_back(
-        Place<StageTimeBlocker>("Gate", path, kPathLength - 1.0f));
+        Place<StageTimeBlocker>("Gate", path, pathLength - 1.0f));
 
     std::vector<SplineObject*> bodies;
     for (int i = 0; i < objects; ++i)
     {
         // In the middle of a run-up, so that at the base time and after every jump the object is half a
         // period away from a period boundary and a jump crosses exactly 40 of them.
-        const float spawn = kDirectionSpacing * static_cast<float>(i % 50) + kDirectionSpacing / 2.0f;
+        const int spread = directions > 0 ? 1 : 50;
+        const float spawn = kDirectionSpacing * static_cast<float>(i % spread) + kDirectionSpacing / 2.0f;
         auto* marker = Place<SplineMarker>("Spawn", path, spawn);
         auto* body = Place<SplineObject>("Prop", path, spawn);
         body->_data.Reset(movement);
@@ -135,7 +145,7 @@ Level BuildLevel(int objects)
     SplineNetworkBuilder(network).CollectLoadedScenes().Build();
 
     level.Frame(0.0f);
-    level.Frame(kBaseTime);
+    level.Frame(directions > 0 ? kFewDirectionsBaseTime : kBaseTime);
     level.lastIndex.assign(level.controllers.size(), 0);
     level.PeriodsMoved();
     return level;
@@ -180,7 +190,31 @@ void BM_FrameJumping40Periods(benchmark::State& state)
     engine::Engine::Reset();
 }
 
+// 100 objects on a path of 20 or 2,000 directions, scrubbing at normal speed among the first twenty and
+// jumping 8 periods either way: the cost per object should not depend on the count.
+void BM_FrameByDirectionCount(benchmark::State& state)
+{
+    Level level = BuildLevel(100, static_cast<int>(state.range(0)));
+    const bool jumping = state.range(1) != 0;
+    const int framesPerTurn = static_cast<int>(kFewDirectionsTurnSeconds / kDt);
+    int64_t periods = 0;
+    int frame = 0;
+    for (auto _ : state)
+    {
+        const bool forwards = jumping ? frame % 2 == 0 : (frame / framesPerTurn) % 2 == 0;
+        const float step = jumping ? 8.0f * kPeriodSeconds : kDt;
+        level.Frame(forwards ? step : -step);
+        periods += level.PeriodsMoved();
+        ++frame;
+    }
+    Report(state, periods);
+    state.counters["per_object_us"] = benchmark::Counter(
+        1e-6 * 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::Engine::Reset();
+}
+
 BENCHMARK(BM_FrameScrubbingAtNormalSpeed)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_FrameByDirectionCount)->ArgNames({"directions", "jumping"})->ArgsProduct({{20, 2000}, {0, 1}});
 BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <ranges>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -83,9 +82,40 @@ public:
         }
     }
 
+    /// One half of every entry, in entry order, for a range-for; valid while the dictionary is unchanged.
+    /// (A plain iterator rather than `std::views::keys`, which clang 14 cannot build over libstdc++ 12.)
+    template <std::size_t Half>
+    class EntryView
+    {
+    public:
+        class iterator
+        {
+        public:
+            explicit iterator(typename std::vector<Entry>::const_iterator at) : at(at) {}
+            const auto& operator*() const { return std::get<Half>(*at); }
+            iterator& operator++()
+            {
+                ++at;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return at == other.at; }
+
+        private:
+            typename std::vector<Entry>::const_iterator at;
+        };
+
+        explicit EntryView(const std::vector<Entry>& entries) : entries(&entries) {}
+        iterator begin() const { return iterator(entries->begin()); }
+        iterator end() const { return iterator(entries->end()); }
+        std::size_t size() const { return entries->size(); }
+
+    private:
+        const std::vector<Entry>* entries;
+    };
+
     /// Views of the keys and of the values, in entry order; valid while the dictionary is unchanged.
-    auto Keys() const { return dict | std::views::keys; }
-    auto Values() const { return dict | std::views::values; }
+    EntryView<0> Keys() const { return EntryView<0>(dict); }
+    EntryView<1> Values() const { return EntryView<1>(dict); }
 
     int Count() const { return static_cast<int>(dict.size()); }
     bool IsReadOnly() const { return false; }

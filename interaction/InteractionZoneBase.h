@@ -8,6 +8,9 @@
 #include "foundation/Pair.h"
 #include "interaction/ActivatedBehaviour.h"
 #include "interaction/InteractiveObject.h"
+// Complete, not declared: the pair of a controller handle below hashes its controller, and some compilers
+// instantiate that where this header is included.
+#include "stagetime/StageTimeObjectController.h"
 
 namespace holms
 {

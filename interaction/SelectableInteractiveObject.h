@@ -31,7 +31,7 @@ public:
     engine::Selectable* FindSelectableOnDown() const override;
 
     /// The control is interactable and selection is not blocked.
-    bool IsInteractable() const;
+    bool IsInteractable() const override;
     /// Highlighted while selected, else Normal when interactable, else Disabled.
     SelectionHelper::UISelectionState selectionState() const;
     engine::Selectable* selectable() { return this; }

@@ -56,6 +56,9 @@ public:
             // A live object's id names it alone: the ids are compared first, so the scan resolves only
             // the entry that matches instead of every handle on the way.
             const engine::ObjectId id = static_cast<const engine::Object*>(obj)->GetObjectId();
+            const int found = FindInOrder(obj, id);
+            if (found != kNotInOrder)
+                return found;
             for (size_t i = 0; i < list.size(); ++i)
             {
                 if (list[i].GetObjectId() == id && list[i].Get() == obj)
@@ -70,6 +73,43 @@ public:
         }
         return -1;
     }
+
+private:
+    static constexpr int kNotInOrder = -2;
+
+    // The list is kept in offset order with each entry strictly after the one before, so a live object
+    // is found by halving on its offset, then among the entries of that same offset, instead of by a
+    // walk along the whole spline (a controller asks for its direction's place every time it looks
+    // ahead). A missing entry or an order broken since the list was sorted (an object moved in play)
+    // answers `kNotInOrder`, and the caller scans as before: the answer is the same either way.
+    int FindInOrder(const T* obj, engine::ObjectId id) const
+    {
+        const float offset = obj->splineOffset();
+        size_t low = 0;
+        size_t high = list.size();
+        while (low < high)
+        {
+            const size_t middle = low + (high - low) / 2;
+            const T* entry = list[middle].Get();
+            if (!entry)
+                return kNotInOrder;
+            if (entry->splineOffset() < offset)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        for (size_t i = low; i < list.size(); ++i)
+        {
+            if (list[i].GetObjectId() == id && list[i].Get() == obj)
+                return static_cast<int>(i);
+            const T* entry = list[i].Get();
+            if (!entry || entry->splineOffset() != offset)
+                break;
+        }
+        return kNotInOrder;
+    }
+
+public:
     typename std::vector<Entry>::const_iterator begin() const { return list.begin(); }
     typename std::vector<Entry>::const_iterator end() const { return list.end(); }
 

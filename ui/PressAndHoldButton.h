@@ -22,12 +22,15 @@ public:
     using ButtonHeldEvent = engine::Event<PressAndHoldButton*, float>;
 
     void Update() override;
+    // The selectable's own pointer hooks stay callable beside the handlers' (they are not these).
+    using engine::Selectable::OnPointerDown;
+    using engine::Selectable::OnPointerUp;
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
 
     /// False while `disableInteractionWhenInputManagerBlocked` is set and input is blocked; otherwise
     /// the control's own switch.
-    bool IsInteractable() const;
+    bool IsInteractable() const override;
     /// The time axis is being scrubbed (above 0.2 for more than 0.05 s).
     static bool HasAnyAxisInput();
     /// A button still held when its screen changes stops holding and waits for a fresh press.

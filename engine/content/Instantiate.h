@@ -36,9 +36,12 @@ template <class T>
 T* Instantiate(const Blueprint* blueprint, Transform* parent = nullptr, bool worldPositionStays = false);
 
 /// Copies the component's object; returns the copy's component at the same place.
+/// (The constraint names `Blueprint` first: overload resolution for a blueprint tries this template
+/// too, and asking whether an incomplete type derives from anything is an error in some compilers.)
 template <class T>
-requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
-                                                        bool worldPositionStays = false);
+requires(!std::is_same_v<T, Blueprint> &&
+         std::is_base_of_v<Component, T>) T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                         bool worldPositionStays = false);
 
 inline constexpr int kMaxInstantiateDepth = 32;
 
@@ -61,8 +64,9 @@ T* Instantiate(const Blueprint* blueprint, Transform* parent, bool worldPosition
 }
 
 template <class T>
-requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
-                                                        bool worldPositionStays)
+requires(!std::is_same_v<T, Blueprint> &&
+         std::is_base_of_v<Component, T>) T* Instantiate(const T* original, Transform* parent,
+                                                         bool worldPositionStays)
 {
     if (!original)
     {
@@ -73,15 +77,18 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Trans
     // The same component of the copy: the n-th of its exact type, as on the original.
     int sameTypeBefore = 0;
     for (int i = 0; i < object->GetComponentIndex(original); ++i)
-        sameTypeBefore += typeid(*object->GetComponentAt(i)) == typeid(*original) ? 1 : 0;
+    {
+        const Component& before = *object->GetComponentAt(i);
+        sameTypeBefore += typeid(before) == typeid(*original) ? 1 : 0;
+    }
     GameObject* copy = Instantiate(object, parent, worldPositionStays);
     if (!copy)
         return nullptr;
     for (int i = 0; i < copy->GetComponentCount(); ++i)
     {
-        Component* candidate = copy->GetComponentAt(i);
-        if (typeid(*candidate) == typeid(*original) && sameTypeBefore-- == 0)
-            return dynamic_cast<T*>(candidate);
+        Component& candidate = *copy->GetComponentAt(i);
+        if (typeid(candidate) == typeid(*original) && sameTypeBefore-- == 0)
+            return dynamic_cast<T*>(&candidate);
     }
     instantiate_detail::RejectCopy(copy, typeid(T));
     return nullptr;

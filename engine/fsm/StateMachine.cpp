@@ -329,7 +329,8 @@ std::vector<std::string> StateMachine::CheckStructure() const
     {
         for (const auto& action : state.actions)
         {
-            const FsmActionTypeInfo* info = action ? FsmActionRegistry::FindByType(typeid(*action)) : nullptr;
+            const FsmStateAction* held = action.get();
+            const FsmActionTypeInfo* info = held ? FsmActionRegistry::FindByType(typeid(*held)) : nullptr;
             if (!info || !info->collectEvents)
                 continue;
             for (const std::string& eventName : info->collectEvents(*action))

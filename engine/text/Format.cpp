@@ -34,6 +34,18 @@ bool ReadNumber(std::string_view format, size_t& pos, size_t limit, size_t& valu
     return pos > start;
 }
 
+/// The first '{' or '}' at or after `from`, or npos. (`find_first_of` searches its set once per character
+/// of the text, which made it the formatter's single largest cost.)
+size_t FindBrace(std::string_view format, size_t from)
+{
+    for (size_t i = from; i < format.size(); ++i)
+    {
+        if (format[i] == '{' || format[i] == '}')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 void SkipSpaces(std::string_view format, size_t& pos)
 {
     while (pos < format.size() && format[pos] == ' ')
@@ -63,7 +75,7 @@ bool ReadItem(std::string_view format, size_t start, Item& item)
     if (pos < format.size() && format[pos] == ':')
     {
         const size_t specStart = pos + 1;
-        const size_t close = format.find_first_of("{}", specStart);
+        const size_t close = FindBrace(format, specStart);
         if (close == std::string_view::npos || format[close] != '}')
             return false;
         item.specifier = format.substr(specStart, close - specStart);
@@ -102,7 +114,7 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
     size_t i = 0;
     while (i < format.size())
     {
-        const size_t brace = format.find_first_of("{}", i);
+        const size_t brace = FindBrace(format, i);
         if (brace == std::string_view::npos)
         {
             out.append(format.substr(i));

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
-#include <sstream>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,17 @@ TEST_F(CheckContentTest, TheShippedContentHasNoProblem)
     std::string output;
     EXPECT_EQ(Check(Shipped(), output), 0) << output;
     EXPECT_NE(output.find(" is fine ("), std::string::npos) << output;
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << "only the summary line";
+    // Besides the summary only the dry run's warnings, which are reported without failing the check.
+    std::istringstream lines(output);
+    int others = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(" is fine (") == std::string::npos &&
+            line.find(": dry run: warning: ") == std::string::npos &&
+            !line.starts_with("check-content: the dry run logged "))
+            ++others;
+    }
+    EXPECT_EQ(others, 0) << output;
 }
 
 TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)

@@ -175,6 +175,27 @@ TEST_F(SortedSplineObjectListTest, IndexOfFindsLiveObjectsAndNullFindsTheFirstMi
     EXPECT_EQ(list.IndexOf(nullptr), 1);
 }
 
+// Live entries are found by halving on their offset; the answer must not change when the list's order
+// no longer holds (an object moved in play) or when ties share an offset.
+TEST_F(SortedSplineObjectListTest, IndexOfFindsEveryEntryWhateverTheOrder)
+{
+    std::vector<SplineObject*> objects;
+    for (int i = 0; i < 9; ++i)
+        objects.push_back(At("O", static_cast<float>(i)));
+    SplineObject* tieA = At("TieA", 4.0f);
+    SplineObject* tieB = At("TieB", 4.0f);
+    objects.insert(objects.begin() + 5, {tieA, tieB});
+    SortedSplineObjectList<> list = Stored(objects);
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(list.IndexOf(objects[i]), static_cast<int>(i));
+
+    objects[2]->SetSplineOffset(7.5f);
+    objects[8]->SetSplineOffset(0.5f);
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(list.IndexOf(objects[i]), static_cast<int>(i)) << "after moving, entry " << i;
+    EXPECT_EQ(list.IndexOf(At("Unlisted", 4.0f)), -1);
+}
+
 TEST_F(SortedSplineObjectListTest, ValidateMendsOneFaultPerCall)
 {
     SplineObject* a = At("A", 2.0f);

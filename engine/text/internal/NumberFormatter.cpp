@@ -121,6 +121,7 @@ Digits FromCharsText(std::string_view text)
 {
     Digits result;
     result.floating = true;
+    result.digits.reserve(text.size());
     size_t i = 0;
     if (i < text.size() && text[i] == '-')
     {
@@ -808,6 +809,18 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
 
 bool AppendNumber(std::string& out, const NumberArg& number, std::string_view format, std::string* problem)
 {
+    // A whole number without a format is its plain digits (the general form never needs an exponent for
+    // it): written straight, as most log lines ask.
+    if (format.empty() && !IsFloating(number))
+    {
+        std::array<char, 24> buffer{};
+        const auto end =
+            number.kind == NumberArg::Kind::Signed
+                ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.signedValue).ptr
+                : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.unsignedValue).ptr;
+        out.append(buffer.data(), end);
+        return true;
+    }
     if (IsFloating(number) && !std::isfinite(number.floatingValue))
     {
         if (std::isnan(number.floatingValue))

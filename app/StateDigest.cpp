@@ -1,0 +1,227 @@
+#include "app/StateDigest.h"
+
+#include <cmath>
+#include <map>
+#include <unordered_set>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/spline/Spline.h"
+#include "splines/SplineObject.h"
+#include "stagetime/LoopingStageTimeAudio.h"
+#include "stagetime/LoopingStageTimeParticlesBase.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/StageTimePeriod.h"
+
+namespace holms::app
+{
+class StateDigestWriter
+{
+public:
+    explicit StateDigestWriter(StateDigest& digest) : digest(digest) {}
+
+    // "Root/Child/Leaf", with "#2" after a name that a sibling before it already has, so that objects of
+    // the same name under one parent still get lines of their own.
+    std::string PathOf(const engine::GameObject* object)
+    {
+        if (const auto found = paths.find(object); found != paths.end())
+            return found->second;
+        std::string path;
+        const engine::Transform* parent = object->GetTransform()->GetParent();
+        std::string name = object->GetName();
+        if (parent)
+        {
+            int before = 0;
+            for (int i = 0; i < parent->GetChildCount(); ++i)
+            {
+                const engine::Transform* sibling = parent->GetChild(i);
+                if (sibling == object->GetTransform())
+                    break;
+                if (sibling->GetGameObject()->GetName() == name)
+                    ++before;
+            }
+            if (before > 0)
+                name += fmt::format("#{}", before + 1);
+            path = PathOf(parent->GetGameObject()) + "/" + name;
+        }
+        else
+        {
+            path = object->GetScene().GetName() + ":" + name;
+        }
+        paths.emplace(object, path);
+        return path;
+    }
+
+    std::string Number(float value)
+    {
+        if (!std::isfinite(value))
+            digest.nonFinite = true;
+        // -0 and 0 are the same place.
+        return fmt::format("{:.9g}", value == 0.0f ? 0.0f : value);
+    }
+
+    // A spline object keeps its stored position when a new one is within 1e-5 of it (so that a change
+    // too small to matter raises no event): the same moment reached along two paths can hold offsets that
+    // differ below that. Places on splines are therefore written to 1e-4, well above the tolerance.
+    std::string Place(float value)
+    {
+        if (!std::isfinite(value))
+            digest.nonFinite = true;
+        const float rounded = std::round(value * 1e4f) / 1e4f;
+        return fmt::format("{:.4f}", rounded == 0.0f ? 0.0f : rounded);
+    }
+
+    std::string Vector(const engine::Vector3& v)
+    {
+        return fmt::format("({}, {}, {})", Place(v.x), Place(v.y), Place(v.z));
+    }
+
+    std::string Rotation(const engine::Quaternion& q)
+    {
+        // q and -q are one rotation: the sign is fixed by the first component that is not zero.
+        float sign = 1.0f;
+        for (const float part : {q.w, q.x, q.y, q.z})
+        {
+            if (part != 0.0f)
+            {
+                sign = part < 0.0f ? -1.0f : 1.0f;
+                break;
+            }
+        }
+        return fmt::format("({}, {}, {}, {})", Place(sign * q.x), Place(sign * q.y), Place(sign * q.z),
+                           Place(sign * q.w));
+    }
+
+    void Line(std::string text) { digest.lines.push_back(std::move(text)); }
+
+private:
+    StateDigest& digest;
+    std::map<const engine::GameObject*, std::string> paths;
+};
+
+StateDigest StateDigest::Take()
+{
+    StateDigest digest;
+    StateDigestWriter out(digest);
+    out.Line(fmt::format("clock StageTime = {}", out.Number(StageTimeManager::GetTime(TimeType::StageTime))));
+
+    for (StageTimeObjectController* controller :
+         engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
+    {
+        const SplineObject* object = controller->splineObject();
+        const std::string path = out.PathOf(controller->GetGameObject());
+        if (!object)
+        {
+            out.Line(fmt::format("{} StageTimeObjectController.splineObject = none", path));
+            continue;
+        }
+        // The period the clock is in: where it started and ends, in offset and time.
+        const StageTimePeriod period = controller->GetCurrentPeriod();
+        out.Line(fmt::format("{} StageTimeObjectController.period = {} @ {} -> {} @ {}", path,
+                             out.Number(period.initial.offset), out.Number(period.initial.time),
+                             out.Number(period.final.offset), out.Number(period.final.time)));
+        const engine::Spline* spline = object->spline();
+        out.Line(fmt::format("{} StageTimeObjectController.spline = {}", path,
+                             spline ? out.PathOf(spline->GetGameObject()) : std::string("none")));
+        out.Line(
+            fmt::format("{} StageTimeObjectController.offset = {}", path, out.Place(object->splineOffset())));
+        out.Line(fmt::format("{} StageTimeObjectController.position = {}", path,
+                             out.Vector(object->GetPosition())));
+        out.Line(fmt::format("{} StageTimeObjectController.rotation = {}", path,
+                             out.Rotation(object->GetRotation())));
+    }
+
+    for (engine::Animator* animator : engine::FindComponentsInLoadedScenes<engine::Animator>())
+    {
+        const std::string path = out.PathOf(animator->GetGameObject());
+        for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
+        {
+            const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
+            out.Line(fmt::format("{} Animator.layer{} = {} @ {} x {}", path, layer, state.fullPathHash,
+                                 out.Number(state.normalizedTime),
+                                 out.Number(animator->GetLayerWeight(layer))));
+        }
+    }
+
+    // Particle loops are simulated from stage time: their system's clock and what it holds follow it.
+    std::unordered_set<const engine::ParticleSystem*> loopSystems;
+    for (LoopingStageTimeParticlesBase* loop :
+         engine::FindComponentsInLoadedScenes<LoopingStageTimeParticlesBase>())
+    {
+        for (engine::ParticleSystem* system : loop->GetGameObject()->GetComponents<engine::ParticleSystem>())
+        {
+            if (!loopSystems.insert(system).second)
+                continue;
+            const std::string path = out.PathOf(system->GetGameObject());
+            out.Line(fmt::format("{} ParticleSystem.time = {}", path, out.Number(system->GetTime())));
+            out.Line(fmt::format("{} ParticleSystem.particles = {}", path, system->GetParticleCount()));
+        }
+    }
+
+    // Looping stage-time audio sets its voices' play positions from stage time.
+    for (LoopingStageTimeAudio* loop : engine::FindComponentsInLoadedScenes<LoopingStageTimeAudio>())
+    {
+        for (engine::AudioSource* source : loop->GetGameObject()->GetComponents<engine::AudioSource>())
+        {
+            const std::string path = out.PathOf(source->GetGameObject());
+            out.Line(fmt::format("{} AudioSource.playing = {}", path, source->IsPlaying()));
+            out.Line(fmt::format("{} AudioSource.time = {}", path,
+                                 out.Number(source->IsPlaying() ? source->GetTime() : 0.0f)));
+        }
+    }
+    return digest;
+}
+
+uint64_t StateDigest::Hash() const
+{
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](char byte)
+    {
+        hash ^= static_cast<uint8_t>(byte);
+        hash *= 1099511628211ull;
+    };
+    for (const std::string& line : lines)
+    {
+        for (const char byte : line)
+            mix(byte);
+        mix('\n');
+    }
+    return hash;
+}
+
+std::string StateDigest::Dump() const
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::string StateDigest::Difference(const StateDigest& other, size_t limit) const
+{
+    std::string text;
+    size_t shown = 0;
+    const size_t count = std::max(lines.size(), other.lines.size());
+    for (size_t i = 0; i < count && shown < limit; ++i)
+    {
+        const std::string* mine = i < lines.size() ? &lines[i] : nullptr;
+        const std::string* theirs = i < other.lines.size() ? &other.lines[i] : nullptr;
+        if (mine && theirs && *mine == *theirs)
+            continue;
+        if (mine)
+            text += "- " + *mine + "\n";
+        if (theirs)
+            text += "+ " + *theirs + "\n";
+        ++shown;
+    }
+    return text;
+}
+
+}  // namespace holms::app

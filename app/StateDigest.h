@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace holms::app
+{
+/// A stable hash over what the level's stage clock drives, with a readable dump beside it, so that two
+/// runs that reach the same stage time by different paths can be compared and a difference names the
+/// object, the component and the field.
+///
+/// Taken over the loaded scenes after a frame. One line per value, in scene order:
+///   clock StageTime = 12.5
+///   shader _SceneTime = 12.5
+///   <object path> StageTimeObjectController.spline = Path_A
+///   <object path> StageTimeObjectController.offset = 3.25
+///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
+///   <object path> ParticleSystem.time = 1.5
+/// Clocks and times are written with nine significant digits, so equal lines mean equal values; places on
+/// splines (offsets, positions, rotations) to four decimals, since a spline object keeps its stored place
+/// when a new one is within 1e-5 of it, so one moment reached by two paths may differ below that.
+///
+/// Left out because they depend on the way the player came, not on the stage time they reached:
+/// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the
+/// glitch controller drives in real time), the look-ahead and history of periods (how far ahead a
+/// controller has generated periods depends on where it has been), and one-shot sounds (a sound
+/// already played stays played). Audio voices appear through their stage-time players' positions.
+class StateDigest
+{
+public:
+    /// The digest of the loaded scenes now.
+    static StateDigest Take();
+
+    /// 64-bit FNV-1a over the dump.
+    uint64_t Hash() const;
+    /// Every line, each ending in a newline.
+    std::string Dump() const;
+    /// The lines that differ from another digest's (at most `limit`), as "- mine" / "+ theirs".
+    std::string Difference(const StateDigest& other, size_t limit = 20) const;
+    /// True when any digested number is NaN or infinite.
+    bool HasNonFinite() const { return nonFinite; }
+
+    std::vector<std::string> lines;
+
+private:
+    bool nonFinite = false;
+    friend class StateDigestWriter;
+};
+
+}  // namespace holms::app

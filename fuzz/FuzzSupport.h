@@ -1,0 +1,28 @@
+#pragma once
+
+// Shared by the fuzz targets: quiet logging, and a scratch folder for readers that only read files.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace holms::fuzz
+{
+/// The log sink swallows everything: a fuzzer feeds bad input on purpose, and the readers are meant to
+/// log it. Call once per input (cheap).
+void QuietLog();
+
+/// A folder of this process's own under the temporary folder, emptied on the first call.
+const std::filesystem::path& ScratchFolder();
+
+/// Writes `bytes` to `path` (creating its folder), replacing what was there.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+inline std::string_view AsText(const uint8_t* data, size_t size)
+{
+    return std::string_view(reinterpret_cast<const char*>(data), size);
+}
+
+}  // namespace holms::fuzz
