@@ -30,6 +30,7 @@ TEST(PinnedDigest, TheLanternRoadUnderItsInputScriptGivesThePinnedDigests)
     options.command = Command::Run;
     options.scene = "Holm_Lantern";
     options.frames = 1300;
+    options.framesSet = true;
     options.digestEvery = 60;
     options.contentDir = (source / "content").string();
     options.inputFile = (source / "content" / "input" / "Holm_Lantern.input.json").string();
