@@ -88,6 +88,7 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(OverrideLanternSound);
     REGISTER_FSM_ACTION(GetInteractionSound);
     REGISTER_FSM_ACTION(QZAction_SetMaterialColor);
+    REGISTER_FSM_ACTION(QZAction_SetLight);
     REGISTER_FSM_ACTION(EmitBurst);
     REGISTER_FSM_ACTION(ToggleParticleEmitter);
     REGISTER_FSM_ACTION(FlashOutlines);

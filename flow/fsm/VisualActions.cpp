@@ -10,6 +10,7 @@
 #include "flow/fsm/FsmHelp.h"
 #include "input/CreatePlatformControllerGUI.h"
 #include "rendering/InertMaterialComponents.h"
+#include "rendering/LightingOverrides.h"
 #include "rendering/outline/InteractiveOutlineManager.h"
 #include "rendering/outline/ObjectOutliner.h"
 #include "rendering/outline/OutlineSettings.h"
@@ -140,6 +141,26 @@ void QZAction_SetMaterialColor::OnUpdate()
         return;
     currentColor = engine::Lerp(currentColor, targetColor, engine::Time::GetDeltaTime() * fadeLerpSpeed);
     targetMaterial->SetColor(engine::Shader::PropertyToID(namedColor), currentColor);
+}
+
+void QZAction_SetLight::OnEnter()
+{
+    engine::GameObject* owner = lightControlObject.Get(Fsm()).Get();
+    lightControl = engine::Ref<LightController>(owner ? owner->GetComponent<LightController>() : nullptr);
+}
+
+void QZAction_SetLight::OnUpdate()
+{
+    LightController* controller = lightControl.Get();
+    if (!controller)
+        return;
+    const float amount = transitionAmount.Get(Fsm());
+    if (engine::Mathf::Approximately(amount, transitionPrev))
+        return;
+    controller->SetLightValue(
+        engine::Lerp(startLightColor.Get(Fsm()), targetLightColor.Get(Fsm()), amount),
+        engine::Mathf::Lerp(startLightIntensity.Get(Fsm()), targetLightIntensity.Get(Fsm()), amount));
+    transitionPrev = amount;
 }
 
 }  // namespace holms

@@ -21,6 +21,7 @@ class ParticleSystem;
 
 namespace holms
 {
+class LightController;
 class OutlineSettings;
 
 /// Emits `particleCount` particles at once from the object's particle system. Finishes.
@@ -156,6 +157,37 @@ public:
     std::unique_ptr<engine::Material> targetMaterial;
     engine::Color currentColor;
     engine::Color targetColor;
+};
+
+/// Moves a light controller's light between a start and a target colour and intensity as
+/// `transitionAmount` changes (the controller eases the light there). Never finishes.
+class QZAction_SetLight : public engine::FsmStateAction
+{
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("lightControlObject", lightControlObject);
+        v("transitionAmount", transitionAmount);
+        v("transitionPrev", transitionPrev);
+        v("startLightIntensity", startLightIntensity);
+        v("startLightColor", startLightColor);
+        v("targetLightIntensity", targetLightIntensity);
+        v("targetLightColor", targetLightColor);
+    }
+
+    engine::FsmGameObject lightControlObject;
+    /// Found on `lightControlObject` on entry.
+    engine::Ref<LightController> lightControl;
+    engine::FsmFloat transitionAmount{0.0f};
+    float transitionPrev = 0.0f;
+    engine::FsmFloat startLightIntensity{1.0f};
+    engine::FsmColor startLightColor;
+    engine::FsmFloat targetLightIntensity{1.0f};
+    engine::FsmColor targetLightColor;
 };
 
 }  // namespace holms

@@ -1,5 +1,5 @@
 // The state-machine actions that point a look-at, play an audio clip, show tutorial prompts and fade a
-// colour group's material.
+// colour group's material and move a light controller's light.
 
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 #include "flow/fsm/VisualActions.h"
 #include "foundation/FoundationTypes.h"
 #include "rendering/InertMaterialComponents.h"
+#include "rendering/LightingOverrides.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -227,4 +228,51 @@ TEST_F(FsmPresentationActionsTest, SetMaterialColorWithoutAMaterialDoesNothing)
     Step(3);
     EXPECT_EQ(renderer->GetSharedMaterial(), nullptr);
     EXPECT_EQ(fade->targetMaterial, nullptr);
+}
+
+// The light's target follows the transition amount only when it changes; the controller eases the light.
+TEST_F(FsmPresentationActionsTest, SetLightSetsTheControllersTargetAsTheAmountChanges)
+{
+    auto* lamp = engine::GameObject::Create("Lamp");
+    auto* controller = lamp->AddComponent<LightController>();
+    controller->targetLightIntensity = 7.0f;
+    StateMachine* machine = MakeTestMachine();
+    machine->AddVariable("Amount", engine::FsmVariableType::Float);
+    auto* set = machine->AddAction<QZAction_SetLight>("Run");
+    set->lightControlObject = Var(lamp);
+    set->transitionAmount = engine::FsmFloat::Bound("Amount");
+    set->startLightIntensity = engine::FsmFloat(1.0f);
+    set->targetLightIntensity = engine::FsmFloat(3.0f);
+    set->startLightColor = engine::FsmColor(engine::Color(0, 0, 0, 1));
+    set->targetLightColor = engine::FsmColor(engine::Color(1, 0.5f, 0, 1));
+    Step(2);
+    EXPECT_EQ(set->lightControl.Get(), controller);
+    EXPECT_FLOAT_EQ(controller->targetLightIntensity, 7.0f) << "an amount equal to the last one sets nothing";
+
+    machine->FindVariable("Amount")->floatValue = 0.5f;
+    Step();
+    EXPECT_FLOAT_EQ(controller->targetLightIntensity, 2.0f);
+    EXPECT_EQ(controller->targetLightColor, engine::Color(0.5f, 0.25f, 0, 1));
+    controller->targetLightIntensity = 9.0f;
+    Step();
+    EXPECT_FLOAT_EQ(controller->targetLightIntensity, 9.0f) << "set once per change";
+    machine->FindVariable("Amount")->floatValue = 1.0f;
+    Step();
+    EXPECT_FLOAT_EQ(controller->targetLightIntensity, 3.0f);
+    EXPECT_EQ(machine->GetActiveStateName(), "Run") << "it never finishes";
+}
+
+TEST_F(FsmPresentationActionsTest, SetLightWithoutALightControllerDoesNothing)
+{
+    auto* bare = engine::GameObject::Create("Bare");
+    StateMachine* machine = MakeTestMachine();
+    machine->AddVariable("Amount", engine::FsmVariableType::Float);
+    auto* set = machine->AddAction<QZAction_SetLight>("Run");
+    set->lightControlObject = Var(bare);
+    set->transitionAmount = engine::FsmFloat::Bound("Amount");
+    Step();
+    machine->FindVariable("Amount")->floatValue = 1.0f;
+    Step(3);
+    EXPECT_EQ(set->lightControl.Get(), nullptr);
+    EXPECT_FLOAT_EQ(set->transitionPrev, 0.0f);
 }
