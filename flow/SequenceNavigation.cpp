@@ -6,6 +6,7 @@
 #include "flow/HolmReferenceObject.h"
 #include "flow/MemoryCluster.h"
 #include "interaction/SelectableInteractiveObject.h"
+#include "ui/EmptyGraphic.h"
 #include "ui/PauseMenu.h"
 
 namespace holms
@@ -82,8 +83,21 @@ HolmReferenceObject* SequenceNavigation::GetHolmForPreviousSequence()
     return PreviousFor(Selected());
 }
 
+namespace
+{
+// A hit area left unset is the first invisible touch area under its button.
+void FindHitArea(const engine::Ref<engine::Button>& button, engine::Ref<engine::Graphic>& hit)
+{
+    if (!hit && button)
+        hit = engine::Ref<engine::Graphic>(button->GetComponentInChildren<EmptyGraphic>(true));
+}
+}  // namespace
+
 void SequenceNavigation::Start()
 {
+    FindHitArea(prevButton, prevHit);
+    FindHitArea(nextButton, nextHit);
+    FindHitArea(downButton, downHit);
     if (engine::Button* button = prevButton.Get())
         button->onClick.Add(this, &SequenceNavigation::OnClickPrevious);
     if (engine::Button* button = downButton.Get())

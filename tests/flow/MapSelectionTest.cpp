@@ -35,6 +35,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "tests/flow/AnimatorTestSupport.h"
 #include "tests/flow/FlowContentFixture.h"
+#include "ui/EmptyGraphic.h"
 
 using holms::GameLevelsInputController;
 using holms::GameLevelsManager;
@@ -574,4 +575,28 @@ TEST_F(MapSelectionTest, NavigationButtonsAndTheirHitAreasFollowTheSelectionAndA
 
     ASSERT_TRUE(down->Press());
     EXPECT_EQ(controller->selectedHolm(), Get(HolmID::S01G2_MovingIn_FrontDoor));
+}
+
+// A hit area left unset is the first invisible touch area under its button, which then follows the
+// button; a button without one keeps none.
+TEST_F(MapSelectionTest, UnsetHitAreasAreTheInvisibleTouchAreasUnderTheButtons)
+{
+    Progress().HighestLevelCompleted(static_cast<int32_t>(HolmID::S01GX_MovingIn_Snapshot));
+    Open();
+    auto* prev = engine::GameObject::Create("Prev")->AddComponent<engine::Button>();
+    engine::GameObject* area = engine::GameObject::Create("TouchArea");
+    area->GetTransform()->SetParent(prev->GetTransform());
+    auto* touch = area->AddComponent<holms::EmptyGraphic>();
+    auto* next = engine::GameObject::Create("Next")->AddComponent<engine::Button>();
+    engine::GameObject::Create("Label")->GetTransform()->SetParent(next->GetTransform());
+    auto* navigation = engine::GameObject::Create("Navigation")->AddComponent<SequenceNavigation>();
+    navigation->prevButton = engine::Ref<engine::Button>(prev);
+    navigation->nextButton = engine::Ref<engine::Button>(next);
+    Step();
+    EXPECT_EQ(navigation->prevHit.Get(), touch);
+    EXPECT_EQ(navigation->nextHit.Get(), nullptr);
+    controller->InitialiseSelectedHolm(Get(HolmID::S01G2_MovingIn_FrontDoor));
+    Step();
+    EXPECT_FALSE(prev->IsInteractable());
+    EXPECT_FALSE(touch->raycastTarget) << "the found area follows its button";
 }
