@@ -14,8 +14,8 @@
 #include "app/GameTypes.h"
 #include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
-#include "engine/audio/SoundBank.h"
 #include "app/StateDigest.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
@@ -42,6 +42,8 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/TimePauseDistortEffect.h"
+#include "stagetime/VHSEffectOnRewind.h"
 
 namespace holms::app
 {
@@ -92,6 +94,31 @@ nlohmann::json NewVoices(size_t& taken)
     return voices;
 }
 
+/// The strengths of the screen effects that follow the clock, for the trace; empty without any.
+nlohmann::json TimeEffects()
+{
+    nlohmann::json effects = nlohmann::json::array();
+    for (const TimePauseDistortEffect* distort :
+         engine::FindComponentsInLoadedScenes<TimePauseDistortEffect>())
+    {
+        if (distort->IsActiveAndEnabled())
+            effects.push_back({{"effect", "distort"},
+                               {"strength", distort->effectStrength},
+                               {"speed", distort->timeSpeed},
+                               {"block", distort->blockPower}});
+    }
+    for (VHSEffectOnRewind* rewind : engine::FindComponentsInLoadedScenes<VHSEffectOnRewind>())
+    {
+        if (!rewind->IsActiveAndEnabled())
+            continue;
+        const VHSRewindFilter* filter = rewind->_rewindEffect.Get();
+        effects.push_back({{"effect", "rewind"},
+                           {"amount", rewind->currentValue},
+                           {"blend", filter && filter->IsActiveAndEnabled() ? filter->Blend : 0.0f}});
+    }
+    return effects;
+}
+
 std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>& places,
                       nlohmann::json render, const std::vector<RoadEvents::Entry>& events,
                       nlohmann::json voices)
@@ -119,6 +146,8 @@ std::string TraceLine(int frame, float stageTime, const std::vector<ObjectPlace>
     }
     if (!voices.empty())
         line["voices"] = std::move(voices);
+    if (nlohmann::json effects = TimeEffects(); !effects.empty())
+        line["timeEffects"] = std::move(effects);
     return line.dump();
 }
 

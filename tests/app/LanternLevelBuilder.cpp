@@ -56,6 +56,8 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/TimePauseDistortEffect.h"
+#include "stagetime/VHSEffectOnRewind.h"
 #include "ui/InteractiveGUI.h"
 
 namespace holms::test
@@ -284,6 +286,20 @@ void BuildLanternLevel()
     gameCamera->offset.Reset(arm->GetTransform());
     gameCamera->_audioListener.Reset(ears->GetTransform());
     Child(level, "Listener")->AddComponent<AudioListenerManager>();
+
+    // Time on screen: the distortion of scrubbing and of pressing into the time block, and the tape
+    // rewind while the clock runs back.
+    GameObject* timeLook = Child(level, "TimeEffects");
+    auto* distort = timeLook->AddComponent<TimePauseDistortEffect>();
+    distort->targetCam.Reset(cameraObject);
+    distort->timeBlendingCurve = engine::AnimationCurve::Linear(-1, -1, 1, 1);
+    distort->blockBlendingCurve = engine::AnimationCurve::Linear(-1, -1, 1, 1);
+    auto* rewind = timeLook->AddComponent<VHSEffectOnRewind>();
+    rewind->blendSpeed = 4.0f;
+    rewind->blendCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    rewind->cryptageCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    rewind->parasiteCurve = engine::AnimationCurve::Linear(0, 0, 1, 9);
+    rewind->parasite2Curve = engine::AnimationCurve::Linear(0, 0, 1, 12);
 
     // Play order: input, stage time, the markers, the bodies, their controllers, the characters, then
     // the zones that look at where the characters are.

@@ -273,3 +273,102 @@ TEST(LanternLevel, TheLanternAndTheBeaconAreHeardAsTheLightPassesFromTheFlowerTo
 }
 
 }  // namespace holms::app
+
+namespace holms::app
+{
+namespace
+{
+struct TimeLook
+{
+    float stageTime = 0.0f;
+    bool seen = false;
+    float strength = 0.0f;
+    float block = 0.0f;
+    float rewind = 0.0f;
+    float rewindBlend = 0.0f;
+};
+
+std::vector<TimeLook> TracedTimeLooks(const std::string& traceFile)
+{
+    std::vector<TimeLook> looks;
+    std::ifstream trace(traceFile);
+    std::string line;
+    while (std::getline(trace, line))
+    {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        TimeLook look;
+        look.stageTime = entry["stageTime"].get<float>();
+        if (entry.contains("timeEffects"))
+        {
+            look.seen = true;
+            for (const auto& effect : entry["timeEffects"])
+            {
+                if (effect["effect"] == "distort")
+                {
+                    look.strength = effect["strength"].get<float>();
+                    look.block = effect["block"].get<float>();
+                }
+                else if (effect["effect"] == "rewind")
+                {
+                    look.rewind = effect["amount"].get<float>();
+                    look.rewindBlend = effect["blend"].get<float>();
+                }
+            }
+        }
+        looks.push_back(look);
+    }
+    return looks;
+}
+}  // namespace
+
+// The screen's time effects follow the played level frame by frame: no distortion in the intro, full
+// while the level is played, the block's pull while the clock is pressed into the time block, the tape
+// rewind only while the clock runs back, and the distortion gone again once the outro plays.
+TEST(LanternLevel, TheTimeEffectsFollowTheClockAsTheLevelIsScrubbed)
+{
+    const Options options = RoadRun("time-look", kShippedInput);
+    const RunReport report = RunGame(options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    const std::vector<TimeLook> looks = TracedTimeLooks(options.traceFile);
+    fs::remove(options.traceFile);
+    fs::remove_all(options.dataDir);
+    ASSERT_GT(looks.size(), 900u);
+
+    for (size_t frame = 0; frame < 60; ++frame)
+    {
+        ASSERT_TRUE(looks[frame].seen) << frame;
+        EXPECT_EQ(looks[frame].strength, 0.0f) << "the intro shows no distortion, frame " << frame;
+    }
+    float strongest = 0.0f;
+    float deepestBlock = 0.0f;
+    float deepestRewind = 0.0f;
+    size_t steadyForward = 0;
+    for (size_t frame = 1; frame < looks.size(); ++frame)
+    {
+        const TimeLook& look = looks[frame];
+        strongest = std::max(strongest, look.strength);
+        deepestBlock = std::min(deepestBlock, look.block);
+        const bool back = look.stageTime < looks[frame - 1].stageTime;
+        if (back)
+            deepestRewind = std::min(deepestRewind, look.rewind);
+        // After a second of the clock running forwards the tape look has gone.
+        steadyForward = look.stageTime > looks[frame - 1].stageTime ? steadyForward + 1 : 0;
+        if (steadyForward >= 60)
+        {
+            EXPECT_EQ(look.rewindBlend, 0.0f) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(strongest, 0.99f);
+    EXPECT_LT(deepestBlock, -0.5f) << "pressing into the time block pulls the look";
+    EXPECT_LT(deepestRewind, -0.5f) << "the scrub back shows the tape rewind";
+    // The outro fades the distortion out before the level ends (the map has no time effects).
+    float lastStrength = 1.0f;
+    for (const TimeLook& look : looks)
+    {
+        if (look.seen)
+            lastStrength = look.strength;
+    }
+    EXPECT_LT(lastStrength, 0.1f);
+}
+
+}  // namespace holms::app
