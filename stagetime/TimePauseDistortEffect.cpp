@@ -54,7 +54,8 @@ void TimePauseDistortEffect::Awake()
     }
     else
     {
-        engine::LogError(
+        // A warning: the look still follows time, on an empty material (content cannot carry materials).
+        engine::LogWarning(
             engine::Format("{0}: the off look has no material; the effect draws an empty one", GetName()),
             this);
         shaderMat = std::make_unique<engine::Material>("TimePauseDistort");

@@ -78,9 +78,10 @@ TEST_F(StageTimeEffectsContentTest, TheTimeLooksAndToolsLoadFromASceneFile)
     ASSERT_TRUE(engine::SceneLoader::LoadScene("Looks"));
     // The one complaint: the distortion effect was given no material for its off look.
     EXPECT_EQ(
-        log.Texts(engine::LogLevel::Error),
+        log.Texts(engine::LogLevel::Warning),
         std::vector<std::string>{"Distort: the off look has no material; the effect draws an empty one"})
         << log.Describe();
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Describe();
 
     auto* gate = Find<SendFsmEventOnEnterMarker>("Gate");
     EXPECT_EQ(gate->marker.Get(), Find<SplineMarker>("Zone"));

@@ -263,7 +263,7 @@ TEST_F(TimePauseDistortEffectTest, AMissingOffMaterialIsReportedAndAnEmptyOneIsD
     auto* effect = object->AddComponent<TimePauseDistortEffect>();
     engine::test::LogCapture log;
     object->SetActive(true);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Distort: the off look has no material; the effect draws an empty one"))
         << log.Describe();
     ASSERT_NE(effect->GetShaderMaterial(), nullptr);
