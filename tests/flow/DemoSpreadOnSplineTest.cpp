@@ -22,7 +22,10 @@ protected:
     void SetUp() override
     {
         LoadingTestWorld::SetUp();
-        strip = engine::GameObject::Create("Strip")->AddComponent<engine::Spline>();
+        // The strip outlives the test's level loads, as a menu's own scene would.
+        engine::GameObject* stripObject = engine::GameObject::Create("Strip");
+        engine::Object::DontDestroyOnLoad(stripObject);
+        strip = stripObject->AddComponent<engine::Spline>();
         strip->interpolationMode = engine::SplineInterpolationMode::Linear;
         strip->CreateNode("Strip_0", engine::Vector3(0.0f));
         strip->CreateNode("Strip_1", engine::Vector3(20.0f, 0.0f, 0.0f));
