@@ -10,6 +10,7 @@
 #include "engine/platform/AlienFX.h"
 #include "engine/time/Time.h"
 #include "interaction/EndBeacon.h"
+#include "platform/ConsoleStoreShells.h"
 #include "rendering/SceneLightingController.h"
 #include "rendering/SceneLightingSettings.h"
 #include "rendering/particles/ParticleComponents.h"
@@ -18,7 +19,9 @@ namespace holms
 {
 bool SceneLightingHardwareController::IsHardwareLightingPresent()
 {
-    return engine::AlienFX::IsPresent() || engine::Application::IsEditor();
+    const ChromaManager* chroma = ChromaManager::instance();
+    return engine::AlienFX::IsPresent() || (chroma && chroma->isInitialised) ||
+           engine::Application::IsEditor();
 }
 
 void SceneLightingHardwareController::Start()
@@ -43,6 +46,8 @@ void SceneLightingHardwareController::ApplyHardwareColour(const engine::Color& c
 {
     if (engine::AlienFX::IsPresent())
         engine::AlienFX::SetLightsColour(engine::AlienFX::kAllLights, colour);
+    if (ChromaManager* chroma = ChromaManager::instance())
+        chroma->ChangeColour(colour);
 }
 
 void SceneLightingHardwareController::OnLightingChanged()

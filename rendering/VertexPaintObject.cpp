@@ -25,6 +25,33 @@ void VertexPaintObject::Awake()
     engine::MeshFilter* filter = meshFilter();
     if (filter && generatedSerializedMesh)
         filter->SetSharedMesh(generatedSerializedMesh.Get());
+    if (_isDynamic)
+        CreateDynamicCollider();
+}
+
+void VertexPaintObject::isDynamic(bool value)
+{
+    if (value && !_isDynamic)
+        CreateDynamicCollider();
+    else if (!value && _isDynamic)
+        DestroyCollider();
+    _isDynamic = value;
+}
+
+void VertexPaintObject::CreateDynamicCollider()
+{
+    DestroyCollider();
+    engine::GameObject* holder = engine::GameObject::Create(GetGameObject()->GetName() + " Collider");
+    auto* collider = holder->AddComponent<engine::MeshCollider>();
+    collider->sharedMesh = engine::Ref<engine::Mesh>(GetMeshInstance());
+    editorCollider = engine::Ref<engine::MeshCollider>(collider);
+}
+
+void VertexPaintObject::DestroyCollider()
+{
+    if (engine::MeshCollider* collider = editorCollider.Get())
+        engine::Object::Destroy(collider->GetGameObject());
+    editorCollider.Reset();
 }
 
 void VertexPaintObject::OnDestroy()
@@ -32,6 +59,7 @@ void VertexPaintObject::OnDestroy()
     // The copy this object made is freed with it, even though it is also the mesh saved with the
     // scene: nothing else owns it. Handles to it (the filter's, `_mesh`) read none from here on.
     ownedMesh.reset();
+    DestroyCollider();
 }
 
 engine::MeshFilter* VertexPaintObject::meshFilter()

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -23,7 +24,7 @@ class VertexPaintObject : public engine::Behaviour, public IVertexPaintIdentifie
 public:
     bool IsEqualTo(const IVertexPaintIdentifier* other) const override { return other == this; }
 
-    /// Puts the mesh saved with the scene on the filter.
+    /// Puts the mesh saved with the scene on the filter; a dynamic object makes its collider.
     void Awake() override;
     void OnDestroy() override;
 
@@ -41,6 +42,13 @@ public:
     std::vector<engine::Color> GetDefaultColors();
     std::vector<engine::Vector3> GetVertices();
 
+    bool isDynamic() const { return _isDynamic; }
+    /// Switched on, the object gets its collider; switched off, the collider's object goes.
+    void isDynamic(bool value);
+    /// A new object "<name> Collider" with a mesh collider over the mesh instance, kept as
+    /// `editorCollider`. The engine has no hidden objects, so it shows among the scene's roots.
+    void CreateDynamicCollider();
+
     engine::MeshFilter* meshFilter();
     engine::MeshRenderer* meshRenderer();
 
@@ -51,6 +59,7 @@ public:
         v("originalMaterial", originalMaterial);
         v("myColors", myColors);
         v("myVertices", myVertices);
+        v("_isDynamic", _isDynamic);
         v("instancedMaterial", instancedMaterial);
     }
 
@@ -62,9 +71,14 @@ public:
     /// The working vertex colours, handed to the mesh whole.
     std::vector<engine::Color> myColors;
     std::vector<engine::Vector3> myVertices;
+    /// The collider of a dynamic object, on an object of its own that goes with this one.
+    engine::Ref<engine::MeshCollider> editorCollider;
+    bool _isDynamic = false;
     engine::Ref<engine::Material> instancedMaterial;
 
 private:
+    void DestroyCollider();
+
     std::unique_ptr<engine::Mesh> ownedMesh;
     engine::Ref<engine::MeshFilter> _meshFilter;
     engine::Ref<engine::MeshRenderer> _meshRenderer;

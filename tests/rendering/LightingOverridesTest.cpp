@@ -1,3 +1,4 @@
+#include "platform/ConsoleStoreShells.h"
 #include "rendering/LightingOverrides.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,27 @@ TEST_F(LightingOverridesTest, DeviceLightsBlendToEachNewStateAndAreLeftAloneWith
     EXPECT_GT(brightest, 0.9f);
     EXPECT_EQ(requests.back().colour, state.AlienFXColour);
     (void)controller;
+}
+
+// An initialised Chroma manager alone makes the device lighting present: the blend runs without AlienFX.
+TEST_F(LightingOverridesTest, AnInitialisedChromaManagerIsDeviceLightingToo)
+{
+    MakeController();
+    auto* hardware =
+        engine::GameObject::Create("Hardware", scene)->AddComponent<SceneLightingHardwareController>();
+    auto* chroma = engine::GameObject::Create("Chroma", scene)->AddComponent<ChromaManager>();
+    Step();
+    state.AlienFXColour = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    SceneLightingController::OnSceneLightingChanged.Raise();
+    Step(150);
+    EXPECT_NE(hardware->currentColour, state.AlienFXColour)
+        << "a manager that did not initialise is no device";
+
+    chroma->isInitialised = true;
+    SceneLightingController::OnSceneLightingChanged.Raise();
+    Step(150);
+    EXPECT_EQ(hardware->currentColour, state.AlienFXColour);
+    EXPECT_TRUE(engine::AlienFX::GetRequests().empty());
 }
 
 TEST_F(LightingOverridesTest, OverridesChangeColoursOnlyWhenTheirSwitchChanges)

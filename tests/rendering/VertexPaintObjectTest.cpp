@@ -85,3 +85,31 @@ TEST_F(VertexPaintObjectTest, DataCacheBuildsTheInstanceAndNeedsAFilterToFill)
     lonely->Cache();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "This method requires a mesh filter!"));
 }
+
+// A dynamic object collides through its own mesh: switching it on makes the collider's object, off
+// removes it, and the collider goes with the painted object.
+TEST_F(VertexPaintObjectTest, ADynamicObjectHasAMeshColliderOverItsInstance)
+{
+    auto source = vertex_paint_test::SourceMesh("Rock", 4);
+    VertexPaintObject* painted = vertex_paint_test::PaintedObject("Rock", source.get());
+    EXPECT_EQ(painted->editorCollider.Get(), nullptr);
+    painted->isDynamic(true);
+    engine::MeshCollider* collider = painted->editorCollider.Get();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->GetGameObject()->GetName(), "Rock Collider");
+    EXPECT_EQ(collider->sharedMesh.Get(), painted->GetMeshInstance());
+    painted->isDynamic(true);
+    EXPECT_EQ(painted->editorCollider.Get(), collider) << "already dynamic: made once";
+
+    engine::Ref<engine::GameObject> holder(collider->GetGameObject());
+    painted->isDynamic(false);
+    Step();
+    EXPECT_EQ(holder.Get(), nullptr);
+    EXPECT_FALSE(painted->isDynamic());
+
+    painted->isDynamic(true);
+    engine::Ref<engine::GameObject> again(painted->editorCollider->GetGameObject());
+    engine::Object::Destroy(painted->GetGameObject());
+    Step();
+    EXPECT_EQ(again.Get(), nullptr) << "the collider goes with its object";
+}
