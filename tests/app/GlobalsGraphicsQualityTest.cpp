@@ -11,6 +11,7 @@
 #include "rendering/GraphicsQualityManager.h"
 #include "rendering/ToonPlanarReflection.h"
 #include "rendering/effects/PostProcessingEffect.h"
+#include "ui/Localisation.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,4 +65,22 @@ TEST_F(GlobalsGraphicsQuality, AStoredChoiceOfTierIsKeptAndApplied)
 }
 
 }  // namespace
+}  // namespace holms
+
+namespace holms
+{
+// The options' tier dropdown shows each shipped tier by its name in the language in use.
+TEST_F(GlobalsGraphicsQuality, EveryShippedTierHasItsNameInTheStringTable)
+{
+    LoadGlobals();
+    Localisation::Init();
+    GraphicsQualityManager* manager = GraphicsQualityManager::instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->androidQualitySettings.empty());
+    for (const AndroidQualitySetting& tier : manager->androidQualitySettings)
+    {
+        EXPECT_TRUE(Localisation::HasString(tier.name.key)) << tier.name.key;
+        EXPECT_FALSE(Localisation::GetString(tier.name.key).empty()) << tier.name.key;
+    }
+}
 }  // namespace holms
