@@ -282,11 +282,11 @@ void RoadEvents::NoteJumps()
     // Scrubbed back, the jumper undoes its flights: a take-off seen backwards is a return to the point.
     const bool back = stageTime < lastStageTime;
     lastStageTime = stageTime;
+    // Jumpers of unloaded levels are forgotten, so a long road does not keep their entries.
+    std::erase_if(jumpers, [](const Jumper& jumper) { return !jumper.controller; });
     for (Jumper& jumper : jumpers)
     {
         StageTimeObjectController* controller = jumper.controller.Get();
-        if (!controller)
-            continue;
         const std::string standingOn = StandingOn(*controller);
         if (jumper.seen && standingOn != jumper.standingOn)
         {
