@@ -1,14 +1,19 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/physics/Collision.h"
 
 namespace holms
 {
-/// A debugging hook left on a few physics props: it listens for nothing and reports nothing. Kept so
-/// that scenes naming it load.
-class CollisionReporter : public engine::Behaviour
+/// A debugging hook left on a few physics props: it hears its object's collisions and reports nothing.
+/// Kept so that scenes naming it load.
+class CollisionReporter : public engine::Behaviour, public engine::ICollisionHandler
 {
 public:
+    void OnCollisionEnter(const engine::Collision& /*collision*/) override {}
+    void OnCollisionStay(const engine::Collision& /*collision*/) override {}
+    void OnCollisionExit(const engine::Collision& /*collision*/) override {}
+
     template <class V>
     void Fields(V&)
     {

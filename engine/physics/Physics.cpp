@@ -157,6 +157,11 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
     return found;
 }
 
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Physics::GetCollisionContacts()
+{
+    return internal::PhysicsWorld::Contacts();
+}
+
 int Physics::GetSimulationCount()
 {
     return internal::PhysicsWorld::StepCount();

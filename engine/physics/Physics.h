@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 
 namespace engine
 {
@@ -50,6 +53,9 @@ public:
     static void Simulate(float step);
     /// Steps taken since the last reset.
     static int GetSimulationCount();
+    /// The solid colliders touching after the last step (see `ICollisionHandler`), as (the side the world
+    /// met first, the other), in the order the touches began: the order their handlers are told in.
+    static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> GetCollisionContacts();
 
     /// As `Raycast` for a ball of `radius` moving along the ray (`Collider::SphereCast`).
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance,

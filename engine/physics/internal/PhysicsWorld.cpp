@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -13,6 +15,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/MeshTriangles.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +30,8 @@ constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 // A body without mass would be infinitely heavy to the solver; the game's bodies all weigh something.
 constexpr float kMinimumMass = 1e-7f;
+// Surfaces closer than this count as touching (Bullet keeps contact points a little further apart).
+constexpr float kContactOffset = 0.01f;
 
 btVector3 ToBt(const Vector3& v)
 {
@@ -102,6 +107,8 @@ struct Shape
     std::unique_ptr<btCollisionShape> root;
     std::vector<std::unique_ptr<btCollisionShape>> parts;
     std::vector<std::unique_ptr<btTriangleMesh>> meshes;
+    /// The collider of each child shape, in child order.
+    std::vector<Ref<Collider>> colliders;
     /// What the shape was built from: rebuilt when this changes.
     std::vector<float> signature;
     const PhysicMaterial* material = nullptr;
@@ -178,6 +185,7 @@ bool AddPart(const Collider& collider, const Transform& owner, bool solidMesh, S
     btTransform local = Pose(relativePosition + relativeRotation * (centre * scale), relativeRotation);
     compound.addChildShape(local, part.get());
     shape.parts.push_back(std::move(part));
+    shape.colliders.emplace_back(const_cast<Collider*>(&collider));
     return true;
 }
 
@@ -224,6 +232,8 @@ struct BodyEntry
     Quaternion writtenRotation = QuaternionIdentity();
     bool kinematic = false;
     bool seen = false;
+    /// Its velocity as the last step began, before the solver kept it out of the others.
+    Vector3 velocityBefore{0.0f};
 };
 
 struct StillEntry
@@ -262,8 +272,30 @@ public:
 
     void Step(float step);
     int steps = 0;
+    /// The touching collider pairs after the last step, in the order the touches began.
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Contacts() const;
 
 private:
+    /// One pair of touching colliders, `a` on the side the world met first.
+    struct Touch
+    {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Ref<Rigidbody> bodyA;
+        Ref<Rigidbody> bodyB;
+        Vector3 velocityA{0.0f};
+        Vector3 velocityB{0.0f};
+        std::vector<ContactPoint> points;  // as `a` sees them
+        Vector3 impulseOnA{0.0f};
+        // The world's order of the two sides and their child shapes, for a stable delivery order.
+        size_t orderA = 0;
+        size_t orderB = 0;
+        int childA = 0;
+        int childB = 0;
+    };
+    /// Finds the touching pairs in Bullet's contact manifolds and tells both sides what began, went on
+    /// or ended since the last step.
+    void ReportContacts();
     void SyncBodies(float step);
     void SyncStills();
     void SyncJoints();
@@ -288,6 +320,7 @@ private:
     // Look-ups by object id; the vectors above keep the order.
     std::unordered_map<uint64_t, BodyEntry*> bodyIndex;
     std::unordered_map<uint64_t, StillEntry*> stillIndex;
+    std::vector<Touch> touches;
 };
 
 uint64_t Key(ObjectId id)
@@ -763,6 +796,200 @@ void World::WriteBack()
     }
 }
 
+namespace
+{
+bool Hears(const Collider* collider)
+{
+    const GameObject* object = collider ? collider->GetGameObject() : nullptr;
+    return object && collider->enabled && object->GetActiveInHierarchy() && !collider->IsBeingDestroyed() &&
+           !object->IsBeingDestroyed();
+}
+
+// Tells the handlers on the collider's object, and on its body's object when that is another one.
+template <class Call>
+void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision& collision, Call call)
+{
+    if (!Hears(receiver) || !collision.collider)
+        return;
+    GameObject* own = receiver->GetGameObject();
+    GameObject* bodyObject =
+        receiverBody && !receiverBody->IsBeingDestroyed() ? receiverBody->GetGameObject() : nullptr;
+    for (GameObject* object : {own, bodyObject == own ? nullptr : bodyObject})
+    {
+        if (!object || !object->GetActiveInHierarchy())
+            continue;
+        for (int i = 0; i < object->GetComponentCount(); ++i)
+        {
+            if (auto* handler = dynamic_cast<ICollisionHandler*>(object->GetComponentAt(i)))
+                call(*handler, collision);
+        }
+    }
+}
+}  // namespace
+
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> World::Contacts() const
+{
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> pairs;
+    for (const Touch& touch : touches)
+        pairs.emplace_back(touch.a, touch.b);
+    return pairs;
+}
+
+void World::ReportContacts()
+{
+    struct Side
+    {
+        size_t order = 0;
+        const Shape* shape = nullptr;
+        Rigidbody* body = nullptr;
+        Vector3 velocity{0.0f};
+    };
+    std::unordered_map<const btCollisionObject*, Side> sides;
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        Rigidbody* body = bodies[i]->body.Get();
+        if (body && body->detectCollisions && !bodies[i]->shape.colliders.empty())
+            sides[bodies[i]->bt.get()] = Side{i, &bodies[i]->shape, body, bodies[i]->velocityBefore};
+    }
+    for (size_t j = 0; j < stills.size(); ++j)
+        sides[stills[j]->bt.get()] = Side{bodies.size() + j, &stills[j]->shape, nullptr, Vector3(0.0f)};
+    // A mesh part reports its triangle instead of its child shape: one collider needs no index at all.
+    const auto childOf = [](const Shape& shape, int index)
+    {
+        const int count = static_cast<int>(shape.colliders.size());
+        return count > 1 && index >= 0 && index < count ? index : 0;
+    };
+
+    std::vector<Touch> now;
+    std::unordered_map<uint64_t, std::unordered_map<uint64_t, size_t>> found;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m)
+    {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const auto first = sides.find(manifold->getBody0());
+        const auto second = sides.find(manifold->getBody1());
+        if (first == sides.end() || second == sides.end())
+            continue;
+        for (int c = 0; c < manifold->getNumContacts(); ++c)
+        {
+            const btManifoldPoint& point = manifold->getContactPoint(c);
+            if (!(point.getDistance() < kContactOffset))
+                continue;
+            const Side* a = &first->second;
+            const Side* b = &second->second;
+            int childA = childOf(*a->shape, point.m_index0);
+            int childB = childOf(*b->shape, point.m_index1);
+            // Normal from the second side towards the first; the impulse pushes the first.
+            Vector3 normal = FromBt(point.m_normalWorldOnB);
+            const bool swap = b->order < a->order || (b->order == a->order && childB < childA);
+            if (swap)
+            {
+                std::swap(a, b);
+                std::swap(childA, childB);
+                normal = -normal;
+            }
+            Collider* colliderA = a->shape->colliders[size_t(childA)].Get();
+            Collider* colliderB = b->shape->colliders[size_t(childB)].Get();
+            if (!colliderA || !colliderB)
+                continue;
+            const uint64_t keyA = Key(colliderA->GetObjectId());
+            const uint64_t keyB = Key(colliderB->GetObjectId());
+            auto [at, added] = found[keyA].try_emplace(keyB, now.size());
+            if (added)
+            {
+                Touch touch;
+                touch.a = colliderA;
+                touch.b = colliderB;
+                touch.bodyA = a->body;
+                touch.bodyB = b->body;
+                touch.velocityA = a->velocity;
+                touch.velocityB = b->velocity;
+                touch.orderA = a->order;
+                touch.orderB = b->order;
+                touch.childA = childA;
+                touch.childB = childB;
+                now.push_back(std::move(touch));
+            }
+            Touch& touch = now[at->second];
+            ContactPoint contact;
+            contact.point =
+                (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
+            contact.normal = normal;
+            contact.separation = float(point.getDistance());
+            contact.thisCollider = colliderA;
+            contact.otherCollider = colliderB;
+            touch.points.push_back(contact);
+            touch.impulseOnA += normal * float(point.getAppliedImpulse());
+        }
+    }
+    std::sort(now.begin(), now.end(),
+              [](const Touch& x, const Touch& y)
+              {
+                  return std::tie(x.orderA, x.childA, x.orderB, x.childB) <
+                         std::tie(y.orderA, y.childA, y.orderB, y.childB);
+              });
+
+    // Touches keep the order in which they began.
+    const auto same = [](const Touch& x, const Touch& y)
+    { return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get(); };
+    std::vector<Touch> ended;
+    std::vector<Touch> kept;
+    for (Touch& touch : touches)
+    {
+        const auto still =
+            std::find_if(now.begin(), now.end(), [&](const Touch& t) { return same(t, touch); });
+        if (still == now.end() || !touch.a.Get() || !touch.b.Get())
+            ended.push_back(std::move(touch));
+        else
+            kept.push_back(*still);
+    }
+    std::vector<Touch> started;
+    for (Touch& touch : now)
+    {
+        if (std::none_of(kept.begin(), kept.end(), [&](const Touch& t) { return same(t, touch); }))
+            started.push_back(std::move(touch));
+    }
+    touches = kept;
+    touches.insert(touches.end(), started.begin(), started.end());
+
+    // What each side is told: the other side, and the touch as it sees it.
+    const auto tell = [](const Touch& touch, bool withPoints, auto call)
+    {
+        Collision toA;
+        toA.collider = touch.b.Get();
+        toA.rigidbody = touch.bodyB.Get();
+        toA.gameObject = toA.rigidbody ? toA.rigidbody->GetGameObject()
+                                       : (toA.collider ? toA.collider->GetGameObject() : nullptr);
+        toA.relativeVelocity = touch.velocityB - touch.velocityA;
+        Collision toB;
+        toB.collider = touch.a.Get();
+        toB.rigidbody = touch.bodyA.Get();
+        toB.gameObject = toB.rigidbody ? toB.rigidbody->GetGameObject()
+                                       : (toB.collider ? toB.collider->GetGameObject() : nullptr);
+        toB.relativeVelocity = -toA.relativeVelocity;
+        if (withPoints)
+        {
+            toA.impulse = touch.impulseOnA;
+            toB.impulse = -touch.impulseOnA;
+            toA.contacts = touch.points;
+            for (ContactPoint point : touch.points)
+            {
+                point.normal = -point.normal;
+                std::swap(point.thisCollider, point.otherCollider);
+                toB.contacts.push_back(point);
+            }
+        }
+        TellCollision(touch.a.Get(), touch.bodyA.Get(), toA, call);
+        TellCollision(touch.b.Get(), touch.bodyB.Get(), toB, call);
+    };
+    for (const Touch& touch : ended)
+        tell(touch, false, [](ICollisionHandler& h, const Collision& c) { h.OnCollisionExit(c); });
+    for (const Touch& touch : started)
+        tell(touch, true, [](ICollisionHandler& h, const Collision& c) { h.OnCollisionEnter(c); });
+    for (const Touch& touch : kept)
+        tell(touch, true, [](ICollisionHandler& h, const Collision& c) { h.OnCollisionStay(c); });
+}
+
 void World::Step(float step)
 {
     // Most levels have no bodies at all: skip the walk over their objects.
@@ -802,11 +1029,18 @@ void World::Step(float step)
     ++steps;
     // A level without bodies has nothing to move: its still colliders are mirrored once a body appears.
     if (bodies.empty())
+    {
+        if (!touches.empty())
+            ReportContacts();
         return;
+    }
     SyncStills();
     SyncJoints();
+    for (auto& entry : bodies)
+        entry->velocityBefore = entry->kinematic ? Vector3(0.0f) : FromBt(entry->bt->getLinearVelocity());
     dynamics.stepSimulation(step, 0, step);
     WriteBack();
+    ReportContacts();
 }
 }  // namespace
 
@@ -816,6 +1050,12 @@ void PhysicsWorld::Step(float step)
     if (!world)
         world = std::make_unique<World>();
     world->Step(step);
+}
+
+std::vector<std::pair<Ref<Collider>, Ref<Collider>>> PhysicsWorld::Contacts()
+{
+    const std::unique_ptr<World>& world = TheWorld();
+    return world ? world->Contacts() : std::vector<std::pair<Ref<Collider>, Ref<Collider>>>{};
 }
 
 int PhysicsWorld::StepCount()

@@ -1,5 +1,15 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine
+{
+class Collider;
+}
+
 namespace engine::internal
 {
 /// The rigid-body simulation behind `Physics::Simulate`: a Bullet world mirroring the scenes' bodies,
@@ -9,6 +19,8 @@ class PhysicsWorld
 public:
     static void Step(float step);
     static int StepCount();
+    /// The touching collider pairs after the last step (`Physics::GetCollisionContacts`).
+    static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Contacts();
     /// Drops the whole world (every mirrored body, shape and joint); the next step builds it anew.
     static void Reset();
 };
