@@ -1,5 +1,6 @@
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 
+#include "engine/core/Transform.h"
 #include "foundation/AnimationCurveUtils.h"
 #include "rendering/FakeBouyancy.h"
 #include "stagetime/TimeTypeUtils.h"
@@ -25,6 +26,14 @@ void BouyancyTakeoverAfterPhysics::Update()
     {
         floater->overridePosition.reset();
         floater->overrideRotation.reset();
+        // A disabled floater stays where it last floated: a jump back before the hand-over would leave it
+        // on the water, away from its prop. Put it where it floats at strength 0, on its prop.
+        if (floater->GetEnabled())
+        {
+            if (const engine::Transform* parent = floater->GetTransform()->GetParent())
+                floater->GetTransform()->SetPosition(parent->GetPosition());
+            floater->GetTransform()->SetLocalRotation(engine::QuaternionIdentity());
+        }
         floater->SetEnabled(false);
     }
 }

@@ -3,15 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/GameTypes.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentWriter.h"
+#include "engine/content/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "stagetime/MultiRecordedStageTimePhysicsData.h"
 #include "tests/app/DemoLevelBuilder.h"
 #include "tests/app/JumperLevelBuilder.h"
 #include "tests/app/LanternLevelBuilder.h"
+#include "tests/app/PhysicsLevelBuilder.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -37,9 +41,26 @@ class DemoLevel : public EngineTest
 {
 };
 
+bool WritingLevels()
+{
+    const char* write = std::getenv("HOLMS_WRITE_DEMO_LEVEL");
+    return write && std::string(write) == "1";
+}
+
+// Writes the file afresh when the levels are being written; otherwise expects it to hold the text.
+void WriteOrExpect(const fs::path& file, const std::string& written)
+{
+    if (WritingLevels())
+    {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
+        return;
+    }
+    EXPECT_EQ(ReadText(file), written) << file;
+}
+
 // A shipped level file is what its builder writes: its network records were made by the network
 // builder, not typed in. HOLMS_WRITE_DEMO_LEVEL=1 writes the files afresh.
-void ExpectShippedSceneIsBuilt(const std::string& sceneName, void (*build)())
+void ExpectShippedSceneIsBuilt(const std::string& sceneName, const std::function<void()>& build)
 {
     app::RegisterGameTypes();
     engine::ContentFolder::Scope content(ShippedContent());
@@ -47,12 +68,9 @@ void ExpectShippedSceneIsBuilt(const std::string& sceneName, void (*build)())
     const std::string written = engine::ContentWriter::ToText(
         engine::ContentWriter::WriteScene(engine::SceneManager::GetActiveScene()));
     const fs::path file = ShippedContent() / "scenes" / (sceneName + ".scene.json");
-    if (const char* write = std::getenv("HOLMS_WRITE_DEMO_LEVEL"); write && std::string(write) == "1")
-    {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
+    WriteOrExpect(file, written);
+    if (WritingLevels())
         GTEST_SKIP() << "wrote " << file;
-    }
-    EXPECT_EQ(ReadText(file), written);
 }
 
 TEST_F(DemoLevel, ShippedSceneIsTheAuthoredLevel)
@@ -68,6 +86,29 @@ TEST_F(DemoLevel, ShippedLanternLevelIsTheAuthoredLevel)
 TEST_F(DemoLevel, ShippedJumperLevelIsTheAuthoredLevel)
 {
     ExpectShippedSceneIsBuilt("Holm_Jumper", &test::BuildJumperLevel);
+}
+
+// The physics level's recordings are simulated afresh and must come out as shipped, pose for pose.
+TEST_F(DemoLevel, ShippedPhysicsLevelIsTheAuthoredLevelWithItsRecordings)
+{
+    app::RegisterGameTypes();
+    test::PhysicsLevelRecording recording;
+    {
+        engine::ContentFolder::Scope content(ShippedContent());
+        recording = test::RecordPhysicsLevel();
+        const std::pair<const char*, const std::vector<MultiRecordedStageTimePhysicsData::QuantTxList>*>
+            recordings[] = {{"CrateFall", &recording.crates}, {"BarrelFall", &recording.barrel}};
+        for (const auto& [name, lists] : recordings)
+        {
+            auto* asset = engine::Resources::CreateInstance<MultiRecordedStageTimePhysicsData>();
+            asset->step = recording.step;
+            asset->transformHistories = *lists;
+            asset->UpdateDuration();
+            WriteOrExpect(ShippedContent() / "resources" / "Physics" / (std::string(name) + ".asset.json"),
+                          engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*asset)));
+        }
+    }
+    ExpectShippedSceneIsBuilt("Holm_Physics", [&recording] { test::BuildPhysicsLevel(recording); });
 }
 
 }  // namespace

@@ -111,15 +111,6 @@ InteractionZone* MakeZone(GameObject* parent, const std::string& name, Interacti
     return zone;
 }
 
-// A sound group of the level's sound content with one voice on the clip.
-void MakeSoundGroup(GameObject* parent, const std::string& name, const std::string& clip)
-{
-    GameObject* group = Child(parent, name);
-    GameObject* voice = Child(group, name + "_1");
-    voice->AddComponent<engine::AudioSource>()->SetClip(engine::Resources::Load<engine::AudioClip>(clip));
-    voice->AddComponent<engine::SoundGroupVariation>();
-    group->AddComponent<engine::SoundGroup>();
-}
 }  // namespace
 
 // Odile walks a 44 m path east at 2 m/s of stage time; Cassor walks beside her, a metre and a half to

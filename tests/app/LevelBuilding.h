@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGroup.h"
+#include "engine/audio/SoundGroupVariation.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
@@ -28,6 +33,16 @@ inline engine::GameObject* Child(engine::GameObject* parent, const std::string& 
     engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
     object->GetTransform()->SetLocalPosition(local);
     return object;
+}
+
+/// A sound group of the level's sound content with one voice on the clip (a resource path).
+inline void MakeSoundGroup(engine::GameObject* parent, const std::string& name, const std::string& clip)
+{
+    engine::GameObject* group = Child(parent, name);
+    engine::GameObject* voice = Child(group, name + "_1");
+    voice->AddComponent<engine::AudioSource>()->SetClip(engine::Resources::Load<engine::AudioClip>(clip));
+    voice->AddComponent<engine::SoundGroupVariation>();
+    group->AddComponent<engine::SoundGroup>();
 }
 
 /// An empty path of straight pieces under the parent.

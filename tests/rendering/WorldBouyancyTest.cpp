@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/VectorMath.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -200,6 +201,31 @@ TEST_F(WorldBouyancyTest, TheHandOverFromPhysicsFollowsTheClockBothWays)
     Step();
     EXPECT_FALSE(floater->GetEnabled());
     EXPECT_FLOAT_EQ(floater->strength, 0.0f);
+}
+
+TEST_F(WorldBouyancyTest, AJumpBackBeforeTheHandOverPutsTheFloatBackOnItsProp)
+{
+    MakeMap(0.75f);
+    Ocean(0.0f);
+    engine::GameObject* boat = engine::GameObject::Create("Boat");
+    auto* floater = engine::GameObject::Create("Float", boat->GetTransform())->AddComponent<FakeBouyancy>();
+    auto* takeover = boat->AddComponent<BouyancyTakeoverAfterPhysics>();
+    takeover->fakeBouyancy = floater;
+    takeover->bouyancyTakeoverTime = 5.0f;
+    takeover->bouyancyCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    takeover->lastPhysicsPosition = {3.0f, -2.0f, 0.0f};
+    takeover->lastPhysicsRotation = engine::QuaternionFromEuler({0.0f, 0.0f, 30.0f});
+    // Floating fully, on the water well above the prop's last physics pose.
+    StageTimeManager::SetTime(TimeType::StageTime, 8.0f);
+    Step(3);
+    ASSERT_GT(floater->GetTransform()->GetPosition().y, -1.0f);
+    // The recorded physics moves the prop back up the quay in one jump of the clock.
+    StageTimeManager::SetTime(TimeType::StageTime, 1.0f);
+    boat->GetTransform()->SetPositionAndRotation({0.0f, 1.0f, 0.0f}, engine::QuaternionIdentity());
+    Step();
+    EXPECT_FALSE(floater->GetEnabled());
+    EXPECT_LT(engine::Distance(floater->GetTransform()->GetPosition(), Vector3(0.0f, 1.0f, 0.0f)), 1e-5f);
+    EXPECT_EQ(floater->GetTransform()->GetLocalRotation(), engine::QuaternionIdentity());
 }
 
 TEST_F(WorldBouyancyTest, ASplashTriggerAboveTheWaterNeverFires)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/MathTypes.h"
+#include "stagetime/MultiRecordedStageTimePhysicsData.h"
+
+namespace holms::test
+{
+/// The falls the shipped level "Holm_Physics" plays back, simulated once on the physics world and
+/// sampled into recordings, with the moments its events are tied to.
+struct PhysicsLevelRecording
+{
+    /// Three crates dropped on the quay; a barrel pushed off its end into the sea.
+    std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> crates;
+    std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> barrel;
+    float step = 0.0f;
+    /// Physics seconds and world point at which the first crate first touches the quay.
+    float thudTime = 0.0f;
+    engine::Vector3 thudPoint{0.0f};
+    /// Physics seconds at which the barrel's centre goes under the water, and where.
+    float splashTime = 0.0f;
+    engine::Vector3 splashPoint{0.0f};
+};
+
+/// Simulates the level's falls in the active scene (on objects it removes again).
+PhysicsLevelRecording RecordPhysicsLevel();
+
+/// Builds the level in the active scene, its recordings loaded from "Physics/CrateFall" and
+/// "Physics/BarrelFall": crates tumble onto a quay and a barrel goes over its end into the sea by the
+/// level's clock, with a thud and a splash; a beach ball is pushed along the quay, a rope hangs between
+/// two posts, a dinghy is pulled to its mooring, a gull and a firefly wander, and once the barrel's fall is
+/// over it floats.
+void BuildPhysicsLevel(const PhysicsLevelRecording& recording);
+
+}  // namespace holms::test
