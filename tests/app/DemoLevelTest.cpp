@@ -11,6 +11,7 @@
 #include "engine/content/ContentWriter.h"
 #include "engine/content/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "rendering/MeshData.h"
 #include "stagetime/MultiRecordedStageTimePhysicsData.h"
 #include "tests/app/DemoLevelBuilder.h"
 #include "tests/app/JumperLevelBuilder.h"
@@ -97,16 +98,26 @@ TEST_F(DemoLevel, ShippedPhysicsLevelIsTheAuthoredLevelWithItsRecordings)
         engine::ContentFolder::Scope content(ShippedContent());
         recording = test::RecordPhysicsLevel();
         const std::pair<const char*, const std::vector<MultiRecordedStageTimePhysicsData::QuantTxList>*>
-            recordings[] = {{"CrateFall", &recording.crates}, {"BarrelFall", &recording.barrel}};
+            recordings[] = {{"CrateFall", &recording.crates},
+                            {"BarrelFall", &recording.barrel},
+                            {"FlagWave", &recording.flag}};
         for (const auto& [name, lists] : recordings)
         {
             auto* asset = engine::Resources::CreateInstance<MultiRecordedStageTimePhysicsData>();
             asset->step = recording.step;
             asset->transformHistories = *lists;
             asset->UpdateDuration();
+            // The flag waves to and fro for as long as the level runs.
+            asset->looped = asset->pingPong = lists == &recording.flag;
             WriteOrExpect(ShippedContent() / "resources" / "Physics" / (std::string(name) + ".asset.json"),
                           engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*asset)));
         }
+        auto* mesh = engine::Resources::CreateInstance<MeshData>();
+        mesh->vertices = recording.flagVertices;
+        mesh->normals.assign(mesh->vertices.size(), engine::Vector3(0.0f, 0.0f, -1.0f));
+        mesh->triangles = recording.flagTriangles;
+        WriteOrExpect(ShippedContent() / "resources" / "Physics" / "FlagMesh.asset.json",
+                      engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*mesh)));
     }
     ExpectShippedSceneIsBuilt("Holm_Physics", [&recording] { test::BuildPhysicsLevel(recording); });
 }

@@ -1,5 +1,6 @@
 #include "tests/app/PhysicsLevelBuilder.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,13 @@
 #include "engine/fsm/FsmStandardActions.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/CentralUpdateManager.h"
 #include "interaction/ApplyForceToObject.h"
@@ -27,9 +31,11 @@
 #include "interaction/SimpleWander.h"
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 #include "rendering/FakeBouyancy.h"
+#include "rendering/MeshData.h"
 #include "rendering/WorldBouyancyController.h"
 #include "stagetime/RecordedStageTimePhysicsData.h"
 #include "stagetime/StageTimeAudioEventPlayer.h"
+#include "stagetime/StageTimeClothPhysics.h"
 #include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimePhysics.h"
 #include "stagetime/StageTimePhysicsEvent.h"
@@ -86,6 +92,96 @@ Rigidbody* MakeBarrel(GameObject* parent)
     return body;
 }
 
+std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> Capture(
+    const std::vector<RecordedStageTimePhysicsData::Recorder>& recorders)
+{
+    std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> lists;
+    for (const RecordedStageTimePhysicsData::Recorder& recorder : recorders)
+        lists.emplace_back(recorder.Capture());
+    return lists;
+}
+
+// The flag: a grid of vertices hanging from its pole along x, a row every 0.4 m down.
+constexpr int kFlagColumns = 4;
+constexpr int kFlagRows = 3;
+constexpr float kFlagSpacing = 0.4f;
+const Vector3 kFlagPlace{5.0f, kQuayTop + 2.5f, -2.5f};
+
+Vector3 FlagVertex(int row, int column)
+{
+    return Vector3(kFlagSpacing * float(column), -kFlagSpacing * float(row), 0.0f);
+}
+
+// Simulates the flag as point masses linked to their right and lower neighbours, the column on the pole
+// held still, blown by gusts along z for four seconds; each vertex is sampled in the flag's own space.
+void RecordFlag(GameObject* parent, PhysicsLevelRecording& recording)
+{
+    GameObject* flag = Child(parent, "Flag", kFlagPlace);
+    std::vector<Rigidbody*> nodes;
+    for (int row = 0; row < kFlagRows; ++row)
+    {
+        for (int column = 0; column < kFlagColumns; ++column)
+        {
+            GameObject* node = Child(flag, "FlagNode", FlagVertex(row, column));
+            auto* body = node->AddComponent<Rigidbody>();
+            body->mass = 0.1f;
+            body->drag = 1.0f;
+            body->isKinematic = column == 0;
+            nodes.push_back(body);
+        }
+    }
+    const auto link = [&](int from, int to)
+    {
+        auto* joint = nodes[size_t(from)]->GetGameObject()->AddComponent<engine::ConfigurableJoint>();
+        joint->xMotion = joint->yMotion = joint->zMotion = engine::ConfigurableJointMotion::Locked;
+        joint->connectedBody.Reset(nodes[size_t(to)]);
+    };
+    for (int row = 0; row < kFlagRows; ++row)
+    {
+        for (int column = 0; column < kFlagColumns; ++column)
+        {
+            const int index = row * kFlagColumns + column;
+            if (column + 1 < kFlagColumns)
+                link(index, index + 1);
+            if (row + 1 < kFlagRows)
+                link(index, index + kFlagColumns);
+        }
+    }
+    std::vector<RecordedStageTimePhysicsData::Recorder> recorders;
+    for (Rigidbody* node : nodes)
+        recorders.emplace_back(kRecordingStep, node->GetTransform()->GetLocalPosition(),
+                               engine::QuaternionIdentity());
+    for (int step = 1; step <= 200; ++step)
+    {
+        const float time = float(step) * kFixedStep;
+        for (size_t i = 0; i < nodes.size(); ++i)
+        {
+            const float phase = float(i % kFlagColumns);
+            nodes[i]->AddForce(Vector3(0.0f, 0.0f, 0.6f + 0.4f * std::sin(5.0f * time + phase)));
+        }
+        engine::Physics::Simulate(kFixedStep);
+        for (size_t i = 0; i < nodes.size(); ++i)
+            recorders[i].Push(nodes[i]->GetTransform()->GetLocalPosition(),
+                              nodes[i]->GetTransform()->GetRotation(), time);
+    }
+    recording.flag = Capture(recorders);
+    for (int row = 0; row < kFlagRows; ++row)
+    {
+        for (int column = 0; column < kFlagColumns; ++column)
+            recording.flagVertices.push_back(FlagVertex(row, column));
+    }
+    for (int row = 0; row + 1 < kFlagRows; ++row)
+    {
+        for (int column = 0; column + 1 < kFlagColumns; ++column)
+        {
+            const int32_t a = row * kFlagColumns + column;
+            recording.flagTriangles.insert(
+                recording.flagTriangles.end(),
+                {a, a + kFlagColumns, a + 1, a + 1, a + kFlagColumns, a + kFlagColumns + 1});
+        }
+    }
+}
+
 // Notes the first time its crate touches the quay, and where.
 class FirstTouch : public engine::Component, public engine::ICollisionHandler
 {
@@ -105,15 +201,6 @@ public:
     float time = 0.0f;
     Vector3 point{0.0f};
 };
-
-std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> Capture(
-    const std::vector<RecordedStageTimePhysicsData::Recorder>& recorders)
-{
-    std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> lists;
-    for (const RecordedStageTimePhysicsData::Recorder& recorder : recorders)
-        lists.emplace_back(recorder.Capture());
-    return lists;
-}
 
 // A recording of the bodies, played by the level's clock from `startTime` on.
 StageTimePhysics* MakePlayback(GameObject* object, const std::vector<Rigidbody*>& bodies, const char* path,
@@ -206,6 +293,7 @@ PhysicsLevelRecording RecordPhysicsLevel()
             barrelDone = barrelRecorder.front().LastStep().pos.y < kBarrelSunk;
         }
     }
+    RecordFlag(scratch, recording);
     recording.crates = Capture(crateRecorders);
     recording.barrel = Capture(barrelRecorder);
     recording.thudTime = touch->time;
@@ -331,6 +419,19 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     auto* zone = zoneObject->AddComponent<ElementalHoverZone>();
     auto* firefly = Child(props, "Firefly")->AddComponent<SimpleWander>();
     firefly->wanderZone.Reset(zone);
+
+    // The flag waves by the clock, to and fro through its recording: the live cloth only records.
+    GameObject* flag = Child(props, "Flag", kFlagPlace);
+    auto* cloth = flag->AddComponent<StageTimeClothPhysics>();
+    cloth->physicsRecordingData.Reset(
+        engine::Resources::Load<MultiRecordedStageTimePhysicsData>("Physics/FlagWave"));
+    cloth->playbackMeshData.Reset(engine::Resources::Load<MeshData>("Physics/FlagMesh"));
+    cloth->setStartTimeOnEnable = false;
+    GameObject* liveCloth = Child(flag, "Flag_Cloth");
+    cloth->clothToRecord.Reset(liveCloth->AddComponent<engine::Cloth>());
+    GameObject* playback = Child(flag, "Flag_Playback");
+    cloth->playbackMeshFilter.Reset(playback->AddComponent<engine::MeshFilter>());
+    playback->AddComponent<engine::MeshRenderer>();
 
     // Play order: input, stage time, then the physics events before the sound players they start.
     made.frame->playModeBehaviours_serialized.emplace_back(made.input);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -14,6 +15,11 @@ struct PhysicsLevelRecording
     /// Three crates dropped on the quay; a barrel pushed off its end into the sea.
     std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> crates;
     std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> barrel;
+    /// A flag on its pole in gusts of wind: one pose list per vertex of its mesh, in the mesh's space.
+    std::vector<MultiRecordedStageTimePhysicsData::QuantTxList> flag;
+    /// The flag's mesh at rest (as "Physics/FlagMesh" holds it).
+    std::vector<engine::Vector3> flagVertices;
+    std::vector<int32_t> flagTriangles;
     float step = 0.0f;
     /// Physics seconds and world point at which the first crate first touches the quay.
     float thudTime = 0.0f;
@@ -26,11 +32,11 @@ struct PhysicsLevelRecording
 /// Simulates the level's falls in the active scene (on objects it removes again).
 PhysicsLevelRecording RecordPhysicsLevel();
 
-/// Builds the level in the active scene, its recordings loaded from "Physics/CrateFall" and
-/// "Physics/BarrelFall": crates tumble onto a quay and a barrel goes over its end into the sea by the
-/// level's clock, with a thud and a splash; a beach ball is pushed along the quay, a rope hangs between
-/// two posts, a dinghy is pulled to its mooring, a gull and a firefly wander, and once the barrel's fall is
-/// over it floats.
+/// Builds the level in the active scene, its recordings loaded from "Physics/CrateFall",
+/// "Physics/BarrelFall" and "Physics/FlagWave", the flag's mesh from "Physics/FlagMesh": crates tumble onto a
+/// quay and a barrel goes over its end into the sea by the level's clock, with a thud and a splash; a beach
+/// ball is pushed along the quay, a rope hangs between two posts, a dinghy is pulled to its mooring, a gull
+/// and a firefly wander, a flag waves by the clock, and once the barrel's fall is over it floats.
 void BuildPhysicsLevel(const PhysicsLevelRecording& recording);
 
 }  // namespace holms::test

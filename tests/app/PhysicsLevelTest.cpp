@@ -23,11 +23,15 @@
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "interaction/ApplyPullForce.h"
 #include "interaction/QuickRope.h"
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 #include "rendering/FakeBouyancy.h"
+#include "stagetime/StageTimeClothPhysics.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeParticles.h"
 #include "stagetime/StageTimePhysics.h"
@@ -285,6 +289,64 @@ TEST_F(PhysicsLevelInPlay, TheBarrelFloatsOnceItsFallIsOverAndIsBackOnItsFallWhe
     EXPECT_FALSE(floater->GetEnabled());
     EXPECT_GT(body->GetPosition().y, 1.0f);
     EXPECT_LT(engine::Distance(visual->GetPosition(), body->GetPosition()), 1e-5f);
+}
+
+TEST_F(PhysicsLevelInPlay, TheFlagWavesToAndFroThroughItsRecordingByTheClock)
+{
+    auto* flag = engine::FindComponentsInLoadedScenes<StageTimeClothPhysics>().front();
+    const MultiRecordedStageTimePhysicsData* wave = flag->physicsRecordingData.Get();
+    ASSERT_NE(wave, nullptr);
+    ASSERT_EQ(wave->transformHistories.size(), 12u);
+    speed->speed = 0.0f;
+    Step(1, kDt);
+    // The live cloth only records; the played-back mesh shows.
+    EXPECT_FALSE(flag->clothToRecord->GetGameObject()->GetActiveInHierarchy());
+    EXPECT_TRUE(flag->playbackMeshFilter->GetGameObject()->GetActiveInHierarchy());
+    const engine::Mesh* mesh = flag->playbackMeshFilter->GetSharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetVertexCount(), 12);
+    EXPECT_EQ(mesh->triangles.size(), 36u);
+
+    const auto vertices = [&] { return mesh->vertices; };
+    const auto expected = [&](float time)
+    {
+        std::vector<Vector3> at;
+        for (int i = 0; i < 12; ++i)
+            at.push_back(wave->CalculateAtTime(i, wave->GetClampedTime(time)).pos);
+        return at;
+    };
+    const auto near = [](const std::vector<Vector3>& a, const std::vector<Vector3>& b)
+    {
+        for (size_t i = 0; i < a.size(); ++i)
+        {
+            if (engine::Distance(a[i], b[i]) > 1e-5f)
+                return false;
+        }
+        return a.size() == b.size();
+    };
+    std::vector<std::pair<float, std::vector<Vector3>>> straight;
+    for (int i = 1; i <= 20; ++i)
+    {
+        JumpTo(float(i) * 0.5f);
+        straight.emplace_back(Now(), vertices());
+        EXPECT_TRUE(near(straight.back().second, expected(Now()))) << Now();
+    }
+    // It moves, and a clock standing still leaves it alone.
+    EXPECT_FALSE(near(straight[2].second, straight[3].second));
+    Step(5, kDt);
+    EXPECT_TRUE(near(vertices(), straight.back().second));
+    // The second pass runs backwards: as far past the end as before it.
+    const float duration = wave->duration;
+    JumpTo(duration + 0.7f);
+    const std::vector<Vector3> past = vertices();
+    JumpTo(duration - 0.7f);
+    EXPECT_TRUE(near(vertices(), past));
+    // Scrubbed back, the same moments show the same flag.
+    for (auto it = straight.rbegin(); it != straight.rend(); ++it)
+    {
+        JumpTo(it->first);
+        EXPECT_TRUE(near(vertices(), it->second)) << it->first;
+    }
 }
 
 TEST_F(PhysicsLevelInPlay, TheGadgetsActOnTheLiveBodies)
