@@ -348,7 +348,6 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     floatObject->AddComponent<engine::MeshRenderer>();
     auto* floater = floatObject->AddComponent<FakeBouyancy>();
     floater->samples = {{0.3f, 0.3f}, {0.3f, -0.3f}, {-0.3f, -0.3f}, {-0.3f, 0.3f}};
-    floater->SetEnabled(false);
     auto* takeover = barrel->GetGameObject()->AddComponent<BouyancyTakeoverAfterPhysics>();
     takeover->fakeBouyancy.Reset(floater);
     const QuantTx last = recording.barrel.front().transforms.back();

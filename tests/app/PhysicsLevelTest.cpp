@@ -264,15 +264,13 @@ TEST_F(PhysicsLevelInPlay, TheBarrelFloatsOnceItsFallIsOverAndIsBackOnItsFallWhe
     EXPECT_LT(body->GetPosition().y, 0.0f);
     EXPECT_LT(engine::Distance(visual->GetPosition(), body->GetPosition()), 1e-5f);
 
-    // Halfway through the blend it is halfway up; after it, it floats on the (flat) sea and stays. A
-    // floater switched on in a frame's update floats from the next frame on.
+    // Halfway through the blend it is halfway up, in the frame the clock gets there; after the blend it
+    // floats on the (flat) sea and stays.
     JumpTo(handOver + 0.75f);
-    Step(1, kDt);
     EXPECT_TRUE(floater->GetEnabled());
     EXPECT_LT(body->GetPosition().y, -0.6f) << "the fall's last pose";
     EXPECT_NEAR(visual->GetPosition().y, body->GetPosition().y * 0.5f, 1e-5f);
     JumpTo(handOver + 2.0f);
-    Step(1, kDt);
     // The level's sea has no ocean material, so its surface is flat at 0 and the float keeps the plane
     // of its prop; it settles there and stays.
     const engine::Quaternion settled = visual->GetRotation();
