@@ -30,6 +30,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "tests/app/LevelInPlay.h"
 #include "tests/app/RunTrace.h"
 #include "tests/characters/SoundGroupPlays.h"
 #include "tests/support/EngineTest.h"
@@ -100,25 +101,21 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
 }
 
 // The level loaded as the game loads it, its clock moved by its speed control.
-class JumperLevelInPlay : public EngineTest
+class JumperLevelInPlay : public test::LevelInPlay
 {
 protected:
-    static constexpr double kDt = 1.0 / 60.0;
-
     void SetUp() override
     {
-        EngineTest::SetUp();
-        app::RegisterGameTypes();
-        engine::Application::SetIsPlaying(true);
-        content.emplace(kContent);
-        ASSERT_TRUE(engine::SceneLoader::LoadScene("Holm_Jumper"));
+        LevelInPlay::SetUp();
+        LoadLevel("Holm_Jumper");
+        if (HasFatalFailure())
+            return;
         // The sound bank's groups of the level's surfaces, so that what plays can be counted.
         for (const char* group :
              {"Footstep_Default", "Footstep_Grass", "Footstep_Wood", "Jump_Default", "Land_Default",
               "Jump_Grass", "Land_Grass", "Jump_Wood", "Land_Wood", "Ladder_Foot", "Ladder_Hand"})
             engine::SoundBank::CreateSoundGroup(
                 group, {{"1", clip.get()}, {"2", clip.get()}, {"3", clip.get()}, {"4", clip.get()}});
-        speed = engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>().front();
         for (StageTimeObjectController* controller :
              engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
         {
@@ -130,30 +127,12 @@ protected:
         ASSERT_NE(jumper, nullptr);
         ASSERT_NE(odile, nullptr);
     }
-    void TearDown() override
-    {
-        content.reset();
-        EngineTest::TearDown();
-    }
-
-    static float Now() { return StageTimeManager::GetTime(TimeType::StageTime); }
-
-    // Moves the clock to `time` in one frame.
-    void JumpTo(float time)
-    {
-        speed->speed = static_cast<float>((time - Now()) / kDt);
-        Step(1, kDt);
-        speed->speed = 0.0f;
-    }
-
     static engine::Vector3 Where(StageTimeObjectController* controller)
     {
         return controller->splineObject()->GetTransform()->GetPosition();
     }
 
     std::unique_ptr<engine::AudioClip> clip = std::make_unique<engine::AudioClip>("step", 4410);
-    std::optional<engine::ContentFolder::Scope> content;
-    StageTimeSpeedControl* speed = nullptr;
     StageTimeObjectController* jumper = nullptr;
     StageTimeObjectController* odile = nullptr;
 };

@@ -37,6 +37,7 @@
 #include "stagetime/StageTimePhysics.h"
 #include "stagetime/StageTimePhysicsEvent.h"
 #include "stagetime/StageTimeSpeedControl.h"
+#include "tests/app/LevelInPlay.h"
 #include "tests/characters/SoundGroupPlays.h"
 #include "tests/support/EngineTest.h"
 
@@ -72,41 +73,21 @@ TEST(PhysicsLevel, TheShippedInputScrubsTheLevelForwardsBackAndForwardsAgain)
 }
 
 // The level loaded as the game loads it, its clock moved by its speed control.
-class PhysicsLevelInPlay : public EngineTest
+class PhysicsLevelInPlay : public test::LevelInPlay
 {
 protected:
-    static constexpr double kDt = 1.0 / 60.0;
-
     void SetUp() override
     {
-        EngineTest::SetUp();
-        app::RegisterGameTypes();
-        engine::Application::SetIsPlaying(true);
-        content.emplace(kContent);
-        ASSERT_TRUE(engine::SceneLoader::LoadScene("Holm_Physics"));
-        speed = engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>().front();
+        LevelInPlay::SetUp();
+        LoadLevel("Holm_Physics");
+        if (HasFatalFailure())
+            return;
         for (StageTimePhysics* sim : engine::FindComponentsInLoadedScenes<StageTimePhysics>())
             (sim->GetName() == "Crates" ? crates : barrel) = sim;
         ASSERT_NE(crates, nullptr);
         ASSERT_NE(barrel, nullptr);
         ASSERT_EQ(crates->bodiesToRecord.size(), 3u);
     }
-    void TearDown() override
-    {
-        content.reset();
-        EngineTest::TearDown();
-    }
-
-    static float Now() { return StageTimeManager::GetTime(TimeType::StageTime); }
-
-    // Moves the clock to `time` in one frame.
-    void JumpTo(float time)
-    {
-        speed->speed = static_cast<float>((time - Now()) / kDt);
-        Step(1, kDt);
-        speed->speed = 0.0f;
-    }
-
     // Runs frames at the speed until the clock has passed `time` (at most a minute).
     void RunUntil(float time, float rate)
     {
@@ -143,8 +124,6 @@ protected:
         return engine::GameObject::Find(name)->GetComponent<StageTimePhysicsEvent>();
     }
 
-    std::optional<engine::ContentFolder::Scope> content;
-    StageTimeSpeedControl* speed = nullptr;
     StageTimePhysics* crates = nullptr;
     StageTimePhysics* barrel = nullptr;
 };

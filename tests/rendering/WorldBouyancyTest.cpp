@@ -67,6 +67,20 @@ protected:
         return 2.0f * (2.0f * g - 1.0f);
     }
 
+    // A boat whose float takes over from its recorded physics at stage time 5, over `blend` seconds.
+    static BouyancyTakeoverAfterPhysics* Boat(float blend, const Vector3& lastPhysicsPosition)
+    {
+        engine::GameObject* boat = engine::GameObject::Create("Boat");
+        auto* floater =
+            engine::GameObject::Create("Float", boat->GetTransform())->AddComponent<FakeBouyancy>();
+        auto* takeover = boat->AddComponent<BouyancyTakeoverAfterPhysics>();
+        takeover->fakeBouyancy = floater;
+        takeover->bouyancyTakeoverTime = 5.0f;
+        takeover->bouyancyCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, blend, 1.0f);
+        takeover->lastPhysicsPosition = lastPhysicsPosition;
+        return takeover;
+    }
+
     std::unique_ptr<engine::Material> material;
     std::unique_ptr<engine::Texture> map;
 };
@@ -177,13 +191,9 @@ TEST_F(WorldBouyancyTest, TheHandOverFromPhysicsFollowsTheClockBothWays)
 {
     MakeMap(0.5f);
     Ocean(0.0f);
-    engine::GameObject* boat = engine::GameObject::Create("Boat");
-    auto* floater = engine::GameObject::Create("Float", boat->GetTransform())->AddComponent<FakeBouyancy>();
-    auto* takeover = boat->AddComponent<BouyancyTakeoverAfterPhysics>();
-    takeover->fakeBouyancy = floater;
-    takeover->bouyancyTakeoverTime = 5.0f;
-    takeover->bouyancyCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f);
-    takeover->lastPhysicsPosition = {3.0f, 0.0f, 0.0f};
+    BouyancyTakeoverAfterPhysics* takeover = Boat(2.0f, {3.0f, 0.0f, 0.0f});
+    engine::GameObject* boat = takeover->GetGameObject();
+    FakeBouyancy* floater = takeover->fakeBouyancy.Get();
 
     StageTimeManager::SetTime(TimeType::StageTime, 4.9f);
     Step();
@@ -207,13 +217,9 @@ TEST_F(WorldBouyancyTest, AJumpBackBeforeTheHandOverPutsTheFloatBackOnItsProp)
 {
     MakeMap(0.75f);
     Ocean(0.0f);
-    engine::GameObject* boat = engine::GameObject::Create("Boat");
-    auto* floater = engine::GameObject::Create("Float", boat->GetTransform())->AddComponent<FakeBouyancy>();
-    auto* takeover = boat->AddComponent<BouyancyTakeoverAfterPhysics>();
-    takeover->fakeBouyancy = floater;
-    takeover->bouyancyTakeoverTime = 5.0f;
-    takeover->bouyancyCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    takeover->lastPhysicsPosition = {3.0f, -2.0f, 0.0f};
+    BouyancyTakeoverAfterPhysics* takeover = Boat(1.0f, {3.0f, -2.0f, 0.0f});
+    engine::GameObject* boat = takeover->GetGameObject();
+    FakeBouyancy* floater = takeover->fakeBouyancy.Get();
     takeover->lastPhysicsRotation = engine::QuaternionFromEuler({0.0f, 0.0f, 30.0f});
     // Floating fully, on the water well above the prop's last physics pose.
     StageTimeManager::SetTime(TimeType::StageTime, 8.0f);

@@ -1,0 +1,56 @@
+#pragma once
+
+// A shipped level loaded as the game loads it, its clock moved by its speed control, for tests that step
+// it frame by frame.
+
+#include <filesystem>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "app/GameTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneQueries.h"
+#include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeSpeedControl.h"
+#include "tests/support/EngineTest.h"
+
+namespace holms::test
+{
+class LevelInPlay : public EngineTest
+{
+protected:
+    static constexpr double kDt = 1.0 / 60.0;
+
+    /// Loads the shipped level; call from the fixture's `SetUp` after `EngineTest::SetUp`.
+    void LoadLevel(const char* scene)
+    {
+        app::RegisterGameTypes();
+        engine::Application::SetIsPlaying(true);
+        content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
+        ASSERT_TRUE(engine::SceneLoader::LoadScene(scene));
+        speed = engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>().front();
+    }
+    void TearDown() override
+    {
+        content.reset();
+        EngineTest::TearDown();
+    }
+
+    static float Now() { return StageTimeManager::GetTime(TimeType::StageTime); }
+
+    // Moves the clock to `time` in one frame.
+    void JumpTo(float time)
+    {
+        speed->speed = static_cast<float>((time - Now()) / kDt);
+        Step(1, kDt);
+        speed->speed = 0.0f;
+    }
+
+    std::optional<engine::ContentFolder::Scope> content;
+    StageTimeSpeedControl* speed = nullptr;
+};
+
+}  // namespace holms::test
