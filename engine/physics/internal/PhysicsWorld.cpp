@@ -928,25 +928,38 @@ void World::ReportContacts()
                   return std::tie(x.orderA, x.childA, x.orderB, x.childB) <
                          std::tie(y.orderA, y.childA, y.orderB, y.childB);
               });
+    for (size_t i = 0; i < now.size(); ++i)
+        found[Key(now[i].a.GetObjectId())][Key(now[i].b.GetObjectId())] = i;
 
     // Touches keep the order in which they began.
-    const auto same = [](const Touch& x, const Touch& y)
-    { return x.a.Get() == y.a.Get() && x.b.Get() == y.b.Get(); };
+    const auto indexInNow = [&found](const Touch& touch) -> const size_t*
+    {
+        if (!touch.a.Get() || !touch.b.Get())
+            return nullptr;
+        const auto byA = found.find(Key(touch.a.GetObjectId()));
+        if (byA == found.end())
+            return nullptr;
+        const auto byB = byA->second.find(Key(touch.b.GetObjectId()));
+        return byB == byA->second.end() ? nullptr : &byB->second;
+    };
     std::vector<Touch> ended;
     std::vector<Touch> kept;
+    std::vector<bool> continued(now.size(), false);
     for (Touch& touch : touches)
     {
-        const auto still =
-            std::find_if(now.begin(), now.end(), [&](const Touch& t) { return same(t, touch); });
-        if (still == now.end() || !touch.a.Get() || !touch.b.Get())
+        const size_t* at = indexInNow(touch);
+        if (!at)
+        {
             ended.push_back(std::move(touch));
-        else
-            kept.push_back(*still);
+            continue;
+        }
+        continued[*at] = true;
+        kept.push_back(now[*at]);
     }
     std::vector<Touch> started;
     for (Touch& touch : now)
     {
-        if (std::none_of(kept.begin(), kept.end(), [&](const Touch& t) { return same(t, touch); }))
+        if (!continued[*indexInNow(touch)])
             started.push_back(std::move(touch));
     }
     touches = kept;
