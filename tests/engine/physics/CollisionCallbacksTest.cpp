@@ -199,5 +199,32 @@ TEST_F(CollisionCallbacksTest, SwitchedOffSidesAreSilentAndADestroyedOneEndsTheT
     EXPECT_TRUE(Physics::GetCollisionContacts().empty());
 }
 
+TEST_F(CollisionCallbacksTest, ABodyOfSeveralCollidersReportsThePartThatTouches)
+{
+    Floor();
+    // A bench on two legs, one of them shorter: it stands tilted on the long leg first.
+    GameObject* bench = GameObject::Create("Bench");
+    bench->GetTransform()->SetPosition({0.0f, 0.65f, 0.0f});
+    bench->AddComponent<Rigidbody>();
+    // The touching leg is the body's second part.
+    GameObject* shortLeg = GameObject::Create("ShortLeg", bench->GetTransform());
+    shortLeg->GetTransform()->SetLocalPosition({1.0f, -0.1f, 0.0f});
+    auto* shortBox = shortLeg->AddComponent<BoxCollider>();
+    shortBox->size = {0.2f, 0.2f, 0.2f};
+    GameObject* longLeg = GameObject::Create("LongLeg", bench->GetTransform());
+    longLeg->GetTransform()->SetLocalPosition({-1.0f, -0.3f, 0.0f});
+    auto* longBox = longLeg->AddComponent<BoxCollider>();
+    longBox->size = {0.2f, 0.6f, 0.2f};
+    auto* longLog = longLeg->AddComponent<CollisionLog>();
+    auto* shortLog = shortLeg->AddComponent<CollisionLog>();
+    auto* benchLog = bench->AddComponent<CollisionLog>();
+    const int steps = StepUntilEnter(*longLog, 60);
+    ASSERT_GT(steps, 0);
+    EXPECT_TRUE(shortLog->lines.empty()) << "the short leg is still in the air";
+    EXPECT_EQ(longLog->heard.front().contacts.front().thisCollider, longBox);
+    // The body's object hears each of its parts' touches.
+    EXPECT_EQ(benchLog->Count("enter"), 1);
+}
+
 }  // namespace
 }  // namespace engine
