@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include "engine/event/Event.h"
@@ -198,6 +199,16 @@ public:
     static inline std::vector<engine::Ref<engine::ParticleSystem>> pss;
     static inline std::vector<engine::Ref<engine::LineRenderer>> lineRs;
     static inline std::vector<engine::Ref<engine::TrailRenderer>> trailRs;
+};
+
+/// Sets up the debug panel in the editor; nothing of it runs in the game.
+class DebugPanelOptionsGenerator : public engine::Behaviour
+{
+public:
+    template <class V>
+    void Fields(V&)
+    {
+    }
 };
 
 }  // namespace holms

@@ -27,6 +27,7 @@
 #include "input/InputManager.h"
 #include "input/iOSKeyboardCustomController.h"
 #include "platform/DebugOptions.h"
+#include "rendering/GraphicsQualityManager.h"
 #include "rendering/MeshTools.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/lines/ScreenSpaceLines.h"
@@ -447,7 +448,13 @@ TEST_F(DebugOptionsKillSwitchTest, DeviceStatisticsAreListedOnceInThePanelsSyste
     engine::DevicePerformanceRating::SetMeasuredScores({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
     auto* rating = engine::GameObject::Create("Rating")->AddComponent<engine::DevicePerformanceRating>();
     rating->RunDetection();
+    engine::GameObject* managerObject = engine::GameObject::Create("GraphicsQualityManager");
+    managerObject->SetActive(false);
+    managerObject->AddComponent<holms::GraphicsQualityManager>()->deviceRating.Reset(rating);
+    managerObject->SetActive(true);
+    engine::test::LogCapture log;
     DebugOptions::Current().GetDeviceStatistics();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message, rating->GetQualityDescription())) << log.Describe();
     DebugOptions::Current().GetDeviceStatistics();
     const auto& info = engine::DebugPanel::GetSystemInfo();
     ASSERT_EQ(info.size(), 1u);
