@@ -38,7 +38,8 @@ struct Op
         SendToOther,
         Broadcast,
         RaiseSignal,
-        GotoState
+        GotoState,
+        DestroyOwner
     };
     Kind kind;
     std::string name;
@@ -118,6 +119,10 @@ private:
                 case Op::GotoState:
                     Log("goto " + op.name);
                     Fsm()->SetState(op.name);
+                    break;
+                case Op::DestroyOwner:
+                    Log("destroys its machine");
+                    Object::Destroy(Owner());
                     break;
             }
         }
@@ -285,6 +290,16 @@ TEST_F(StateMachineOrderTest, TransitionsAreMadeWhenTheMachinesOwnStepReturns)
          1,
          {"a1 enter", "a1 goto C", "a1 finish", "a1 exit", "c1 enter", "c1 update"},
          "C"},
+        {"a machine whose object an action destroys still makes its transition; it goes at the frame's end",
+         [&](World& w)
+         {
+             w.m->AddTransition("A", "go", "B");
+             w.Add(w.m, "A", "a1").onEnter = {{Op::Send, "go"}, {Op::DestroyOwner, ""}};
+             w.Add(w.m, "B", "b1");
+         },
+         1,
+         {"a1 enter", "a1 send go", "a1 destroys its machine", "a1 exit", "b1 enter", "b1 update", "b1 exit"},
+         ""},
         {"an event sent while the state is being left is ignored",
          [&](World& w)
          {
@@ -364,7 +379,8 @@ TEST_F(StateMachineOrderTest, TransitionsAreMadeWhenTheMachinesOwnStepReturns)
         c.build(world);
         Step(c.frames);
         EXPECT_EQ(TakeCalls(), c.calls);
-        EXPECT_EQ(world.m->GetActiveStateName(), c.mEnds);
+        const Ref<StateMachine> m = world.m;
+        EXPECT_EQ(m ? m->GetActiveStateName() : std::string(), c.mEnds);
         EXPECT_EQ(world.n->GetActiveStateName(), c.nEnds);
     }
 }
