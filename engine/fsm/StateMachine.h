@@ -42,7 +42,8 @@ namespace engine
 /// - A machine that is not busy handles an event at once, inside `SendEvent`: events from code, from
 ///   another machine's actions, from game systems during their own frame, from delayed work (a
 ///   routine or a task run later). An action finished that way (outside the loop, by a callback)
-///   makes the machine send `kFinishedEvent` at once when it was the last unfinished one.
+///   makes the machine send `kFinishedEvent` at once when it was the last unfinished one; so a
+///   callback that both sends an event and finishes sends first, or FINISHED would win.
 /// - `BroadcastEvent` sends to every machine of every loaded scene in scene order; each handles it
 ///   at once, except a busy one (the sender's own), which makes its transition when its loop returns,
 ///   after the broadcast has reached every machine.
