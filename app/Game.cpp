@@ -37,6 +37,7 @@
 #include "flow/GameProgression.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
+#include "platform/DebugOptions.h"
 #include "platform/PreferenceStorePlatformSaveHandler.h"
 #include "rendering/RenderFrameDigest.h"
 #include "stagetime/StageTimeManager.h"
@@ -331,6 +332,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     engine::Engine::Reset();
     RegisterGameTypes();
+    // The debug panel package finds the game's one options object (it opens only in development builds).
+    DebugOptions::Current().ShowInDebugPanel();
     engine::Application::SetIsPlaying(true);
     // Cameras run their callbacks, masks and screen effects in every frame's render phase.
     engine::RenderPipeline::Install();

@@ -9,6 +9,7 @@
 #include "input/ButtonRespondsToKeypress.h"
 #include "input/ButtonRumble.h"
 #include "input/CreatePlatformControllerGUI.h"
+#include "input/CustomAnimatedJoystickUI.h"
 #include "input/DebugInputTextGUI.h"
 #include "input/EventSystemChecker.h"
 #include "input/ExternalInputController.h"
@@ -69,6 +70,7 @@ void RegisterInputTypes()
     engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
     engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");
     REGISTER_COMPONENT(MultiTouchInputRegion);
+    REGISTER_COMPONENT(CustomAnimatedJoystickUI);
     REGISTER_COMPONENT(SingleFingerInputModule);
     REGISTER_COMPONENT(ScrollbarHolmInput);
     // Editor-bound events name these.

@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "input/CustomAnimatedJoystickUI.h"
 
 namespace holms
 {
@@ -19,6 +20,11 @@ void MultiTouchInputRegion::Start()
         myRect = engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::GetWidth()),
                               static_cast<float>(engine::Screen::GetHeight()));
     sideTouchHold.screenRect = myRect;
+    if (animatedJoystickUI.empty())
+    {
+        for (CustomAnimatedJoystickUI* graphic : GetComponentsInChildren<CustomAnimatedJoystickUI>(true))
+            animatedJoystickUI.emplace_back(graphic);
+    }
     engine::InputMapping::inputSourceUpdate.Add(this, &MultiTouchInputRegion::WriteControllerAxes);
     subscribed = true;
 }
@@ -31,6 +37,11 @@ void MultiTouchInputRegion::Update()
         float target = 0.0f;
         tracker.forceValueTarget = sideTouchHold.CheckForScreenSideHold(tracker, target) ? target : 0.0f;
         tracker.UpdateForceValueLerp(sideTouchHold.lerpDuration, deltaTime);
+    }
+    for (const engine::Ref<CustomAnimatedJoystickUI>& entry : animatedJoystickUI)
+    {
+        if (CustomAnimatedJoystickUI* graphic = entry.Get(); graphic && graphic->IsActiveAndEnabled())
+            graphic->UpdateJoystick();
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace holms
 {
+class CustomAnimatedJoystickUI;
+
 /// The on-screen scrub stick: every finger on the region is a virtual stick (`InputJoystickTracker`),
 /// and just before the mapping package reads its controllers the region writes the sum of the sticks
 /// into the first two axes of its touch controller. Pointer events are in screen pixels; the region
@@ -27,7 +29,8 @@ class MultiTouchInputRegion : public engine::Behaviour,
 public:
     /// Subscribes to the package's input-source update; a region without a size takes the screen.
     void Start() override;
-    /// Side holds and the easing of their forced values, by the frame's game delta.
+    /// Side holds and the easing of their forced values, by the frame's game delta; then the joystick
+    /// graphics that are live.
     void Update() override;
     /// Drops every tracker.
     void OnDisable() override;
@@ -59,6 +62,7 @@ public:
         v("myRect", myRect);
         v("LIMIT_TOUCHES", LIMIT_TOUCHES);
         v("sideTouchHold", sideTouchHold);
+        v("animatedJoystickUI", animatedJoystickUI);
     }
 
     static constexpr int MappedLeftAxisX = 0;
@@ -74,6 +78,9 @@ public:
     /// Fingers tracked at once; 0 or less for any number.
     int LIMIT_TOUCHES = 1;
     ScreenSideTouchData sideTouchHold;
+    /// The graphics drawn under the fingers; all of them below the region (inactive ones included) when
+    /// none is given.
+    std::vector<engine::Ref<CustomAnimatedJoystickUI>> animatedJoystickUI;
 
 private:
     /// Also drops stale trackers when the limit is reached but only one finger is on the screen.

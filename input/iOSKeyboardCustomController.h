@@ -47,10 +47,10 @@ public:
     /// Tells play (joysticks interactive) from menus.
     engine::Ref<TouchInputCanvasControl> joystickController;
 
-    /// Seconds.
-    static constexpr float Key_MaxTime = 0.14f;
-    static constexpr float Key_AddPerRepeat = 0.1f;
-    static constexpr float Key_AddFirstPress = 0.37f;
+    /// Seconds; testers tune the first three from the debug options.
+    static inline float Key_MaxTime = 0.14f;
+    static inline float Key_AddPerRepeat = 0.1f;
+    static inline float Key_AddFirstPress = 0.37f;
     static constexpr float Key_AddFirstPressMenuMode = 0.2f;
     static constexpr float GetSpeedMultiplier = 1.0f;
     /// The source id of the mapping's custom keyboard controller.

@@ -1,18 +1,28 @@
 #include "platform/DebugOptions.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "audio/AudioManager.h"
 #include "characters/BigHairCheat.h"
 #include "characters/Character.h"
+#include "engine/content/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/log/LogFormat.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/platform/DevicePerformanceRating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/TrailRenderer.h"
 #include "flow/GlobalGameSettings.h"
 #include "flow/LevelSequenceList.h"
@@ -20,10 +30,14 @@
 #include "flow/Progression.h"
 #include "foundation/EventExtensions.h"
 #include "input/InputManager.h"
+#include "input/iOSKeyboardCustomController.h"
 #include "interaction/LightPhobicVines.h"
 #include "interaction/TransformPhobicVines.h"
 #include "rendering/GraphicsQualityManager.h"
+#include "rendering/MeshTools.h"
 #include "rendering/effects/PostProcessingEffect.h"
+#include "rendering/lines/ScreenSpaceLines.h"
+#include "rendering/lines/SimpleVectorLineList.h"
 #include "stagetime/TrailerTimeManager.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/InteractiveTutorialGUI.h"
@@ -34,16 +48,21 @@ namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 25> kOptions{{
+constexpr std::array<DebugOptions::Entry, 33> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
     {"CharacterIKEnabled", "Optimizations", 1, 0.0},
     {"ToggleMassiveHair", "", 0, 0.0},
+    {"EnableChildMeshCombiners", "", 0, 0.0},
     {"ShowJoystick", "", 0, 0.0},
     {"EnableSpeed_HACKS", "", 0, 0.0},
+    {"Key_MaxTime", "iOS Keyboard", 0, 0.005},
+    {"Key_AddPerRepeat", "iOS Keyboard", 0, 0.005},
+    {"Key_AddFirstPress", "iOS Keyboard", 0, 0.005},
     {"HideTutorials", "", 0, 0.0},
     {"SustainedPerformanceMode", "", 0, 0.0},
+    {"RenderBufferCount", "", 0, 0.0},
     {"screenResolutionScaling", "", 0, 0.0},
     {"ShowTimeDisplay", "Trailer", 21, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
@@ -53,8 +72,11 @@ constexpr std::array<DebugOptions::Entry, 25> kOptions{{
     {"ToggleStencil", "Graphics", 1, 0.0},
     {"ToggleStackEffects", "Graphics", 1, 0.0},
     {"PostProcessingSettings", "Graphics", 2, 0.0},
+    {"ToggleScreenSpaceLines", "", 0, 0.0},
     {"ToggleTransformPhobicVines", "", 0, 0.0},
     {"ToggleLightPhobicVines", "", 0, 0.0},
+    {"ToggleLineRendererCircle", "", 0, 0.0},
+    {"ToggleSimpleVectorLineList", "", 0, 0.0},
     {"ToggleParticleSystem", "", 0, 0.0},
     {"ToggleLineRenderer", "", 0, 0.0},
     {"ToggleTrailRenderer", "", 0, 0.0},
@@ -62,7 +84,7 @@ constexpr std::array<DebugOptions::Entry, 25> kOptions{{
     {"PlanarReflections", "", 0, 0.0},
 }};
 
-constexpr std::array<DebugOptions::Entry, 7> kButtons{{
+constexpr std::array<DebugOptions::Entry, 8> kButtons{{
     {"MuteSFX", "Audio", 1, 0.0},
     {"MuteMusic", "Audio", 1, 0.0},
     {"MarkAllLevelsComplete", "Debug", 1, 0.0},
@@ -70,6 +92,7 @@ constexpr std::array<DebugOptions::Entry, 7> kButtons{{
     {"ShowSafeArea", "", 0, 0.0},
     {"RelayoutAllTexts", "", 0, 0.0},
     {"GetDeviceStatistics", "", 0, 0.0},
+    {"Open_Keyboard", "", 0, 0.0},
 }};
 
 constexpr std::array<DebugOptions::LevelJump, 33> kLevelJumps{{
@@ -107,6 +130,115 @@ constexpr std::array<DebugOptions::LevelJump, 33> kLevelJumps{{
     {"Cutscene_Finale_OverworldStormDissipate_4", "Finale", 4, "Cutscene_Finale_OverworldStormDissipate"},
     {"Test_BlueprintVilliage_0", "Extra", 0, "Test_BlueprintVilliage"},
 }};
+using Control = engine::DebugPanel::Control;
+
+const DebugOptions::Entry& EntryNamed(std::span<const DebugOptions::Entry> entries, std::string_view name)
+{
+    for (const DebugOptions::Entry& entry : entries)
+    {
+        if (entry.name == name)
+            return entry;
+    }
+    static const DebugOptions::Entry none;
+    return none;
+}
+
+Control MakeControl(const DebugOptions::Entry& entry, Control::Kind kind)
+{
+    Control control;
+    control.name = std::string(entry.name);
+    control.category = std::string(entry.category);
+    control.sortPriority = entry.sortPriority;
+    control.step = entry.step;
+    control.kind = kind;
+    return control;
+}
+
+std::optional<bool> ParseSwitch(const std::string& text)
+{
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text)
+{
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty())
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+    {
+        if (!std::isfinite(value))
+            return std::nullopt;
+    }
+    return value;
+}
+
+/// A property control of the options object: read and written through its getter and setter, the
+/// text converted by `parse` and `show`.
+template <class T, class Parse, class Show>
+Control Property(DebugOptions& options, std::string_view name, Control::Kind kind,
+                 T (DebugOptions::*get)() const, void (DebugOptions::*set)(T), Parse parse, Show show)
+{
+    Control control = MakeControl(EntryNamed(DebugOptions::Options(), name), kind);
+    control.read = [&options, get, show] { return show((options.*get)()); };
+    control.write = [&options, set, parse](const std::string& text)
+    {
+        const std::optional<T> value = parse(text);
+        if (value)
+            (options.*set)(*value);
+        return value.has_value();
+    };
+    return control;
+}
+
+Control Switch(DebugOptions& options, std::string_view name, bool (DebugOptions::*get)() const,
+               void (DebugOptions::*set)(bool))
+{
+    return Property<bool>(options, name, Control::Kind::Switch, get, set, ParseSwitch,
+                          [](bool on) { return std::string(on ? "true" : "false"); });
+}
+
+template <class T>
+Control Number(DebugOptions& options, std::string_view name, T (DebugOptions::*get)() const,
+               void (DebugOptions::*set)(T))
+{
+    return Property<T>(options, name,
+                       std::is_floating_point_v<T> ? Control::Kind::Number : Control::Kind::Integer, get, set,
+                       ParseNumber<T>, [](T value) { return fmt::format("{}", value); });
+}
+
+template <class E>
+Control Choice(DebugOptions& options, std::string_view name, E (DebugOptions::*get)() const,
+               void (DebugOptions::*set)(E))
+{
+    return Property<E>(
+        options, name, Control::Kind::Choice, get, set,
+        [](const std::string& text) { return engine::EnumFromName<E>(text); },
+        [](E value) { return std::string(engine::EnumToName(value)); });
+}
+
+Control Button(std::string_view name, std::function<void()> press)
+{
+    Control control = MakeControl(EntryNamed(DebugOptions::Buttons(), name), Control::Kind::Button);
+    control.write = [press = std::move(press)](const std::string&)
+    {
+        press();
+        return true;
+    };
+    return control;
+}
+
+void RefreshPanel(DebugOptions*, std::string name)
+{
+    engine::DebugPanel::Refresh(name);
+}
+
 /// A kill switch's flip: shows again what it hid (what still exists) and forgets it, or hides every
 /// live instance of the kind and remembers it.
 template <class T, class Show>
@@ -130,6 +262,20 @@ void FlipKillSwitch(std::vector<engine::Ref<T>>& hidden, Show show)
         show(*item, false);
         hidden.emplace_back(item);
     }
+}
+
+/// The kill switch of a kind with an enabled flag.
+template <class T>
+void ToggleAll(std::vector<engine::Ref<T>>& hidden)
+{
+    FlipKillSwitch(hidden, [](T& item, bool shown) { item.SetEnabled(shown); });
+}
+
+/// The kill switch of a renderer kind, by the renderer's own switch.
+template <class T>
+void ToggleAllR(std::vector<engine::Ref<T>>& hidden)
+{
+    FlipKillSwitch(hidden, [](engine::Renderer& renderer, bool shown) { renderer.SetEnabled(shown); });
 }
 }  // namespace
 
@@ -206,6 +352,54 @@ bool DebugOptions::ToggleMassiveHair() const
 void DebugOptions::ToggleMassiveHair(bool value)
 {
     BigHairCheat::SetEnableMassiveHair(value);
+}
+
+void DebugOptions::EnableChildMeshCombiners(bool value)
+{
+    ChildMeshCombinersEnabled = value;
+    std::vector<ChildMeshCombiner*> combiners = engine::FindComponentsInLoadedScenes<ChildMeshCombiner>();
+    for (auto it = combiners.rbegin(); it != combiners.rend(); ++it)
+        (*it)->SAVE_DRAWCALLS = value;
+}
+
+float DebugOptions::Key_MaxTime() const
+{
+    return iOSKeyboardCustomController::Key_MaxTime;
+}
+
+void DebugOptions::Key_MaxTime(float value)
+{
+    iOSKeyboardCustomController::Key_MaxTime = value;
+}
+
+float DebugOptions::Key_AddPerRepeat() const
+{
+    return iOSKeyboardCustomController::Key_AddPerRepeat;
+}
+
+void DebugOptions::Key_AddPerRepeat(float value)
+{
+    iOSKeyboardCustomController::Key_AddPerRepeat = value;
+}
+
+float DebugOptions::Key_AddFirstPress() const
+{
+    return iOSKeyboardCustomController::Key_AddFirstPress;
+}
+
+void DebugOptions::Key_AddFirstPress(float value)
+{
+    iOSKeyboardCustomController::Key_AddFirstPress = value;
+}
+
+int32_t DebugOptions::RenderBufferCount() const
+{
+    return engine::QualitySettings::GetMaxQueuedFrames();
+}
+
+void DebugOptions::RenderBufferCount(int32_t value)
+{
+    engine::QualitySettings::SetMaxQueuedFrames(value);
 }
 
 bool DebugOptions::ShowJoystick() const
@@ -333,6 +527,12 @@ void DebugOptions::RelayoutAllTexts()
         row->PopulateDropdown();
 }
 
+void DebugOptions::Open_Keyboard()
+{
+    engine::TouchScreenKeyboard::Open("", engine::TouchScreenKeyboardType::Default, false, false, false,
+                                      false);
+}
+
 bool DebugOptions::JumpToLevel(std::string_view button)
 {
     for (const LevelJump& jump : kLevelJumps)
@@ -345,6 +545,73 @@ bool DebugOptions::JumpToLevel(std::string_view button)
         return true;
     }
     return false;
+}
+
+void DebugOptions::ShowInDebugPanel()
+{
+    DebugOptions& o = *this;
+    using D = DebugOptions;
+    std::vector<Control> controls{
+        Number<float>(o, "SFXVolume", &D::SFXVolume, &D::SFXVolume),
+        Number<float>(o, "MusicVolume", &D::MusicVolume, &D::MusicVolume),
+        Switch(o, "SecondaryMotionEnabled", &D::SecondaryMotionEnabled, &D::SecondaryMotionEnabled),
+        Switch(o, "CharacterIKEnabled", &D::CharacterIKEnabled, &D::CharacterIKEnabled),
+        Switch(o, "ToggleMassiveHair", &D::ToggleMassiveHair, &D::ToggleMassiveHair),
+        Switch(o, "EnableChildMeshCombiners", &D::EnableChildMeshCombiners, &D::EnableChildMeshCombiners),
+        Switch(o, "ShowJoystick", &D::ShowJoystick, &D::ShowJoystick),
+        Switch(o, "EnableSpeed_HACKS", &D::EnableSpeed_HACKS, &D::EnableSpeed_HACKS),
+        Number<float>(o, "Key_MaxTime", &D::Key_MaxTime, &D::Key_MaxTime),
+        Number<float>(o, "Key_AddPerRepeat", &D::Key_AddPerRepeat, &D::Key_AddPerRepeat),
+        Number<float>(o, "Key_AddFirstPress", &D::Key_AddFirstPress, &D::Key_AddFirstPress),
+        Switch(o, "HideTutorials", &D::HideTutorials, &D::HideTutorials),
+        Switch(o, "SustainedPerformanceMode", &D::SustainedPerformanceMode, &D::SustainedPerformanceMode),
+        Number<int32_t>(o, "RenderBufferCount", &D::RenderBufferCount, &D::RenderBufferCount),
+        Choice<FixedResScaling>(o, "screenResolutionScaling", &D::screenResolutionScaling,
+                                &D::screenResolutionScaling),
+        Switch(o, "ShowTimeDisplay", &D::ShowTimeDisplay, &D::ShowTimeDisplay),
+        Switch(o, "DemoTimeoutEnabled", &D::DemoTimeoutEnabled, &D::DemoTimeoutEnabled),
+        Number<float>(o, "SafeArea", &D::SafeArea, &D::SafeArea),
+        Switch(o, "ToggleHighlights", &D::ToggleHighlights, &D::ToggleHighlights),
+        Switch(o, "TogglePostFX", &D::TogglePostFX, &D::TogglePostFX),
+        Switch(o, "ToggleStencil", &D::ToggleStencil, &D::ToggleStencil),
+        Switch(o, "ToggleStackEffects", &D::ToggleStackEffects, &D::ToggleStackEffects),
+        Choice<PostProcessingEnum>(o, "PostProcessingSettings", &D::PostProcessingSettings,
+                                   &D::PostProcessingSettings),
+        Switch(o, "ToggleScreenSpaceLines", &D::ToggleScreenSpaceLines, &D::ToggleScreenSpaceLines),
+        Switch(o, "ToggleTransformPhobicVines", &D::ToggleTransformPhobicVines,
+               &D::ToggleTransformPhobicVines),
+        Switch(o, "ToggleLightPhobicVines", &D::ToggleLightPhobicVines, &D::ToggleLightPhobicVines),
+        Switch(o, "ToggleLineRendererCircle", &D::ToggleLineRendererCircle, &D::ToggleLineRendererCircle),
+        Switch(o, "ToggleSimpleVectorLineList", &D::ToggleSimpleVectorLineList,
+               &D::ToggleSimpleVectorLineList),
+        Switch(o, "ToggleParticleSystem", &D::ToggleParticleSystem, &D::ToggleParticleSystem),
+        Switch(o, "ToggleLineRenderer", &D::ToggleLineRenderer, &D::ToggleLineRenderer),
+        Switch(o, "ToggleTrailRenderer", &D::ToggleTrailRenderer, &D::ToggleTrailRenderer),
+        Number<int32_t>(o, "MaxParticlesOnAnySystem", &D::MaxParticlesOnAnySystem,
+                        &D::MaxParticlesOnAnySystem),
+        Choice<ToonPlanarReflection::ReflectionQuality>(o, "PlanarReflections", &D::PlanarReflections,
+                                                        &D::PlanarReflections),
+        Button("MuteSFX", [&o] { o.MuteSFX(); }),
+        Button("MuteMusic", [&o] { o.MuteMusic(); }),
+        Button("MarkAllLevelsComplete", [&o] { o.MarkAllLevelsComplete(); }),
+        Button("ClearAndResetProgress", [&o] { o.ClearAndResetProgress(); }),
+    };
+    for (const LevelJump& jump : kLevelJumps)
+    {
+        Control control;
+        control.name = std::string(jump.button);
+        control.category = std::string(jump.category);
+        control.sortPriority = jump.sortPriority;
+        control.write = [&o, name = jump.button](const std::string&) { return o.JumpToLevel(name); };
+        controls.push_back(std::move(control));
+    }
+    controls.push_back(Button("ShowSafeArea", [&o] { o.ShowSafeArea(); }));
+    controls.push_back(Button("RelayoutAllTexts", [&o] { o.RelayoutAllTexts(); }));
+    controls.push_back(Button("GetDeviceStatistics", [&o] { o.GetDeviceStatistics(); }));
+    controls.push_back(Button("Open_Keyboard", [&o] { o.Open_Keyboard(); }));
+    engine::DebugPanel::SetOptions(std::move(controls));
+    PropertyChanged.Remove(&RefreshPanel);
+    PropertyChanged.Add(&RefreshPanel);
 }
 
 void DebugOptions::OnPropertyChanged(std::string_view name)
@@ -386,14 +653,29 @@ void DebugOptions::screenResolutionScaling(FixedResScaling value)
         manager->SetScreenResolutionScaling(value);
 }
 
+void DebugOptions::ToggleScreenSpaceLines(bool /*value*/)
+{
+    ToggleAll(lines);
+}
+
+void DebugOptions::ToggleLineRendererCircle(bool /*value*/)
+{
+    ToggleAll(circles);
+}
+
+void DebugOptions::ToggleSimpleVectorLineList(bool /*value*/)
+{
+    ToggleAll(simpleLines);
+}
+
 void DebugOptions::ToggleTransformPhobicVines(bool /*value*/)
 {
-    FlipKillSwitch(vines, [](TransformPhobicVines& item, bool shown) { item.SetEnabled(shown); });
+    ToggleAll(vines);
 }
 
 void DebugOptions::ToggleLightPhobicVines(bool /*value*/)
 {
-    FlipKillSwitch(vines2, [](LightPhobicVines& item, bool shown) { item.SetEnabled(shown); });
+    ToggleAll(vines2);
 }
 
 void DebugOptions::ToggleParticleSystem(bool /*value*/)
@@ -404,12 +686,12 @@ void DebugOptions::ToggleParticleSystem(bool /*value*/)
 
 void DebugOptions::ToggleLineRenderer(bool /*value*/)
 {
-    FlipKillSwitch(lineRs, [](engine::LineRenderer& item, bool shown) { item.SetEnabled(shown); });
+    ToggleAllR(lineRs);
 }
 
 void DebugOptions::ToggleTrailRenderer(bool /*value*/)
 {
-    FlipKillSwitch(trailRs, [](engine::TrailRenderer& item, bool shown) { item.SetEnabled(shown); });
+    ToggleAllR(trailRs);
 }
 
 int32_t DebugOptions::MaxParticlesOnAnySystem() const
@@ -438,6 +720,21 @@ void DebugOptions::PlanarReflections(ToonPlanarReflection::ReflectionQuality val
 void DebugOptions::GetDeviceStatistics()
 {
     const engine::DevicePerformanceRating::Scores& scores = engine::DevicePerformanceRating::GetScores();
+    if (const GraphicsQualityManager* manager = GraphicsQualityManager::instance())
+    {
+        if (const engine::DevicePerformanceRating* rating = manager->deviceRating.Get())
+            engine::LogMessage(rating->GetQualityDescription());
+    }
+    if (!engine::DebugPanel::HasSystemInfoCategory(engine::DevicePerformanceRating::PackageName))
+    {
+        const auto text = [](float score) { return fmt::format("{}", score); };
+        engine::DebugPanel::AddSystemInfoCategory({engine::DevicePerformanceRating::PackageName,
+                                                   {{"AverageScore", text(scores.average)},
+                                                    {"ProcessorScore", text(scores.cpu)},
+                                                    {"GFXScore", text(scores.gpu)},
+                                                    {"TotalScore", text(scores.total)},
+                                                    {"MemoryScore", text(scores.memory)}}});
+    }
     engine::LogMessageFormat("GetDeviceStatistics() Avg:{0} CPU:{1} GFX:{2} Total:{3} Mem:{4}",
                              scores.average, scores.cpu, scores.gpu, scores.total, scores.memory);
 }

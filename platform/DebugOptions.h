@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include "engine/event/Event.h"
@@ -22,6 +23,9 @@ class TrailRenderer;
 namespace holms
 {
 class LightPhobicVines;
+class LineRendererCircle;
+class ScreenSpaceLines;
+class SimpleVectorLineList;
 class TransformPhobicVines;
 
 /// The testers' options object, shown by the debug panel (a development-build and editor tool: a
@@ -67,17 +71,31 @@ public:
     /// The big-hair cheat; writing raises its event.
     bool ToggleMassiveHair() const;
     void ToggleMassiveHair(bool value);
+    /// Stored here, and written into the draw-call switch of every child-mesh combiner of the loaded
+    /// scenes.
+    bool EnableChildMeshCombiners() const { return ChildMeshCombinersEnabled; }
+    void EnableChildMeshCombiners(bool value);
     /// The touch controls' saved visibility.
     bool ShowJoystick() const;
     void ShowJoystick(bool value);
     bool EnableSpeed_HACKS() const;
     void EnableSpeed_HACKS(bool value);
+    /// The on-screen keyboard controller's key-repeat tuning, in seconds.
+    float Key_MaxTime() const;
+    void Key_MaxTime(float value);
+    float Key_AddPerRepeat() const;
+    void Key_AddPerRepeat(float value);
+    float Key_AddFirstPress() const;
+    void Key_AddFirstPress(float value);
     bool HideTutorials() const;
     void HideTutorials(bool value);
     /// The graphics-quality manager's switch; false and no write without one.
     bool SustainedPerformanceMode() const;
     void SustainedPerformanceMode(bool value);
     /// The graphics-quality manager's resolution step; the highest without one.
+    /// How many frames the renderer may queue.
+    int32_t RenderBufferCount() const;
+    void RenderBufferCount(int32_t value);
     FixedResScaling screenResolutionScaling() const;
     void screenResolutionScaling(FixedResScaling value);
     /// The global settings ask for a pause time-out and the saved switch is on (on when never saved).
@@ -110,10 +128,16 @@ public:
     /// Kill switches: on while nothing of the kind is hidden. Every write flips: it restores what it hid
     /// (what still exists), or hides every live instance of the kind in the loaded scenes and remembers
     /// them; the value written is not consulted.
+    bool ToggleScreenSpaceLines() const { return lines.empty(); }
+    void ToggleScreenSpaceLines(bool value);
     bool ToggleTransformPhobicVines() const { return vines.empty(); }
     void ToggleTransformPhobicVines(bool value);
     bool ToggleLightPhobicVines() const { return vines2.empty(); }
     void ToggleLightPhobicVines(bool value);
+    bool ToggleLineRendererCircle() const { return circles.empty(); }
+    void ToggleLineRendererCircle(bool value);
+    bool ToggleSimpleVectorLineList() const { return simpleLines.empty(); }
+    void ToggleSimpleVectorLineList(bool value);
     bool ToggleParticleSystem() const { return pss.empty(); }
     void ToggleParticleSystem(bool value);
     bool ToggleLineRenderer() const { return lineRs.empty(); }
@@ -136,8 +160,10 @@ public:
     void RelayoutAllTexts();
     /// Makes the safe-area overlay when there is none.
     void ShowSafeArea();
-    /// Logs the device's performance scores.
+    /// Logs the device's performance scores and lists them in the panel's system information.
     void GetDeviceStatistics();
+    /// Opens the system's on-screen keyboard: empty, default layout, no autocorrection, one line.
+    void Open_Keyboard();
     /// Hides the panel and loads the jump's scene; false for a name that is not a jump.
     bool JumpToLevel(std::string_view button);
 
@@ -147,22 +173,42 @@ public:
 
     void OnPropertyChanged(std::string_view name);
 
+    /// Hands this object to the debug panel package: every option as a control and every button (the
+    /// level jumps included) in declaration order, with their categories, priorities and steps; the
+    /// panel then refreshes a control whenever `PropertyChanged` names it.
+    void ShowInDebugPanel();
+
 private:
     bool HasEffect(PostProcessingEnum bit) const;
     void SetEffect(PostProcessingEnum bit, bool on);
 
 public:
+    bool ChildMeshCombinersEnabled = true;
+
     /// The panel's refresh signal: this object and the property's name.
     engine::Event<DebugOptions*, std::string> PropertyChanged;
     /// Raised with the new value by every write that is not refused.
     static inline engine::Event<bool> OnDemoTimeoutChanged;
 
     /// What the kill switches hid, kept across scene loads (entries gone with their scene are skipped).
+    static inline std::vector<engine::Ref<ScreenSpaceLines>> lines;
     static inline std::vector<engine::Ref<TransformPhobicVines>> vines;
     static inline std::vector<engine::Ref<LightPhobicVines>> vines2;
+    static inline std::vector<engine::Ref<LineRendererCircle>> circles;
+    static inline std::vector<engine::Ref<SimpleVectorLineList>> simpleLines;
     static inline std::vector<engine::Ref<engine::ParticleSystem>> pss;
     static inline std::vector<engine::Ref<engine::LineRenderer>> lineRs;
     static inline std::vector<engine::Ref<engine::TrailRenderer>> trailRs;
+};
+
+/// Sets up the debug panel in the editor; nothing of it runs in the game.
+class DebugPanelOptionsGenerator : public engine::Behaviour
+{
+public:
+    template <class V>
+    void Fields(V&)
+    {
+    }
 };
 
 }  // namespace holms

@@ -3,6 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "platform/AndroidSafeArea.h"
 #include "platform/ConsoleStoreShells.h"
+#include "platform/DebugOptions.h"
 #include "platform/IPhoneXMasking.h"
 #include "platform/PlatformSettings.h"
 #include "platform/PlatformToggles.h"
@@ -15,6 +16,7 @@ namespace holms
 void RegisterPlatformTypes()
 {
     REGISTER_COMPONENT(PlatformSettings);
+    REGISTER_COMPONENT(DebugPanelOptionsGenerator);
     REGISTER_COMPONENT(QuillXBoxLiveManager);
     REGISTER_COMPONENT(QuillXboxOneManager);
     REGISTER_COMPONENT(XGamingManager);

@@ -24,6 +24,12 @@ engine::Selectable* AddOptionsButton::AddToMenu(engine::Transform* container)
     return made ? made->button() : nullptr;
 }
 
+engine::GameObject* AddOptionsButton::ButtonObject() const
+{
+    MenuButton* made = button.Get();
+    return made ? made->GetGameObject() : nullptr;
+}
+
 engine::Selectable* AddOptionsButton::GetSelectable()
 {
     MenuButton* made = button.Get();

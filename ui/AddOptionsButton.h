@@ -14,6 +14,8 @@ public:
     engine::Selectable* AddToMenu(engine::Transform* container) override;
     engine::Selectable* GetSelectable() override;
     virtual void OnClickButton() {}
+    /// The scene object of the widget made, or null.
+    engine::GameObject* ButtonObject() const;
 
     template <class V>
     void Fields(V& v)

@@ -7,21 +7,12 @@
 
 namespace holms
 {
-namespace
-{
-engine::GameObject* ButtonObject(const engine::Ref<MenuButton>& row)
-{
-    MenuButton* made = row.Get();
-    return made ? made->GetGameObject() : nullptr;
-}
-}  // namespace
-
 void AddOptionsShowPanelButton::OnEnable()
 {
     AddOptionsButton::OnEnable();
     if (disableInMOC && DemoBuildData::IsChinaBuild())
     {
-        if (engine::GameObject* object = ButtonObject(button))
+        if (engine::GameObject* object = ButtonObject())
             object->SetActive(false);
     }
 }
@@ -138,26 +129,26 @@ void AddOptionsShowHideButton::OnExitedSubMenu()
         made->button()->Select();
 }
 
-void AddContinueGameButton::Start()
+void AddOptionsPanelButton::Start()
 {
     if (!canvasManager)
         canvasManager.Reset(GetGameObject()->GetComponentInParent<ShowHideCanvasManager>());
     if (CanvasGroupShowHideAnimator* panel = canvasParent.Get())
     {
-        panel->OnWillShow.Add(this, &AddContinueGameButton::ShowIfThereIsProgress);
+        panel->OnWillShow.Add(this, &AddOptionsPanelButton::HandlePanelWillShow);
         panelListenedTo.Reset(panel);
     }
 }
 
-void AddContinueGameButton::OnDestroy()
+void AddOptionsPanelButton::OnDestroy()
 {
     if (CanvasGroupShowHideAnimator* panel = panelListenedTo.Get())
-        panel->OnWillShow.Remove(this, &AddContinueGameButton::ShowIfThereIsProgress);
+        panel->OnWillShow.Remove(this, &AddOptionsPanelButton::HandlePanelWillShow);
 }
 
-void AddContinueGameButton::ShowIfThereIsProgress()
+void AddContinueGameButton::OnPanelWillShow()
 {
-    if (engine::GameObject* object = ButtonObject(button))
+    if (engine::GameObject* object = ButtonObject())
         object->SetActive(Progression::activePlayerData().HasProgress());
 }
 

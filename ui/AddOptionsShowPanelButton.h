@@ -113,14 +113,13 @@ private:
     engine::Ref<engine::Button> backListenedTo;
 };
 
-/// Continues the game from the menu: shown only when the save has progress; hides the menus and loads
-/// the overworld map.
-class AddContinueGameButton : public AddOptionsButton
+/// A button row that knows its panel group (the nearest one up the hierarchy when none is set) and
+/// decides whether its button shows each time its panel is about to show.
+class AddOptionsPanelButton : public AddOptionsButton
 {
 public:
     void Start() override;
     void OnDestroy() override;
-    void OnClickButton() override;
 
     template <class V>
     void Fields(V& v)
@@ -133,10 +132,25 @@ public:
     engine::Ref<ShowHideCanvasManager> canvasManager;
     engine::Ref<CanvasGroupShowHideAnimator> canvasParent;
 
+protected:
+    virtual void OnPanelWillShow() = 0;
+
 private:
-    void ShowIfThereIsProgress();
+    void HandlePanelWillShow() { OnPanelWillShow(); }
 
     engine::Ref<CanvasGroupShowHideAnimator> panelListenedTo;
+};
+
+/// Continues the game from the menu: shown only when the save has progress; hides the menus and loads
+/// the overworld map.
+class AddContinueGameButton : public AddOptionsPanelButton
+{
+public:
+    void OnClickButton() override;
+
+protected:
+    /// Shown only when the save has progress.
+    void OnPanelWillShow() override;
 };
 
 }  // namespace holms

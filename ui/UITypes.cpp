@@ -22,11 +22,13 @@
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/AddOptionsActionButtons.h"
 #include "ui/AddOptionsButton.h"
 #include "ui/AddOptionsCheatsToggle.h"
 #include "ui/AddOptionsDropdown.h"
 #include "ui/AddOptionsGraphicsDropdowns.h"
 #include "ui/AddOptionsGraphicsToggles.h"
+#include "ui/AddOptionsLinkButton.h"
 #include "ui/AddOptionsShowPanelButton.h"
 #include "ui/AddOptionsToggle.h"
 #include "ui/AddOptionsVibrationToggle.h"
@@ -163,6 +165,16 @@ void RegisterUITypes()
     REGISTER_COMPONENT(AddOptionsShowControllerMap);
     REGISTER_COMPONENT(AddOptionsShowHideButton);
     REGISTER_COMPONENT(AddContinueGameButton);
+    REGISTER_COMPONENT(AddOptionsAchievementsButton);
+    REGISTER_COMPONENT(AddStartMenuContinueButton);
+    REGISTER_COMPONENT(AddStartMenuCreditsButton);
+    REGISTER_COMPONENT(AddSwitchProfileButton);
+    REGISTER_COMPONENT(AddOptionsReconnectControllerButton);
+    REGISTER_COMPONENT(AddOptionsReturnToTitleMenu);
+    REGISTER_COMPONENT(AddOptionsSignInToContinue);
+    REGISTER_COMPONENT(AddOptionsLinkButton);
+    REGISTER_COMPONENT(AddOptionsLinkButtonLocalised);
+    REGISTER_COMPONENT(UIOptionsLinkButtonPriority);
     REGISTER_COMPONENT(UIRectAvoidSafeArea);
     REGISTER_COMPONENT(AlertHandler);
     REGISTER_COMPONENT(OptionsDebugToggle);

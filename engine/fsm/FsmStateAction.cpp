@@ -7,7 +7,16 @@ namespace engine
 {
 void FsmStateAction::Finish()
 {
+    if (finished)
+        return;
     finished = true;
+    if (machine && entered)
+        machine->OnActionFinished();
+}
+
+bool FsmStateAction::IsEntered() const
+{
+    return entered && !(machine && machine->HasPendingTransition());
 }
 
 GameObject* FsmStateAction::Owner() const

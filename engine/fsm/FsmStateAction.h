@@ -41,12 +41,14 @@ public:
     virtual std::string ErrorCheck() { return {}; }
 
     /// Marks the action finished for this visit of its state: it is stepped no more. When every
-    /// action of the state has finished, the machine sends itself "FINISHED".
+    /// action of the state has finished, the machine sends itself "FINISHED": when the machine's
+    /// current action loop returns, or at once when this is called from outside it (a callback).
     void Finish();
     bool IsFinished() const { return finished; }
-    /// Between its `OnEnter` and its `OnExit`: false once an event it sent has moved the machine on, so
-    /// an action that sends several events in one step can stop after the one that was handled.
-    bool IsEntered() const { return entered; }
+    /// Between its `OnEnter` and its `OnExit`: false once an event it sent has chosen a transition
+    /// (made when this step returns), so an action that sends several events in one step can stop
+    /// after the one that was handled.
+    bool IsEntered() const;
 
     StateMachine* Fsm() const { return machine; }
     /// The scene object of the owning machine.

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace engine
 {
@@ -46,7 +47,7 @@ void StateMachine::Start()
     const ObjectId self = GetObjectId();
     int first = startState.empty() ? (states.empty() ? -1 : 0) : IndexOf(startState);
     if (first >= 0)
-        TransitionTo(first);
+        RunTransitions(first);
     // What arrived before the start is handled now, in order, by whatever state the machine is in.
     while (Object::IsAlive(self) && !pendingEvents.empty())
     {
@@ -59,20 +60,27 @@ void StateMachine::Start()
 template <class Wanted, class Step>
 void StateMachine::StepActions(Wanted wanted, Step step)
 {
-    if (activeState < 0)
+    if (activeState < 0 || busy > 0)
         return;
-    const uint64_t visit = visitCount;
     const ObjectId self = GetObjectId();
+    ++busy;
     for (std::size_t i = 0; i < states[static_cast<std::size_t>(activeState)].actions.size(); ++i)
     {
         FsmStateAction* action = states[static_cast<std::size_t>(activeState)].actions[i].get();
         if (!action || action->finished || !wanted(*action))
             continue;
         step(*action);
-        if (!Object::IsAlive(self) || visitCount != visit || activeState < 0)
+        if (!Object::IsAlive(self))
             return;
+        if (pendingState >= 0 || activeState < 0)
+            break;
     }
-    CheckFinished(visit);
+    if (pendingState < 0)
+        CheckFinished();
+    --busy;
+    const int target = std::exchange(pendingState, -1);
+    if (target >= 0)
+        RunTransitions(target);
 }
 
 void StateMachine::Update()
@@ -97,6 +105,7 @@ void StateMachine::OnDestroy()
 {
     ExitActiveState();
     activeState = -1;
+    pendingState = -1;
     pendingEvents.clear();
 }
 
@@ -172,9 +181,19 @@ void StateMachine::SendEvent(std::string_view eventName)
         pendingEvents.emplace_back(eventName);
         return;
     }
+    // While busy, the first event that selects a transition wins; the rest go to a state being left.
+    if (pendingState >= 0)
+        return;
+    const int target = TargetOf(eventName);
+    if (target >= 0)
+        RequestTransition(target);
+}
+
+int StateMachine::TargetOf(std::string_view eventName) const
+{
     const FsmState* active = GetActiveState();
     if (!active)
-        return;
+        return -1;
     const FsmTransition* transition = active->FindTransition(eventName);
     if (!transition)
     {
@@ -188,16 +207,15 @@ void StateMachine::SendEvent(std::string_view eventName)
         }
     }
     if (!transition)
-        return;
+        return -1;
     const int target = IndexOf(transition->toState);
     if (target < 0)
     {
         LogError("State machine '" + fsmName + "': event '" + std::string(eventName) +
                      "' leads to unknown state '" + transition->toState + "'",
                  this);
-        return;
     }
-    TransitionTo(target);
+    return target;
 }
 
 void StateMachine::BroadcastEvent(std::string_view eventName)
@@ -223,9 +241,9 @@ std::string StateMachine::GetActiveStateName() const
 
 bool StateMachine::GotoPreviousState()
 {
-    if (previousState < 0 || !started || exiting || !IsActiveAndEnabled())
+    if (previousState < 0 || !started || exiting || pendingState >= 0 || !IsActiveAndEnabled())
         return false;
-    TransitionTo(previousState);
+    RequestTransition(previousState);
     return true;
 }
 
@@ -237,9 +255,9 @@ bool StateMachine::SetState(std::string_view stateName)
         LogError("State machine '" + fsmName + "' has no state '" + std::string(stateName) + "'", this);
         return false;
     }
-    if (!started || exiting || !IsActiveAndEnabled())
+    if (!started || exiting || pendingState >= 0 || !IsActiveAndEnabled())
         return false;
-    TransitionTo(index);
+    RequestTransition(index);
     return true;
 }
 
@@ -398,30 +416,46 @@ void StateMachine::ExitActiveState()
     exiting = false;
 }
 
-void StateMachine::TransitionTo(int index)
+void StateMachine::RequestTransition(int index)
 {
-    if (transitionDepth >= kMaxTransitionDepth)
+    if (busy > 0)
     {
-        LogError("State machine '" + fsmName + "': more than " + std::to_string(kMaxTransitionDepth) +
-                     " transitions in a row without a frame between them; staying in state '" +
-                     GetActiveStateName() + "'",
-                 this);
+        if (pendingState < 0)
+            pendingState = index;
         return;
     }
+    RunTransitions(index);
+}
+
+void StateMachine::RunTransitions(int index)
+{
     // An action may destroy this machine's object at once; nothing of it is touched after that.
     const ObjectId self = GetObjectId();
-    ++transitionDepth;
-    if (activeState >= 0)
+    ++busy;
+    for (int made = 0; index >= 0; ++made)
     {
-        ExitActiveState();
+        if (made >= kMaxTransitionDepth)
+        {
+            LogError("State machine '" + fsmName + "': more than " + std::to_string(kMaxTransitionDepth) +
+                         " transitions in a row without a frame between them; staying in state '" +
+                         GetActiveStateName() + "'",
+                     this);
+            break;
+        }
+        if (activeState >= 0)
+        {
+            ExitActiveState();
+            if (!Object::IsAlive(self))
+                return;
+            previousState = activeState;
+        }
+        EnterState(index);
         if (!Object::IsAlive(self))
             return;
-        previousState = activeState;
+        index = std::exchange(pendingState, -1);
     }
-    EnterState(index);
-    if (!Object::IsAlive(self))
-        return;
-    --transitionDepth;
+    pendingState = -1;
+    --busy;
 }
 
 void StateMachine::EnterState(int index)
@@ -429,7 +463,6 @@ void StateMachine::EnterState(int index)
     BindActions();
     activeState = index;
     finishedSent = false;
-    const uint64_t visit = ++visitCount;
     const ObjectId self = GetObjectId();
     for (auto& action : states[static_cast<std::size_t>(index)].actions)
     {
@@ -446,17 +479,17 @@ void StateMachine::EnterState(int index)
             continue;
         action->entered = true;
         action->OnEnter();
-        // Gone, or an event sent from the entry moved the machine on: the rest of this state is not
+        // Gone, or an event sent from the entry chose a transition: the rest of this state is not
         // entered.
-        if (!Object::IsAlive(self) || visitCount != visit || IsBeingDestroyed())
+        if (!Object::IsAlive(self) || pendingState >= 0 || IsBeingDestroyed())
             return;
     }
-    CheckFinished(visit);
+    CheckFinished();
 }
 
-void StateMachine::CheckFinished(uint64_t visit)
+void StateMachine::CheckFinished()
 {
-    if (finishedSent || visitCount != visit || activeState < 0)
+    if (finishedSent || activeState < 0)
         return;
     for (const auto& action : states[static_cast<std::size_t>(activeState)].actions)
     {
@@ -465,6 +498,14 @@ void StateMachine::CheckFinished(uint64_t visit)
     }
     finishedSent = true;
     SendEvent(kFinishedEvent);
+}
+
+void StateMachine::OnActionFinished()
+{
+    // Inside the machine's own loop the check comes when the loop returns.
+    if (busy > 0 || exiting || !started || IsBeingDestroyed() || !IsActiveAndEnabled())
+        return;
+    CheckFinished();
 }
 
 void StateMachine::ReportMissingVariable(std::string_view variableName) const

@@ -24,24 +24,38 @@ namespace engine
 ///   are not stepped and it ignores events; enabled again, it carries on in the state it was in.
 /// - Each frame (`Update`) it steps the unfinished actions of the active state in order. When every
 ///   action of the state has finished (a state without actions at once on entry), the machine sends
-///   itself `kFinishedEvent` once for that visit.
+///   itself `kFinishedEvent`, once for that visit.
 /// - When it is destroyed, the active state's actions get their `OnExit`.
 ///
-/// Events:
-/// - An event is handled at once, inside `SendEvent`, wherever it comes from (code, another machine,
-///   one of this machine's own actions during `OnEnter` or `OnUpdate`): when the active state, or else
-///   the machine's global transitions, have a transition on that name, the active state's actions all
-///   get `OnExit`, the state is left and the target's actions get `OnEnter` before `SendEvent`
-///   returns. The actions of the old state that had not yet been entered or stepped in that pass are
-///   not entered or stepped. Events the active state does not handle, empty names and events sent
-///   while a state is being left are ignored.
-///   Actions of the old state that were not entered in that visit get no `OnExit`.
+/// Order of events. A machine is "busy" while it runs its own action loop (entering a state, or one
+/// frame's, late or fixed step) or is moving between states:
+/// - An event that reaches a busy machine (sent by one of its actions, or by anything those actions
+///   set off: a broadcast, another machine, a game event one of its listeners hears) is looked up in
+///   the active state at once, but the transition it selects is only made when the running action
+///   has returned: the action loop stops there (the state's later actions are not entered or stepped
+///   in that pass), the entered actions get `OnExit`, the target state is entered. So an action that
+///   sends and then finishes, or finishes and then sends, runs to its end before its state is left.
+///   The first event that selects a transition wins; what is sent after it in the same pass is
+///   addressed to a state being left and is dropped.
+/// - `kFinishedEvent` is checked when the action loop has returned without a transition: sent then,
+///   once per visit, when every action of the state has finished.
+/// - A machine that is not busy handles an event at once, inside `SendEvent`: events from code, from
+///   another machine's actions, from game systems during their own frame, from delayed work (a
+///   routine or a task run later). An action finished that way (outside the loop, by a callback)
+///   makes the machine send `kFinishedEvent` at once when it was the last unfinished one; so a
+///   callback that both sends an event and finishes sends first, or FINISHED would win.
+/// - `BroadcastEvent` sends to every machine of every loaded scene in scene order; each handles it
+///   at once, except a busy one (the sender's own), which makes its transition when its loop returns,
+///   after the broadcast has reached every machine.
+/// - `SetState` and `GotoPreviousState` follow the same rule as an event.
+/// - Events the active state does not handle, empty names and events sent while a state is being
+///   left (during `OnExit`) are ignored. Actions of the old state that were not entered in that visit
+///   get no `OnExit`.
 /// - Events that reach an enabled machine before it has started are kept, in order, and handled just
 ///   after it has entered its start state, so a broadcast in the frame a scene loads is not lost.
-/// - A chain of transitions made inside transitions (state entries that send events at once) stops,
-///   with a logged error, at `kMaxTransitionDepth`, so a loop of states in content cannot hang the game.
-///
-/// `BroadcastEvent` sends an event to every machine of every loaded scene, in scene order.
+/// - A chain of transitions made without a frame between them (state entries that send events at
+///   once) stops, with a logged error, after `kMaxTransitionDepth`, so a loop of states in content
+///   cannot hang the game.
 class StateMachine : public Behaviour
 {
 public:
@@ -93,6 +107,8 @@ public:
     const FsmState* FindState(std::string_view stateName) const;
     const std::vector<FsmState>& GetStates() const { return states; }
     bool HasStarted() const { return started; }
+    /// A transition chosen while the machine is busy, not yet made (see the order of events above).
+    bool HasPendingTransition() const { return pendingState >= 0; }
 
     // Variables.
 
@@ -165,14 +181,25 @@ public:
     std::vector<FsmState> states;
 
 private:
+    friend class FsmStateAction;
+
     const FsmState* StateAt(int index) const;
     int IndexOf(std::string_view stateName) const;
     void BindActions();
+    /// The state an event leads to from the active state (or a global transition), or -1.
+    int TargetOf(std::string_view eventName) const;
+    /// Makes the transition now, or, while the machine is busy, keeps it for when its loop returns.
+    void RequestTransition(int index);
+    /// Moves to `index`, then on through the transitions the entries choose, up to the chain limit.
+    void RunTransitions(int index);
     void EnterState(int index);
     void ExitActiveState();
-    void TransitionTo(int index);
-    /// Sends `kFinishedEvent` when every action of the active state (still in visit `visit`) is done.
-    void CheckFinished(uint64_t visit);
+    /// Sends `kFinishedEvent` when every action of the active state is done and it was not sent yet
+    /// in this visit.
+    void CheckFinished();
+    /// An action of the active state finished; outside the machine's own loop this may finish the
+    /// state at once.
+    void OnActionFinished();
     /// Steps the unfinished actions of the active state for which `wanted` holds with `step`.
     template <class Wanted, class Step>
     void StepActions(Wanted wanted, Step step);
@@ -180,13 +207,14 @@ private:
 
     int activeState = -1;
     int previousState = -1;
-    /// Counts state entries, so a pass over a state's actions notices that a transition happened.
-    uint64_t visitCount = 0;
+    /// Set while a transition chosen during the machine's own work waits for that work to return.
+    int pendingState = -1;
+    /// Nesting of the machine's own work (action loops, transitions): non-zero means busy.
+    int busy = 0;
     bool finishedSent = false;
     bool started = false;
     bool exiting = false;
     bool structureReported = false;
-    int transitionDepth = 0;
     std::deque<std::string> pendingEvents;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/DevicePerformanceRating.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 
 namespace engine
@@ -30,6 +32,15 @@ void DevicePerformanceRating::RunDetection()
     RatingState& state = State();
     state.published = state.measured;
     ++state.detections;
+}
+
+std::string DevicePerformanceRating::GetQualityDescription() const
+{
+    const Scores& scores = GetScores();
+    return fmt::format(
+        "Device performance (detections {}): average {}, processor {}, graphics {}, memory {}, "
+        "total {}",
+        State().detections, scores.average, scores.cpu, scores.gpu, scores.memory, scores.total);
 }
 
 const DevicePerformanceRating::Scores& DevicePerformanceRating::GetScores()

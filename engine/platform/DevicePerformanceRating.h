@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine
@@ -20,8 +22,13 @@ public:
         float total = 0.0f;
     };
 
+    /// The package's name, as its category in the debug panel's system information.
+    static constexpr const char* PackageName = "DevicePerformanceRating";
+
     /// Scores the device and publishes the result.
     void RunDetection();
+    /// The package's account of the published scores, for the log.
+    std::string GetQualityDescription() const;
 
     /// The published scores: 0 until a detection ran.
     static const Scores& GetScores();

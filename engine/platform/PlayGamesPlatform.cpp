@@ -226,6 +226,11 @@ void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double 
         });
 }
 
+void PlayGamesPlatform::ShowAchievementsUI()
+{
+    Record(PlayGamesRequest::Kind::ShowAchievementsUI);
+}
+
 const std::vector<PlayGamesRequest>& PlayGamesPlatform::Requests()
 {
     return State().requests;

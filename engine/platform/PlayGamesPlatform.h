@@ -65,6 +65,7 @@ struct PlayGamesRequest
         Read,
         Commit,
         ReportProgress,
+        ShowAchievementsUI,
     };
     Kind kind = Kind::Initialize;
     /// The saved game's name (open, read, commit).
@@ -144,6 +145,9 @@ public:
     /// does once this platform is activated. It fails unless the platform is activated, the user signed
     /// in and the id known.
     static void ReportProgress(const std::string& achievementId, double progress, ReportCallback callback);
+
+    /// Opens the service's own achievements view over the game; here only recorded.
+    static void ShowAchievementsUI();
 
     /// Every request since the last reset, in order.
     static const std::vector<PlayGamesRequest>& Requests();

@@ -17,6 +17,7 @@ struct State
     float shadowDistance = 150.0f;
     ShadowProjection shadowProjection = ShadowProjection::StableFit;
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
+    int maxQueuedFrames = 2;
 };
 
 State& Quality()
@@ -118,6 +119,16 @@ AnisotropicFiltering QualitySettings::GetAnisotropicFiltering()
 void QualitySettings::SetAnisotropicFiltering(AnisotropicFiltering value)
 {
     Quality().anisotropicFiltering = value;
+}
+
+int QualitySettings::GetMaxQueuedFrames()
+{
+    return Quality().maxQueuedFrames;
+}
+
+void QualitySettings::SetMaxQueuedFrames(int value)
+{
+    Quality().maxQueuedFrames = value;
 }
 
 void QualitySettings::Reset()

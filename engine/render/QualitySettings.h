@@ -61,6 +61,9 @@ public:
     static void SetShadowProjection(ShadowProjection value);
     static AnisotropicFiltering GetAnisotropicFiltering();
     static void SetAnisotropicFiltering(AnisotropicFiltering value);
+    /// How many frames the renderer may queue ahead of the display; 2 until set.
+    static int GetMaxQueuedFrames();
+    static void SetMaxQueuedFrames(int value);
     static void Reset();
 };
 

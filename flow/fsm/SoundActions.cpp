@@ -116,9 +116,11 @@ void GotoPreviousStateWhenUnpaused::OnUnpaused()
     listening.Cancel();
     if (AudioManager* audio = AudioManager::instance())
         audio->TransitionToSnapshot(savedSnapshot.Get(), transitionOutTime);
-    Finish();
+    // Back first: a finish outside the machine's step sends FINISHED at once, which could move the
+    // machine on before it returns.
     if (engine::StateMachine* machine = Fsm(); machine && machine->GetPreviousActiveState())
         machine->GotoPreviousState();
+    Finish();
 }
 
 void GotoPreviousStateWhenUnpaused::OnExit()

@@ -76,8 +76,10 @@ void CinematicToTime::OnCinematicFinished()
     if (!cinematic)
         return;
     cinematic.reset();
-    Finish();
+    // The event goes first: called by the cinematic, outside the machine's step, a finish would send
+    // FINISHED at once and the machine could leave on it before hearing the event.
     SendEvent(onFinishedEvent);
+    Finish();
 }
 
 void CinematicToTime::OnExit()

@@ -113,3 +113,32 @@ TEST_F(CheckContentTest, TheContentFolderIsFoundAboveTheExecutable)
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(fs::is_directory(found / "scenes")) << found;
 }
+
+TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEvent)
+{
+    Write("scenes/BrokenFlow.scene.json", R"({"objects": [{"name": "Flow", "components": [
+  {"type": "StateMachine", "fields": {"fsmName": "Acts", "startState": "Prologue", "states": [
+    {"name": "Intro", "transitions": [{"eventName": "introOver", "toState": "Act9"}],
+     "actions": [{"type": "SetActt", "fields": {}},
+                 {"type": "WaitWithBoost", "fields": {"finishEvent": "introOvre"}}]}]}}]}]})");
+    std::string output;
+    EXPECT_EQ(Check(copy, output), 1) << output;
+    std::vector<std::string> flow;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with("scenes/BrokenFlow.scene.json: "))
+            flow.push_back(line);
+    }
+    for (const char* named :
+         {"unknown state-machine action type 'SetActt'", "the start state 'Prologue' does not exist",
+          "event 'introOver' leads to unknown state 'Act9'",
+          "action WaitWithBoost sends event 'introOvre', which no transition of the machine "
+          "handles"})
+    {
+        const bool found =
+            std::any_of(flow.begin(), flow.end(),
+                        [&](const std::string& line) { return line.find(named) != std::string::npos; });
+        EXPECT_TRUE(found) << named << "\n" << output;
+    }
+}

@@ -2,12 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/curve/AnimationCurve.h"
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/TouchController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/Progression.h"
+#include "input/CustomAnimatedJoystickUI.h"
 #include "input/MultiTouchInputRegion.h"
+#include "rendering/MaterialInstanceColourers.h"
 #include "tests/input/InputTestLevel.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,8 +30,9 @@ constexpr int kTouchSourceId = 2;
 class MultiTouchInputRegionTest : public inputtest::InputLevelTest
 {
 protected:
-    /// The region over the whole (default, 1920 x 1080) screen, started.
-    void StartRegion(int limit = 1)
+    /// The region over the whole (default, 1920 x 1080) screen, started, with that many joystick
+    /// graphics below it (the last one inactive).
+    void StartRegion(int limit = 1, int graphicCount = 0)
     {
         StartLevel();
         engine::GameObject* object = engine::GameObject::Create("TouchRegion");
@@ -34,8 +41,38 @@ protected:
         region = object->AddComponent<MultiTouchInputRegion>();
         region->controller.Reset(touch);
         region->LIMIT_TOUCHES = limit;
+        for (int i = 0; i < graphicCount; ++i)
+            graphics.push_back(MakeGraphic(object, i + 1 == graphicCount && graphicCount > 1));
         Step(1, 0.01);
     }
+
+    /// A stick graphic whose alpha follows the hold time (fully shown after 1 s) or, when larger, the
+    /// time the finger has rested (fully shown after 0.5 s).
+    holms::CustomAnimatedJoystickUI* MakeGraphic(engine::GameObject* parent, bool inactive)
+    {
+        engine::GameObject* object = engine::GameObject::Create("Stick", parent->GetTransform());
+        object->SetActive(false);
+        auto* graphic = object->AddComponent<holms::CustomAnimatedJoystickUI>();
+        graphic->multiTouchControl.Reset(region);
+        graphic->body.Reset(engine::GameObject::Create("Body", object->GetTransform())
+                                ->AddComponent<engine::RectTransform>());
+        graphic->handle.Reset(engine::GameObject::Create("Handle", object->GetTransform())
+                                  ->AddComponent<engine::RectTransform>());
+        graphic->canvasGroup.Reset(object->AddComponent<engine::CanvasGroup>());
+        graphic->joystickBase.emplace_back(object->AddComponent<holms::ChildRendererMaterialSettings>());
+        graphic->durationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        graphic->timeSinceLastTouchCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f);
+        object->SetActive(!inactive);
+        return graphic;
+    }
+
+    void TearDown() override
+    {
+        holms::CustomAnimatedJoystickUI::watchingJoystickIDs.clear();
+        inputtest::InputLevelTest::TearDown();
+    }
+
+    std::vector<holms::CustomAnimatedJoystickUI*> graphics;
 
     /// The finger comes down on the screen and on the region.
     void Down(int finger, Vector2 position)
@@ -194,4 +231,107 @@ TEST_F(MultiTouchInputRegionTest, LiftingAnUntrackedFingerWarnsAndDisablingDrops
     // A disabled region receives no pointer events.
     EXPECT_EQ(PointerEvents::PointerDown(region->GetGameObject(), Pointer(2, Vector2(5.0f, 5.0f))), 0);
     EXPECT_TRUE(region->Joysticks().empty());
+}
+
+// --- The stick graphics --------------------------------------------------------------------------------
+
+TEST_F(MultiTouchInputRegionTest, TheStickGraphicSitsUnderTheFingerAndFadesInWithTheHold)
+{
+    StartRegion(1, 1);
+    holms::CustomAnimatedJoystickUI* graphic = graphics[0];
+    ASSERT_EQ(region->animatedJoystickUI.size(), 1u) << "found below the region";
+    Step(1, 0.01);
+    EXPECT_FALSE(graphic->isTouchDown);
+    EXPECT_FLOAT_EQ(graphic->canvasGroup->alpha, 0.0f);
+
+    Down(1, Vector2(900.0f, 500.0f));
+    Drag(1, Vector2(900.0f, 500.0f), Vector2(942.5f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_TRUE(graphic->isTouchDown);
+    EXPECT_EQ(graphic->joystickId, 1);
+    EXPECT_EQ(graphic->body->anchoredPosition, Vector2(900.0f, 500.0f));
+    EXPECT_EQ(graphic->handle->anchoredPosition, Vector2(42.5f, 0.0f));
+    EXPECT_FLOAT_EQ(graphic->joystickBase[0]->lerpValue(), 0.75f) << "half a stick to the right";
+    const float early = graphic->canvasGroup->alpha;
+    EXPECT_GT(early, 0.0f);
+    // Moving every frame: only the hold time shows it.
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Drag(1, Vector2(900.0f, 500.0f), Vector2(942.5f + static_cast<float>(frame % 2), 500.0f));
+        Step(1, 0.01);
+    }
+    EXPECT_FLOAT_EQ(graphic->stillnessTimer, 0.0f);
+    EXPECT_NEAR(graphic->canvasGroup->alpha, graphic->touchDuration, 1e-4f);
+    EXPECT_GT(graphic->canvasGroup->alpha, early);
+
+    Up(1, Vector2(942.5f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_FALSE(graphic->isTouchDown);
+    EXPECT_EQ(graphic->joystickId, holms::CustomAnimatedJoystickUI::INVALID_JOYSTICK);
+    EXPECT_TRUE(holms::CustomAnimatedJoystickUI::watchingJoystickIDs.empty()) << "the finger is released";
+    EXPECT_FLOAT_EQ(graphic->canvasGroup->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(graphic->touchDuration, 0.0f);
+}
+
+TEST_F(MultiTouchInputRegionTest, AFingerRestingStillShowsTheStickSoonerThanTheHoldAlone)
+{
+    StartRegion(1, 1);
+    holms::CustomAnimatedJoystickUI* graphic = graphics[0];
+    Down(1, Vector2(900.0f, 500.0f));
+    Step(25, 0.01);
+    // 0.25 s held, still since the ring filled: the rest curve (0.5 s to full) is ahead of the hold curve.
+    EXPECT_GT(graphic->stillnessTimer, 0.15f);
+    EXPECT_NEAR(graphic->canvasGroup->alpha, graphic->stillnessTimer / 0.5f, 1e-4f);
+    EXPECT_GT(graphic->canvasGroup->alpha, graphic->touchDuration);
+    Drag(1, Vector2(900.0f, 500.0f), Vector2(960.0f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_FLOAT_EQ(graphic->stillnessTimer, 0.0f) << "the finger moved";
+}
+
+TEST_F(MultiTouchInputRegionTest, EachStickGraphicClaimsAFingerOfItsOwn)
+{
+    StartRegion(0, 3);
+    ASSERT_EQ(region->animatedJoystickUI.size(), 3u) << "the inactive graphic is found too";
+    holms::CustomAnimatedJoystickUI* first = graphics[0];
+    holms::CustomAnimatedJoystickUI* second = graphics[1];
+    Down(1, Vector2(300.0f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_EQ(first->joystickId, 1);
+    EXPECT_FALSE(second->isTouchDown) << "the only finger is taken";
+    Down(2, Vector2(1500.0f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_EQ(first->joystickId, 1);
+    EXPECT_EQ(second->joystickId, 2);
+    EXPECT_EQ(second->body->anchoredPosition, Vector2(1500.0f, 500.0f));
+    EXPECT_EQ(graphics[2]->joystickId, holms::CustomAnimatedJoystickUI::INVALID_JOYSTICK) << "inactive";
+    Up(1, Vector2(300.0f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_FALSE(first->isTouchDown);
+    EXPECT_EQ(second->joystickId, 2);
+}
+
+TEST_F(MultiTouchInputRegionTest, AnIndexedStickGraphicFollowsTheTrackerAtItsIndex)
+{
+    StartRegion(0, 1);
+    holms::CustomAnimatedJoystickUI* graphic = graphics[0];
+    graphic->useIndex = true;
+    graphic->joyStickIndex = -1;
+    Down(1, Vector2(300.0f, 500.0f));
+    Down(2, Vector2(1500.0f, 500.0f));
+    Step(1, 0.01);
+    EXPECT_EQ(graphic->body->anchoredPosition, Vector2(1500.0f, 500.0f)) << "the newest finger";
+    EXPECT_TRUE(holms::CustomAnimatedJoystickUI::watchingJoystickIDs.empty()) << "nothing is claimed";
+}
+
+TEST_F(MultiTouchInputRegionTest, TheStickGraphicShowsOnlyWhileThePlayerWantsTouchControls)
+{
+    holms::Progression::LoadPlayerData();
+    StartRegion(1, 1);
+    holms::CustomAnimatedJoystickUI* graphic = graphics[0];
+    Step(1, 0.01);
+    EXPECT_TRUE(graphic->GetGameObject()->GetActiveSelf());
+    holms::Progression::activePlayerData().gamePreferences.TouchUIVisible(false);
+    EXPECT_FALSE(graphic->GetGameObject()->GetActiveSelf());
+    holms::Progression::activePlayerData().gamePreferences.TouchUIVisible(true);
+    EXPECT_TRUE(graphic->GetGameObject()->GetActiveSelf());
 }

@@ -13,18 +13,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/event/Subscription.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/platform/DevicePerformanceRating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/text/Format.h"
 #include "flow/FlowTypes.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
 #include "input/InputManager.h"
+#include "input/iOSKeyboardCustomController.h"
 #include "platform/DebugOptions.h"
+#include "rendering/GraphicsQualityManager.h"
+#include "rendering/MeshTools.h"
 #include "rendering/effects/PostProcessingEffect.h"
+#include "rendering/lines/ScreenSpaceLines.h"
+#include "rendering/lines/SimpleVectorLineList.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/UIRectAvoidSafeArea.h"
@@ -229,6 +236,63 @@ TEST_F(DebugOptionsWorldTest, EffectBitsWriteTheMaskAndTellThePanel)
     EXPECT_EQ(changed, (std::vector<std::string>{"PostProcessingSettings"}));
 }
 
+TEST_F(DebugOptionsWorldTest, TestersChangeTheGameThroughTheOpenPanelOnly)
+{
+    DebugOptions& options = DebugOptions::Current();
+    options.ShowInDebugPanel();
+    // Every option, button and level jump of the object is a control of the panel.
+    std::vector<std::string> names;
+    for (const engine::DebugPanel::Control& control : engine::DebugPanel::GetControls())
+        names.push_back(control.name);
+    for (const auto& entries : {DebugOptions::Options(), DebugOptions::Buttons()})
+        for (const DebugOptions::Entry& entry : entries)
+            EXPECT_NE(std::find(names.begin(), names.end(), entry.name), names.end()) << entry.name;
+    for (const DebugOptions::LevelJump& jump : DebugOptions::LevelJumps())
+        EXPECT_NE(std::find(names.begin(), names.end(), jump.button), names.end()) << jump.button;
+    EXPECT_EQ(names.size(), DebugOptions::Options().size() + DebugOptions::Buttons().size() +
+                                DebugOptions::LevelJumps().size());
+
+    // A release build: the panel does not open, so nothing of it can be used.
+    engine::Application::SetIsDebugBuild(false);
+    engine::Application::SetIsEditor(false);
+    {
+        engine::test::LogCapture log;
+        EXPECT_FALSE(engine::DebugPanel::Show());
+        EXPECT_FALSE(engine::DebugPanel::Write("EnableSpeed_HACKS", "true"));
+        EXPECT_FALSE(engine::DebugPanel::Press("MarkAllLevelsComplete"));
+        EXPECT_FALSE(holms::InputManager::EnableSpeedHacks());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 "The debug options panel is not open: EnableSpeed_HACKS cannot be used"));
+    }
+
+    engine::Application::SetIsDebugBuild(true);
+    ASSERT_TRUE(engine::DebugPanel::Show());
+    EXPECT_TRUE(engine::DebugPanel::Write("MusicVolume", "0.5"));
+    EXPECT_NEAR(audio->musicVolume(), 0.5f, 1e-3f);
+    EXPECT_NEAR(std::stof(engine::DebugPanel::Read("MusicVolume")), 0.5f, 1e-3f);
+    EXPECT_TRUE(engine::DebugPanel::Press("MuteSFX"));
+    EXPECT_EQ(engine::DebugPanel::GetRefreshCount("SFXVolume"), 1) << "the panel reads it again";
+    EXPECT_NEAR(std::stof(engine::DebugPanel::Read("SFXVolume")), 0.0f, 1e-3f);
+    engine::DebugPanel::Write("PostProcessingSettings", "STACK_POSTFX_STENCIL_HIGHLGHT");
+    EXPECT_TRUE(engine::DebugPanel::Write("ToggleStencil", "false"));
+    EXPECT_EQ(engine::DebugPanel::Read("PostProcessingSettings"), "STACK_POSTFX_HIGHLIGHT");
+    EXPECT_EQ(engine::DebugPanel::GetRefreshCount("PostProcessingSettings"), 2);
+    {
+        engine::test::LogCapture log;
+        EXPECT_FALSE(engine::DebugPanel::Write("MusicVolume", "loud"));
+        EXPECT_FALSE(engine::DebugPanel::Write("RenderBufferCount", "2.5"));
+        EXPECT_FALSE(engine::DebugPanel::Write("PlanarReflections", "SHINY"));
+        EXPECT_FALSE(engine::DebugPanel::Write("MuteSFX", "1")) << "a button is pressed, not written";
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << log.Describe();
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Warning, "The debug option MusicVolume cannot take \"loud\""));
+    }
+    EXPECT_NEAR(audio->musicVolume(), 0.5f, 1e-3f) << "a refused text changes nothing";
+    EXPECT_TRUE(engine::DebugPanel::Press("Holm_Finale_G_Climax_3"));
+    EXPECT_FALSE(engine::DebugPanel::IsShowing()) << "a level jump hides the panel first";
+    EXPECT_FALSE(engine::DebugPanel::Press("MuteMusic"));
+}
+
 namespace
 {
 class DebugOptionsKillSwitchTest : public EngineTest
@@ -277,6 +341,130 @@ TEST_F(DebugOptionsKillSwitchTest, RendererSwitchesFlipTheRenderersAndStatistics
                              engine::Format("GetDeviceStatistics() Avg:{0} CPU:{1} GFX:{2} Total:{3} Mem:{4}",
                                             s.average, s.cpu, s.gpu, s.total, s.memory)))
         << log.Describe();
+}
+
+/// A kill switch over components with an enabled flag: off hides every live one, on restores them.
+template <class T, bool (DebugOptions::*Read)() const, void (DebugOptions::*Write)(bool)>
+void ExpectEnabledFlagKillSwitch(const char* name)
+{
+    SCOPED_TRACE(name);
+    DebugOptions& options = DebugOptions::Current();
+    auto* first = engine::GameObject::Create("First")->AddComponent<T>();
+    auto* second = engine::GameObject::Create("Second")->AddComponent<T>();
+    EXPECT_TRUE((options.*Read)());
+    (options.*Write)(false);
+    EXPECT_FALSE((options.*Read)());
+    EXPECT_FALSE(first->GetEnabled());
+    EXPECT_FALSE(second->GetEnabled());
+    engine::Object::DestroyImmediate(second->GetGameObject());
+    (options.*Write)(true);
+    EXPECT_TRUE((options.*Read)());
+    EXPECT_TRUE(first->GetEnabled()) << "the survivor is shown again";
+    engine::Object::DestroyImmediate(first->GetGameObject());
+    EXPECT_TRUE(std::any_of(DebugOptions::Options().begin(), DebugOptions::Options().end(),
+                            [name](const DebugOptions::Entry& entry) { return entry.name == name; }));
+}
+
+TEST_F(DebugOptionsKillSwitchTest, TheLineSwitchesHideAndRestoreTheirLines)
+{
+    ExpectEnabledFlagKillSwitch<holms::ScreenSpaceLines, &DebugOptions::ToggleScreenSpaceLines,
+                                &DebugOptions::ToggleScreenSpaceLines>("ToggleScreenSpaceLines");
+    ExpectEnabledFlagKillSwitch<holms::LineRendererCircle, &DebugOptions::ToggleLineRendererCircle,
+                                &DebugOptions::ToggleLineRendererCircle>("ToggleLineRendererCircle");
+    ExpectEnabledFlagKillSwitch<holms::SimpleVectorLineList, &DebugOptions::ToggleSimpleVectorLineList,
+                                &DebugOptions::ToggleSimpleVectorLineList>("ToggleSimpleVectorLineList");
+}
+
+TEST_F(DebugOptionsKillSwitchTest, TuningOptionsWriteTheirOwnersAndCarryTheirPanelData)
+{
+    DebugOptions& options = DebugOptions::Current();
+    using holms::iOSKeyboardCustomController;
+    struct Case
+    {
+        const char* name;
+        float (DebugOptions::*read)() const;
+        void (DebugOptions::*write)(float);
+        float* owner;
+    };
+    const Case cases[] = {
+        {"Key_MaxTime", &DebugOptions::Key_MaxTime, &DebugOptions::Key_MaxTime,
+         &iOSKeyboardCustomController::Key_MaxTime},
+        {"Key_AddPerRepeat", &DebugOptions::Key_AddPerRepeat, &DebugOptions::Key_AddPerRepeat,
+         &iOSKeyboardCustomController::Key_AddPerRepeat},
+        {"Key_AddFirstPress", &DebugOptions::Key_AddFirstPress, &DebugOptions::Key_AddFirstPress,
+         &iOSKeyboardCustomController::Key_AddFirstPress},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const float original = *c.owner;
+        EXPECT_FLOAT_EQ((options.*c.read)(), original);
+        (options.*c.write)(0.25f);
+        EXPECT_FLOAT_EQ(*c.owner, 0.25f);
+        EXPECT_FLOAT_EQ((options.*c.read)(), 0.25f);
+        *c.owner = original;
+        const auto entry = std::find_if(DebugOptions::Options().begin(), DebugOptions::Options().end(),
+                                        [&](const DebugOptions::Entry& e) { return e.name == c.name; });
+        ASSERT_NE(entry, DebugOptions::Options().end());
+        EXPECT_EQ(entry->category, "iOS Keyboard");
+        EXPECT_DOUBLE_EQ(entry->step, 0.005);
+    }
+
+    EXPECT_EQ(options.RenderBufferCount(), 2);
+    options.RenderBufferCount(1);
+    EXPECT_EQ(engine::QualitySettings::GetMaxQueuedFrames(), 1);
+}
+
+TEST_F(DebugOptionsKillSwitchTest, TheCombinerSwitchIsStoredAndWrittenIntoEveryCombiner)
+{
+    DebugOptions& options = DebugOptions::Current();
+    auto* first = engine::GameObject::Create("Houses")->AddComponent<holms::ChildMeshCombiner>();
+    auto* second = engine::GameObject::Create("Fences")->AddComponent<holms::ChildMeshCombiner>();
+    EXPECT_TRUE(options.EnableChildMeshCombiners());
+    options.EnableChildMeshCombiners(false);
+    EXPECT_FALSE(options.EnableChildMeshCombiners());
+    EXPECT_FALSE(first->SAVE_DRAWCALLS);
+    EXPECT_FALSE(second->SAVE_DRAWCALLS);
+    options.EnableChildMeshCombiners(true);
+    EXPECT_TRUE(first->SAVE_DRAWCALLS);
+    EXPECT_TRUE(options.ChildMeshCombinersEnabled);
+}
+
+TEST_F(DebugOptionsKillSwitchTest, OpenKeyboardAsksForAnEmptyOneLinePlainKeyboard)
+{
+    DebugOptions::Current().Open_Keyboard();
+    const auto& requests = engine::TouchScreenKeyboard::GetOpenRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].text, "");
+    EXPECT_EQ(requests[0].type, engine::TouchScreenKeyboardType::Default);
+    EXPECT_FALSE(requests[0].autocorrection);
+    EXPECT_FALSE(requests[0].multiline);
+    EXPECT_FALSE(requests[0].secure);
+    EXPECT_FALSE(requests[0].alert);
+}
+
+TEST_F(DebugOptionsKillSwitchTest, DeviceStatisticsAreListedOnceInThePanelsSystemInformation)
+{
+    engine::DevicePerformanceRating::SetMeasuredScores({1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+    auto* rating = engine::GameObject::Create("Rating")->AddComponent<engine::DevicePerformanceRating>();
+    rating->RunDetection();
+    engine::GameObject* managerObject = engine::GameObject::Create("GraphicsQualityManager");
+    managerObject->SetActive(false);
+    managerObject->AddComponent<holms::GraphicsQualityManager>()->deviceRating.Reset(rating);
+    managerObject->SetActive(true);
+    engine::test::LogCapture log;
+    DebugOptions::Current().GetDeviceStatistics();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message, rating->GetQualityDescription())) << log.Describe();
+    DebugOptions::Current().GetDeviceStatistics();
+    const auto& info = engine::DebugPanel::GetSystemInfo();
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_EQ(info[0].name, engine::DevicePerformanceRating::PackageName);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : info[0].entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"AverageScore", "ProcessorScore", "GFXScore", "TotalScore",
+                                               "MemoryScore"}));
+    EXPECT_EQ(info[0].entries[0].second, "1");
 }
 
 }  // namespace

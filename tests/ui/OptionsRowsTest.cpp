@@ -199,6 +199,8 @@ TEST_F(OptionsPageTest, BadStoredVolumesAreReportedAndClampedWithoutLosingTheRes
         << log.Describe();
     EXPECT_FLOAT_EQ(audio->GetVolume(VolumeType::MUSIC), 1.0f);
     EXPECT_FALSE(Preferences().TouchUIVisible()) << "the other options are kept";
+    EXPECT_EQ(Progression::activePlayerData().gameProgression.HighestLevelCompleted(), 5)
+        << "and the progress";
     ASSERT_NE(touch->toggle.Get(), nullptr);
     EXPECT_EQ(touch->toggle->selected, touch->Disabled);
     page->Show();

@@ -65,7 +65,7 @@ TEST_F(StateMachineTest, EntersItsStartStateWhenItStartsAndStepsUnfinishedAction
     EXPECT_EQ(TakeCalls(), (Calls{"a2 update"}));
 }
 
-TEST_F(StateMachineTest, AnEventSentDuringEntryTransitionsAtOnceAndSkipsTheRestOfTheOldState)
+TEST_F(StateMachineTest, AnEventSentDuringEntryTransitionsWhenTheSenderReturnsAndSkipsTheRestOfTheOldState)
 {
     StateMachine* machine = MakeMachine();
     machine->AddTransition("A", "go", "B");

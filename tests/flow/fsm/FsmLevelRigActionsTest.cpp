@@ -37,7 +37,8 @@ class FsmLevelRigActionsTest : public holms::test::LightTestRig
 
 TEST_F(FsmLevelRigActionsTest, CinematicToTimePlaysToItsEndTimeThenSendsItsEventAndFinishes)
 {
-    StateMachine* machine = MakeTestMachine("Cinematic", false);
+    // The state also leaves on FINISHED: the event, sent before the action finishes, wins.
+    StateMachine* machine = MakeTestMachine("Cinematic");
     auto* cinematic = machine->AddAction<CinematicToTime>("Run");
     EXPECT_FLOAT_EQ(cinematic->endTime.value, 4.0f);  // the editor's reset values
     EXPECT_FLOAT_EQ(cinematic->speed.value, 1.0f);

@@ -106,6 +106,8 @@ TEST_F(FsmObjectListenersTest, GotoPreviousStateWhenUnpausedReturnsToTheStateBef
     StateMachine* machine = MakeTestMachine("Pause", false);
     machine->AddState("Paused");
     machine->AddTransition("Run", "pause", "Paused");
+    // Going back comes before the finish, so FINISHED never moves the machine elsewhere.
+    machine->AddTransition("Paused", engine::StateMachine::kFinishedEvent, "Done");
     machine->AddAction<GotoPreviousStateWhenUnpaused>("Paused");
     Step();
     machine->SendEvent("pause");
