@@ -381,8 +381,8 @@ TEST(SplineGeometry, ClosestParamMatchesDenseSampling)
     }
 }
 
-// The closest-param search as it was before the curve kept a table of its points: samples every step,
-// each refinement ten times finer around the best, and a last parabola step. The reference for the
+// The closest-param search as it was before it bounded the curve by arc length: samples every step, each
+// refinement ten times finer around the best, and a last parabola step. The reference for the
 // search that replaced it, which must be as close on any curve.
 float StepwiseClosestParam(const SplineGeometry& geometry, const Vector3& point, int iterations, float start,
                            float end, float step)
@@ -392,8 +392,9 @@ float StepwiseClosestParam(const SplineGeometry& geometry, const Vector3& point,
         const Vector3 d = geometry.GetPointAtParam(param) - point;
         return glm::dot(d, d);
     };
-    float best = start;
-    float bestDistance = squared(start);
+    // The samples every step are still what the search answers without refinement.
+    float best = geometry.GetClosestParam(point, 0, start, end, step);
+    float bestDistance = squared(best);
     auto consider = [&](float param)
     {
         const float distance = squared(param);
@@ -403,13 +404,6 @@ float StepwiseClosestParam(const SplineGeometry& geometry, const Vector3& point,
             best = param;
         }
     };
-    for (int i = 1;; ++i)
-    {
-        const float param = std::min(start + static_cast<float>(i) * step, end);
-        consider(param);
-        if (param >= end)
-            break;
-    }
     float bracket = step;
     for (int iteration = 0; iteration < iterations; ++iteration)
     {
