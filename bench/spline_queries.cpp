@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GoalReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineGeometry.h"
@@ -270,7 +271,7 @@ BENCHMARK(PointAtOffset);
 BENCHMARK(PointAtOffsetOnSpline);
 
 /// Prints as usual and keeps each run's time and error for the table at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public holms::bench::GoalReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -282,7 +283,7 @@ public:
             if (auto counter = run.counters.find("max_error"); counter != run.counters.end())
                 result.error = counter->second.value;
         }
-        ConsoleReporter::ReportRuns(runs);
+        GoalReporter::ReportRuns(runs);
     }
 
     void PrintRatios() const
@@ -311,20 +312,13 @@ public:
                         dense->second.nanoseconds, dense->second.nanoseconds / library->second.nanoseconds,
                         library->second.error, row.unit);
         }
-    }
-
-    /// The component against the curve it answers from: the cost of making sure no node has moved.
-    void PrintComponentRatio() const
-    {
-        const auto direct = results.find("PointAtOffset");
-        const auto component = results.find("PointAtOffsetOnSpline");
-        if (direct == results.end() || component == results.end())
-            return;
-        std::printf(
-            "\npoint at offset through engine::Spline: %.1f ns against %.1f ns directly, %.2fx "
-            "(goal: at most 1.30x)\n",
-            component->second.nanoseconds, direct->second.nanoseconds,
-            component->second.nanoseconds / direct->second.nanoseconds);
+        if (const auto closest = results.find("ClosestParam"); closest != results.end())
+        {
+            const double relative = closest->second.error / Geometry().GetLength();
+            std::printf(
+                "closest param: %.3g of the length farther than the dense search (goal: at most 1e-05) %s\n",
+                relative, relative <= 1e-5 ? "met" : "NOT MET");
+        }
     }
 
 private:
@@ -344,9 +338,13 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
+    reporter.AddRatioGoal("closest param against one point evaluation", "ClosestParam", "PointAtParam", 10.0);
+    // The component against the curve it answers from: the cost of making sure no node has moved.
+    reporter.AddRatioGoal("point at offset through engine::Spline against directly", "PointAtOffsetOnSpline",
+                          "PointAtOffset", 1.3);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    reporter.PrintComponentRatio();
+    reporter.PrintGoals();
     benchmark::Shutdown();
     return 0;
 }

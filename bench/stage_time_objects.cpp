@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GoalReporter.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -219,4 +220,23 @@ BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return holms::bench::RunWithGoals(
+        argc, argv,
+        [](holms::bench::GoalReporter& reporter)
+        {
+            constexpr double kFrameNs = 16.7e6;
+            reporter.AddBudgetGoal("100 objects scrubbing at normal speed, of a frame",
+                                   "BM_FrameScrubbingAtNormalSpeed/100", kFrameNs, 0.5);
+            reporter.AddBudgetGoal("100 objects jumping 40 periods a frame, of a frame",
+                                   "BM_FrameJumping40Periods/100", kFrameNs, 2.5);
+            // Not growing with the count: within the spread of repeated runs.
+            reporter.AddRatioGoal("2,000 directions against 20, scrubbing",
+                                  "BM_FrameByDirectionCount/directions:2000/jumping:0",
+                                  "BM_FrameByDirectionCount/directions:20/jumping:0", 1.25);
+            reporter.AddRatioGoal("2,000 directions against 20, jumping",
+                                  "BM_FrameByDirectionCount/directions:2000/jumping:1",
+                                  "BM_FrameByDirectionCount/directions:20/jumping:1", 1.25);
+        });
+}

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/GoalReporter.h"
 #include "tests/support/RandomScrub.h"
 
 namespace
@@ -51,4 +52,16 @@ BENCHMARK(BM_TwoCharacterLevelJumping);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return holms::bench::RunWithGoals(
+        argc, argv,
+        [](holms::bench::GoalReporter& reporter)
+        {
+            // The level-frame goals, held to the shipped level too.
+            reporter.AddBudgetGoal("Holm_Lantern scrubbing at normal speed, of a frame",
+                                   "BM_TwoCharacterLevelScrubbingAtNormalSpeed", 16.7e6, 0.5);
+            reporter.AddBudgetGoal("Holm_Lantern jumping 10 s a frame, of a frame",
+                                   "BM_TwoCharacterLevelJumping", 16.7e6, 2.5);
+        });
+}

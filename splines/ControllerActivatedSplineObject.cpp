@@ -3,6 +3,7 @@
 #include "characters/CharacterIdentifierHelper.h"
 #include "foundation/EventExtensions.h"
 #include "interaction/LanternHolder.h"
+#include "splines/PathChanges.h"
 #include "stagetime/StageTimeObjectController.h"
 
 namespace holms
@@ -12,6 +13,7 @@ void ControllerActivatedSplineObject::SetIsActivated(bool value)
     if (value == _isActivated)
         return;
     _isActivated = value;
+    PathChanges::Note();
     if (value)
     {
         EventExtensions::CallSafe(OnActivated);

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "foundation/ListUtils.h"
 #include "foundation/TypeName.h"
+#include "splines/PathChanges.h"
 #include "splines/SplineObject.h"
 
 namespace holms
@@ -173,6 +174,7 @@ public:
         if (index < 0)
             return false;
         list.erase(list.begin() + index);
+        PathChanges::Note();
         return true;
     }
     void Remove(const T* obj) { SafeRemove(obj); }
@@ -184,6 +186,7 @@ public:
             return;
         }
         list.erase(list.begin() + index);
+        PathChanges::Note();
     }
 
     /// Inserts after every element at or before the object's offset.
@@ -192,6 +195,7 @@ public:
         if (!obj)
             return;
         list.insert(list.begin() + GetIndexForParam(obj->splineOffset()), Entry(obj));
+        PathChanges::Note();
     }
 
     /// Named for a param but compares offsets: the index of the first element whose offset is strictly
@@ -214,6 +218,7 @@ public:
         RemoveMissing();
         std::stable_sort(list.begin(), list.end(),
                          [](const Entry& a, const Entry& b) { return ComparisonFunc(a.Get(), b.Get()) < 0; });
+        PathChanges::Note();
     }
 
     /// Spline position order; on a tie, siblings by their order under the parent, anything else by hash
@@ -265,6 +270,7 @@ public:
                 continue;
             engine::LogError("Removing NULL from List<" + TypeName<T>() + ">: " + Describe());
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            PathChanges::Note();
             return false;
         }
         if (IsSorted())

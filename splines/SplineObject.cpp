@@ -1,13 +1,38 @@
 #include "splines/SplineObject.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "foundation/EventExtensions.h"
+#include "splines/PathChanges.h"
 #include "splines/SplinePositionUtils.h"
+#include "stagetime/StageTimeDirection.h"
 
 namespace holms
 {
+namespace
+{
+// Whether an object is a stage-time direction, remembered by its dynamic type: a dynamic cast at every
+// move of every moving object would cost more than the move itself.
+bool IsDirection(const SplineObject* object)
+{
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*object);
+    for (const auto& [seen, direction] : known)
+    {
+        if (seen == type)
+            return direction;
+    }
+    const bool direction = dynamic_cast<const StageTimeDirection*>(object) != nullptr;
+    known.emplace_back(type, direction);
+    return direction;
+}
+}  // namespace
+
 namespace
 {
 // Dropping an object onto a spline: a coarse scan refined twice is plenty for placement.
@@ -24,6 +49,9 @@ void SplineObject::SetSplinePosition(const SplinePosition& value)
 {
     if (!(value == _splinePos))
     {
+        // A moved direction reshapes the paths that pass it.
+        if (IsDirection(this))
+            PathChanges::Note();
         const SplinePosition previous = _splinePos;
         _splinePos = value;
         EventExtensions::CallSafe(SplinePositionChanged, this, previous);

@@ -1,10 +1,18 @@
 #include "splines/SplinePathBranch.h"
 
+#include "splines/PathChanges.h"
+
 namespace holms
 {
 SplinePosition SplinePathBranch::GetOutboundSplinePositionForController(StageTimeObjectController*)
 {
     return GetOutboundPositionOnSpline(outSpline.Get());
+}
+
+void SplinePathBranch::SetExitSpline(engine::Spline* spline)
+{
+    outSpline.Reset(spline);
+    PathChanges::Note();
 }
 
 void SplinePathBranch::SwitchExit()
@@ -25,6 +33,7 @@ void SplinePathBranch::SwitchExit()
     }
     const size_t next = static_cast<size_t>(index + 1) % outbound.size();
     outSpline.Reset(outbound[next].spline());
+    PathChanges::Note();
 }
 
 }  // namespace holms

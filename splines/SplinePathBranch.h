@@ -13,7 +13,7 @@ public:
     /// The outbound position on `outSpline`, the same for every controller.
     SplinePosition GetOutboundSplinePositionForController(StageTimeObjectController* controller) override;
 
-    void SetExitSpline(engine::Spline* spline) { outSpline.Reset(spline); }
+    void SetExitSpline(engine::Spline* spline);
     /// The exit becomes the next outbound spline in sorted order, wrapping to the first; an exit that is
     /// not among them becomes the first. Nothing changes at a node with no outbound position.
     void SwitchExit();

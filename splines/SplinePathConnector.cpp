@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "splines/PathChanges.h"
 #include "splines/SplineNetworkManager.h"
 #include "splines/SplinePositionUtils.h"
 #include "stagetime/StageTimeObjectController.h"
@@ -123,6 +124,8 @@ bool SplinePathConnector::IsOnSpline(const engine::Spline* spline) const
 
 void SplinePathConnector::UpdateControllersOnSpline()
 {
+    // The exits changed: every plan through here is stale, not only those of approaching controllers.
+    PathChanges::Note();
     const engine::SplineNode* node = splineNode.Get();
     for (const engine::Ref<StageTimeObjectController>& entry : SplineNetworkManager::GetAllControllers())
     {

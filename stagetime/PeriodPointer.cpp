@@ -28,10 +28,9 @@ bool PeriodPointer::HasNext() const
 
 PeriodPointer PeriodPointer::GenerateNext() const
 {
-    const PeriodPointer next = Next();
-    if (list)
-        list->Set(next.currentIndex, list->GenerateFollowingPeriod(*this));
-    return next;
+    if (list && !list->HasStoredGenerationAfter(currentIndex))
+        list->GenerateAfter(currentIndex);
+    return Next();
 }
 
 void PeriodPointer::CalculatePeriodAnimationValues(const CharacterData& characterData) const

@@ -4,6 +4,7 @@
 
 #include "engine/spline/Spline.h"
 #include "foundation/MathUtils.h"
+#include "splines/PathChanges.h"
 #include "splines/SplineNetworkManager.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -34,6 +35,7 @@ void StageTimeDirection::Deactivated()
 
 void StageTimeDirection::UpdateController()
 {
+    PathChanges::Note();
     if (isActivated())
         Activated();
     else

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "foundation/TaskRunner.h"
+#include "splines/PathChanges.h"
 #include "stagetime/StageTimeHold.h"
 #include "stagetime/StageTimeObjectController.h"
 
@@ -9,6 +10,15 @@ namespace holms
 {
 namespace
 {
+// A new wait reshapes both carts' plans past their holds.
+void SetWait(StageTimeHold::ActionData* action, float duration)
+{
+    if (!action || action->duration == duration)
+        return;
+    action->duration = duration;
+    PathChanges::Note();
+}
+
 // The waiting action a sync point names, or null when its hold is not a hold or has no such action.
 StageTimeHold::ActionData* WaitingAction(const StageTimeHoldSyncPoint& point)
 {
@@ -61,10 +71,8 @@ void StageTimeHoldSyncronisation::SetDuration(float waitA, float waitB)
     newBWaitDuration = waitB;
     if (!engine::Application::IsPlaying())
         return;
-    if (StageTimeHold::ActionData* action = WaitingAction(waitingAnimationA))
-        action->duration = waitA;
-    if (StageTimeHold::ActionData* action = WaitingAction(waitingAnimationB))
-        action->duration = waitB;
+    SetWait(WaitingAction(waitingAnimationA), waitA);
+    SetWait(WaitingAction(waitingAnimationB), waitB);
 }
 
 }  // namespace holms

@@ -12,6 +12,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "foundation/ListUtils.h"
+#include "splines/PathChanges.h"
 #include "splines/SplineNetworkManager.h"
 #include "splines/SplinePathConnector.h"
 #include "splines/SplinePositionUtils.h"
@@ -128,7 +129,8 @@ void StageTimeObjectController::PlayMode_Update()
             engine::LogError(engine::Format("{0} !!! SPLINE IS NULL", GetName()), this);
             break;
         }
-        const StageTimePeriod next = GenerateFollowingPeriod(periods->GetCurrentPointer());
+        // The look-ahead's stored period when it still stands: the same value, generated once.
+        const StageTimePeriod next = periods->GenerateAfter(periods->activeIndex);
         --moves;
         if (!next.IsValid())
         {
@@ -463,6 +465,8 @@ void StageTimeObjectController::OnStageTimeBlockerDeactivated(StageTimeBlocker* 
 
 void StageTimeObjectController::OnElementalStateChanged()
 {
+    // Directions toggled by light switch for this controller.
+    PathChanges::Note();
     RefreshBlocks();
 }
 

@@ -4,17 +4,56 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "foundation/ListUtils.h"
+#include "splines/PathChanges.h"
 #include "stagetime/IStageTimePeriodGenerator.h"
+#include "stagetime/StageTimeDirection.h"
+#include "stagetime/StageTimeHold.h"
 
 namespace holms
 {
 namespace
 {
 const StageTimePeriod kEmptyPeriod{};
+
+bool SameMoment(const StageTimePeriod::Moment& a, const StageTimePeriod::Moment& b)
+{
+    return a.offset == b.offset && a.speed == b.speed && a.time == b.time &&
+           a.movementSpeedIndex == b.movementSpeedIndex && a.rotation.type() == b.rotation.type() &&
+           a.rotation.value() == b.rotation.value() && a.animationIdentifier == b.animationIdentifier &&
+           a.animationMovementLoopTime == b.animationMovementLoopTime;
+}
+
+// Curves by identity: a period generated again carries new curves, and is then taken as changed.
+bool SameValue(const StageTimePeriod& a, const StageTimePeriod& b)
+{
+    return a.direction.GetObjectId() == b.direction.GetObjectId() &&
+           a.spline.GetObjectId() == b.spline.GetObjectId() && SameMoment(a.initial, b.initial) &&
+           SameMoment(a.final, b.final) && a.animationBlendCurve == b.animationBlendCurve &&
+           a.rootMotionOverride() == b.rootMotionOverride();
+}
+
+// Whether what `direction` generates follows from the period chain and the network alone, so that it may
+// be kept as look-ahead: a hold action that waits for a sync marker lasts until a moment another object's
+// plan decides, and is asked again every time.
+bool GeneratesFromPathAlone(const StageTimeDirection* direction)
+{
+    const auto* hold = dynamic_cast<const StageTimeHold*>(direction);
+    return !hold || std::none_of(hold->actionData.begin(), hold->actionData.end(),
+                                 [](const StageTimeHold::ActionData& action)
+                                 { return static_cast<bool>(action.syncronizationMarker); });
+}
+
 }  // namespace
+
+StageTimePeriodHistory::Stamp StageTimePeriodHistory::Stamp::Now()
+{
+    return Stamp{PathChanges::Count(), engine::Transform::GetWatchedChangeCount(),
+                 engine::Object::GetRemovedCount()};
+}
 
 StageTimePeriodHistory::StageTimePeriodHistory(IStageTimePeriodGenerator* owner,
                                                const StageTimePeriod& initial)
@@ -40,8 +79,53 @@ bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
     }
     if (!EnsureCapacity(index + 1))
         return false;
-    periods[static_cast<std::size_t>(index)] = period;
+    StageTimePeriod& stored = periods[static_cast<std::size_t>(index)];
+    if (index <= claimTo && !SameValue(stored, period))
+        DropClaimsFrom(index);
+    stored = period;
     return true;
+}
+
+void StageTimePeriodHistory::DropClaimsFrom(int32_t index)
+{
+    if (index > claimFrom)
+        claimTo = std::min(claimTo, index - 1);
+    else
+        claimFrom = claimTo = index;
+}
+
+bool StageTimePeriodHistory::HasStoredGenerationAfter(int32_t index) const
+{
+    return claimFrom <= index && index < claimTo && claimStamp == Stamp::Now();
+}
+
+void StageTimePeriodHistory::ForgetLookAhead()
+{
+    claimFrom = claimTo = activeIndex;
+}
+
+StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
+{
+    if (HasStoredGenerationAfter(index))
+        return Get(index + 1);
+    const Stamp before = Stamp::Now();
+    // Read before generating: the generation may write into the history.
+    const StageTimeDirection* generator = Get(index).direction.Get();
+    const bool keepable = GeneratesFromPathAlone(generator);
+    StageTimePeriod generated = GenerateFollowingPeriod(GetPointer(index));
+    if (!Set(index + 1, generated))
+        return generated;
+    const Stamp now = Stamp::Now();
+    if (!(claimStamp == now) || index < claimFrom || index > claimTo)
+    {
+        claimFrom = claimTo = index;
+        claimStamp = now;
+    }
+    // Only what nothing moving decided, and nothing that changed under the generation itself. An empty
+    // period is generated again each time, so that its failure is reported each time as before.
+    if (index == claimTo && keepable && generated.IsValid() && before == now)
+        claimTo = index + 1;
+    return generated;
 }
 
 const StageTimePeriod& StageTimePeriodHistory::GetPrevious() const
@@ -95,6 +179,7 @@ void StageTimePeriodHistory::Reset(const StageTimePeriod& initial)
 {
     periods[0] = initial;
     activeIndex = 0;
+    claimFrom = claimTo = 0;
     reportedFull = false;
 }
 
@@ -121,7 +206,10 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodAheadInTime(float toTime)
         // Nothing follows an empty period; walking on would only pile up more of them.
         if (!period.IsValid())
             break;
-        pointer = pointer.GenerateNext();
+        // Asked first, so that a stored period is not copied out only to be dropped.
+        if (!HasStoredGenerationAfter(pointer.currentIndex))
+            GenerateAfter(pointer.currentIndex);
+        pointer = pointer.Next();
         const int32_t ahead = pointer.currentIndex - activeIndex;
         if (ahead > kMaxPeriodsAhead)
         {

@@ -17,6 +17,12 @@ class IStageTimePeriodGenerator;
 /// the active one; moving back only steps the index back, so the past stays stored and replays exactly
 /// while the future is always generated anew. Entries beyond the active index are look-ahead or stale.
 ///
+/// Look-ahead is kept: an entry after the active one that was generated from the entry before it stays
+/// claimed as that generation, and a later walk reads it instead of generating it again, until what it
+/// was generated from changes: an entry at or before it written with another value, a direction or
+/// connector changed (`PathChanges`), a spline node moved or an object torn down. A direction whose
+/// generations read other moving state (`GeneratesFromPathAlone`) is asked again every time.
+///
 /// Capacity: the array starts at 16 entries and grows only on a write at or beyond its last entry,
 /// while it is at most 512 long, by the larger of the next power of two at or above the needed count
 /// and twice its length (16, 48, 144, 432, 1296). A longer array no longer grows: writes beyond its end
@@ -105,6 +111,13 @@ public:
     /// Steps the active index back; the entry stays stored. At index 0 there is nothing to step back
     /// to: the call is logged and changes nothing.
     void Pop();
+    /// The period that follows the entry at `index`: the stored generation while it stands, else a new
+    /// one, stored at index + 1 (when the capacity rule allows) without moving the active index.
+    StageTimePeriod GenerateAfter(int32_t index);
+    /// Whether the entry after `index` is a stored generation from it that still stands.
+    bool HasStoredGenerationAfter(int32_t index) const;
+    /// Drops every claim on the stored look-ahead: the next walk generates afresh.
+    void ForgetLookAhead();
     /// Replaces the active entry by what the controller generates after the one before it; used when a
     /// direction changes under the active period. The active entry stays as it is when it has no
     /// predecessor or the generation gives the empty period; the answer is then false.
@@ -151,7 +164,25 @@ private:
     /// The controller as an engine object, for log texts and contexts; null when it is not one.
     const engine::Object* ControllerObject() const;
 
+    /// What a look-ahead claim was made under: the counts of path changes, watched (spline node)
+    /// transform changes and torn-down objects.
+    struct Stamp
+    {
+        uint64_t pathChanges = 0;
+        uint64_t moves = 0;
+        uint64_t removals = 0;
+        static Stamp Now();
+        bool operator==(const Stamp&) const = default;
+    };
+    /// Called after the entry at `index` was written with a value that may differ from the old one.
+    void DropClaimsFrom(int32_t index);
+
     std::vector<StageTimePeriod> periods;
+    /// The entries in (claimFrom, claimTo] are each the generation from the entry before, made under
+    /// `claimStamp`.
+    int32_t claimFrom = 0;
+    int32_t claimTo = 0;
+    Stamp claimStamp;
     /// A full history reports its first refused push only; `Reset` rearms the report.
     bool reportedFull = false;
 };

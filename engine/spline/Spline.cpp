@@ -322,14 +322,18 @@ bool Spline::IsStale() const
 
 bool Spline::IsUnchangedSinceCheck() const
 {
-    if (!checked || dirty || checkedRemovals != Object::GetRemovedCount() ||
-        checkedMoves != Transform::GetWatchedChangeCount() || bakedNodes.size() != nodes.size() ||
+    if (!checked || dirty || checkedMoves != Transform::GetWatchedChangeCount() ||
+        checkedRemovals != Object::GetRemovedCount() || bakedNodes.size() != nodes.size() ||
         !SameSettings(bakedSettings, GetSettings()))
         return false;
-    for (size_t i = 0; i < nodes.size(); ++i)
+    // The node list changes only through this class, which marks it dirty, and a node goes only with an
+    // object torn down. So the nodes are the baked ones, and only their tensions, plain fields, can have
+    // changed: they shape a Hermite curve that asks for them and nothing else.
+    if (!bakedSettings.perNodeTension || bakedSettings.interpolationMode != SplineInterpolationMode::Hermite)
+        return true;
+    for (const BakedNode& baked : bakedNodes)
     {
-        const BakedNode& baked = bakedNodes[i];
-        if (nodes[i].GetObjectId() != baked.node || baked.pointer->tension != baked.tension)
+        if (baked.pointer->tension != baked.tension)
             return false;
     }
     return true;

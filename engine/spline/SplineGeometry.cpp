@@ -4,8 +4,11 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -22,7 +25,6 @@ constexpr int kMaxTableSamples = 1 << 20;
 constexpr float kMaxSearchSamples = 100000.0f;
 /// Beyond this the refinement would be finer than a float can tell params apart.
 constexpr int kMaxIterations = 7;
-constexpr int kRefineSubdivisions = 10;
 constexpr float kDefaultStep = 0.01f;
 
 bool IsFinite(const Vector3& v)
@@ -335,6 +337,220 @@ Quaternion SplineGeometry::GetOrientationAtParam(float param) const
     return LookRotation(GetTangentAtParam(param), settings.normal);
 }
 
+namespace
+{
+/// What a closest-param search brings to its least: the squared length of `difference(point)`, the
+/// vector from the query to the point (for a ray, to the ray's nearest point). Its slope along the curve
+/// is the difference against the curve's derivative.
+template <class Difference>
+struct Nearness
+{
+    explicit Nearness(Difference function) : difference(std::move(function)) {}
+    float operator()(const Vector3& at) const
+    {
+        const Vector3 d = difference(at);
+        return glm::dot(d, d);
+    }
+    float Slope(const Vector3& at, const Vector3& derivative) const
+    {
+        return glm::dot(difference(at), derivative);
+    }
+    Difference difference;
+};
+
+/// The nearest point of the curve to a query, by branch and bound over the raw parameter: the points at
+/// the ends of an interval of arc length l, at distances a and b from the query, bound every point
+/// between them to at least (a + b - l) / 2 away (the triangle inequality, for any distance that grows
+/// by no more than the way along the curve, as a point's or a ray's does). Intervals that cannot hold a
+/// nearer point than the best found are dropped, the others halved down to one sample of the arc-length
+/// table, where a few parabola steps on the squared distance finish. The nearest point of the whole
+/// window is found, not only the nearest near a sample, in a few dozen evaluations of the curve by raw
+/// (cheaper than by param). `table` is the arc length at every sample of raw.
+template <class Distance>
+float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table,
+                    const Distance& squaredDistance, float start, float end)
+{
+    const SplineCurve& curve = geometry.GetCurve();
+    const int samples = static_cast<int>(table.size()) - 1;
+    const float length = table.back();
+    auto squaredAt = [&](float raw) { return squaredDistance(curve.GetPoint(raw)); };
+    // The arc length of [a, b] or a little more: the whole table samples that cover it.
+    auto arcAbove = [&](float a, float b)
+    {
+        const int from =
+            std::clamp(static_cast<int>(std::floor(a * static_cast<float>(samples))), 0, samples);
+        const int to = std::clamp(static_cast<int>(std::ceil(b * static_cast<float>(samples))), 0, samples);
+        return (table[static_cast<size_t>(to)] - table[static_cast<size_t>(from)]) * 1.0001f + 1e-6f * length;
+    };
+    // With some slack: a sample's own ends, scaled back, may fall a rounding error either side.
+    auto withinOneSample = [&](float a, float b)
+    {
+        const float scaledA = a * static_cast<float>(samples);
+        return std::floor(scaledA + 1e-3f) + 1.0f >= b * static_cast<float>(samples) - 1e-3f;
+    };
+
+    float bestRaw = 0.0f;
+    float bestTurns = 0.0f;
+    float bestSquared = std::numeric_limits<float>::max();
+    float turns = 0.0f;
+    auto consider = [&](float raw, float squared)
+    {
+        // Strictly closer only: of equal points the first found wins.
+        if (squared < bestSquared)
+        {
+            bestSquared = squared;
+            bestRaw = raw;
+            bestTurns = turns;
+        }
+    };
+
+    struct Interval
+    {
+        float a, b;
+        float squaredA, squaredB;
+    };
+    // Deep enough for a halving from the whole curve down to one sample of the largest table, twice over.
+    std::array<Interval, 96> stack;
+    size_t depth = 0;
+    auto lowerBound = [&](const Interval& interval)
+    {
+        return 0.5f * (std::sqrt(interval.squaredA) + std::sqrt(interval.squaredB) -
+                       arcAbove(interval.a, interval.b));
+    };
+    // Pushes both halves, the more promising last so that it is taken first.
+    auto push = [&](const Interval& first, const Interval& second)
+    {
+        const bool firstBetter = lowerBound(first) < lowerBound(second);
+        const Interval& later = firstBetter ? first : second;
+        const Interval& earlier = firstBetter ? second : first;
+        if (depth < stack.size())
+            stack[depth++] = earlier;
+        if (depth < stack.size())
+            stack[depth++] = later;
+    };
+    // Inside one sample the curve is smooth, and so is the squared distance: its slope along the curve
+    // (the difference against the curve's derivative) rises through zero at an inner least point. Where
+    // it does not change sign from below to above, the least point of the sample is one of its ends,
+    // already considered; else regula falsi with the Illinois halving closes in on the zero in a few
+    // evaluations. The derivative is the sample's own segment's, also at a corner between segments.
+    const int segments = curve.GetSegmentCount();
+    auto slopeAt = [&](float raw, int segment)
+    {
+        const float u = raw * static_cast<float>(segments) - static_cast<float>(segment);
+        return squaredDistance.Slope(curve.GetPoint(raw), curve.GetSegmentDerivative(segment, u));
+    };
+    auto refine = [&](const Interval& interval)
+    {
+        const int segment =
+            std::clamp(static_cast<int>(0.5f * (interval.a + interval.b) * static_cast<float>(segments)), 0,
+                       segments - 1);
+        float a = interval.a;
+        float c = interval.b;
+        float slopeA = slopeAt(a, segment);
+        float slopeC = slopeAt(c, segment);
+        if (!(slopeA < 0.0f && slopeC > 0.0f))
+            return;
+        int lastMoved = 0;
+        for (int iteration = 0; iteration < 16 && c - a > 1e-6f; ++iteration)
+        {
+            float raw = a - slopeA * (c - a) / (slopeC - slopeA);
+            if (!(raw > a && raw < c))
+                raw = 0.5f * (a + c);
+            consider(raw, squaredAt(raw));
+            const float slope = slopeAt(raw, segment);
+            if (slope == 0.0f)
+                return;
+            if (slope < 0.0f)
+            {
+                if (raw - a <= 1e-7f)
+                    return;
+                a = raw;
+                slopeA = slope;
+                if (lastMoved < 0)
+                    slopeC *= 0.5f;
+                lastMoved = -1;
+            }
+            else
+            {
+                if (c - raw <= 1e-7f)
+                    return;
+                c = raw;
+                slopeC = slope;
+                if (lastMoved > 0)
+                    slopeA *= 0.5f;
+                lastMoved = 1;
+            }
+        }
+    };
+    auto searchPiece = [&](float a, float b)
+    {
+        // First cut into up to eight parts of whole samples, which the halving then narrows.
+        const int parts = std::clamp(static_cast<int>((b - a) * static_cast<float>(samples)), 1, 8);
+        float previous = a;
+        float previousSquared = squaredAt(a);
+        consider(a, previousSquared);
+        depth = 0;
+        std::array<Interval, 8> first;
+        for (int i = 1; i <= parts; ++i)
+        {
+            const float at = i == parts ? b : a + (b - a) * static_cast<float>(i) / static_cast<float>(parts);
+            const float squared = squaredAt(at);
+            consider(at, squared);
+            first[static_cast<size_t>(i - 1)] = Interval{previous, at, previousSquared, squared};
+            previous = at;
+            previousSquared = squared;
+        }
+        // The most promising part is taken first.
+        std::sort(first.begin(), first.begin() + parts,
+                  [&](const Interval& x, const Interval& y) { return lowerBound(x) > lowerBound(y); });
+        for (int i = 0; i < parts; ++i)
+            stack[depth++] = first[static_cast<size_t>(i)];
+        while (depth > 0)
+        {
+            const Interval interval = stack[--depth];
+            const float bound = lowerBound(interval);
+            if (bound > 0.0f && bound * bound >= bestSquared)
+                continue;
+            if (withinOneSample(interval.a, interval.b) || !(interval.b - interval.a > 1e-7f))
+            {
+                refine(interval);
+                continue;
+            }
+            // Halved on a sample's end where one lies inside, so that the parts soon fit single samples.
+            float middle = 0.5f * (interval.a + interval.b);
+            const float snapped =
+                std::round(middle * static_cast<float>(samples)) / static_cast<float>(samples);
+            if (snapped > interval.a && snapped < interval.b)
+                middle = snapped;
+            const float squared = squaredAt(middle);
+            consider(middle, squared);
+            push(Interval{interval.a, middle, interval.squaredA, squared},
+                 Interval{middle, interval.b, squared, interval.squaredB});
+        }
+    };
+
+    if (!geometry.IsClosed())
+    {
+        searchPiece(geometry.ParamToRaw(start), geometry.ParamToRaw(end));
+        return std::clamp(geometry.RawToParam(bestRaw), start, end);
+    }
+    // A closed curve's window may run round it: one piece per turn it touches, each within 0..1.
+    for (float turn = std::floor(start); turn < end; turn += 1.0f)
+    {
+        turns = turn;
+        const float from = std::max(start, turn) - turn;
+        const float to = std::min(end, turn + 1.0f) - turn;
+        searchPiece(from <= 0.0f ? 0.0f : geometry.ParamToRaw(from),
+                    to >= 1.0f ? 1.0f : geometry.ParamToRaw(to));
+        if (start == end)
+            break;
+    }
+    const float raw = bestRaw >= 1.0f ? 1.0f : bestRaw;
+    const float param = (raw >= 1.0f ? 1.0f : geometry.RawToParam(raw)) + bestTurns;
+    return std::clamp(param, start, end);
+}
+}  // namespace
+
 template <class Distance>
 float SplineGeometry::Search(const Distance& squaredDistance, int iterations, float start, float end,
                              float step) const
@@ -364,6 +580,9 @@ float SplineGeometry::Search(const Distance& squaredDistance, int iterations, fl
         step = span / kMaxSearchSamples;
     }
     iterations = std::clamp(iterations, 0, kMaxIterations);
+    if (iterations > 0 && length > 0.0f)
+        return BoundedSearch(*this, cumulativeLength, squaredDistance, start, end);
+    // Without refinement, or on a curve of no length (one place), the best sample answers.
 
     float best = start;
     float bestDistance = squaredDistance(GetPointAtParam(start));
@@ -386,47 +605,13 @@ float SplineGeometry::Search(const Distance& squaredDistance, int iterations, fl
             break;
     }
 
-    // The nearest point lies within one step of the best sample: search that bracket more finely.
-    float bracket = step;
-    for (int iteration = 0; iteration < iterations; ++iteration)
-    {
-        const float fine = bracket / static_cast<float>(kRefineSubdivisions);
-        const float centre = best;
-        for (int k = 1 - kRefineSubdivisions; k < kRefineSubdivisions; ++k)
-        {
-            const float param = centre + static_cast<float>(k) * fine;
-            if (k != 0 && param >= start && param <= end)
-                consider(param);
-        }
-        bracket = fine;
-    }
-
-    // Near its minimum the squared distance is close to a parabola: one step to its vertex finishes the
-    // last refinement almost exactly. Kept only when it really is closer.
-    if (iterations > 0 && best - bracket >= start && best + bracket <= end)
-    {
-        const float before = squaredDistance(GetPointAtParam(best - bracket));
-        const float after = squaredDistance(GetPointAtParam(best + bracket));
-        const float curvature = before - 2.0f * bestDistance + after;
-        if (curvature > 0.0f)
-        {
-            const float shift = 0.5f * bracket * (before - after) / curvature;
-            if (std::abs(shift) < bracket)
-                consider(best + shift);
-        }
-    }
     return best;
 }
 
 float SplineGeometry::GetClosestParam(const Vector3& point, int iterations, float start, float end,
                                       float step) const
 {
-    auto squaredDistance = [&point](const Vector3& at)
-    {
-        const Vector3 d = at - point;
-        return glm::dot(d, d);
-    };
-    return Search(squaredDistance, iterations, start, end, step);
+    return Search(Nearness([&point](const Vector3& at) { return at - point; }), iterations, start, end, step);
 }
 
 float SplineGeometry::GetClosestParamToRay(const Vector3& origin, const Vector3& direction, int iterations,
@@ -438,15 +623,14 @@ float SplineGeometry::GetClosestParamToRay(const Vector3& origin, const Vector3&
         return GetClosestParam(origin, iterations, start, end, step);
     }
     const Vector3 unit = glm::normalize(direction);
-    auto squaredDistance = [&origin, &unit](const Vector3& at)
+    auto difference = [&origin, &unit](const Vector3& at)
     {
         const Vector3 v = at - origin;
         // A ray starts at its origin: points behind it are measured to the origin.
         const float along = std::max(0.0f, glm::dot(v, unit));
-        const Vector3 d = v - along * unit;
-        return glm::dot(d, d);
+        return v - along * unit;
     };
-    return Search(squaredDistance, iterations, start, end, step);
+    return Search(Nearness(difference), iterations, start, end, step);
 }
 
 bool SplineGeometry::Validate() const

@@ -55,10 +55,11 @@ public:
         return GetOrientationAtParam(OffsetToParam(offset));
     }
 
-    /// The param in [start, end] (on an open curve also in 0..1) whose point is nearest `point`: the
-    /// window is sampled every `step`, then the best sample is refined `iterations` times, each time
-    /// searching ten times more finely around it. Nearest means locally: a far-off sample may hide a
-    /// closer stretch narrower than the step. A non-positive step is an error and uses 0.01.
+    /// The param in [start, end] (on an open curve also in 0..1) whose point is nearest `point`. With
+    /// any positive `iterations` it is the nearest point of the whole window, found by bounding whole
+    /// stretches of the curve by their arc length and narrowing only those that may hold it. With none,
+    /// the window is sampled every `step` and the best sample answers. A non-positive step is an error
+    /// and uses 0.01.
     float GetClosestParam(const Vector3& point, int iterations = 2, float start = 0.0f, float end = 1.0f,
                           float step = 0.01f) const;
     /// The same search against the half-line from `origin` along `direction` (any length but zero).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
+#include "splines/PathChanges.h"
 #include "tests/stagetime/PeriodTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -228,8 +229,10 @@ TEST_F(StageTimePeriodHistoryTest, LookAheadGeneratesWithoutMovingTheActiveIndex
     EXPECT_FALSE(history.GetCurrentPointer().HasNext());
     EXPECT_TRUE(history.Validate());
 
-    // It stops at an open end, however far the asked time lies.
+    // It stops at an open end, however far the asked time lies. The script changes what follows the
+    // stored periods, so the change is announced as a path change is.
     generator.openAfter = 4;
+    PathChanges::Note();
     EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(1.0e6f), 4);
     EXPECT_FLOAT_EQ(history.Get(4).final.time, Mathf::MaxValue);
 }

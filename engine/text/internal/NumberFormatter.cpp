@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 // The texts follow the invariant culture of the .NET runtime the game's texts were written for:
 // "." decimal point, "," group separator in groups of three, "-" sign, "NaN", "Infinity", "-Infinity",
@@ -167,7 +168,7 @@ Digits Shortest(T value)
 Digits FixedDigits(double value, int fractionDigits)
 {
     // Room for the 309 integer digits of the largest double, the point, the fraction and the sign.
-    std::array<char, 320 + kMaxPrecision + 8> buffer{};
+    std::array<char, 320 + kMaxPrecision + 8> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, fractionDigits);
     if (result.ec != std::errc())
@@ -178,7 +179,7 @@ Digits FixedDigits(double value, int fractionDigits)
 /// The value correctly rounded to `count` significant digits.
 Digits SignificantDigits(double value, int count)
 {
-    std::array<char, kMaxPrecision + 16> buffer{};
+    std::array<char, kMaxPrecision + 16> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific, std::max(count, 1) - 1);
     if (result.ec != std::errc())
@@ -282,8 +283,93 @@ void AppendGeneral(std::string& out, const Digits& d, int maxDigits, char letter
     }
 }
 
+/// The shortest round-trip digits of a finite float or double in the general form, as
+/// `AppendGeneral(Shortest(value), max(digits, generalDigits))` writes them, without building the digits
+/// as a string on the way: the form of nearly every number the game logs.
+template <class T>
+void AppendShortestGeneral(std::string& out, T value, int generalDigits)
+{
+    std::array<char, 48> buffer;
+    const char* const end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific).ptr;
+    const char* at = buffer.data();
+    if (*at == '-')
+    {
+        out.push_back('-');
+        ++at;
+    }
+    // "d[.ddd]e±xx": the mantissa's digits without the point, then the exponent.
+    std::array<char, 24> digits;
+    int length = 0;
+    for (; at != end && *at != 'e'; ++at)
+    {
+        if (*at != '.')
+            digits[static_cast<size_t>(length++)] = *at;
+    }
+    // "e+dd" or "e-ddd": read by hand, as a parse of two or three digits costs more through from_chars.
+    int exponent = 0;
+    if (at != end)
+    {
+        const char* digit = at + 1;
+        const bool negative = *digit == '-';
+        if (*digit == '+' || *digit == '-')
+            ++digit;
+        for (; digit != end; ++digit)
+            exponent = exponent * 10 + (*digit - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    // Shortest digits carry no trailing zeros but the lone zero of 0 itself, which has none at all.
+    while (length > 0 && digits[static_cast<size_t>(length - 1)] == '0')
+        --length;
+    if (length == 0)
+    {
+        out.push_back('0');
+        return;
+    }
+    const int scale = exponent + 1;
+    const int maxDigits = std::max(length, generalDigits);
+    if (scale > maxDigits || scale < -3)
+    {
+        out.push_back(digits[0]);
+        if (length > 1)
+        {
+            out.push_back('.');
+            out.append(digits.data() + 1, static_cast<size_t>(length - 1));
+        }
+        AppendExponent(out, scale - 1, 'E', 2, true);
+        return;
+    }
+    if (scale <= 0)
+    {
+        out.append("0.");
+        out.append(static_cast<size_t>(-scale), '0');
+        out.append(digits.data(), static_cast<size_t>(length));
+        return;
+    }
+    if (length <= scale)
+    {
+        out.append(digits.data(), static_cast<size_t>(length));
+        out.append(static_cast<size_t>(scale - length), '0');
+        return;
+    }
+    out.append(digits.data(), static_cast<size_t>(scale));
+    out.push_back('.');
+    out.append(digits.data() + scale, static_cast<size_t>(length - scale));
+}
+
 void AppendShortest(std::string& out, const NumberArg& number)
 {
+    if (std::isfinite(number.floatingValue) && number.kind == NumberArg::Kind::Single)
+    {
+        AppendShortestGeneral(out, static_cast<float>(number.floatingValue), kSingleGeneralDigits);
+        return;
+    }
+    if (std::isfinite(number.floatingValue) && number.kind == NumberArg::Kind::Double)
+    {
+        AppendShortestGeneral(out, number.floatingValue, kDoubleGeneralDigits);
+        return;
+    }
     if (number.kind == NumberArg::Kind::Single)
     {
         const Digits d = Shortest(static_cast<float>(number.floatingValue));
@@ -314,6 +400,29 @@ void AppendHex(std::string& out, const NumberArg& number, int minDigits, bool up
     const int length = static_cast<int>(end - buffer.data());
     out.append(static_cast<size_t>(std::max(0, minDigits - length)), '0');
     out.append(buffer.data(), end);
+}
+
+/// `std::to_chars`'s fixed text of `value` with `fraction` digits after the point, when it needs no
+/// group separators (`group` asks for them, and an integer part of more than three digits would take
+/// one). False, having appended nothing, otherwise.
+bool AppendPlainFixed(std::string& out, double value, int fraction, bool group)
+{
+    std::array<char, 64> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, fraction);
+    if (result.ec != std::errc())
+        return false;
+    const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+    if (group)
+    {
+        const size_t point = text.find('.');
+        const size_t integerDigits =
+            (point == std::string_view::npos ? text.size() : point) - (text[0] == '-' ? 1 : 0);
+        if (integerDigits > 3)
+            return false;
+    }
+    out.append(text);
+    return true;
 }
 
 struct StandardFormat
@@ -387,6 +496,11 @@ bool AppendStandard(std::string& out, const NumberArg& number, StandardFormat fo
         case 'P':
         {
             const int fraction = precision < 0 ? 2 : precision;
+            // The fixed text of a float or double is the correctly rounded one these forms ask for: taken
+            // as it is, unless group separators would go into it.
+            if (floating && upper != 'P' &&
+                AppendPlainFixed(out, number.floatingValue, fraction, upper == 'N'))
+                return true;
             const int shift = upper == 'P' ? 2 : 0;
             Digits d;
             if (floating)
@@ -819,6 +933,12 @@ bool AppendNumber(std::string& out, const NumberArg& number, std::string_view fo
                 ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.signedValue).ptr
                 : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.unsignedValue).ptr;
         out.append(buffer.data(), end);
+        return true;
+    }
+    // A float or double without a format is its shortest text, the other common case.
+    if (format.empty() && IsFloating(number) && std::isfinite(number.floatingValue))
+    {
+        AppendShortest(out, number);
         return true;
     }
     if (IsFloating(number) && !std::isfinite(number.floatingValue))

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "tests/engine/spline/SplineTestSupport.h"
@@ -378,6 +379,116 @@ TEST(SplineGeometry, ClosestParamMatchesDenseSampling)
             EXPECT_NEAR(sampled * 100.0f, std::round(sampled * 100.0f), 1e-3f);
         }
     }
+}
+
+// The closest-param search as it was before it bounded the curve by arc length: samples every step, each
+// refinement ten times finer around the best, and a last parabola step. The reference for the
+// search that replaced it, which must be as close on any curve.
+float StepwiseClosestParam(const SplineGeometry& geometry, const Vector3& point, int iterations, float start,
+                           float end, float step)
+{
+    auto squared = [&](float param)
+    {
+        const Vector3 d = geometry.GetPointAtParam(param) - point;
+        return glm::dot(d, d);
+    };
+    // The samples every step are still what the search answers without refinement.
+    float best = geometry.GetClosestParam(point, 0, start, end, step);
+    float bestDistance = squared(best);
+    auto consider = [&](float param)
+    {
+        const float distance = squared(param);
+        if (distance < bestDistance)
+        {
+            bestDistance = distance;
+            best = param;
+        }
+    };
+    float bracket = step;
+    for (int iteration = 0; iteration < iterations; ++iteration)
+    {
+        const float fine = bracket / 10.0f;
+        const float centre = best;
+        for (int k = -9; k < 10; ++k)
+        {
+            const float param = centre + static_cast<float>(k) * fine;
+            if (k != 0 && param >= start && param <= end)
+                consider(param);
+        }
+        bracket = fine;
+    }
+    if (iterations > 0 && best - bracket >= start && best + bracket <= end)
+    {
+        const float before = squared(best - bracket);
+        const float after = squared(best + bracket);
+        const float curvature = before - 2.0f * bestDistance + after;
+        if (curvature > 0.0f)
+        {
+            const float shift = 0.5f * bracket * (before - after) / curvature;
+            if (std::abs(shift) < bracket)
+                consider(best + shift);
+        }
+    }
+    return best;
+}
+
+// Random curves of every kind, open and closed, and random points near and far, over the whole curve
+// and in windows: the answer is never farther from the point than the stepwise search's by more than
+// 1e-5 of the curve's length, and it stays in its window.
+TEST(SplineGeometry, ClosestParamIsAsCloseAsTheStepwiseSearchOnRandomCurves)
+{
+    std::mt19937 random(1729);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    int queries = 0;
+    for (SplineInterpolationMode mode : kAllModes)
+    {
+        for (bool closed : {false, true})
+        {
+            for (int curveIndex = 0; curveIndex < 12; ++curveIndex)
+            {
+                std::vector<Vector3> positions;
+                const int nodes = 3 + curveIndex % 9;
+                for (int i = 0; i < nodes; ++i)
+                    positions.push_back(
+                        Vector3(coordinate(random), 0.3f * coordinate(random), coordinate(random)));
+                const SplineGeometry geometry = Baked(positions, SettingsFor(mode, closed));
+                const float length = geometry.GetLength();
+                for (int q = 0; q < 24; ++q)
+                {
+                    // Near the curve (or on it) for most queries, anywhere around it for the rest.
+                    const float spread =
+                        q % 4 == 0 ? 0.0f : (q % 4 == 1 ? 0.5f : (q % 4 == 2 ? 3.0f : 25.0f));
+                    const Vector3 point =
+                        geometry.GetPointAtParam(unit(random)) +
+                        spread * Vector3(unit(random) - 0.5f, unit(random) - 0.5f, unit(random) - 0.5f);
+                    float start = 0.0f;
+                    float end = 1.0f;
+                    if (q % 3 == 2)
+                    {
+                        start = unit(random) * 0.8f - (closed ? 0.3f : 0.0f);
+                        end = start + 0.05f + 0.3f * unit(random);
+                    }
+                    for (int iterations : {1, 2, 3})
+                    {
+                        SCOPED_TRACE(testing::Message()
+                                     << "mode " << static_cast<int>(mode) << " closed " << closed << " curve "
+                                     << curveIndex << " query " << q << " window " << start << ".." << end
+                                     << " iterations " << iterations);
+                        const float param = geometry.GetClosestParam(point, iterations, start, end, 0.01f);
+                        const float stepwise = StepwiseClosestParam(
+                            geometry, point, iterations, start, closed ? end : std::min(end, 1.0f), 0.01f);
+                        EXPECT_GE(param, start);
+                        EXPECT_LE(param, end);
+                        EXPECT_LE(glm::distance(geometry.GetPointAtParam(param), point),
+                                  glm::distance(geometry.GetPointAtParam(stepwise), point) + 1e-5f * length);
+                        ++queries;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(queries, 1000);
 }
 
 TEST(SplineGeometry, ClosestParamKeepsToItsWindow)

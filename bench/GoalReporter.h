@@ -1,0 +1,115 @@
+#pragma once
+
+// A console reporter that keeps each run's time and, after the runs, prints how the measured figures
+// stand against their goals: a time against another benchmark's time (a ratio) or against a budget.
+// Times are CPU times: the machine is shared, and a run that waits for a core is not slower code.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace holms::bench
+{
+class GoalReporter : public benchmark::ConsoleReporter
+{
+public:
+    /// `name` (in ns) over `reference` (in ns) should be at most `goal`.
+    void AddRatioGoal(std::string title, std::string name, std::string reference, double goal)
+    {
+        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal});
+    }
+    /// `name` as a percentage of `budgetNs` should be at most `goalPercent`.
+    void AddBudgetGoal(std::string title, std::string name, double budgetNs, double goalPercent)
+    {
+        goals.push_back(Goal{std::move(title), std::move(name), {}, budgetNs, goalPercent});
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // With repetitions the median stands for the benchmark.
+        for (const Run& run : runs)
+        {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            {
+                nanoseconds[name] = run.GetAdjustedCPUTime();
+                medians[name] = true;
+            }
+            else if (run.run_type == Run::RT_Iteration && !medians[name])
+            {
+                nanoseconds[name] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Nanoseconds(const std::string& name) const
+    {
+        const auto found = nanoseconds.find(name);
+        return found == nanoseconds.end() ? -1.0 : found->second;
+    }
+
+    void PrintGoals() const
+    {
+        if (goals.empty())
+            return;
+        std::printf("\n%-58s %12s %12s %10s %8s\n", "goal (CPU time)", "measured", "against", "ratio",
+                    "goal");
+        for (const Goal& goal : goals)
+        {
+            const double measured = Nanoseconds(goal.name);
+            if (measured < 0.0)
+                continue;
+            if (goal.reference.empty())
+            {
+                const double percent = 100.0 * measured / goal.budgetNs;
+                std::printf("%-58s %10.1f us %9.1f ms %9.2f%% %7.2f%%  %s\n", goal.title.c_str(),
+                            measured / 1e3, goal.budgetNs / 1e6, percent, goal.goal,
+                            percent <= goal.goal ? "met" : "NOT MET");
+                continue;
+            }
+            const double against = Nanoseconds(goal.reference);
+            if (against <= 0.0)
+                continue;
+            const double ratio = measured / against;
+            std::printf("%-58s %10.1f ns %9.1f ns %9.2fx %7.2fx  %s\n", goal.title.c_str(), measured, against,
+                        ratio, goal.goal, ratio <= goal.goal ? "met" : "NOT MET");
+        }
+    }
+
+private:
+    struct Goal
+    {
+        std::string title;
+        std::string name;
+        std::string reference;
+        double budgetNs = 0.0;
+        double goal = 0.0;
+    };
+    std::vector<Goal> goals;
+    std::map<std::string, double> nanoseconds;
+    std::map<std::string, bool> medians;
+};
+
+/// A main that runs the benchmarks through the reporter and prints the goals; `addGoals(reporter)`
+/// names them.
+template <class AddGoals>
+int RunWithGoals(int argc, char** argv, const AddGoals& addGoals)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    GoalReporter reporter;
+    addGoals(reporter);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintGoals();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace holms::bench
