@@ -135,7 +135,8 @@ TEST(OverworldRun, TheMapsSoundsPlayForTheJourneyAndTheEntry)
     auto played = [&started](const std::string& group)
     { return std::find(started.begin(), started.end(), group) != started.end(); };
     EXPECT_TRUE(played("Map_NavigateSequence")) << "the move to the next memory";
-    EXPECT_TRUE(played("Map_BoatMove")) << "the boat's sail";
+    EXPECT_TRUE(played("Map_BoatMoveFast")) << "the boat's sail while a memory or so away";
+    EXPECT_TRUE(played("Map_BoatMove")) << "the boat's sail near its memory";
     EXPECT_TRUE(played("Map_SubmitHolm")) << "entering the level";
     EXPECT_FALSE(played("Map_SubmitSnapshot"));
     fs::remove(options.traceFile);
