@@ -24,6 +24,7 @@
 #include "flow/HolmID.h"
 #include "flow/HolmReferenceObject.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/MapGameLevelAnimator.h"
 #include "flow/Outro.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -219,12 +220,22 @@ RoadEvents::RoadEvents()
 void RoadEvents::WatchScene(engine::Scene scene)
 {
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
-    for (StageTimeObjectController* controller : engine::FindComponentsInScene<StageTimeObjectController>(scene))
+    for (StageTimeObjectController* controller :
+         engine::FindComponentsInScene<StageTimeObjectController>(scene))
     {
         if (controller->characterIdentifier() == CharacterIdentifier::Jumper)
             jumpers.push_back(Jumper{engine::Ref<StageTimeObjectController>(controller), {}, false});
     }
     lastStageTime = StageTimeManager::GetTime(TimeType::StageTime);
+    for (engine::PlaylistController* controller :
+         engine::FindComponentsInScene<engine::PlaylistController>(scene))
+        playlists.push_back(WatchedPlaylist{engine::Ref<engine::PlaylistController>(controller), {}});
+    for (MapGameLevelAnimator* facade : engine::FindComponentsInScene<MapGameLevelAnimator>(scene))
+    {
+        if (engine::Animator* animator = facade->animator.Get())
+            markerAnimators.push_back(
+                MarkerAnimator{engine::Ref<engine::Animator>(animator), NameOf(facade), {}});
+    }
     // The handlers belong to the objects they listen to and go with them.
     for (Lantern* lantern : engine::FindComponentsInScene<Lantern>(scene))
     {
@@ -276,6 +287,51 @@ void RoadEvents::Poll()
     }
 }
 
+void RoadEvents::NoteMarkerStates()
+{
+    std::erase_if(markerAnimators, [](const MarkerAnimator& watched) { return !watched.animator; });
+    for (MarkerAnimator& watched : markerAnimators)
+    {
+        const engine::Animator* animator = watched.animator.Get();
+        const std::shared_ptr<const engine::AnimatorController>& controller = animator->GetController();
+        if (!animator->IsInitialized() || !controller)
+            continue;
+        const int layers = animator->GetLayerCount();
+        watched.states.resize(static_cast<size_t>(layers), 0);
+        for (int layer = 0; layer < layers; ++layer)
+        {
+            const int32_t state = animator->GetCurrentAnimatorStateInfo(layer).shortNameHash;
+            int32_t& seen = watched.states[static_cast<size_t>(layer)];
+            if (state == seen)
+                continue;
+            const engine::AnimatorControllerLayer& definition =
+                controller->layers[static_cast<size_t>(layer)];
+            auto named = std::find_if(definition.states.begin(), definition.states.end(),
+                                      [state](const engine::AnimatorControllerState& candidate)
+                                      { return candidate.ShortNameHash() == state; });
+            Note(fmt::format("map marker {} {}: {}", watched.marker, definition.name,
+                             named != definition.states.end() ? named->name : std::to_string(state)));
+            seen = state;
+        }
+    }
+}
+
+void RoadEvents::NotePlaylists()
+{
+    std::erase_if(playlists, [](const WatchedPlaylist& watched) { return !watched.controller; });
+    for (WatchedPlaylist& watched : playlists)
+    {
+        const engine::PlaylistController* controller = watched.controller.Get();
+        const std::string track =
+            controller->IsTrackPlaying() ? controller->CurrentTrackName() : std::string();
+        if (track == watched.track)
+            continue;
+        Note(track.empty() ? fmt::format("{} stopped {}", NameOf(controller), watched.track)
+                           : fmt::format("{} plays {}", NameOf(controller), track));
+        watched.track = track;
+    }
+}
+
 void RoadEvents::NoteJumps()
 {
     const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
@@ -305,6 +361,8 @@ void RoadEvents::NoteJumps()
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
     NoteJumps();
+    NoteMarkerStates();
+    NotePlaylists();
     std::vector<Entry> fresh(entries.begin() + static_cast<std::ptrdiff_t>(taken), entries.end());
     taken = entries.size();
     return fresh;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/PlaylistController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/event/Subscription.h"
@@ -21,7 +23,8 @@ namespace holms::app
 /// as it loads. The handlers on level objects die with those objects, so keep the recorder until the
 /// engine has been reset. `Poll` once a frame notes what the game announces by no event (the save's
 /// highest completed level, the achievements reported to the platform).
-/// Each frame it also looks for the jumpers' jumps and landings.
+/// Each frame it also looks for the jumpers' jumps and landings, for the states the map markers'
+/// animators move to and for the tracks the playlist controllers play.
 class RoadEvents
 {
 public:
@@ -73,6 +76,25 @@ private:
 
     // Writes down each jumper that took off from or came down on a landing point since the last look.
     void NoteJumps();
+    // Writes down each map marker's animator that moved to another state since the last look.
+    void NoteMarkerStates();
+
+    // A map marker's animator and the state each of its layers was in at the last look.
+    struct MarkerAnimator
+    {
+        engine::Ref<engine::Animator> animator;
+        std::string marker;
+        std::vector<int32_t> states;
+    };
+    std::vector<MarkerAnimator> markerAnimators;
+    // Writes down each playlist controller that started another track, or stopped, since the last look.
+    void NotePlaylists();
+    struct WatchedPlaylist
+    {
+        engine::Ref<engine::PlaylistController> controller;
+        std::string track;
+    };
+    std::vector<WatchedPlaylist> playlists;
 
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;

@@ -36,6 +36,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PlaylistController.h"
+#include "engine/audio/SoundBankPlaylists.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/TypeRegistry.h"
@@ -60,6 +62,9 @@ void RegisterAudioTypes()
     REGISTER_COMPONENT(engine::AudioSource);
     REGISTER_COMPONENT(engine::SoundGroup);
     REGISTER_COMPONENT(engine::SoundGroupVariation);
+    // Playlists and the controllers that play them, found by their objects' names.
+    REGISTER_COMPONENT(engine::SoundBankPlaylists);
+    REGISTER_COMPONENT(engine::PlaylistController);
     REGISTER_COMPONENT(AudioListenerManager);
     REGISTER_COMPONENT(RegisteredAudioListener);
     REGISTER_COMPONENT(SceneAudioListener);

@@ -2,6 +2,8 @@
 
 #include "camera/CameraShotData.h"
 #include "camera/SmoothSplineFollowOffset.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StartupHooks.h"
@@ -13,24 +15,23 @@
 #include "flow/AchievementsManager.h"
 #include "flow/AchievementsManagerMacDownloader.h"
 #include "flow/ActManager.h"
-#include "flow/fsm/FlowFsmTypes.h"
 #include "flow/ActivateInAct.h"
 #include "flow/AnimTriggers.h"
 #include "flow/BigOldListOfSceneRefrences.h"
-#include "flow/Credits.h"
 #include "flow/ConstellationLineData.h"
 #include "flow/ConstellationStarAnimator.h"
 #include "flow/ConstellationStarLines.h"
+#include "flow/Credits.h"
 #include "flow/DemoBuildData.h"
 #include "flow/DemoSpreadOnSpline.h"
 #include "flow/DestroyOnSceneChange.h"
 #include "flow/DisableInDemoMode.h"
 #include "flow/DisableInSnapshot.h"
-#include "flow/FinaleSnapshotStateControl.h"
 #include "flow/DisableStateMachineInAct.h"
 #include "flow/EnableSceneObjectInAct.h"
 #include "flow/EnableSceneObjectInActLimitedToHolm.h"
 #include "flow/EndLevelFromAnimation.h"
+#include "flow/FinaleSnapshotStateControl.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/GameLevelsMapTouchInputController.h"
@@ -85,6 +86,7 @@
 #include "flow/UnlockLightLanternAchievement.h"
 #include "flow/UnlockViewMomentXTimesAchievement.h"
 #include "flow/UnlockViewMomentXTimesWithLightAchievement.h"
+#include "flow/fsm/FlowFsmTypes.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/LineRendererSpline.h"
 #include "splines/SplineObject.h"
@@ -134,6 +136,12 @@ void RegisterFlowTypes()
     REGISTER_COMPONENT(DemoSpreadOnSpline);
     REGISTER_COMPONENT(MapGameLevelAnimator);
     REGISTER_COMPONENT(MapGameLevelAnimatorSnapshot);
+    // The end of a snapshot marker's resolve animation, sent by its animator's state event.
+    engine::Messages::Register<MapGameLevelAnimatorSnapshot>(
+        "FinishedSnapshotResolve", &MapGameLevelAnimatorSnapshot::FinishedSnapshotResolve);
+    // Animators and their controllers, which the map's markers and boat play.
+    REGISTER_COMPONENT(engine::Animator);
+    REGISTER_DATA_ASSET(engine::AnimatorControllerAsset);
     REGISTER_COMPONENT(MapHolmSelectionCaret);
     REGISTER_COMPONENT(MapStateController);
     REGISTER_COMPONENT(MemoryCluster);

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 
 namespace engine
 {
@@ -40,8 +42,25 @@ bool Accepts(AnimatorParameterType wanted, AnimatorParameterType actual, bool tr
 
 void Animator::OnEnable()
 {
+    if (!controller)
+        if (AnimatorControllerAsset* asset = controllerAsset.Get())
+            controller = asset->Get();
     if (controller && !bound)
         Bind();
+}
+
+void Animator::LateUpdate()
+{
+    if (!playsEachFrame || !bound || updateMode == AnimatorUpdateMode::AnimatePhysics)
+        return;
+    Step(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::GetUnscaledDeltaTime()
+                                                        : Time::GetDeltaTime());
+}
+
+void Animator::FixedUpdate()
+{
+    if (playsEachFrame && bound && updateMode == AnimatorUpdateMode::AnimatePhysics)
+        Step(Time::GetFixedDeltaTime());
 }
 
 int32_t Animator::StringToHash(std::string_view name)
@@ -188,6 +207,7 @@ void Animator::Play(int32_t stateHash, int layer, float normalizedTime)
         state.stateIndex = stateIndex;
         state.normalizedTime = normalizedTime;
         state.nextStateIndex = -1;
+        state.entered = true;
         return;
     }
     if (layer < 0)
@@ -207,28 +227,170 @@ void Animator::Evaluate(float deltaSeconds)
         LogWarning(fmt::format("Animator '{}' was asked to advance by {}", GetName(), deltaSeconds), this);
         return;
     }
-    for (size_t i = 0; i < layers.size(); ++i)
+    Step(deltaSeconds);
+}
+
+void Animator::Step(float deltaSeconds)
+{
+    // A controller shared with other animators stays alive while an event handler replaces this one's.
+    const std::shared_ptr<const AnimatorController> playing = controller;
+    for (size_t i = 0; i < layers.size() && bound && controller == playing; ++i)
     {
-        const AnimatorControllerLayer& definition = controller->layers[i];
+        const AnimatorControllerLayer& definition = playing->layers[i];
         if (definition.states.empty())
             continue;
         LayerState& state = layers[i];
-        const float length = definition.states[static_cast<size_t>(state.stateIndex)].length;
-        if (length > 0.0f)
-            state.normalizedTime += deltaSeconds * speed / length;
-        if (state.nextStateIndex < 0)
-            continue;
-        const float nextLength = definition.states[static_cast<size_t>(state.nextStateIndex)].length;
-        if (nextLength > 0.0f)
-            state.nextNormalizedTime += deltaSeconds * speed / nextLength;
-        state.transitionElapsed += deltaSeconds * speed;
-        if (state.transitionElapsed >= state.transitionSeconds)
+        const AnimatorControllerState& current = definition.states[static_cast<size_t>(state.stateIndex)];
+        const float before = state.normalizedTime;
+        const bool entered = state.entered;
+        state.entered = false;
+        if (current.length > 0.0f)
+            state.normalizedTime += deltaSeconds * speed / current.length;
+        const float after = state.normalizedTime;
+        // A cross-fade that ends in this step: the state faded into has played from its start.
+        const AnimatorControllerState* arrived = nullptr;
+        if (state.nextStateIndex >= 0)
         {
-            state.stateIndex = state.nextStateIndex;
-            state.normalizedTime = state.nextNormalizedTime;
-            state.nextStateIndex = -1;
+            const AnimatorControllerState& next =
+                definition.states[static_cast<size_t>(state.nextStateIndex)];
+            if (next.length > 0.0f)
+                state.nextNormalizedTime += deltaSeconds * speed / next.length;
+            state.transitionElapsed += deltaSeconds * speed;
+            if (state.transitionElapsed >= state.transitionSeconds)
+            {
+                arrived = &next;
+                state.stateIndex = state.nextStateIndex;
+                state.normalizedTime = state.nextNormalizedTime;
+                state.nextStateIndex = -1;
+            }
+        }
+        const float arrivedAt = state.normalizedTime;
+        const int layer = static_cast<int>(i);
+        // The handlers may change this animator; the layer is looked up again afterwards.
+        SendEvents(current, before, after, entered);
+        if (arrived && bound && controller == playing)
+            SendEvents(*arrived, 0.0f, arrivedAt, true);
+        if (bound && controller == playing && i < layers.size() && !IsInTransition(layer))
+            TryTransition(layer);
+    }
+}
+
+void Animator::SendEvents(const AnimatorControllerState& state, float from, float to, bool entered)
+{
+    if (!fireEvents || state.events.empty() || !(to > from || (entered && to >= from)))
+        return;
+    std::vector<const AnimatorStateEvent*> due;
+    for (const AnimatorStateEvent& event : state.events)
+    {
+        if (event.function.empty())
+            continue;
+        if (!state.loop)
+        {
+            if ((event.time > from || (entered && event.time >= from)) && event.time <= to)
+                due.push_back(&event);
+            continue;
+        }
+        // Once per loop: every k + time that the step passed.
+        for (float k = std::floor(from); k <= std::floor(to); k += 1.0f)
+        {
+            const float at = k + event.time;
+            if ((at > from || (entered && at >= from)) && at <= to)
+                due.push_back(&event);
         }
     }
+    // Copies: a handler may unbind the animator and so the controller that holds the events.
+    std::vector<AnimatorStateEvent> calls;
+    calls.reserve(due.size());
+    for (const AnimatorStateEvent* event : due)
+        calls.push_back(*event);
+    for (const AnimatorStateEvent& event : calls)
+        Messages::Send(GetGameObject(), event.function, event.floatParameter);
+}
+
+bool Animator::Holds(const AnimatorCondition& condition) const
+{
+    const int32_t hash = StringToHash(condition.parameter);
+    for (const ParameterValue& parameter : parameters)
+    {
+        if (parameter.hash != hash)
+            continue;
+        const float number = parameter.type == AnimatorParameterType::Int
+                                 ? static_cast<float>(parameter.intValue)
+                                 : parameter.floatValue;
+        switch (condition.mode)
+        {
+            case AnimatorConditionMode::If:
+                return parameter.boolValue;
+            case AnimatorConditionMode::IfNot:
+                return !parameter.boolValue;
+            case AnimatorConditionMode::Greater:
+                return number > condition.threshold;
+            case AnimatorConditionMode::Less:
+                return number < condition.threshold;
+            case AnimatorConditionMode::Equals:
+                return number == condition.threshold;
+            case AnimatorConditionMode::NotEqual:
+                return number != condition.threshold;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool Animator::TryTransition(int layer)
+{
+    const AnimatorControllerLayer& definition = controller->layers[static_cast<size_t>(layer)];
+    LayerState& state = layers[static_cast<size_t>(layer)];
+    const AnimatorControllerState& current = definition.states[static_cast<size_t>(state.stateIndex)];
+    const AnimatorTransition* taken = nullptr;
+    // Transitions from any state come first, then the current state's own, each in listed order.
+    for (int pass = 0; pass < 2 && !taken; ++pass)
+    {
+        for (const AnimatorTransition& transition : definition.transitions)
+        {
+            const bool fromAny = transition.from.empty();
+            if (fromAny != (pass == 0) || (!fromAny && transition.from != current.name))
+                continue;
+            if (transition.conditions.empty() && !transition.hasExitTime)
+                continue;
+            if (fromAny && !transition.canTransitionToSelf && transition.to == current.name)
+                continue;
+            if (transition.hasExitTime && state.normalizedTime < transition.exitTime)
+                continue;
+            if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                             [this](const AnimatorCondition& condition) { return Holds(condition); }))
+                continue;
+            taken = &transition;
+            break;
+        }
+    }
+    if (!taken)
+        return false;
+    for (const AnimatorCondition& condition : taken->conditions)
+    {
+        const int32_t hash = StringToHash(condition.parameter);
+        for (ParameterValue& parameter : parameters)
+            if (parameter.hash == hash && parameter.type == AnimatorParameterType::Trigger)
+                parameter.boolValue = false;
+    }
+    const int target = FindState(definition, StringToHash(taken->to));
+    if (target < 0)
+        return false;
+    if (taken->duration > 0.0f)
+    {
+        state.nextStateIndex = target;
+        state.nextNormalizedTime = 0.0f;
+        state.transitionSeconds = taken->duration;
+        state.transitionElapsed = 0.0f;
+    }
+    else
+    {
+        state.stateIndex = target;
+        state.normalizedTime = 0.0f;
+        state.nextStateIndex = -1;
+        state.entered = true;
+    }
+    return true;
 }
 
 void Animator::CrossFade(int32_t stateHash, float transitionSeconds, int layer)
@@ -311,6 +473,8 @@ void Animator::Bind()
 
 void Animator::Record(AnimatorRequest request)
 {
+    if (requests.size() >= 2 * kKeptRequests)
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(kKeptRequests));
     requests.push_back(request);
 }
 

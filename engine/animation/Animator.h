@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/content/EnumNames.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine
 {
@@ -53,8 +56,9 @@ struct AnimatorRequest
 };
 
 /// The skeletal-animation stand-in: plays an `AnimatorController`'s layers and holds its parameters.
-/// There are no transitions or poses; a layer's current state changes only through `Play` and its
-/// normalised time only through `Play` and `Evaluate`.
+/// There are no poses. A layer's current state changes through `Play`, `CrossFade` and the controller's
+/// transitions, which are tried each time the animator steps (`Evaluate`, or once a frame with
+/// `playsEachFrame`); stepping also calls the state events whose time the state passes.
 ///
 /// Initialised means bound: the animator has a controller and has been enabled on an active object since
 /// the controller was set. Binding creates the parameters at their defaults and puts every layer in its
@@ -72,11 +76,35 @@ enum class AnimatorUpdateMode
     AnimatePhysics,
     UnscaledTime,
 };
+ENUM_NAMES(AnimatorUpdateMode, Normal, AnimatePhysics, UnscaledTime)
 
 class Animator final : public Behaviour
 {
 public:
+    /// A frame's animation runs after every behaviour's Update and before their LateUpdate.
+    static constexpr int defaultExecutionOrder = -32000;
+
     void OnEnable() override;
+    /// With `playsEachFrame`: steps by the frame's time of the update mode (scaled or unscaled); an
+    /// animator that animates physics steps in the fixed steps instead.
+    void LateUpdate() override;
+    void FixedUpdate() override;
+
+    /// The content form. An animator made by a scene file binds to its `controller` asset when first
+    /// enabled; code may still give it another controller through `SetController`. An animator made by
+    /// code steps only when asked (`Evaluate`) unless `playsEachFrame` is set.
+    template <class V>
+    void Fields(V& v)
+    {
+        v("controller", controllerAsset);
+        v("speed", speed);
+        v("updateMode", updateMode);
+        v("playsEachFrame", playsEachFrame);
+        v("fireEvents", fireEvents);
+    }
+
+    bool GetPlaysEachFrame() const { return playsEachFrame; }
+    void SetPlaysEachFrame(bool value) { playsEachFrame = value; }
 
     AnimatorUpdateMode GetUpdateMode() const { return updateMode; }
     void SetUpdateMode(AnimatorUpdateMode value) { updateMode = value; }
@@ -123,7 +151,8 @@ public:
     /// states), when it has one; an animator never bound is bound now.
     void Rebind();
     /// Advances every layer's normalised time by `deltaSeconds` × speed ÷ the state's length, at once
-    /// (0 applies the current state as it is). A state of length 0 or less does not advance.
+    /// (0 applies the current state as it is). A state of length 0 or less does not advance. Then calls
+    /// the events of the current state whose time it passed and takes at most one transition per layer.
     void Evaluate(float deltaSeconds);
 
     /// 0 for a layer it does not have (or while unbound).
@@ -141,7 +170,11 @@ public:
     float GetSpeed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
+    /// The requests so far; a long run keeps only the latest ones (see `kKeptRequests`).
     const std::vector<AnimatorRequest>& GetRequests() const { return requests; }
+    /// When the record grows past twice this, its older half is dropped: an animator that content
+    /// drives every frame for hours must not grow without end.
+    static constexpr size_t kKeptRequests = 16384;
     void ClearRequests() { requests.clear(); }
 
 private:
@@ -164,11 +197,19 @@ private:
         float nextNormalizedTime = 0.0f;
         float transitionSeconds = 0.0f;
         float transitionElapsed = 0.0f;
+        /// The state was entered since the last step: events at its time 0 are still to come.
+        bool entered = true;
     };
 
     AnimatorStateInfo StateInfo(int layer, int stateIndex, float normalizedTime) const;
 
     void Bind();
+    /// `Evaluate` without the record.
+    void Step(float deltaSeconds);
+    void SendEvents(const AnimatorControllerState& state, float from, float to, bool entered);
+    bool Holds(const AnimatorCondition& condition) const;
+    /// Takes the first transition of the layer that applies; false when none does.
+    bool TryTransition(int layer);
     void Record(AnimatorRequest request);
     bool CheckBound() const;
     const ParameterValue* FindParameter(int32_t id, AnimatorParameterType type,
@@ -176,6 +217,7 @@ private:
     ParameterValue* FindParameter(int32_t id, AnimatorParameterType type);
     int FindState(const AnimatorControllerLayer& layer, int32_t stateHash) const;
 
+    Ref<AnimatorControllerAsset> controllerAsset;
     std::shared_ptr<const AnimatorController> controller;
     std::vector<ParameterValue> parameters;
     std::vector<LayerState> layers;
@@ -184,6 +226,7 @@ private:
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool bound = false;
     bool fireEvents = true;
+    bool playsEachFrame = false;
 };
 
 }  // namespace engine

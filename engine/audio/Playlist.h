@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
 
 namespace engine
@@ -18,6 +19,7 @@ enum class SongFadeInPosition
     /// At the position of the track that was playing.
     SynchronizeClips = 2,
 };
+ENUM_NAMES(SongFadeInPosition, NewClipFromBeginning, NewClipFromLastKnownPosition, SynchronizeClips)
 
 /// How a playlist's crossfade time is chosen.
 enum class CrossfadeTimeMode
@@ -25,10 +27,18 @@ enum class CrossfadeTimeMode
     UseMasterSetting = 0,
     UseOwnTime = 1,
 };
+ENUM_NAMES(CrossfadeTimeMode, UseMasterSetting, UseOwnTime)
 
 /// One track of a playlist.
 struct MusicSetting
 {
+    template <class V>
+    void Fields(V& v)
+    {
+        v("songName", songName);
+        v("clip", clip);
+    }
+
     std::string songName;
     Ref<AudioClip> clip;
 };
@@ -36,6 +46,16 @@ struct MusicSetting
 /// A named list of tracks that a playlist controller plays.
 struct Playlist
 {
+    template <class V>
+    void Fields(V& v)
+    {
+        v("playlistName", playlistName);
+        v("MusicSettings", MusicSettings);
+        v("songTransitionType", songTransitionType);
+        v("crossfadeMode", crossfadeMode);
+        v("crossFadeTime", crossFadeTime);
+    }
+
     std::string playlistName;
     std::vector<MusicSetting> MusicSettings;
     SongFadeInPosition songTransitionType = SongFadeInPosition::NewClipFromBeginning;

@@ -2,7 +2,9 @@
 // finished the first memory, the map opens through the loading screen, the keyboard moves the
 // selection to the second memory, the boat sails there and the pad's submit enters its level.
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,51 @@ TEST(OverworldRun, TheShippedScriptSelectsTheSecondMemoryAndEntersItsLevel)
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Describe();
     const nlohmann::json progress = ReadProgression(data);
     EXPECT_EQ(progress.value("lastLevelPlayed", 0), 1020) << progress.dump() << ": the map left from Short";
+
+    // The markers' animators play the save's progression: the memory after the second is locked, the
+    // first is discovered, the second is discovered when the selection reaches it and plays its enter
+    // animation when it is entered.
+    for (const char* state :
+         {"map marker Marker_RoadA Progress: Locked", "map marker Marker_Lantern Progress: Locked",
+          "map marker Marker_Demo Progress: Discovered", "map marker Marker_Short Progress: Undiscovered",
+          "map marker Marker_Short Progress: Discover", "map marker Marker_Short Progress: Discovered",
+          "map marker Marker_Short Progress: EnterLevel", "map marker Marker_Demo Focus: Selected"})
+        EXPECT_TRUE(Has(report.events, state)) << state << "\n" << all;
+    EXPECT_FALSE(Has(report.events, "map marker Marker_RoadA Progress: Discover")) << all;
+    // The map's music follows the selection; the sea is heard at both memories.
+    EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Theme")) << all;
+    EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Short")) << all;
+    EXPECT_TRUE(Has(report.events, "PlaylistControllerAmbience plays Map_Sea")) << all;
+    fs::remove_all(data);
+}
+
+TEST(OverworldRun, TheMapsSoundsPlayForTheJourneyAndTheEntry)
+{
+    const fs::path data = Temp("sounds");
+    WriteSave(data, 1010, 1010);
+    Options options = MapRun(data);
+    options.traceFile = Temp("sounds.trace").string();
+    const RunReport report = RunGame(options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+    std::vector<std::string> started;
+    std::ifstream trace(options.traceFile);
+    std::string line;
+    while (std::getline(trace, line))
+    {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.contains("voices"))
+            for (const auto& voice : entry["voices"])
+                if (voice.value("voice", "") == "started")
+                    started.push_back(voice.value("group", ""));
+    }
+    auto played = [&started](const std::string& group)
+    { return std::find(started.begin(), started.end(), group) != started.end(); };
+    EXPECT_TRUE(played("Map_NavigateSequence")) << "the move to the next memory";
+    EXPECT_TRUE(played("Map_BoatMoveFast")) << "the boat's sail while a memory or so away";
+    EXPECT_TRUE(played("Map_BoatMove")) << "the boat's sail near its memory";
+    EXPECT_TRUE(played("Map_SubmitHolm")) << "entering the level";
+    EXPECT_FALSE(played("Map_SubmitSnapshot"));
+    fs::remove(options.traceFile);
     fs::remove_all(data);
 }
 
@@ -106,6 +153,8 @@ TEST(OverworldRun, WithNothingDoneTheSecondMemoryIsLockedAndTheScriptEntersTheFi
     EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Message, "Setting up camera data for [Demo]"))
         << log.Describe();
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Message, "Setting up camera data for [Short]"));
+    EXPECT_TRUE(Has(report.events, "map marker Marker_Short Progress: Locked"));
+    EXPECT_FALSE(Has(report.events, "map marker Marker_Short Progress: Undiscovered"));
     fs::remove_all(data);
 }
 

@@ -156,6 +156,13 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     ExpectInOrder(road, {"level finished: RoadA", "save written: highest level completed 2010",
                          "level finished: RoadB", "save written: highest level completed 2020",
                          "level finished: RoadSnapshot", "save written: highest level completed 2090"});
+    // The constellation's music plays its transition between the levels and its snapshot track in the
+    // snapshot; back on the map the resolved memory's snapshot marker plays its resolve to its end.
+    ExpectInOrder(road,
+                  {"game state State_Constellation", "PlaylistControllerConstellationMusic plays Transition",
+                   "game state State_Snapshot", "PlaylistControllerConstellationMusic plays Snapshot",
+                   "game state State_Map", "map marker Marker_RoadSnapshot Progress: Resolve",
+                   "map marker Marker_RoadSnapshot Progress: Completed"});
     EXPECT_EQ(Count(road, "beacon lit"), 2u) << All(road);
     EXPECT_EQ(Count(road, "achievement unlocked"), 1u) << All(road);
     EXPECT_NE(DescribeRun(road).find("levels finished: RoadA RoadB RoadSnapshot"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "flow/HolmReferenceObject.h"
 #include "flow/LevelSelectHolmCanvas.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/MapGameLevelAnimator.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
@@ -43,6 +45,34 @@ namespace
 {
 constexpr int32_t kDemo = static_cast<int32_t>(HolmID::S01G1_MovingIn_LanternIsland);
 constexpr int32_t kShort = static_cast<int32_t>(HolmID::S01G2_MovingIn_FrontDoor);
+
+// The marker's animator, from its facade.
+engine::Animator* AnimatorOf(const HolmReferenceObject* marker)
+{
+    const holms::MapGameLevelAnimator* facade = marker ? marker->holmObject.Get() : nullptr;
+    return facade ? facade->animator.Get() : nullptr;
+}
+
+// Whether the marker's animator is in that state on that layer (0: progress, 1: focus).
+bool InState(const HolmReferenceObject* marker, int layer, const char* state)
+{
+    const engine::Animator* animator = AnimatorOf(marker);
+    return animator && animator->IsInitialized() &&
+           animator->GetCurrentAnimatorStateInfo(layer).shortNameHash ==
+               engine::Animator::StringToHash(state);
+}
+
+bool Asked(const HolmReferenceObject* marker, engine::AnimatorRequest::Kind kind, const char* parameter)
+{
+    const engine::Animator* animator = AnimatorOf(marker);
+    if (!animator)
+        return false;
+    const int32_t id = engine::Animator::StringToHash(parameter);
+    for (const engine::AnimatorRequest& request : animator->GetRequests())
+        if (request.kind == kind && request.id == id)
+            return true;
+    return false;
+}
 
 class OverworldMapTest : public EngineTest
 {
@@ -135,9 +165,25 @@ TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLo
     EXPECT_TRUE(holms::SequenceNavigation::CanChooseNext(demo));
     EXPECT_EQ(holms::SequenceNavigation::GetHolmForNextSequence(), next);
 
+    // The markers' animators show the save: the completed level discovered and selected, the unlocked
+    // one not yet discovered, the memory after it locked.
+    HolmReferenceObject* roadA =
+        manager->GetHolmWithId(static_cast<int32_t>(HolmID::S02G1_Backyard_JumperIntro));
+    ASSERT_NE(AnimatorOf(demo), nullptr) << "the shipped markers carry animators";
+    EXPECT_TRUE(InState(demo, 0, "Discovered"));
+    EXPECT_TRUE(InState(demo, 1, "Selected")) << "the first selection snaps";
+    EXPECT_TRUE(Asked(demo, engine::AnimatorRequest::Kind::SetTrigger, "SnapSelect"));
+    EXPECT_TRUE(InState(next, 0, "Undiscovered"));
+    EXPECT_TRUE(InState(roadA, 0, "Locked"));
+    EXPECT_FALSE(AnimatorOf(roadA)->GetBool(engine::Animator::StringToHash("MemoryUnlocked")));
+    EXPECT_TRUE(AnimatorOf(next)->GetBool(engine::Animator::StringToHash("MemoryUnlocked")));
+
     holms::SequenceNavigation::TrySelectNext();
     EXPECT_EQ(controller->selectedHolm(), next);
     EXPECT_EQ(Progress().HighestLevelDiscovered(), kShort) << "selecting discovers the level";
+    Step();
+    EXPECT_TRUE(InState(next, 0, "Discover")) << "the discovery plays";
+    EXPECT_TRUE(AnimatorOf(demo)->IsInTransition(1)) << "the old marker lets go of its selection";
     const auto* label = engine::FindObjectsOfType<holms::LevelSelectHolmCanvas>().front()->text.Get();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "Short") << "the selected level's name is shown";
@@ -152,8 +198,16 @@ TEST_F(OverworldMapTest, AfterTheFirstMemoryTheSecondIsSelectableAndEnteringItLo
         << "the boat sails with stage time";
     EXPECT_NEAR(manager->GetClusterBoatDistance(next->memory()), 0.0f, 0.04f);
 
+    EXPECT_TRUE(InState(next, 0, "Discovered")) << "the discovery has played to its end";
+    // A marker selected before it was discovered is not shown selected, only its memory is.
+    EXPECT_TRUE(InState(next, 1, "MemoryActive"));
+    EXPECT_TRUE(InState(demo, 1, "Idle"));
+    EXPECT_NEAR(AnimatorOf(next)->GetFloat(engine::Animator::StringToHash("DistanceToBoat")), 0.0f, 0.05f);
+
     const holms::HolmData* shortLevel = next->holm.Get();
     next->selectable->OnSubmit();
+    Step();
+    EXPECT_TRUE(InState(next, 0, "EnterLevel")) << "entering plays the marker's enter animation";
     EXPECT_TRUE(holms::SelectableInteractiveObject::SelectionBlocked()) << "entering blocks the map";
     ASSERT_NE(holms::MapInputManager::instance(), nullptr);
     EXPECT_EQ(holms::MapInputManager::instance()->GetBlocked(), holms::InputManager::BlockReason::FOCUS);
@@ -201,7 +255,25 @@ TEST_F(OverworldMapTest, AResolvedMemorySailsTheBoatToTheFinaleByTheMapsTransiti
         engine::FindObjectsOfType<holms::MapStateController>().front()->transitionStateMachine.Get();
     ASSERT_NE(transitions, nullptr);
     EXPECT_EQ(resolveIntros, 1) << "the snapshot's memory is resolved";
+    // The resolve animation plays first; its end event sends the map on.
+    HolmReferenceObject* snapshot = manager->GetHolmWithId(kRoadSnapshot);
+    EXPECT_TRUE(Asked(snapshot, engine::AnimatorRequest::Kind::SetTrigger, "ShowConstellationResolve"));
+    EXPECT_EQ(transitions->GetActiveStateName(), "Resolving");
+    Step();
+    EXPECT_TRUE(InState(snapshot, 0, "Resolve"));
+    // The map goes on in the step in which the resolve animation reaches its end, not before.
+    engine::AnimatorStateInfo before;
+    for (int frame = 0; frame < 200 && transitions->GetActiveStateName() == "Resolving"; ++frame)
+    {
+        before = AnimatorOf(snapshot)->GetCurrentAnimatorStateInfo(0);
+        ASSERT_EQ(before.shortNameHash, engine::Animator::StringToHash("Resolve"));
+        Step();
+    }
+    EXPECT_LT(before.normalizedTime, 1.0f);
+    EXPECT_GT(before.normalizedTime, 1.0f - 2.0f / 120.0f) << "the resolve animation was at its end";
     EXPECT_EQ(transitions->GetActiveStateName(), "SailToFinale") << "nothing of the final memory is done";
+    Step();
+    EXPECT_TRUE(InState(snapshot, 0, "Completed"));
     HolmReferenceObject* lantern = manager->GetHolmWithId(kLantern);
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(controller->GetCustomTweenTarget(), lantern);
