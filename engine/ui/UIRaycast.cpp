@@ -6,20 +6,30 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine
 {
 namespace
 {
-/// Every canvas group on the way up lets hits through, and nothing on the way up is going at the end
-/// of the frame.
-bool TakesHits(const GameObject* object)
+bool Contains(const RectTransform& rect, Vector2 screenPoint);
+
+/// Every canvas group on the way up lets hits through, nothing on the way up is going at the end of
+/// the frame, and a scroll view above shows the point (its content is clipped to its rectangle).
+bool TakesHits(const GameObject* object, Vector2 screenPoint)
 {
     for (Transform* at = object->GetTransform(); at; at = at->GetParent())
     {
-        if (at->GetGameObject()->IsDestroyRequested())
+        const GameObject* above = at->GetGameObject();
+        if (above->IsDestroyRequested())
             return false;
-        for (CanvasGroup* group : at->GetGameObject()->GetComponents<CanvasGroup>())
+        if (above != object && above->GetComponent<ScrollRect>())
+        {
+            if (const RectTransform* view = above->GetComponent<RectTransform>();
+                view && !Contains(*view, screenPoint))
+                return false;
+        }
+        for (CanvasGroup* group : above->GetComponents<CanvasGroup>())
         {
             if (!group->blocksRaycasts)
                 return false;
@@ -61,7 +71,7 @@ GameObject* UIRaycast::Hit(Vector2 screenPoint)
             continue;
         GameObject* object = graphic->GetGameObject();
         const RectTransform* rect = object->GetComponent<RectTransform>();
-        if (!rect || !Contains(*rect, screenPoint) || !TakesHits(object))
+        if (!rect || !Contains(*rect, screenPoint) || !TakesHits(object, screenPoint))
             continue;
         // Later in hierarchy order is drawn later, so on top among equals.
         const int order = SortingOrder(object);

@@ -8,7 +8,8 @@ class GameObject;
 
 /// The UI's hit test, for whoever plays the player's pointer (the app, a test). Overlay canvases only:
 /// a graphic's rectangle on the screen is its `RectTransform` around its object's position, scaled
-/// with the object (rotation is not taken into account).
+/// with the object (rotation is not taken into account). The content of a scroll view is hit only
+/// inside the view's rectangle.
 class UIRaycast
 {
 public:

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIRaycast.h"
 #include "tests/ui/MenuTestWorld.h"
 #include "ui/DropdownWithSelection.h"
 #include "ui/MenuDropdown.h"
@@ -98,6 +99,9 @@ TEST_F(DropdownListTest, MovingThroughALongListKeepsTheHighlightInViewAndSubmitC
     EXPECT_GE(Playing("Navigate"), 3) << "each move plays the change sound";
     Move(Direction::Up);
     EXPECT_EQ(Selected(), dropdown->GetItems()[7]->GetGameObject());
+    const Vector3 first = dropdown->GetItems()[0]->GetTransform()->GetPosition();
+    EXPECT_EQ(engine::UIRaycast::Hit(Vector2(first.x, first.y)), engine::GameObject::Find("Blocker"))
+        << "the first item has scrolled out of the list's view";
 
     PadSubmit();
     EXPECT_EQ(dropdown->GetValue(), 7);
