@@ -17,25 +17,53 @@
 
 namespace holms
 {
-class QuillXBoxLiveManager;
+class IXboxSignOutHandler;
 
-/// The Xbox Live facade: its events take no handlers in this build and there is no manager.
+/// The six Xbox Live events the game can listen to.
+enum class XBLEvent : int32_t
+{
+    PrimaryUserSignOut = 0,
+    PrimaryUserSelected = 1,
+    PrimaryUserChanged = 2,
+    PrimaryUserLost = 3,
+    PrimaryUserReestablished = 4,
+    ProfilePicUpdated = 5,
+};
+
+/// What an Xbox Live service behind `QuillXBL` offers: its events and the primary user. A build for
+/// Xbox provides one; this build has none.
+class IQuillXBLInterface
+{
+public:
+    virtual ~IQuillXBLInterface() = default;
+    virtual void AddHandler(XBLEvent which, const std::function<void()>& handler) = 0;
+    virtual void RemoveHandler(XBLEvent which, const std::function<void()>& handler) = 0;
+    virtual bool HasPrimaryUser() const = 0;
+    virtual std::string GetPrimaryUserName() const = 0;
+    virtual std::string GetPrimaryXboxUserId() const = 0;
+    virtual void DoSignin(std::function<void(bool)> callback) = 0;
+    virtual void AddSignOutHandler(IXboxSignOutHandler* handler) = 0;
+    virtual void RemoveSignOutHandler(IXboxSignOutHandler* handler) = 0;
+};
+
+/// The Xbox Live facade over the build's `IQuillXBLInterface`. There is none in this build, so its
+/// events take no handlers.
 class QuillXBL
 {
 public:
-    enum class XBLEvent : int32_t
+    using XBLEvent = holms::XBLEvent;
+    /// Handed to the build's service when there is one; nothing here.
+    static void AddHandler(XBLEvent which, const std::function<void()>& handler)
     {
-        PrimaryUserSignOut = 0,
-        PrimaryUserSelected = 1,
-        PrimaryUserChanged = 2,
-        PrimaryUserLost = 3,
-        PrimaryUserReestablished = 4,
-        ProfilePicUpdated = 5,
-    };
-    /// Adding or removing a handler of any of the six events does nothing.
-    static void AddHandler(XBLEvent /*which*/, const std::function<void()>& /*handler*/) {}
-    static void RemoveHandler(XBLEvent /*which*/, const std::function<void()>& /*handler*/) {}
-    static QuillXBoxLiveManager* Manager() { return nullptr; }
+        if (IQuillXBLInterface* service = Manager())
+            service->AddHandler(which, handler);
+    }
+    static void RemoveHandler(XBLEvent which, const std::function<void()>& handler)
+    {
+        if (IQuillXBLInterface* service = Manager())
+            service->RemoveHandler(which, handler);
+    }
+    static IQuillXBLInterface* Manager() { return nullptr; }
 };
 
 class QuillXboxOneManager : public SingletonBehaviour<QuillXboxOneManager>

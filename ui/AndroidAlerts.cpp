@@ -1,6 +1,10 @@
 #include "ui/AndroidAlerts.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/Application.h"
+#include "engine/log/Log.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/text/Format.h"
 #include "engine/web/WebRequest.h"
@@ -22,6 +26,60 @@ void SendOnGameThread(const std::string& objectName, const std::string& operatio
 }
 }  // namespace
 
+AndroidAlerts::ClickListener::ClickListener(AlertResponse response, AlertDismissedDelegate callback)
+    : response(response), callback(std::move(callback))
+{
+}
+
+void AndroidAlerts::ClickListener::onClick(engine::AndroidAlertDialog::Button /*which*/) const
+{
+    if (callback)
+        callback(response);
+}
+
+AndroidAlerts::CancelListener::CancelListener(AlertDismissedDelegate callback) : callback(std::move(callback))
+{
+}
+
+void AndroidAlerts::CancelListener::onCancel() const
+{
+    if (callback)
+        callback(Response::Cancel);
+}
+
+void AndroidAlerts::SetupButton(engine::AndroidAlertDialog& builder, const AlertDismissedDelegate& callback,
+                                const std::string& label, const std::string& functionName,
+                                AlertResponse response)
+{
+    if (label.empty())
+        return;
+    std::optional<std::string>* text = nullptr;
+    std::function<void(engine::AndroidAlertDialog::Button)>* listener = nullptr;
+    if (functionName == "setPositiveButton")
+    {
+        text = &builder.positive;
+        listener = &builder.positiveListener;
+    }
+    else if (functionName == "setNegativeButton")
+    {
+        text = &builder.negative;
+        listener = &builder.negativeListener;
+    }
+    else if (functionName == "setNeutralButton")
+    {
+        text = &builder.neutral;
+        listener = &builder.neutralListener;
+    }
+    else
+    {
+        engine::LogError(engine::Format("AndroidAlerts: no dialog button is set with '{0}'", functionName));
+        return;
+    }
+    *text = label;
+    *listener = [click = ClickListener(response, callback)](engine::AndroidAlertDialog::Button which)
+    { click.onClick(which); };
+}
+
 void AndroidAlerts::showDialog(const std::string& title, const std::string& message,
                                AlertDismissedDelegate callback, const std::string& cancelButtonString,
                                const std::string& okButtonString, const std::string& altButtonString)
@@ -29,33 +87,15 @@ void AndroidAlerts::showDialog(const std::string& title, const std::string& mess
     engine::AndroidRuntime::RunOnUiThread(
         [=]
         {
-            engine::AndroidAlertDialog dialog;
-            dialog.title = title;
-            dialog.message = message;
-            dialog.cancelable = true;
-            dialog.onCancel = [callback] { callback(Response::Cancel); };
-            if (!okButtonString.empty())
-                dialog.positive = okButtonString;
-            if (!altButtonString.empty())
-                dialog.neutral = altButtonString;
-            if (!cancelButtonString.empty())
-                dialog.negative = cancelButtonString;
-            dialog.onClick = [callback](engine::AndroidAlertDialog::Button button)
-            {
-                switch (button)
-                {
-                    case engine::AndroidAlertDialog::Button::Positive:
-                        callback(Response::OKAY);
-                        break;
-                    case engine::AndroidAlertDialog::Button::Neutral:
-                        callback(Response::Alternate);
-                        break;
-                    case engine::AndroidAlertDialog::Button::Negative:
-                        callback(Response::Cancel);
-                        break;
-                }
-            };
-            engine::AndroidRuntime::ShowAlertDialog(std::move(dialog));
+            engine::AndroidAlertDialog builder;
+            builder.title = title;
+            builder.message = message;
+            builder.cancelable = true;
+            builder.onCancel = [cancel = CancelListener(callback)] { cancel.onCancel(); };
+            SetupButton(builder, callback, okButtonString, "setPositiveButton", Response::OKAY);
+            SetupButton(builder, callback, altButtonString, "setNeutralButton", Response::Alternate);
+            SetupButton(builder, callback, cancelButtonString, "setNegativeButton", Response::Cancel);
+            engine::AndroidRuntime::ShowAlertDialog(std::move(builder));
         });
 }
 

@@ -4,7 +4,10 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Toggle.h"
 #include "ui/PanelBackButton.h"
 
 namespace holms
@@ -21,12 +24,59 @@ void DropdownWithSelection::OnDestroy()
     engine::StandaloneInputModule::onCancel.Remove(this, &DropdownWithSelection::OnUICancel);
 }
 
-void DropdownWithSelection::OnListShown()
+engine::GameObject* DropdownWithSelection::CreateDropdownList()
+{
+    engine::GameObject* made = Dropdown::CreateDropdownList();
+    currentScrollRect.Reset(made->GetComponent<engine::ScrollRect>());
+    return made;
+}
+
+engine::Toggle* DropdownWithSelection::CreateItem(engine::Transform* content, int index)
+{
+    engine::Toggle* item = Dropdown::CreateItem(content, index);
+    engine::GameObject* object = item->GetGameObject();
+    auto* selection = object->GetComponent<DropdownSelection>();
+    if (!selection)
+        selection = object->AddComponent<DropdownSelection>();
+    selection->onSelectionChangedEvent.Add(this, &DropdownWithSelection::OnItemSelected);
+    return item;
+}
+
+engine::GameObject* DropdownWithSelection::CreateBlocker()
 {
     engine::SoundBank::PlaySoundAndForget(OpenDropdownSound, 1.0f);
     PlayedCloseSound = false;
+    engine::GameObject* made = Dropdown::CreateBlocker();
+    if (engine::EventSystem* system = engine::EventSystem::current())
+    {
+        if (engine::GameObject* selected = system->GetCurrentSelectedGameObject();
+            selected && selected->GetComponent<DropdownSelection>())
+            ScrollIntoView(selected);
+    }
     // The list's items take the selection while it is open.
     SetInteractable(false);
+    return made;
+}
+
+void DropdownWithSelection::OnItemSelected(DropdownSelection* item)
+{
+    engine::SoundBank::PlaySoundAndForget(ChangeSelectionSound, 1.0f);
+    RefreshShownValue();
+    ScrollIntoView(item->GetGameObject());
+}
+
+void DropdownWithSelection::ScrollIntoView(engine::GameObject* item)
+{
+    engine::ScrollRect* view = currentScrollRect.Get();
+    if (!view || !view->content)
+        return;
+    const auto* viewRect = view->GetGameObject()->GetComponent<engine::RectTransform>();
+    const auto* itemRect = item->GetComponent<engine::RectTransform>();
+    if (!viewRect || !itemRect)
+        return;
+    view->verticalNormalizedPosition(ScrollPositionToShow(
+        view->content->RectSize().y, viewRect->RectSize().y, itemRect->RectSize().y,
+        itemRect->anchoredPosition.y + itemRect->RectPosition().y, view->verticalNormalizedPosition()));
 }
 
 void DropdownWithSelection::HandleValueChanged(int /*value*/)
@@ -37,7 +87,7 @@ void DropdownWithSelection::HandleValueChanged(int /*value*/)
     PlayedCloseSound = true;
 }
 
-void DropdownWithSelection::OnListHidden()
+void DropdownWithSelection::DestroyBlocker(engine::GameObject* target)
 {
     if (!PlayedCloseSound)
     {
@@ -52,6 +102,13 @@ void DropdownWithSelection::OnListHidden()
             widget->SetInteractable(false);
     }
     SetInteractable(true);
+    Dropdown::DestroyBlocker(target);
+}
+
+void DropdownWithSelection::DestroyDropdownList(engine::GameObject* target)
+{
+    Dropdown::DestroyDropdownList(target);
+    currentScrollRect.Reset(nullptr);
 }
 
 void DropdownWithSelection::OnUICancel(engine::GameObject* target)

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/WithSelection.h"
 
 namespace engine
@@ -22,6 +26,18 @@ class PanelBackButton;
 class DropdownWithSelection : public WithSelection<engine::Dropdown>
 {
 public:
+    class DropdownSelection;
+    using SelectionChangedEvent = engine::Event<DropdownSelection*>;
+
+    /// Put on each item of the open list: tells the dropdown when the item takes the selection.
+    class DropdownSelection : public engine::Behaviour, public engine::ISelectHandler
+    {
+    public:
+        void OnSelect() override { onSelectionChangedEvent.Raise(this); }
+
+        SelectionChangedEvent onSelectionChangedEvent;
+    };
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -47,12 +63,19 @@ public:
     std::string SelectDropdownSound = "Submit";
     std::string ChangeSelectionSound = "Navigate";
     bool PlayedCloseSound = true;
+    /// The open list's scroll view; none while closed.
+    engine::Ref<engine::ScrollRect> currentScrollRect;
 
 protected:
-    void OnListShown() override;
-    void OnListHidden() override;
+    engine::GameObject* CreateDropdownList() override;
+    engine::Toggle* CreateItem(engine::Transform* content, int index) override;
+    engine::GameObject* CreateBlocker() override;
+    void DestroyBlocker(engine::GameObject* target) override;
+    void DestroyDropdownList(engine::GameObject* target) override;
 
 private:
+    void OnItemSelected(DropdownSelection* item);
+    void ScrollIntoView(engine::GameObject* item);
     void HandleValueChanged(int value);
     void OnUICancel(engine::GameObject* target);
     PanelBackButton* BackButton();

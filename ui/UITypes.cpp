@@ -138,6 +138,7 @@ void RegisterUITypes()
     REGISTER_COMPONENT(MenuText);
     REGISTER_COMPONENT(MenuSlider);
     REGISTER_COMPONENT(MenuDropdown);
+    REGISTER_COMPONENT(DropdownWithSelection::DropdownSelection);
     REGISTER_COMPONENT(MenuToggle);
     REGISTER_COMPONENT(UIButton);
     REGISTER_COMPONENT(UITextSlider);

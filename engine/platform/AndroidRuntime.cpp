@@ -304,7 +304,11 @@ bool AndroidRuntime::PressDialogButton(int index, AndroidAlertDialog::Button but
         if (!label)
             return false;
         State().dialogOpen[static_cast<size_t>(index)] = false;
-        listener = dialog.onClick;
+        const std::function<void(AndroidAlertDialog::Button)>& own =
+            button == AndroidAlertDialog::Button::Positive   ? dialog.positiveListener
+            : button == AndroidAlertDialog::Button::Negative ? dialog.negativeListener
+                                                             : dialog.neutralListener;
+        listener = own ? own : dialog.onClick;
     }
     if (listener)
         listener(button);

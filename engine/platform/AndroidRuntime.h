@@ -86,6 +86,11 @@ struct AndroidAlertDialog
     std::optional<std::string> neutral;
     std::function<void(Button)> onClick;
     std::function<void()> onCancel;
+    /// A button's own listener, as `setPositiveButton(label, listener)` and the others give it; a
+    /// button without one tells `onClick`.
+    std::function<void(Button)> positiveListener;
+    std::function<void(Button)> negativeListener;
+    std::function<void(Button)> neutralListener;
 };
 
 /// Window insets as Android hands them to a listener: the cutout's safe insets (left, top, right,
@@ -165,7 +170,6 @@ public:
     /// outside, when cancelable); as the UI thread. False when nothing happened.
     static bool PressDialogButton(int index, AndroidAlertDialog::Button button);
     static bool CancelDialog(int index);
-
 
     /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
     static void RunOnUiThread(std::function<void()> runnable);

@@ -27,11 +27,17 @@ public:
     {
         v("renderMode", renderMode);
         v("worldCamera", worldCamera);
+        v("overrideSorting", overrideSorting);
+        v("sortingOrder", sortingOrder);
     }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// The camera that draws the canvas, when it is not an overlay; none for none.
     Ref<Camera> worldCamera;
+    /// A canvas below another one draws in its own order (`sortingOrder`, higher on top) when it
+    /// overrides the sorting; else with its parent canvas.
+    bool overrideSorting = false;
+    int sortingOrder = 0;
     /// How many screen pixels one canvas unit takes, and the sprites' pixels per unit; what the game set.
     float scaleFactor = 1.0f;
     float referencePixelsPerUnit = 100.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BaseInputModule.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine
@@ -42,6 +43,11 @@ void EventSystem::SetSelectedGameObject(GameObject* object)
     {
         for (Selectable* selectable : object->GetComponents<Selectable>())
             selectable->OnSelect();
+        for (ISelectHandler* handler : object->GetComponents<ISelectHandler>())
+        {
+            if (!dynamic_cast<Selectable*>(handler))
+                handler->OnSelect();
+        }
     }
 }
 

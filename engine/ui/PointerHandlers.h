@@ -20,6 +20,14 @@ public:
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };
 
+/// The event system's selection moved onto the object (controls hear it through `Selectable`).
+class ISelectHandler
+{
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+
 class IPointerClickHandler
 {
 public:

@@ -6,7 +6,8 @@
 namespace engine
 {
 /// The layout rectangle of a UI object, as anchors relative to its parent's rectangle (0 to 1 on each
-/// axis). The engine does no layout of its own; the values are what the game set.
+/// axis). The engine does no layout of its own; the values are what the game set. With nothing laid
+/// out, the rectangle's size is its `sizeDelta` and its object's position is where its pivot lies.
 class RectTransform final : public Component
 {
 public:
@@ -17,7 +18,12 @@ public:
         v("anchorMax", anchorMax);
         v("anchoredPosition", anchoredPosition);
         v("sizeDelta", sizeDelta);
+        v("pivot", pivot);
     }
+
+    /// The rectangle's size, and its lower-left corner relative to the pivot.
+    Vector2 RectSize() const { return sizeDelta; }
+    Vector2 RectPosition() const { return -pivot * sizeDelta; }
 
     Vector2 anchorMin{0.0f, 0.0f};
     Vector2 anchorMax{1.0f, 1.0f};
@@ -25,6 +31,8 @@ public:
     Vector2 anchoredPosition{0.0f, 0.0f};
     /// The rectangle's size beyond the span of its anchors, in canvas units.
     Vector2 sizeDelta{0.0f, 0.0f};
+    /// Where in the rectangle its object's position lies, (0, 0) its lower-left corner.
+    Vector2 pivot{0.5f, 0.5f};
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/math/MathTypes.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -18,6 +20,9 @@ public:
     float verticalNormalizedPosition() const { return normalizedPosition.y; }
     void verticalNormalizedPosition(float value);
     Vector2 GetNormalizedPosition() const { return normalizedPosition; }
+
+    /// The rectangle that scrolls inside the area's own.
+    Ref<RectTransform> content;
 
     /// Content units per second the area is moving at.
     Vector2 velocity{0.0f, 0.0f};

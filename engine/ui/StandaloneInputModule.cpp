@@ -6,9 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIRaycast.h"
 
 namespace engine
 {
@@ -20,6 +23,12 @@ GameObject* SelectedObject()
 {
     EventSystem* system = EventSystem::current();
     return system ? system->GetCurrentSelectedGameObject() : nullptr;
+}
+
+bool IsClickable(const GameObject* target)
+{
+    return target->GetComponent<Button>() || target->GetComponent<Toggle>() ||
+           target->GetComponent<Dropdown>();
 }
 
 void PressButtonOn(GameObject* target)
@@ -65,8 +74,9 @@ bool StandaloneInputModule::SendCancel()
     GameObject* target = SelectedObject();
     if (!target)
         return false;
-    // A cancel on an open list closes it first, as the platform's dropdown does.
-    if (Dropdown* dropdown = target->GetComponent<Dropdown>())
+    // A cancel on an open list (the dropdown or one of its items) closes it first, as the platform's
+    // dropdown does.
+    if (Dropdown* dropdown = target->GetComponentInParent<Dropdown>())
         dropdown->Hide();
     onCancel.Raise(target);
     return true;
@@ -114,6 +124,28 @@ bool StandaloneInputModule::DeliverClick(GameObject* target, PointerKind kind)
         return false;
     OnClicking(target, kind);
     PressButtonOn(target);
+    return true;
+}
+
+bool StandaloneInputModule::TapAt(Vector2 screenPoint, PointerKind kind)
+{
+    GameObject* hit = UIRaycast::Hit(screenPoint);
+    if (!hit)
+        return false;
+    PointerEventData data;
+    data.pointerId = kind == PointerKind::Mouse ? -1 : 0;
+    data.position = data.pressPosition = screenPoint;
+    PointerEvents::PointerDown(hit, data);
+    PointerEvents::PointerUp(hit, data);
+    PointerEvents::PointerClick(hit, data);
+    for (Transform* at = hit->GetTransform(); at; at = at->GetParent())
+    {
+        if (IsClickable(at->GetGameObject()))
+        {
+            DeliverClick(at->GetGameObject(), kind);
+            break;
+        }
+    }
     return true;
 }
 

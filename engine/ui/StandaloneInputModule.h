@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/event/Event.h"
+#include "engine/math/MathTypes.h"
 #include "engine/ui/BaseInputModule.h"
 
 namespace engine
@@ -40,6 +41,10 @@ public:
     bool SendMove(MoveDirection direction);
     /// A pointer of that kind was released over `target`: the click goes to it; false for none.
     bool DeliverClick(GameObject* target, PointerKind kind);
+    /// A pointer of that kind went down and up at a screen point: the UI under it (`UIRaycast::Hit`)
+    /// gets the pointer down, up and click, and the click goes to the nearest control at or above the
+    /// hit object. False when no UI is under the point.
+    bool TapAt(Vector2 screenPoint, PointerKind kind);
 
     /// Raised with the object a cancel was sent to.
     static inline Event<GameObject*> onCancel;

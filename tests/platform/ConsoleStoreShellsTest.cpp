@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "platform/IPhoneXMasking.h"
 #include "platform/QuillXBoxLiveManager.h"
@@ -77,6 +79,19 @@ TEST_F(ConsoleStoreShellsTest, ShellsKeepTheirDataAndNeverReachAService)
     xbox->xboxUserToSignBackIn = "someone";
     xbox->MarkUserSignInResolved();
     EXPECT_TRUE(xbox->xboxUserToSignBackIn.empty());
+    EXPECT_EQ(QuillXBL::Manager(), nullptr);
+}
+
+TEST_F(ConsoleStoreShellsTest, TheXboxLiveFacadeTakesNoHandlersWithoutAService)
+{
+    int calls = 0;
+    const std::function<void()> handler = [&] { ++calls; };
+    for (int which = 0; which <= static_cast<int>(QuillXBL::XBLEvent::ProfilePicUpdated); ++which)
+        QuillXBL::AddHandler(static_cast<QuillXBL::XBLEvent>(which), handler);
+    QuillXBoxLiveManager::ClearPrimaryUser();
+    QuillXBoxLiveManager::OnPrimaryUserSignOut.Raise();
+    QuillXBL::RemoveHandler(QuillXBL::XBLEvent::PrimaryUserLost, handler);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(QuillXBL::Manager(), nullptr);
 }
 

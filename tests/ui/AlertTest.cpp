@@ -137,3 +137,49 @@ TEST_F(AlertTest, TheMailComposerGetsAnEscapedLink)
 }
 
 }  // namespace
+
+namespace
+{
+using Response = holms::AndroidAlerts::AlertResponse;
+
+TEST(AndroidAlertsListeners, EachAnswersItsOwnResponse)
+{
+    std::vector<Response> heard;
+    const holms::AndroidAlerts::AlertDismissedDelegate record = [&](Response r) { heard.push_back(r); };
+    const holms::AndroidAlerts::ClickListener alternate(Response::Alternate, record);
+    alternate.onClick(Button::Positive);
+    alternate.onClick(Button::Negative);
+    const holms::AndroidAlerts::CancelListener cancel(record);
+    cancel.onCancel();
+    EXPECT_EQ(heard, (std::vector<Response>{Response::Alternate, Response::Alternate, Response::Cancel}))
+        << "the response is the listener's, not the button Android names";
+    EXPECT_EQ(cancel.toString(), "[AlertCancelListener]");
+
+    const holms::AndroidAlerts::ClickListener silent(Response::OKAY, nullptr);
+    silent.onClick(Button::Positive);
+    holms::AndroidAlerts::CancelListener(nullptr).onCancel();
+    EXPECT_EQ(heard.size(), 3u) << "no callback: nothing to answer";
+}
+
+TEST_F(AlertTest, EveryDialogButtonCarriesItsOwnClickListener)
+{
+    const Button buttons[] = {Button::Positive, Button::Negative, Button::Neutral};
+    const AlertResult expected[] = {AlertResult::Success, AlertResult::Cancelled, AlertResult::Alternate};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        results.clear();
+        Alert::ShowComplexAlert("Heading", "Message", "No", "Yes", "Later", Record());
+        RunUiThread();
+        const engine::AndroidAlertDialog shown = AndroidRuntime::GetShownDialogs().back();
+        EXPECT_FALSE(shown.onClick) << "no shared click listener";
+        EXPECT_TRUE(shown.positiveListener && shown.negativeListener && shown.neutralListener);
+        EXPECT_EQ(shown.neutral, "Later");
+        EXPECT_TRUE(shown.cancelable);
+        ASSERT_TRUE(AndroidRuntime::PressDialogButton(i, buttons[i]));
+        Step();
+        EXPECT_EQ(results, (std::vector<AlertResult>{expected[i]}));
+    }
+}
+
+}  // namespace
