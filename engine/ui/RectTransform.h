@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 namespace engine
 {
@@ -17,6 +18,19 @@ public:
         v("anchorMax", anchorMax);
         v("anchoredPosition", anchoredPosition);
         v("sizeDelta", sizeDelta);
+        v("pivot", pivot);
+    }
+
+    /// The rectangle in its own space, the pivot at the origin: its size is the parent rectangle's
+    /// (the screen's for an object without a parent rectangle) spanned by the anchors, plus `sizeDelta`.
+    Rect GetRect() const;
+    /// Stretches the rectangle over its parent's: anchors (0, 0) to (1, 1), no offset, no extra size.
+    void StretchOverParent()
+    {
+        anchorMin = {0.0f, 0.0f};
+        anchorMax = {1.0f, 1.0f};
+        anchoredPosition = {0.0f, 0.0f};
+        sizeDelta = {0.0f, 0.0f};
     }
 
     Vector2 anchorMin{0.0f, 0.0f};
@@ -25,6 +39,8 @@ public:
     Vector2 anchoredPosition{0.0f, 0.0f};
     /// The rectangle's size beyond the span of its anchors, in canvas units.
     Vector2 sizeDelta{0.0f, 0.0f};
+    /// The point of the rectangle it is placed and turned by, as fractions of its size.
+    Vector2 pivot{0.5f, 0.5f};
 };
 
 }  // namespace engine
