@@ -29,10 +29,10 @@ size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t code)
     {
         if (bytes[at] != 0xFF)
             return 0;
-        if (bytes[at + 1] == code)
-            return at;
         if (bytes[at + 1] == 0xDA)
             return code == 0xDA ? at + 2 + static_cast<size_t>(Word(bytes, at + 2)) : 0;
+        if (bytes[at + 1] == code)
+            return at;
         at += 2 + static_cast<size_t>(Word(bytes, at + 2));
     }
     return 0;
