@@ -349,13 +349,10 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // A store that cannot be read is moved aside as it opens; the run says so.
     const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
-    // The device's media folder is one of the data folder, so photos taken in play land beside the save.
-    {
-        const std::filesystem::path pictures = dataFolder / "Pictures";
-        std::error_code ignored;
-        std::filesystem::create_directories(pictures, ignored);
-        engine::AndroidRuntime::Device().externalMediaDirs = {engine::AndroidDirectory{pictures.string()}};
-    }
+    // The device's media folder is one of the data folder, so photos taken in play land beside the save
+    // (the folder is made with the first photo).
+    engine::AndroidRuntime::Device().externalMediaDirs = {
+        engine::AndroidDirectory{(dataFolder / "Pictures").string()}};
     std::vector<std::string> keptAside;
     for (const std::string& name : FilesKeptAside(dataFolder))
         if (std::find(asideBefore.begin(), asideBefore.end(), name) == asideBefore.end())

@@ -1,5 +1,6 @@
 #include "ui/CaptureShareCamera.h"
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -109,6 +110,9 @@ void CaptureShareCamera::SaveImage()
     }
     engine::LogMessageFormat("Saving Image: [{0}]", path);
     {
+        // The platform names a folder it can make; make it on the first photo.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!file)
