@@ -28,6 +28,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -241,8 +242,9 @@ std::string_view BuiltInInputText()
     // (from 2.7 s): down, to the new game when a save offers to continue first, then A. The stick
     // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
     // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
-    // (from 26.6 s) until X uses it; the outro and the credits then play by themselves and end on the map
-    // (from 44.3 s).
+    // (from 26.6 s) until X uses it; while she waits, Back opens the pause menu's photo panel, A takes a
+    // photo (written to the data folder's "Pictures") and B closes the menu again. The outro and the
+    // credits then play by themselves and end on the map (from 44.3 s).
     static constexpr const char* kText = R"({
         "pad": "Xbox One Controller",
         "events": [
@@ -251,6 +253,12 @@ std::string_view BuiltInInputText()
             {"frame": 192, "release": "key:DownArrow"},
             {"frame": 200, "press": "pad:A"},
             {"frame": 202, "release": "pad:A"},
+            {"frame": 1600, "press": "pad:Back"},
+            {"frame": 1602, "release": "pad:Back"},
+            {"frame": 1630, "press": "pad:A"},
+            {"frame": 1632, "release": "pad:A"},
+            {"frame": 1650, "press": "pad:B"},
+            {"frame": 1652, "release": "pad:B"},
             {"frame": 1680, "press": "pad:X"},
             {"frame": 1682, "release": "pad:X"},
             {"frame": 2819, "axis": "pad:LeftStickX", "value": 0}
@@ -344,6 +352,10 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // A store that cannot be read is moved aside as it opens; the run says so.
     const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
+    // The device's media folder is one of the data folder, so photos taken in play land beside the save
+    // (the folder is made with the first photo).
+    engine::AndroidRuntime::Device().externalMediaDirs = {
+        engine::AndroidDirectory{(dataFolder / "Pictures").string()}};
     std::vector<std::string> keptAside;
     for (const std::string& name : FilesKeptAside(dataFolder))
         if (std::find(asideBefore.begin(), asideBefore.end(), name) == asideBefore.end())

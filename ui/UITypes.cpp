@@ -6,12 +6,16 @@
 #include "ui/InteractiveGUI.h"
 #include "ui/InteractiveTutorialGUI.h"
 
+#include "camera/ApplyCameraDeltaSettings.h"
+#include "camera/CameraMain.h"
+#include "camera/PauseCameraController.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
@@ -39,13 +43,19 @@
 #include "ui/CanvasDisableHiddenCanvas.h"
 #include "ui/CanvasGroupForceSelection.h"
 #include "ui/CanvasGroupShowHideAnimator.h"
+#include "ui/CaptureShareCamera.h"
+#include "ui/CaptureShareMenu.h"
+#include "ui/CaptureShareTouchInput.h"
 #include "ui/CheatPanel.h"
+#include "ui/CurvedText.h"
 #include "ui/DropdownWithSelection.h"
 #include "ui/EmptyGraphic.h"
 #include "ui/FadeCanvasOnLevelLoad.h"
 #include "ui/HandleUICancel.h"
+#include "ui/InlineTextImage.h"
 #include "ui/Language.h"
 #include "ui/LanguageTable.h"
+#include "ui/LetterSpacing.h"
 #include "ui/Localisation.h"
 #include "ui/LocalisedUIImage.h"
 #include "ui/LocalisedUIText.h"
@@ -66,13 +76,15 @@
 #include "ui/PressAndHoldButton.h"
 #include "ui/ScreenSpaceComponents.h"
 #include "ui/ShowHideCanvasManager.h"
+#include "ui/SpacedText.h"
+#include "ui/SpacedTextWithIcon.h"
 #include "ui/StatusUpdates.h"
 #include "ui/ToggleForLanguage.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageCode.h"
 #include "ui/UILanguageDropdown.h"
-#include "ui/UILightFlower.h"
 #include "ui/UILayoutComponents.h"
+#include "ui/UILightFlower.h"
 #include "ui/UINamedColour.h"
 #include "ui/UIRectAvoidSafeArea.h"
 #include "ui/iOSLocalisationStrings.h"
@@ -96,6 +108,15 @@ void RegisterUITypes()
     engine::TypeRegistry::RegisterComponent<engine::LayoutElement>("LayoutElement");
     engine::TypeRegistry::RegisterComponent<engine::RawImage>("RawImage");
     REGISTER_DATA_ASSET(engine::Sprite);
+    REGISTER_DATA_ASSET(engine::Font);
+    REGISTER_COMPONENT(SpacedText);
+    REGISTER_COMPONENT(SpacedTextWithIcon);
+    REGISTER_COMPONENT(InlineTextImage);
+    REGISTER_COMPONENT(CurvedText);
+    REGISTER_COMPONENT(LetterSpacing);
+    REGISTER_COMPONENT(CaptureShareCamera);
+    REGISTER_COMPONENT(CaptureShareMenu);
+    REGISTER_COMPONENT(CaptureShareTouchInput);
     REGISTER_DATA_ASSET(Language);
     REGISTER_DATA_ASSET(LanguageTable);
     REGISTER_DATA_ASSET(Localisation);

@@ -1,5 +1,6 @@
 #include "engine/platform/AndroidRuntime.h"
 
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -26,6 +27,7 @@ struct RuntimeState
     std::optional<int> appliedCutoutMode;
     std::vector<AndroidAlertDialog> dialogs;
     std::vector<bool> dialogOpen;
+    std::vector<AndroidSendIntent> startedActivities;
 };
 
 RuntimeState& State()
@@ -49,6 +51,7 @@ RuntimeState& State()
                 created->appliedCutoutMode.reset();
                 created->dialogs.clear();
                 created->dialogOpen.clear();
+                created->startedActivities.clear();
             });
         return created;
     }();
@@ -362,6 +365,38 @@ int AndroidRuntime::GetUiThreadQueueSize()
 {
     std::lock_guard lock(State().mutex);
     return static_cast<int>(State().uiQueue.size());
+}
+
+JavaResult<std::string> AndroidRuntime::GetUriForFile(const std::string& authority, const std::string& path)
+{
+    std::lock_guard lock(State().mutex);
+    if (authority != State().device.fileProviderAuthority)
+        return JavaResult<std::string>::Fail(
+            "java.lang.IllegalArgumentException: Couldn't find meta-data for provider with authority " +
+            authority);
+    return {"content://" + authority + (path.starts_with('/') ? path : "/" + path), {}};
+}
+
+JavaResult<bool> AndroidRuntime::FileExists(const std::string& path)
+{
+    std::error_code error;
+    return {std::filesystem::exists(path, error), {}};
+}
+
+JavaResult<bool> AndroidRuntime::StartActivity(const AndroidSendIntent& intent)
+{
+    std::lock_guard lock(State().mutex);
+    if (State().device.startActivityThrows)
+        return JavaResult<bool>::Fail(
+            "android.content.ActivityNotFoundException: No Activity found to handle Intent");
+    State().startedActivities.push_back(intent);
+    return {true, {}};
+}
+
+std::vector<AndroidSendIntent> AndroidRuntime::GetStartedActivities()
+{
+    std::lock_guard lock(State().mutex);
+    return State().startedActivities;
 }
 
 }  // namespace engine

@@ -65,6 +65,10 @@ struct AndroidDevice
     /// The display cutout's safe insets (left, top, right, bottom) in native pixels; none for a display
     /// without a cutout (`getDisplayCutout()` answers null).
     std::optional<std::array<int, 4>> displayCutoutSafeInsets;
+    /// The authority of the file provider the application's manifest declares.
+    std::string fileProviderAuthority = "com.quillhouse.fileprovider";
+    /// `startActivity` raises an exception (no app takes the intent, say).
+    bool startActivityThrows = false;
 };
 
 /// An alert dialog as built with `android.app.AlertDialog.Builder`: the texts, the buttons that were
@@ -91,6 +95,23 @@ struct AndroidAlertDialog
     std::function<void(Button)> positiveListener;
     std::function<void(Button)> negativeListener;
     std::function<void(Button)> neutralListener;
+};
+
+/// A send intent (`android.content.Intent` with `ACTION_SEND`) as the game fills it for
+/// `startActivity`: what the receiving app would be offered.
+struct AndroidSendIntent
+{
+    /// `Intent.FLAG_GRANT_READ_URI_PERMISSION`.
+    static constexpr int FLAG_GRANT_READ_URI_PERMISSION = 1;
+
+    std::string action;
+    std::string type;
+    std::optional<std::string> subject;
+    std::optional<std::string> title;
+    std::optional<std::string> text;
+    /// `EXTRA_STREAM`: a content URI.
+    std::optional<std::string> stream;
+    int flags = 0;
 };
 
 /// Window insets as Android hands them to a listener: the cutout's safe insets (left, top, right,
@@ -170,6 +191,19 @@ public:
     /// outside, when cancelable); as the UI thread. False when nothing happened.
     static bool PressDialogButton(int index, AndroidAlertDialog::Button button);
     static bool CancelDialog(int index);
+
+
+    /// `FileProvider.getUriForFile(context, authority, new File(path))`: "content://" + authority + the
+    /// file's path, for the authority the application declares (`AndroidDevice::fileProviderAuthority`);
+    /// any other authority raises an exception.
+    static JavaResult<std::string> GetUriForFile(const std::string& authority, const std::string& path);
+    /// `new File(path).exists()`, on this machine's file system.
+    static JavaResult<bool> FileExists(const std::string& path);
+    /// `activity.startActivity(intent)`: the system offers the intent to the apps that take it. The
+    /// stand-in records it; it raises an exception when `AndroidDevice::startActivityThrows` is set.
+    static JavaResult<bool> StartActivity(const AndroidSendIntent& intent);
+    /// The intents started since the last `Engine::Reset`, in order.
+    static std::vector<AndroidSendIntent> GetStartedActivities();
 
     /// `activity.runOnUiThread(runnable)`: queues the runnable and returns at once.
     static void RunOnUiThread(std::function<void()> runnable);

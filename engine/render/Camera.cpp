@@ -9,8 +9,9 @@
 #include "engine/input/Screen.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/QuaternionMath.h"
 #include "engine/math/MatrixMath.h"
+#include "engine/math/QuaternionMath.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine
 {
@@ -79,6 +80,15 @@ void Camera::Render()
 {
     ++renderCount;
     lastRenderTarget = targetTexture;
+    // Nothing is rasterised: a render into a texture leaves what the camera clears to, so a read-back
+    // of the image shows the clear colour.
+    auto* target = dynamic_cast<RenderTexture*>(targetTexture.Get());
+    if (target && target->GetWidth() > 0 && target->GetHeight() > 0 &&
+        (clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox))
+        target->SetPixels(target->GetWidth(), target->GetHeight(),
+                          std::vector<Color>(static_cast<size_t>(target->GetWidth()) *
+                                                 static_cast<size_t>(target->GetHeight()),
+                                             backgroundColor));
 }
 
 void Camera::RenderWithShader(const std::string& replacementShader, const std::string& /*replacementTag*/)

@@ -103,7 +103,8 @@ public:
     int GetSkyboxClearCount() const { return skyboxClearCount; }
 
     /// Renders the camera once, now, into its target texture (the screen when none). Nothing is drawn:
-    /// the render is counted and its target kept, for tests to read.
+    /// the render is counted and its target kept, for tests to read; a render texture target is left
+    /// filled with the background colour when the camera clears to a colour or the sky.
     void Render();
     int GetRenderCount() const { return renderCount; }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 
 namespace engine
 {
@@ -32,7 +33,27 @@ std::vector<std::unique_ptr<RenderTexture>>& Temporaries()
     }();
     return *pool;
 }
+Ref<RenderTexture>& Active()
+{
+    static Ref<RenderTexture>* active = []
+    {
+        auto* created = new Ref<RenderTexture>;
+        Engine::AddResetHook([created] { *created = nullptr; });
+        return created;
+    }();
+    return *active;
+}
 }  // namespace
+
+RenderTexture* RenderTexture::GetActive()
+{
+    return Active().Get();
+}
+
+void RenderTexture::SetActive(RenderTexture* texture)
+{
+    Active() = texture;
+}
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer, RenderTextureFormat format)
 {

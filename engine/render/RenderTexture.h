@@ -76,6 +76,11 @@ public:
     /// Temporary textures handed out and not released.
     static int GetTemporaryCount();
 
+    /// The render target that `Texture2D::ReadPixels` reads; none for the screen. Back to none at
+    /// `Engine::Reset`.
+    static RenderTexture* GetActive();
+    static void SetActive(RenderTexture* texture);
+
     /// Whether the device can render into a format. All formats until a test says otherwise; back to all
     /// at `Engine::Reset`.
     static bool SupportsRenderTextureFormat(RenderTextureFormat value);

@@ -18,6 +18,13 @@ void Texture::SetPixels(int textureWidth, int textureHeight, std::vector<Color> 
     pixels = std::move(texels);
 }
 
+Color Texture::GetPixel(int x, int y) const
+{
+    if (pixels.empty())
+        return Color();
+    return pixels[static_cast<size_t>(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))];
+}
+
 Color Texture::GetPixelBilinear(float u, float v) const
 {
     if (pixels.empty())

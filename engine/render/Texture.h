@@ -27,6 +27,8 @@ public:
     /// Another count is refused with a logged error.
     void SetPixels(int textureWidth, int textureHeight, std::vector<Color> texels);
     bool HasPixels() const { return !pixels.empty(); }
+    /// The texel at (x, y) from the bottom-left, both clamped into the texture; clear without pixels.
+    Color GetPixel(int x, int y) const;
     /// The bilinear sample at (u, v), both clamped to 0..1, with texel centres at (i + 0.5) / size;
     /// clear without pixels.
     Color GetPixelBilinear(float u, float v) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 namespace engine
 {
@@ -21,7 +22,20 @@ public:
         v("pivot", pivot);
     }
 
-    /// The rectangle's size, and its lower-left corner relative to the pivot.
+    /// The rectangle in its own space, the pivot at the origin: its size is the parent rectangle's
+    /// (the screen's for an object without a parent rectangle) spanned by the anchors, plus `sizeDelta`.
+    Rect GetRect() const;
+    /// Stretches the rectangle over its parent's: anchors (0, 0) to (1, 1), no offset, no extra size.
+    void StretchOverParent()
+    {
+        anchorMin = {0.0f, 0.0f};
+        anchorMax = {1.0f, 1.0f};
+        anchoredPosition = {0.0f, 0.0f};
+        sizeDelta = {0.0f, 0.0f};
+    }
+
+    /// The rectangle as the UI hit test lays it out: `sizeDelta` alone (anchors not spanned), and its
+    /// lower-left corner relative to the pivot.
     Vector2 RectSize() const { return sizeDelta; }
     Vector2 RectPosition() const { return -pivot * sizeDelta; }
 
@@ -31,7 +45,8 @@ public:
     Vector2 anchoredPosition{0.0f, 0.0f};
     /// The rectangle's size beyond the span of its anchors, in canvas units.
     Vector2 sizeDelta{0.0f, 0.0f};
-    /// Where in the rectangle its object's position lies, (0, 0) its lower-left corner.
+    /// Where in the rectangle its object's position lies and it is turned by, as fractions of its
+    /// size; (0, 0) is its lower-left corner.
     Vector2 pivot{0.5f, 0.5f};
 };
 

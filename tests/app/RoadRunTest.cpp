@@ -173,6 +173,23 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     std::erase_if(errors, [](const std::string& text)
                   { return text.starts_with("Input (MappedInput) already exists in scene(Globals)"); });
     EXPECT_TRUE(errors.empty()) << firstLog.Describe();
+    // While Odile waits at the memory the script takes a photo from the pause menu's photo panel: JPEG
+    // data in the data folder's pictures, handed to the share sheet through the file provider.
+    const fs::path pictures = dataDir / "Pictures";
+    std::vector<fs::path> photos;
+    for (const auto& entry : fs::directory_iterator(pictures))
+        photos.push_back(entry.path());
+    ASSERT_EQ(photos.size(), 1u) << firstLog.Describe();
+    EXPECT_TRUE(photos[0].filename().string().starts_with("Photo_"));
+    EXPECT_EQ(photos[0].extension(), ".png");
+    std::ifstream photo(photos[0], std::ios::binary);
+    EXPECT_EQ(photo.get(), 0xFF);
+    EXPECT_EQ(photo.get(), 0xD8);
+    EXPECT_TRUE(firstLog.Contains(engine::LogLevel::Message, "Saving Image: [" + photos[0].string() + "]"))
+        << firstLog.Describe();
+    EXPECT_TRUE(firstLog.Contains(engine::LogLevel::Message,
+                                  "File exist : [True] Path is : [" + photos[0].string() + "]"))
+        << firstLog.Describe();
     const nlohmann::json saved = StoredSave();
     EXPECT_EQ(saved["gameProgression"]["highestLevelCompleted"], 2090) << saved.dump();
     EXPECT_EQ(saved["gameProgression"]["lastLevelPlayed"], 2090) << saved.dump();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine
+{
+/// A baseline JPEG encoder (sequential DCT, Huffman coded, 8-bit YCbCr without chroma subsampling,
+/// the standard tables of the JPEG specification's annex K scaled by the quality as the IJG library
+/// does). The engine's image encoding; no file is involved.
+class JpegEncoder
+{
+public:
+    /// The quality images are encoded at when none is asked for.
+    static constexpr int kDefaultQuality = 75;
+
+    /// The JFIF file bytes of an image of `width` × `height` pixels given as 8-bit RGB, three bytes a
+    /// pixel, rows from the top. `quality` is clamped to 1..100. Empty for a size that is not positive,
+    /// larger than JPEG allows (65535) or that does not match the pixels.
+    static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgb, int width, int height,
+                                       int quality = kDefaultQuality);
+};
+
+}  // namespace engine
