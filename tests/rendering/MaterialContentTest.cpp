@@ -42,7 +42,7 @@ TEST_F(MaterialContentTest, AMaterialReadsItsValuesByNameAndReportsTheOnesItCann
     WriteResource("Looks/Glow.asset.json", R"({"type": "Material", "fields": {"shader": "Glow",
         "floats": [{"name": "_Power", "value": 1}, {"name": "_Power", "value": 3}, {"name": "_Soft", "value": "soft"}],
         "colors": [{"name": "_Tint", "value": "#FF000080"}],
-        "vectors": [{"name": "_Wave", "value": [1, 2]}, {"name": "_Far", "value": 7}]}})");
+        "vectors": [{"name": "_Wave", "value": [1, 2, 0, 0]}, {"name": "_Far", "value": 7}]}})");
     engine::test::LogCapture log;
     const Material* glow = engine::Resources::Load<Material>("Looks/Glow");
     ASSERT_NE(glow, nullptr);
