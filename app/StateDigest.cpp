@@ -12,13 +12,20 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/spline/Spline.h"
+#include "rendering/effects/VHSRewindFilter.h"
 #include "splines/SplineObject.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeParticlesBase.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimePeriod.h"
+#include "stagetime/StageTimePhysics.h"
+#include "stagetime/TimePauseDistortEffect.h"
+#include "stagetime/VHSEffectOnRewind.h"
 
 namespace holms::app
 {
@@ -101,12 +108,54 @@ public:
 
     void Line(std::string text) { digest.lines.push_back(std::move(text)); }
 
+    std::string Values(const engine::Vector4& v)
+    {
+        return fmt::format("({}, {}, {}, {})", Number(v.x), Number(v.y), Number(v.z), Number(v.w));
+    }
+
+    // One line per value a material holds, by property name, in the order they were first set.
+    void MaterialLines(const std::string& prefix, const engine::Material* material)
+    {
+        if (!material)
+        {
+            Line(prefix + " = none");
+            return;
+        }
+        Line(fmt::format("{}.shader = {}", prefix, material->GetShaderName()));
+        for (const engine::MaterialPropertyBlock::Entry& entry : material->GetValues().GetEntries())
+        {
+            const std::string name = fmt::format("{}.{}", prefix, engine::Shader::PropertyName(entry.id));
+            switch (entry.kind)
+            {
+                case engine::MaterialPropertyBlock::ValueKind::Float:
+                    Line(fmt::format("{} = {}", name, Number(entry.floatValue)));
+                    break;
+                case engine::MaterialPropertyBlock::ValueKind::Vector:
+                    Line(fmt::format("{} = {}", name, Values(entry.vectorValue)));
+                    break;
+                case engine::MaterialPropertyBlock::ValueKind::Color:
+                {
+                    const engine::Color& c = entry.colorValue;
+                    Line(fmt::format("{} = {}", name, Values(engine::Vector4(c.r, c.g, c.b, c.a))));
+                    break;
+                }
+                case engine::MaterialPropertyBlock::ValueKind::Texture:
+                {
+                    const engine::Texture* texture = entry.textureValue.Get();
+                    Line(fmt::format("{} = texture {}", name,
+                                     texture ? texture->GetName() : std::string("none")));
+                    break;
+                }
+            }
+        }
+    }
+
 private:
     StateDigest& digest;
     std::map<const engine::GameObject*, std::string> paths;
 };
 
-StateDigest StateDigest::Take()
+StateDigest StateDigest::Take(DigestScope scope)
 {
     StateDigest digest;
     StateDigestWriter out(digest);
@@ -175,6 +224,63 @@ StateDigest StateDigest::Take()
             out.Line(fmt::format("{} AudioSource.time = {}", path,
                                  out.Number(source->IsPlaying() ? source->GetTime() : 0.0f)));
         }
+    }
+    // Bodies that follow a recording are posed from the clock (a recording one simulates for real).
+    for (StageTimePhysics* physics : engine::FindComponentsInLoadedScenes<StageTimePhysics>())
+    {
+        if (physics->state != StageTimePhysics::State::Playback)
+            continue;
+        const std::string path = out.PathOf(physics->GetGameObject());
+        for (size_t i = 0; i < physics->bodiesToRecord.size(); ++i)
+        {
+            const engine::Rigidbody* body = physics->bodiesToRecord[i].Get();
+            if (!body)
+                continue;
+            const engine::Transform* transform = body->GetGameObject()->GetTransform();
+            out.Line(fmt::format("{} StageTimePhysics.body{} = {} {}", path, i,
+                                 out.Vector(transform->GetPosition()),
+                                 out.Rotation(transform->GetRotation())));
+        }
+    }
+
+    if (scope == DigestScope::FollowsStageTime)
+        return digest;
+
+    // A shader clock publishes (time / 20, time, delta, 1 / delta): its time and delta say it all (and
+    // the inverse of a still clock's delta is infinite by design).
+    if (const StageTimeManager* manager = StageTimeManager::instance())
+    {
+        for (const GlobalShaderTime* clock : {&manager->shaderTime, &manager->shaderTimeAlt})
+        {
+            if (!clock->shaderGlobalName.empty())
+                out.Line(fmt::format("shader {} = {} delta {}", clock->shaderGlobalName,
+                                     out.Number(clock->GetGlobalTime()), out.Number(clock->GetGlobalDt())));
+        }
+    }
+    for (TimePauseDistortEffect* effect : engine::FindComponentsInLoadedScenes<TimePauseDistortEffect>())
+    {
+        const std::string path = out.PathOf(effect->GetGameObject()) + " TimePauseDistortEffect";
+        out.Line(fmt::format("{}.strength = {}", path, out.Number(effect->effectStrength)));
+        out.Line(fmt::format("{}.timeSpeed = {}", path, out.Number(effect->timeSpeed)));
+        out.Line(fmt::format("{}.blockPower = {}", path, out.Number(effect->blockPower)));
+        out.Line(fmt::format("{}.interactionPower = {}", path, out.Number(effect->interactionPower)));
+        out.Line(fmt::format("{}.shaderTime = {}", path, out.Number(effect->shaderTime)));
+        out.MaterialLines(path + ".material", effect->GetShaderMaterial());
+    }
+    for (VHSEffectOnRewind* rewind : engine::FindComponentsInLoadedScenes<VHSEffectOnRewind>())
+    {
+        out.Line(fmt::format("{} VHSEffectOnRewind.currentValue = {}", out.PathOf(rewind->GetGameObject()),
+                             out.Number(rewind->currentValue)));
+    }
+    for (VHSRewindFilter* filter : engine::FindComponentsInLoadedScenes<VHSRewindFilter>())
+    {
+        const std::string path = out.PathOf(filter->GetGameObject()) + " VHSRewindFilter";
+        out.Line(fmt::format("{} = {} blend {} cryptage {} parasite {} {} time {}", path,
+                             filter->GetEnabled(), out.Number(filter->Blend), out.Number(filter->Cryptage),
+                             out.Number(filter->Parasite), out.Number(filter->Parasite2),
+                             out.Number(filter->TimeX)));
+        if (filter->GetMaterial())
+            out.MaterialLines(path + ".material", filter->GetMaterial());
     }
     return digest;
 }

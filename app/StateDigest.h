@@ -6,20 +6,37 @@
 
 namespace holms::app
 {
+/// What a digest covers.
+enum class DigestScope
+{
+    /// Everything below: what a run from the command line prints and the pinned digests hold.
+    Everything,
+    /// Only what follows the stage time reached, not the way there: what a scrub along any path must
+    /// reproduce.
+    FollowsStageTime,
+};
+
 /// A stable hash over what the level's stage clock drives, with a readable dump beside it, so that two
 /// runs that reach the same stage time by different paths can be compared and a difference names the
 /// object, the component and the field.
 ///
-/// Taken over the loaded scenes after a frame. One line per value, in scene order:
+/// Taken over the loaded scenes after a frame. One line per value, in scene order. What follows the
+/// stage time:
 ///   clock StageTime = 12.5
-///   shader _SceneTime = 12.5
 ///   <object path> StageTimeObjectController.spline = Path_A
 ///   <object path> StageTimeObjectController.offset = 3.25
 ///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
 ///   <object path> ParticleSystem.time = 1.5
+///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
 /// Clocks and times are written with nine significant digits, so equal lines mean equal values; places on
 /// splines (offsets, positions, rotations) to four decimals, since a spline object keeps its stored place
 /// when a new one is within 1e-5 of it, so one moment reached by two paths may differ below that.
+///
+/// What follows the way the clock moved as well (`DigestScope::Everything` only): the shader clocks
+/// ("shader _SceneTime = 12.5 delta 0.0166", smoothed towards the clock's speed and creeping on while
+/// it stands), and the time looks on screen, which answer to how fast and which way the clock runs (the
+/// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
+/// its drawn material; the tape rewind's values and material).
 ///
 /// Left out because they depend on the way the player came, not on the stage time they reached:
 /// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the
@@ -30,7 +47,7 @@ class StateDigest
 {
 public:
     /// The digest of the loaded scenes now.
-    static StateDigest Take();
+    static StateDigest Take(DigestScope scope = DigestScope::Everything);
 
     /// 64-bit FNV-1a over the dump.
     uint64_t Hash() const;

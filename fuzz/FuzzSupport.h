@@ -1,6 +1,7 @@
 #pragma once
 
-// Shared by the fuzz targets: quiet logging, and a scratch folder for readers that only read files.
+// Shared by the fuzz targets: quiet logging, a scratch folder for readers that only read files, and a
+// playing world over a scratch content folder for the content readers.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,13 @@ const std::filesystem::path& ScratchFolder();
 
 /// Writes `bytes` to `path` (creating its folder), replacing what was there.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Reads `content` as `holms check-content` does, then makes a fresh playing world over it (the game's
+/// types registered) with the scene `scene` loaded when it is given; false when that scene does not load.
+bool CheckAndStartWorld(const std::filesystem::path& content, const std::string& scene = {});
+
+/// Runs `frames` frames of a sixtieth of a second.
+void RunFrames(int frames);
 
 inline std::string_view AsText(const uint8_t* data, size_t size)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,26 +15,16 @@ namespace holms::app
 {
 namespace
 {
-// The lantern's road under its shipped input script, with the state digest every second:
-//
-//     holms run --scene Holm_Lantern --input content/input/Holm_Lantern.input.json --frames 1300
-//               --digest-every 60
-//
-// A change to any of these lines changes what the road looks like at some moment, so it is made on
-// purpose: scripts/pin-digests writes the file afresh and shows what changed.
-TEST(PinnedDigest, TheLanternRoadUnderItsInputScriptGivesThePinnedDigests)
+const std::filesystem::path kSource(HOLMS_SOURCE_DIR);
+
+// Plays the options on a fresh data folder and gives the "digest" lines it printed.
+std::string DigestsOf(Options options)
 {
-    const std::filesystem::path source(HOLMS_SOURCE_DIR);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("holms-pinned-digest-test-{}", ::getpid());
-    Options options;
-    options.command = Command::Run;
-    options.scene = "Holm_Lantern";
-    options.frames = 1300;
-    options.framesSet = true;
+    std::filesystem::remove_all(folder);
     options.digestEvery = 60;
-    options.contentDir = (source / "content").string();
-    options.inputFile = (source / "content" / "input" / "Holm_Lantern.input.json").string();
+    options.contentDir = (kSource / "content").string();
     options.dataDir = (folder / "data").string();
     std::string digests;
     const RunReport report = RunGame(options, {},
@@ -43,14 +34,49 @@ TEST(PinnedDigest, TheLanternRoadUnderItsInputScriptGivesThePinnedDigests)
                                              digests += line + "\n";
                                      });
     std::filesystem::remove_all(folder);
-    ASSERT_TRUE(report.error.empty()) << report.error;
-    ASSERT_EQ(report.frames, 1300);
+    EXPECT_TRUE(report.error.empty()) << report.error;
+    return digests;
+}
 
-    std::ifstream in(source / "tests" / "app" / "pinned" / "Holm_Lantern.digests", std::ios::binary);
-    ASSERT_TRUE(in) << "the pinned digests are missing: run scripts/pin-digests";
+std::string Pinned(const std::string& name)
+{
+    std::ifstream in(kSource / "tests" / "app" / "pinned" / name, std::ios::binary);
+    EXPECT_TRUE(in) << "the pinned digests " << name << " are missing: run scripts/pin-digests";
     std::stringstream pinned;
     pinned << in.rdbuf();
-    EXPECT_EQ(digests, pinned.str()) << "the road changed: if that is meant, run scripts/pin-digests";
+    return pinned.str();
+}
+
+// A change to any of these lines changes what the game looks like at some moment, so it is made on
+// purpose: scripts/pin-digests writes the files afresh and shows what changed.
+
+// The game road as plain `holms` plays it on its built-in input script, with the state digest every
+// second:   holms --digest-every 60
+TEST(PinnedDigest, TheRoadUnderTheBuiltInInputScriptGivesThePinnedDigests)
+{
+    Options options;
+    options.command = Command::Play;
+    const std::string digests = DigestsOf(options);
+    EXPECT_GT(std::count(digests.begin(), digests.end(), '\n'), 40) << digests;
+    EXPECT_EQ(digests, Pinned("Road.digests"))
+        << "the road changed: if that is meant, run scripts/pin-digests";
+}
+
+// The lantern's level under its shipped input script:
+//     holms run --scene Holm_Lantern --input content/input/Holm_Lantern.input.json --frames 1300
+//               --digest-every 60
+TEST(PinnedDigest, TheLanternRoadUnderItsInputScriptGivesThePinnedDigests)
+{
+    Options options;
+    options.command = Command::Run;
+    options.scene = "Holm_Lantern";
+    options.frames = 1300;
+    options.framesSet = true;
+    options.inputFile = (kSource / "content" / "input" / "Holm_Lantern.input.json").string();
+    const std::string digests = DigestsOf(options);
+    EXPECT_EQ(std::count(digests.begin(), digests.end(), '\n'), 1300 / 60) << digests;
+    EXPECT_EQ(digests, Pinned("Holm_Lantern.digests"))
+        << "the level changed: if that is meant, run scripts/pin-digests";
 }
 
 }  // namespace

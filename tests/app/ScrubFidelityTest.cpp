@@ -11,6 +11,9 @@
 
 #include "app/StateDigest.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/core/SceneQueries.h"
+#include "foundation/FloatRange.h"
+#include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RandomScrub.h"
@@ -51,17 +54,22 @@ protected:
     }
 
     void Frame(std::optional<float> target) { test::ScrubFrame(*control, target); }
+    static app::StateDigest Digest() { return app::StateDigest::Take(app::DigestScope::FollowsStageTime); }
 
     std::optional<engine::ContentFolder::Scope> content;
     std::shared_ptr<TargetTimeControl> control;
 };
 
 // Reaching a stage time straight and reaching it along a scrubbed path give the same state. The
-// digest leaves out what depends on the path by design (see app/StateDigest.h): the real-time clocks and
-// the smoothed shader clocks, one-shot sounds, and how far ahead each controller has generated its
-// periods; places on splines are compared to 1e-4, since a spline object keeps its place when a new one
-// is within 1e-5 of it (Holm_RoadA's Odile stands at 23.9999924 or at 24 at her path's end depending on
-// the frame that brought her there).
+// comparison takes only what follows the stage time (`DigestScope::FollowsStageTime`, see
+// app/StateDigest.h) and leaves out what depends on the path by design: the real-time clocks; the shader
+// clocks (smoothed towards the clock's speed, and creeping on while it stands); the time looks on screen
+// (the distortion effect and the tape rewind blend towards how fast and which way the clock runs, so a
+// jump and a walk to one moment show different looks, and the effect's own shader clock flows in real
+// time at the look's rate); one-shot sounds; and how far ahead each controller has generated its
+// periods. Places on splines are compared to 1e-4, since a spline object keeps its place when a new
+// one is within 1e-5 of it (Holm_RoadA's Odile stands at 23.9999924 or at 24 at her path's end
+// depending on the frame that brought her there).
 TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
 {
     constexpr int kStraightFrames = 1500;
@@ -74,7 +82,7 @@ TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
         if (frame % kEvery == 0)
         {
             checkpoints.push_back(
-                Checkpoint{frame, StageTimeManager::GetTime(TimeType::StageTime), app::StateDigest::Take()});
+                Checkpoint{frame, StageTimeManager::GetTime(TimeType::StageTime), Digest()});
             ASSERT_FALSE(checkpoints.back().digest.HasNonFinite()) << checkpoints.back().digest.Dump();
         }
     }
@@ -99,12 +107,68 @@ TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
             }
             const Checkpoint& expected = checkpoints[index];
             Frame(expected.stageTime);
-            const app::StateDigest digest = app::StateDigest::Take();
+            const app::StateDigest digest = Digest();
             ASSERT_EQ(StageTimeManager::GetTime(TimeType::StageTime), expected.stageTime);
             EXPECT_EQ(digest.Hash(), expected.digest.Hash())
                 << fmt::format("{} at stage time {} (straight frame {}):\n", GetParam(), expected.stageTime,
                                expected.frame)
                 << expected.digest.Difference(digest);
+        }
+    }
+}
+
+// Scrubbing as the player's input does, held by the level's time blocks, and pushing past them: the
+// clock stops at a blocker (Holm_Lantern's vines hold it before they are lit and the way back is shut
+// once it has passed the gate; Holm_Demo has blocks of its own), and every moment it stopped at, inside
+// a block's soft span or against it, looks as it does when reached straight, through no block.
+TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentLooksAsReachedStraight)
+{
+    constexpr float kEnd = 25.0f;
+    for (const unsigned seed : {11u, 12u})
+    {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        ASSERT_NO_FATAL_FAILURE(StartLevel());
+        control->heldByBlocks = true;
+        const bool hasBlockers = !engine::FindComponentsInLoadedScenes<StageTimeBlocker>().empty();
+        std::mt19937 random(seed);
+        std::vector<Checkpoint> reached;
+        int held = 0;
+        for (int stretch = 0; stretch < 16; ++stretch)
+        {
+            const int moves = std::uniform_int_distribution<int>(5, 40)(random);
+            for (int move = 0; move < moves; ++move)
+            {
+                const FloatRange limits =
+                    StageTimeManager::instance()->GetStageTimeLimits(TimeType::StageTime);
+                const float wanted = test::NextScrubTimeIntoBlocks(
+                    random, StageTimeManager::GetTime(TimeType::StageTime), kEnd, limits);
+                Frame(wanted);
+                held += StageTimeManager::GetTime(TimeType::StageTime) != wanted ? 1 : 0;
+            }
+            reached.push_back(Checkpoint{stretch, StageTimeManager::GetTime(TimeType::StageTime), Digest()});
+            ASSERT_FALSE(reached.back().digest.HasNonFinite()) << reached.back().digest.Dump();
+        }
+        if (hasBlockers)
+        {
+            EXPECT_GT(held, 0) << GetParam() << ": no move was held by a block";
+        }
+
+        // The same moments straight: forwards a frame at a time, landing on each exactly, through no
+        // block.
+        std::sort(reached.begin(), reached.end(),
+                  [](const Checkpoint& a, const Checkpoint& b) { return a.stageTime < b.stageTime; });
+        ASSERT_NO_FATAL_FAILURE(StartLevel());
+        for (const Checkpoint& expected : reached)
+        {
+            while (StageTimeManager::GetTime(TimeType::StageTime) + control->step < expected.stageTime)
+                Frame(std::nullopt);
+            Frame(expected.stageTime);
+            ASSERT_EQ(StageTimeManager::GetTime(TimeType::StageTime), expected.stageTime);
+            const app::StateDigest digest = Digest();
+            EXPECT_EQ(digest.Hash(), expected.digest.Hash())
+                << fmt::format("{} at stage time {} (reached after stretch {} of the blocked scrub):\n",
+                               GetParam(), expected.stageTime, expected.frame)
+                << digest.Difference(expected.digest);
         }
     }
 }

@@ -26,21 +26,25 @@
 namespace holms::test
 {
 /// A default time controller that moves the clock to `target` (exactly that float), or forwards by
-/// `step` when there is none.
+/// `step` when there is none. With `heldByBlocks` it keeps within the level's time blocks as the
+/// player's input does (soft-clamped into the limits the manager gives), so a target past a blocker
+/// stops the clock at it; otherwise it passes through them.
 class TargetTimeControl : public IStageTimeController
 {
 public:
     bool isFocused() const override { return focused; }
     void isFocused(bool value) override { focused = value; }
-    float GetTargetStageTime(TimeType, float currentStageTime, FloatRange) override
+    float GetTargetStageTime(TimeType, float currentStageTime, FloatRange limits) override
     {
-        return target ? *target : currentStageTime + step;
+        const float wanted = target ? *target : currentStageTime + step;
+        return heldByBlocks ? limits.SoftClamp(wanted) : wanted;
     }
     void CleanUp() override {}
     void OnPostUpdate(float) override {}
 
     std::optional<float> target;
     float step = 1.0f / 60.0f;
+    bool heldByBlocks = false;
 
 private:
     bool focused = false;
@@ -133,6 +137,18 @@ inline float NextRandomScrubTime(std::mt19937& random, float now, float end, flo
             next = now + std::uniform_real_distribution<float>(-3.0f, 3.0f)(random);
             break;
     }
+    return std::clamp(next, 0.0f, end);
+}
+
+/// As `NextRandomScrubTime`, but a third of the moves push past the time blocks in force (`limits`,
+/// the clock's hard limits): up to three seconds beyond the one ahead or the one behind.
+inline float NextScrubTimeIntoBlocks(std::mt19937& random, float now, float end, FloatRange limits)
+{
+    if (std::uniform_int_distribution<int>(0, 2)(random) != 0)
+        return NextRandomScrubTime(random, now, end);
+    const float past = std::uniform_real_distribution<float>(0.0f, 3.0f)(random);
+    const bool ahead = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+    const float next = ahead ? std::min(limits.to, end) + past : std::max(limits.from, 0.0f) - past;
     return std::clamp(next, 0.0f, end);
 }
 
