@@ -8,6 +8,7 @@
 #include "engine/render/Highlighter.h"
 #include "engine/render/HighlightingRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessLayer.h"
@@ -87,6 +88,8 @@ void RegisterRenderingTypes()
 {
     REGISTER_COMPONENT(ResolutionManager);
     REGISTER_COMPONENT(engine::Camera);
+    // Materials are data assets of the content folder: shader values by name (engine/render/Material.h).
+    REGISTER_DATA_ASSET(engine::Material);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(StencilSystem::StencilSystemRenderer);

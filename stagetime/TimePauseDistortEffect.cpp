@@ -54,7 +54,7 @@ void TimePauseDistortEffect::Awake()
     }
     else
     {
-        // A warning: the look still follows time, on an empty material (content cannot carry materials).
+        // A warning: the look still follows time, on an empty material.
         engine::LogWarning(
             engine::Format("{0}: the off look has no material; the effect draws an empty one", GetName()),
             this);

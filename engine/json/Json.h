@@ -16,9 +16,21 @@ using Json = nlohmann::ordered_json;
 /// parsed document (dumping one into a message, for instance) within the stack.
 inline constexpr std::size_t kMaxJsonDepth = 512;
 
+/// What a parsed document may take in memory, at most. A parsed document takes far more than its text:
+/// "[[],[],...]" takes some thirty times its length (each element is a value, each container a heap
+/// block), so a 60 MB file of it would take gigabytes. Real documents are a few hundred kilobytes.
+inline constexpr std::size_t kMaxJsonDocumentBytes = std::size_t{256} << 20;
+
+/// An upper bound of the memory the parsed document of `text` takes, from a count of its containers,
+/// elements and strings (without parsing it): what `ParseJson` holds to its limit.
+std::size_t EstimateJsonDocumentBytes(std::string_view text);
+
 /// Parses JSON text without throwing. On failure `out` is left as it was, and `error` (when given)
-/// gets a plain description with the position, e.g. "syntax error at line 1, column 7: ...".
-bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr);
+/// gets a plain description with the position, e.g. "syntax error at line 1, column 7: ...". Text
+/// nested deeper than `kMaxJsonDepth`, or whose document would take more than `maxDocumentBytes`
+/// (see `EstimateJsonDocumentBytes`), is refused before it is parsed.
+bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr,
+               std::size_t maxDocumentBytes = kMaxJsonDocumentBytes);
 
 /// Compact text (no spaces or line breaks), or indented by four spaces when `pretty`. Never throws:
 /// text that is not valid UTF-8 has its bad bytes replaced by U+FFFD.

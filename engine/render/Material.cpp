@@ -1,12 +1,56 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace engine
 {
+void Material::OnAfterDeserialize()
+{
+    for (const MaterialValue<float>& stored : storedFloats)
+        SetFloat(Shader::PropertyToID(stored.name), stored.value);
+    for (const MaterialValue<Color>& stored : storedColors)
+        SetColor(Shader::PropertyToID(stored.name), stored.value);
+    for (const MaterialValue<Vector4>& stored : storedVectors)
+        SetVector(Shader::PropertyToID(stored.name), stored.value);
+    for (const std::string& keyword : storedKeywords)
+        EnableKeyword(keyword);
+    // The tables hold the values from here on.
+    storedFloats.clear();
+    storedColors.clear();
+    storedVectors.clear();
+    storedKeywords.clear();
+}
+
+void Material::OnBeforeSerialize()
+{
+    storedFloats.clear();
+    storedColors.clear();
+    storedVectors.clear();
+    for (const MaterialPropertyBlock::Entry& entry : values.GetEntries())
+    {
+        const std::string name(Shader::PropertyName(entry.id));
+        switch (entry.kind)
+        {
+            case MaterialPropertyBlock::ValueKind::Float:
+                storedFloats.push_back({name, entry.floatValue});
+                break;
+            case MaterialPropertyBlock::ValueKind::Color:
+                storedColors.push_back({name, entry.colorValue});
+                break;
+            case MaterialPropertyBlock::ValueKind::Vector:
+                storedVectors.push_back({name, entry.vectorValue});
+                break;
+            case MaterialPropertyBlock::ValueKind::Texture:
+                break;
+        }
+    }
+    storedKeywords.assign(keywords.begin(), keywords.end());
+}
+
 std::unique_ptr<Material> Material::CopyOf(const Material& source)
 {
     auto copy = std::make_unique<Material>(source.shaderName);

@@ -6,24 +6,51 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine
 {
+/// A named shader value of a material's content form.
+template <class T>
+struct MaterialValue
+{
+    template <class V>
+    void Fields(V& v)
+    {
+        v("name", name);
+        v("value", value);
+    }
+
+    std::string name;
+    T value{};
+};
+
 /// A material of the render stand-in: the shader it was made for, its render queue and the shader values
 /// set on it (by property id, see `Shader::PropertyToID`). The stand-in's shaders declare no property
-/// list, so a material has a property once a value has been set under it. Owned by whoever made it.
-class Material : public Object
+/// list, so a material has a property once a value has been set under it. Owned by whoever made it; a
+/// material of the content folder is a data asset, owned by the resource store:
+///
+///     { "type": "Material", "fields": { "shader": "Hidden/TimePauseDistort", "renderQueue": 3000,
+///       "floats": [ { "name": "_Distortion", "value": 0.25 } ],
+///       "colors": [ { "name": "_Tint", "value": [1, 0.9, 0.8, 1] } ],
+///       "vectors": [ { "name": "_WaveScale", "value": [4, 2, 0, 0] } ],
+///       "keywords": [ "DISTORT_ON" ] } }
+///
+/// Written back, it lists the values it holds then (textures and matrices have no content form).
+class Material : public DataAsset
 {
 public:
     /// The queue of ordinary opaque geometry, used until one is set.
     static constexpr int kDefaultRenderQueue = 2000;
 
-    explicit Material(std::string shader) : Object(shader), shaderName(std::move(shader)) {}
+    /// A material of no shader, as content starts one.
+    Material() = default;
+    explicit Material(std::string shader) : shaderName(std::move(shader)) { SetName(shaderName); }
 
     const std::string& GetShaderName() const { return shaderName; }
     int GetRenderQueue() const { return renderQueue; }
@@ -75,7 +102,28 @@ public:
     /// Every value set on the material, in the order each id was first set.
     const MaterialPropertyBlock& GetValues() const { return values; }
 
+    template <class V>
+    void Fields(V& v)
+    {
+        v("shader", shaderName);
+        v("renderQueue", renderQueue);
+        v("floats", storedFloats);
+        v("colors", storedColors);
+        v("vectors", storedVectors);
+        v("keywords", storedKeywords);
+    }
+    /// The stored values become the material's (a name given twice: the last one).
+    void OnAfterDeserialize();
+    /// The material's values become the stored ones.
+    void OnBeforeSerialize();
+
 private:
+    // The content form's lists: read into the tables below and written from them.
+    std::vector<MaterialValue<float>> storedFloats;
+    std::vector<MaterialValue<Color>> storedColors;
+    std::vector<MaterialValue<Vector4>> storedVectors;
+    std::vector<std::string> storedKeywords;
+
     void Write(const MaterialPropertyBlock::Entry& entry);
 
     std::string shaderName;

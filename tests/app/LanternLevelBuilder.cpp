@@ -23,6 +23,7 @@
 #include "engine/fsm/FsmStandardActions.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/spline/Spline.h"
 #include "flow/ActManager.h"
 #include "flow/EndLevelFromAnimation.h"
@@ -285,6 +286,28 @@ void BuildLanternLevel()
     distort->targetCam.Reset(cameraObject);
     distort->timeBlendingCurve = engine::AnimationCurve::Linear(-1, -1, 1, 1);
     distort->blockBlendingCurve = engine::AnimationCurve::Linear(-1, -1, 1, 1);
+    // Each look is a material of the level's own (shader values by name), a depth colour and the rate
+    // of the effect's shader clock; portrait screens and the speed run use the same looks.
+    const auto look = [](const char* material, engine::Color colour, float timeFlow)
+    {
+        TimePauseDistortEffect::TimeDistortData data;
+        data.material.Reset(
+            engine::Resources::Load<engine::Material>(std::string("Lantern/TimeLooks/") + material));
+        data.colour = colour;
+        data.timeFlow = timeFlow;
+        return data;
+    };
+    distort->offData = distort->port_offData = look("Off", {0.0f, 0.0f, 0.0f, 0.0f}, 1.0f);
+    distort->pauseData = distort->port_pauseData = distort->speedPauseData =
+        look("Pause", {0.05f, 0.08f, 0.16f, 0.6f}, 0.1f);
+    distort->timeForwards = distort->port_timeForwards = distort->speedTimeForwards =
+        look("Forwards", {0.16f, 0.1f, 0.04f, 0.4f}, 2.0f);
+    distort->timeBackwards = distort->port_timeBackwards = distort->speedTimeBackwards =
+        look("Backwards", {0.04f, 0.08f, 0.18f, 0.5f}, -2.0f);
+    distort->blockedForwards = distort->port_blockedForwards =
+        look("BlockedForwards", {0.3f, 0.05f, 0.02f, 0.8f}, 0.5f);
+    distort->blockedBackwards = distort->port_blockedBackwards =
+        look("BlockedBackwards", {0.02f, 0.04f, 0.3f, 0.8f}, -0.5f);
     auto* rewind = timeLook->AddComponent<VHSEffectOnRewind>();
     rewind->blendSpeed = 4.0f;
     rewind->blendCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);

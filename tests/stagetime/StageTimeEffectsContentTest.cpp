@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentWriter.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "rendering/RenderingTypes.h"
 #include "splines/SplineTypes.h"
 #include "stagetime/AnimateSpriteSheetStageTime.h"
@@ -33,7 +37,8 @@ const char* kScene = R"({"objects": [
   {"name": "Area", "components": [{"type": "StageTimeObjectActivationArea", "fields": {
     "zones": [1], "action": "DisableInside"}}]},
   {"name": "Distort", "components": [{"type": "TimePauseDistortEffect", "fields": {
-    "gamePauseMenuTime": 0.5, "pauseData": {"colour": [1, 0, 0, 1], "timeFlow": 2}}}]},
+    "gamePauseMenuTime": 0.5, "pauseData": {"colour": [1, 0, 0, 1], "timeFlow": 2},
+    "offData": {"material": "Looks/Off"}, "blockedForwards": {"material": "Looks/Blocked"}}}]},
   {"name": "Grade", "components": [{"type": "ColorGradeStageTimeSpeed", "fields": {"responseLerpSpeed": 3}}]},
   {"name": "Rewind", "components": [{"type": "VHSEffectOnRewind", "fields": {"blendSpeed": 2}}]},
   {"name": "Sheet", "components": [{"type": "AnimateSpriteSheetStageTime", "fields": {
@@ -52,6 +57,13 @@ const char* kScene = R"({"objects": [
     {"type": "SimpleSplineLightingControls"}, {"type": "SplineLightingControlPoint"}]}
 ]})";
 
+// A look's material: shader values by name.
+const char* kOffLook = R"({"type": "Material", "fields": {"shader": "Hidden/Look", "renderQueue": 4000,
+  "floats": [{"name": "_Strength", "value": 0.25}, {"name": "_Grain", "value": 2}],
+  "colors": [{"name": "_Tint", "value": [1, 0.5, 0, 1]}],
+  "vectors": [{"name": "_Wave", "value": [4, 2, 1, 0]}],
+  "keywords": ["LOOK_ON"]}})";
+
 class StageTimeEffectsContentTest : public ContentFolderTest
 {
 protected:
@@ -63,6 +75,10 @@ protected:
         RegisterRenderingTypes();
         std::filesystem::create_directories(folder / "scenes");
         std::ofstream(folder / "scenes" / "Looks.scene.json") << kScene;
+        std::filesystem::create_directories(folder / "resources" / "Looks");
+        std::ofstream(folder / "resources" / "Looks" / "Off.asset.json") << kOffLook;
+        std::ofstream(folder / "resources" / "Looks" / "Blocked.asset.json")
+            << R"({"type": "Material", "fields": {"shader": "Hidden/Look"}})";
     }
 
     template <class T>
@@ -76,11 +92,7 @@ TEST_F(StageTimeEffectsContentTest, TheTimeLooksAndToolsLoadFromASceneFile)
 {
     engine::test::LogCapture log;
     ASSERT_TRUE(engine::SceneLoader::LoadScene("Looks"));
-    // The one complaint: the distortion effect was given no material for its off look.
-    EXPECT_EQ(
-        log.Texts(engine::LogLevel::Warning),
-        std::vector<std::string>{"Distort: the off look has no material; the effect draws an empty one"})
-        << log.Describe();
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Describe();
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Describe();
 
     auto* gate = Find<SendFsmEventOnEnterMarker>("Gate");
@@ -93,6 +105,29 @@ TEST_F(StageTimeEffectsContentTest, TheTimeLooksAndToolsLoadFromASceneFile)
     auto* distort = Find<TimePauseDistortEffect>("Distort");
     EXPECT_FLOAT_EQ(distort->gamePauseMenuTime, 0.5f);
     EXPECT_FLOAT_EQ(distort->pauseData.timeFlow, 2.0f);
+    // The looks' materials come from the content folder; the effect draws its own copy of the off look.
+    const engine::Material* off = distort->offData.material.Get();
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off, engine::Resources::Load<engine::Material>("Looks/Off"));
+    EXPECT_EQ(distort->blockedForwards.material.Get(),
+              engine::Resources::Load<engine::Material>("Looks/Blocked"));
+    const engine::Material* drawn = distort->GetShaderMaterial();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(drawn, off);
+    EXPECT_EQ(drawn->GetShaderName(), "Hidden/Look");
+    EXPECT_EQ(drawn->GetRenderQueue(), 4000);
+    EXPECT_FLOAT_EQ(drawn->GetFloat(engine::Shader::PropertyToID("_Strength")), 0.25f);
+    EXPECT_FLOAT_EQ(drawn->GetFloat(engine::Shader::PropertyToID("_Grain")), 2.0f);
+    EXPECT_EQ(drawn->GetColor(engine::Shader::PropertyToID("_Tint")), engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_EQ(drawn->GetVector(engine::Shader::PropertyToID("_Wave")),
+              engine::Vector4(4.0f, 2.0f, 1.0f, 0.0f));
+    EXPECT_TRUE(drawn->IsKeywordEnabled("LOOK_ON"));
+    // Written back, the material lists the values it holds.
+    engine::Material* stored = engine::Resources::Load<engine::Material>("Looks/Off");
+    const engine::Json written = engine::ContentWriter::WriteDataAsset(*stored);
+    engine::Json expected;
+    ASSERT_TRUE(engine::ParseJson(kOffLook, expected));
+    EXPECT_EQ(written, expected) << engine::DumpJson(written, true);
     EXPECT_FLOAT_EQ(Find<ColorGradeStageTimeSpeed>("Grade")->responseLerpSpeed, 3.0f);
     EXPECT_FLOAT_EQ(Find<VHSEffectOnRewind>("Rewind")->blendSpeed, 2.0f);
     auto* sheet = Find<AnimateSpriteSheetStageTime>("Sheet");

@@ -64,6 +64,16 @@ std::string Nested(int depth)
         text += "]}";
     return text + "]}";
 }
+
+// A document of 9 MB that would take gigabytes once parsed (each empty list is a value and a heap block).
+std::string ManyEmptyLists(int count)
+{
+    std::string text = R"({"type": "TestSettings", "fields": {"pace": [)";
+    text.reserve(text.size() + 3 * static_cast<size_t>(count) + 8);
+    for (int i = 0; i < count; ++i)
+        text += i == 0 ? "[]" : ",[]";
+    return text + "]}}";
+}
 }  // namespace
 
 TEST_F(ContentCheckTest, AValidFolderHasNoProblemsAndRunsNoBehaviour)
@@ -223,6 +233,12 @@ TEST_F(ContentCheckTest, MalformedContentIsReportedWithItsPlaceAndNeverCrashes)
          "",
          "",
          "not a scene file"},
+        {"a data asset whose parsed document would take gigabytes",
+         {{"resources/TestSettings.asset.json", ManyEmptyLists(3'000'000)}},
+         "resources/TestSettings.asset.json",
+         "",
+         "",
+         "more than a document may take"},
         {"a scene in a sub-folder",
          {{"scenes/Old/Main.scene.json", "{}"}},
          "scenes/Old/Main.scene.json",
