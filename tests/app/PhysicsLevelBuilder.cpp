@@ -17,6 +17,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/CentralUpdateManager.h"
@@ -322,10 +323,14 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     MakeSoundGroup(sound, "Hose_Event_BeachBallMove", "Physics/Sound/BallRoll");
     MakeSoundGroup(sound, "Hose_Event_BeachBallSpray", "Physics/Sound/BallSpray");
 
-    // The sea; its waves are flat until its renderer has an ocean material.
+    // The sea: its renderer draws the level's ocean material, whose wave scale, speed and height the
+    // sampler reads. Materials have no texture in content, so the wave map is missing and the sampled
+    // surface stays flat at the sea's height, the waves' scroll still running on the ocean's clock.
     GameObject* sea = Child(level, "Sea");
     auto* ocean = sea->AddComponent<WorldBouyancyController>();
-    ocean->oceanRenderer.Reset(sea->AddComponent<engine::MeshRenderer>());
+    auto* seaRenderer = sea->AddComponent<engine::MeshRenderer>();
+    seaRenderer->SetSharedMaterial(engine::Resources::Load<engine::Material>("Physics/Ocean"));
+    ocean->oceanRenderer.Reset(seaRenderer);
 
     GameObject* props = Child(level, "Props");
     MakeQuay(props);

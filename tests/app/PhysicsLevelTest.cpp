@@ -31,6 +31,7 @@
 #include "interaction/QuickRope.h"
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 #include "rendering/FakeBouyancy.h"
+#include "rendering/WorldBouyancyController.h"
 #include "stagetime/StageTimeClothPhysics.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeParticles.h"
@@ -250,8 +251,8 @@ TEST_F(PhysicsLevelInPlay, TheBarrelFloatsOnceItsFallIsOverAndIsBackOnItsFallWhe
     EXPECT_LT(body->GetPosition().y, -0.6f) << "the fall's last pose";
     EXPECT_NEAR(visual->GetPosition().y, body->GetPosition().y * 0.5f, 1e-5f);
     JumpTo(handOver + 2.0f);
-    // The level's sea has no ocean material, so its surface is flat at 0 and the float keeps the plane
-    // of its prop; it settles there and stays.
+    // The level's ocean material has no wave map, so its surface is flat at 0 and the float keeps the
+    // plane of its prop; it settles there and stays.
     const engine::Quaternion settled = visual->GetRotation();
     for (int i = 0; i < 30; ++i)
     {
@@ -266,6 +267,42 @@ TEST_F(PhysicsLevelInPlay, TheBarrelFloatsOnceItsFallIsOverAndIsBackOnItsFallWhe
     EXPECT_FALSE(floater->GetEnabled());
     EXPECT_GT(body->GetPosition().y, 1.0f);
     EXPECT_LT(engine::Distance(visual->GetPosition(), body->GetPosition()), 1e-5f);
+}
+
+// The sea's sampler reads its wave values from the ocean material of the level's content. The waves
+// scroll by the ocean's clock, the level's shader clock: it follows stage time's direction, smoothed,
+// and creeps forwards while stage time stands, so the sea never freezes.
+TEST_F(PhysicsLevelInPlay, TheSeaReadsItsOceanMaterialAndScrollsItsWavesByTheShaderClock)
+{
+    WorldBouyancyController* ocean = WorldBouyancyController::instance();
+    ASSERT_NE(ocean, nullptr);
+    // The sampler takes the material when the level starts.
+    Step(1, kDt);
+    ASSERT_TRUE(ocean->IsReady());
+    EXPECT_EQ(ocean->materialSettings.oceanMaterial->GetShaderName(), "Holms/Ocean");
+    EXPECT_FLOAT_EQ(ocean->materialSettings._InvWaveScale, 1.0f / 8.0f);
+    EXPECT_FLOAT_EQ(ocean->materialSettings._WaveSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(ocean->materialSettings._WaveAlt, 0.15f);
+    EXPECT_EQ(ocean->oceanTimeType, TimeType::ContinuousSceneTime);
+
+    JumpTo(5.0f);
+    const float at5 = ocean->absoluteWaveOffset;
+    EXPECT_FLOAT_EQ(ocean->materialSettings._AbsWaveOffset, at5);
+    RunUntil(9.0f, 1.0f);
+    const float at9 = ocean->absoluteWaveOffset;
+    EXPECT_GT(at9, at5 + 0.1f) << "forwards with the clock";
+    RunUntil(3.0f, -2.0f);
+    EXPECT_LT(ocean->absoluteWaveOffset, at9 - 0.1f) << "back with the clock";
+    // Standing, once the smoothing has settled: 3 % of real time, a twentieth of it as scroll.
+    Step(60, kDt);
+    const float standing = ocean->absoluteWaveOffset;
+    Step(60, kDt);
+    EXPECT_NEAR(ocean->absoluteWaveOffset - standing, 0.03f / 20.0f, 2e-4f);
+    // The material has no wave map (textures have no content form), so the surface stays at the sea's
+    // height under the scroll.
+    engine::Vector3 normal;
+    const Vector3 water = ocean->SampleWaterHeight(Vector3(7.5f, 0.0f, 0.0f), normal);
+    EXPECT_NEAR(water.y, ocean->GetTransform()->GetPosition().y, 1e-6f);
 }
 
 TEST_F(PhysicsLevelInPlay, TheFlagWavesToAndFroThroughItsRecordingByTheClock)
