@@ -40,6 +40,7 @@
 #include "rendering/lines/SimpleVectorLineList.h"
 #include "stagetime/TrailerTimeManager.h"
 #include "ui/AddOptionsDropdown.h"
+#include "ui/CaptureShareTouchInput.h"
 #include "ui/InteractiveTutorialGUI.h"
 #include "ui/LocalisedUIText.h"
 #include "ui/UIRectAvoidSafeArea.h"
@@ -48,7 +49,7 @@ namespace holms
 {
 namespace
 {
-constexpr std::array<DebugOptions::Entry, 33> kOptions{{
+constexpr std::array<DebugOptions::Entry, 35> kOptions{{
     {"SFXVolume", "Audio", 0, 0.1},
     {"MusicVolume", "Audio", 0, 0.1},
     {"SecondaryMotionEnabled", "Optimizations", 1, 0.0},
@@ -65,6 +66,8 @@ constexpr std::array<DebugOptions::Entry, 33> kOptions{{
     {"RenderBufferCount", "", 0, 0.0},
     {"screenResolutionScaling", "", 0, 0.0},
     {"ShowTimeDisplay", "Trailer", 21, 0.0},
+    {"pitchWeight", "Capture Touch Controls", 0, 0.0},
+    {"deltaZoomScale", "Capture Touch Controls", 0, 0.0},
     {"DemoTimeoutEnabled", "Debug", 3, 0.0},
     {"SafeArea", "", 0, 0.0},
     {"ToggleHighlights", "Graphics", 1, 0.0},
@@ -447,6 +450,37 @@ void DebugOptions::ShowTimeDisplay(bool value)
         trailer->showTrailerTime(value);
 }
 
+CaptureShareTouchInput* DebugOptions::CaptureTouchInput()
+{
+    if (!captureTouchInput)
+        captureTouchInput.Reset(engine::FindObjectOfType<CaptureShareTouchInput>());
+    return captureTouchInput.Get();
+}
+
+float DebugOptions::pitchWeight() const
+{
+    const CaptureShareTouchInput* touch = CaptureTouchInput();
+    return touch ? touch->pitchWeight : 0.0f;
+}
+
+void DebugOptions::pitchWeight(float value)
+{
+    if (CaptureShareTouchInput* touch = CaptureTouchInput())
+        touch->pitchWeight = value;
+}
+
+float DebugOptions::deltaZoomScale() const
+{
+    const CaptureShareTouchInput* touch = CaptureTouchInput();
+    return touch ? touch->deltaZoomScale : 0.0f;
+}
+
+void DebugOptions::deltaZoomScale(float value)
+{
+    if (CaptureShareTouchInput* touch = CaptureTouchInput())
+        touch->deltaZoomScale = value;
+}
+
 PostProcessingEnum DebugOptions::PostProcessingSettings() const
 {
     return PostProcessingEffect::GetEffectsEnabledMask();
@@ -569,6 +603,8 @@ void DebugOptions::ShowInDebugPanel()
         Choice<FixedResScaling>(o, "screenResolutionScaling", &D::screenResolutionScaling,
                                 &D::screenResolutionScaling),
         Switch(o, "ShowTimeDisplay", &D::ShowTimeDisplay, &D::ShowTimeDisplay),
+        Number<float>(o, "pitchWeight", &D::pitchWeight, &D::pitchWeight),
+        Number<float>(o, "deltaZoomScale", &D::deltaZoomScale, &D::deltaZoomScale),
         Switch(o, "DemoTimeoutEnabled", &D::DemoTimeoutEnabled, &D::DemoTimeoutEnabled),
         Number<float>(o, "SafeArea", &D::SafeArea, &D::SafeArea),
         Switch(o, "ToggleHighlights", &D::ToggleHighlights, &D::ToggleHighlights),

@@ -22,6 +22,7 @@ class TrailRenderer;
 
 namespace holms
 {
+class CaptureShareTouchInput;
 class LightPhobicVines;
 class LineRendererCircle;
 class ScreenSpaceLines;
@@ -109,6 +110,13 @@ public:
     bool ShowTimeDisplay() const;
     void ShowTimeDisplay(bool value);
 
+    /// The photo panel's touch tuning: how far a drag tilts and a pinch zooms. 0 and no write while
+    /// the scene has no capture-share touch input.
+    float pitchWeight() const;
+    void pitchWeight(float value);
+    float deltaZoomScale() const;
+    void deltaZoomScale(float value);
+
     /// The screen-effects mask; writing tells the panel "PostProcessingSettings" changed.
     PostProcessingEnum PostProcessingSettings() const;
     void PostProcessingSettings(PostProcessingEnum value);
@@ -179,6 +187,8 @@ public:
     void ShowInDebugPanel();
 
 private:
+    /// The remembered touch input, looked up again once it is gone (or was never found).
+    static CaptureShareTouchInput* CaptureTouchInput();
     bool HasEffect(PostProcessingEnum bit) const;
     void SetEffect(PostProcessingEnum bit, bool on);
 
@@ -199,6 +209,7 @@ public:
     static inline std::vector<engine::Ref<engine::ParticleSystem>> pss;
     static inline std::vector<engine::Ref<engine::LineRenderer>> lineRs;
     static inline std::vector<engine::Ref<engine::TrailRenderer>> trailRs;
+    static inline engine::Ref<CaptureShareTouchInput> captureTouchInput;
 };
 
 /// Sets up the debug panel in the editor; nothing of it runs in the game.

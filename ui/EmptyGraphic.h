@@ -9,9 +9,12 @@ namespace holms
 class EmptyGraphic : public engine::Graphic
 {
 public:
+    void OnPopulateMesh(engine::VertexHelper& mesh) override { mesh.Clear(); }
+
     template <class V>
-    void Fields(V& /*v*/)
+    void Fields(V& v)
     {
+        engine::Graphic::Fields(v);
     }
 };
 

@@ -34,6 +34,7 @@
 #include "rendering/lines/SimpleVectorLineList.h"
 #include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/CaptureShareTouchInput.h"
 #include "ui/UIRectAvoidSafeArea.h"
 
 using holms::DebugOptions;
@@ -413,6 +414,33 @@ TEST_F(DebugOptionsKillSwitchTest, TuningOptionsWriteTheirOwnersAndCarryTheirPan
     EXPECT_EQ(options.RenderBufferCount(), 2);
     options.RenderBufferCount(1);
     EXPECT_EQ(engine::QualitySettings::GetMaxQueuedFrames(), 1);
+}
+
+TEST_F(DebugOptionsKillSwitchTest, PhotoTouchTuningForwardsToTheSceneTouchInput)
+{
+    DebugOptions& options = DebugOptions::Current();
+    EXPECT_FLOAT_EQ(options.pitchWeight(), 0.0f) << "no touch input in the scene";
+    EXPECT_FLOAT_EQ(options.deltaZoomScale(), 0.0f);
+    options.pitchWeight(0.7f);
+    options.deltaZoomScale(3.0f);
+    EXPECT_FLOAT_EQ(options.pitchWeight(), 0.0f) << "a write without a touch input goes nowhere";
+
+    engine::GameObject* area = engine::GameObject::Create("TouchArea");
+    auto* touch = area->AddComponent<holms::CaptureShareTouchInput>();
+    EXPECT_FLOAT_EQ(options.pitchWeight(), 0.1f) << "looked up once one exists";
+    EXPECT_FLOAT_EQ(options.deltaZoomScale(), 1.0f);
+    options.pitchWeight(0.3f);
+    options.deltaZoomScale(2.5f);
+    EXPECT_FLOAT_EQ(touch->pitchWeight, 0.3f);
+    EXPECT_FLOAT_EQ(touch->deltaZoomScale, 2.5f);
+
+    for (const char* name : {"pitchWeight", "deltaZoomScale"})
+    {
+        const auto entry = std::find_if(DebugOptions::Options().begin(), DebugOptions::Options().end(),
+                                        [&](const DebugOptions::Entry& e) { return e.name == name; });
+        ASSERT_NE(entry, DebugOptions::Options().end()) << name;
+        EXPECT_EQ(entry->category, "Capture Touch Controls");
+    }
 }
 
 TEST_F(DebugOptionsKillSwitchTest, TheCombinerSwitchIsStoredAndWrittenIntoEveryCombiner)
