@@ -146,6 +146,7 @@ struct World
             for (const char* name : {"A", "B", "C"})
                 (*machine)->AddState(name);
         }
+        mRef = m;
     }
 
     Scripted& Add(StateMachine* machine, const char* state, const char* label)
@@ -158,6 +159,9 @@ struct World
 
     StateMachine* m = nullptr;
     StateMachine* n = nullptr;
+    // Taken when `m` is made: a case may destroy the machine, and a handle made afterwards from the
+    // raw pointer would read freed memory.
+    Ref<StateMachine> mRef;
 };
 
 struct Case
@@ -379,7 +383,7 @@ TEST_F(StateMachineOrderTest, TransitionsAreMadeWhenTheMachinesOwnStepReturns)
         c.build(world);
         Step(c.frames);
         EXPECT_EQ(TakeCalls(), c.calls);
-        const Ref<StateMachine> m = world.m;
+        const Ref<StateMachine>& m = world.mRef;
         EXPECT_EQ(m ? m->GetActiveStateName() : std::string(), c.mEnds);
         EXPECT_EQ(world.n->GetActiveStateName(), c.nEnds);
     }
