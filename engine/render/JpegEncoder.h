@@ -6,7 +6,7 @@
 namespace engine
 {
 /// A baseline JPEG encoder (sequential DCT, Huffman coded, 8-bit YCbCr without chroma subsampling,
-/// the standard tables of the JPEG specification's annex K scaled by the quality as the IJG library
+/// the example tables of the JPEG standard (ITU-T T.81 annex K) scaled by the quality as the IJG library
 /// does). The engine's image encoding; no file is involved.
 class JpegEncoder
 {
