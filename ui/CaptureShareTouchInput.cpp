@@ -116,9 +116,9 @@ void CaptureShareTouchInput::OnPinchZoom(float gapDelta)
     zoomAmount = Clamp01(zoomAmount + gapDelta * areaDiagonal / screenDiagonal * deltaZoomScale);
 }
 
-void CaptureShareTouchInput::OnScroll(engine::Vector2 scrollDelta)
+void CaptureShareTouchInput::OnScroll(const engine::PointerEventData& eventData)
 {
-    zoomAmount = Clamp01(zoomAmount + scrollDelta.y * scrollMultiplier);
+    zoomAmount = Clamp01(zoomAmount + eventData.scrollDelta.y * scrollMultiplier);
 }
 
 void CaptureShareTouchInput::Update()

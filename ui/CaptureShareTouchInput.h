@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FloatRange.h"
 #include "input/ISingleFingerHandler.h"
@@ -17,7 +18,10 @@ class PauseCameraController;
 /// Touch control of the pause camera while the photo panel shows: one finger turns the rig about its
 /// pivot (and keeps it turning after release, slowing down), dragging up and down tilts it, a pinch or
 /// the scroll wheel zooms the capture camera and the pause view with it.
-class CaptureShareTouchInput : public engine::Behaviour, public ISingleFingerHandler, public IPinchHandler
+class CaptureShareTouchInput : public engine::Behaviour,
+                               public ISingleFingerHandler,
+                               public IPinchHandler,
+                               public engine::IScrollHandler
 {
 public:
     void Start() override;
@@ -32,8 +36,8 @@ public:
     void OnPinchEnd() override {}
     /// `gapDelta`: the change of the fingers' distance in screen pixels.
     void OnPinchZoom(float gapDelta) override;
-    /// The scroll wheel's delta.
-    void OnScroll(engine::Vector2 scrollDelta);
+    /// The event system's scroll of the wheel over the touch area.
+    void OnScroll(const engine::PointerEventData& eventData) override;
 
     /// The angle in degrees about the world's up axis of a screen point, seen on the rig's circle.
     float GetTouchAngle(engine::Vector2 screenPosition) const;

@@ -74,6 +74,8 @@ struct DeviceState
     internal::MouseDeviceFrame mouseFrame;
     bool mousePresent = false;
     bool simulateMouseWithTouches = true;
+    Vector2 rawScroll{0.0f, 0.0f};
+    Vector2 scrollDelta{0.0f, 0.0f};
 
     std::vector<RawTouch> rawTouches;
     std::vector<Touch> touches;
@@ -265,6 +267,11 @@ void Input::SetSimulateMouseWithTouches(bool simulate)
     Devices().simulateMouseWithTouches = simulate;
 }
 
+Vector2 Input::GetMouseScrollDelta()
+{
+    return Devices().scrollDelta;
+}
+
 int Input::GetTouchCount()
 {
     return static_cast<int>(Devices().touches.size());
@@ -310,6 +317,12 @@ void Input::SetMousePosition(Vector2 position)
     ENGINE_FAIL_IF(!std::isfinite(position.x) || !std::isfinite(position.y), ,
                    "Input: a mouse position must be finite");
     Devices().rawMousePosition = position;
+}
+
+void Input::ScrollMouse(Vector2 delta)
+{
+    ENGINE_FAIL_IF(!std::isfinite(delta.x) || !std::isfinite(delta.y), , "Input: a scroll must be finite");
+    Devices().rawScroll += delta;
 }
 
 void Input::BeginTouch(int fingerId, Vector2 position)
@@ -367,6 +380,9 @@ void SampleInputDevices()
     }
 
     SampleTouches(state);
+
+    state.scrollDelta = state.rawScroll;
+    state.rawScroll = Vector2(0.0f, 0.0f);
 
     MouseDeviceFrame& mouse = state.mouseFrame;
     mouse.delta = state.rawMousePosition - mouse.position;

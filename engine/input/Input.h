@@ -56,6 +56,9 @@ public:
     static void SetMousePresent(bool present);
     static bool GetSimulateMouseWithTouches();
     static void SetSimulateMouseWithTouches(bool simulate);
+    /// How far the scroll wheel turned since the frame before: y up is away from the user, x for wheels
+    /// that tilt; zero in a frame without scrolling.
+    static Vector2 GetMouseScrollDelta();
 
     // Touch screen.
 
@@ -74,6 +77,8 @@ public:
     static void SetMouseButton(int button, bool held);
     /// Screen pixels, (0, 0) at the bottom-left corner.
     static void SetMousePosition(Vector2 position);
+    /// A turn of the scroll wheel; turns fed before one sample add up into that frame's delta.
+    static void ScrollMouse(Vector2 delta);
     /// A finger id already down is refused with a logged error, as are moves and lifts of fingers that
     /// are not down.
     static void BeginTouch(int fingerId, Vector2 position);

@@ -127,15 +127,15 @@ bool ReadMouse(const Json& item, const std::string& path, JsonMemberReader& read
     std::string what;
     if (!reader.String(item, path, "mouse", what, true))
         return false;
-    if (what != "move")
+    if (what != "move" && what != "scroll")
     {
         reader.Error(JsonMemberReader::Member(path, "mouse"),
-                     fmt::format("unknown mouse event '{}' (expected move; buttons are pressed with "
-                                 "\"press\": \"mouse:LeftButton\")",
+                     fmt::format("unknown mouse event '{}' (expected move or scroll; buttons are pressed "
+                                 "with \"press\": \"mouse:LeftButton\")",
                                  what));
         return false;
     }
-    event.kind = InputScriptEventKind::MouseMove;
+    event.kind = what == "move" ? InputScriptEventKind::MouseMove : InputScriptEventKind::MouseScroll;
     return ReadPosition(item, path, reader, event);
 }
 

@@ -15,7 +15,8 @@
 //         {"frame": 100, "touch": "begin", "finger": 0, "x": 200, "y": 300},
 //         {"frame": 110, "touch": "move", "finger": 0, "x": 260, "y": 300},
 //         {"frame": 120, "touch": "end", "finger": 0},
-//         {"frame": 130, "mouse": "move", "x": 640, "y": 360}
+//         {"frame": 130, "mouse": "move", "x": 640, "y": 360},
+//         {"frame": 140, "mouse": "scroll", "x": 0, "y": -1}
 //       ]
 //     }
 //
@@ -28,7 +29,7 @@
 //   - "axis" with "value" (-1..1): a pad axis ("pad:LeftStickX");
 //   - "touch": "begin", "move", "end" or "cancel", with "finger" (0 or more) and, to begin or move,
 //     "x" and "y" in screen pixels from the bottom-left corner;
-//   - "mouse": "move", with "x" and "y".
+//   - "mouse": "move", with "x" and "y"; "mouse": "scroll", with the wheel's turn in "x" and "y".
 // - "pad" (optional): the name of the pad the script connects when it starts, if it uses any "pad:"
 //   element ("Gamepad" by default). Pad names tell the pad's make apart.
 // - What the script leaves pressed stays pressed: end with the releases you mean.
@@ -57,6 +58,7 @@ enum class InputScriptEventKind
     TouchEnd,
     TouchCancel,
     MouseMove,
+    MouseScroll,
 };
 
 struct InputScriptEvent
@@ -69,7 +71,7 @@ struct InputScriptEvent
     float value = 0.0f;
     /// Touch events.
     int finger = 0;
-    /// Touch begin and move, mouse move.
+    /// Touch begin and move, mouse move; the wheel's turn of a mouse scroll.
     Vector2 position{0.0f, 0.0f};
 };
 

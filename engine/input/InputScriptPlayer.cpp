@@ -104,6 +104,9 @@ void InputScriptPlayer::Apply(const InputScriptEvent& event)
         case InputScriptEventKind::MouseMove:
             Input::SetMousePosition(event.position);
             break;
+        case InputScriptEventKind::MouseScroll:
+            Input::ScrollMouse(event.position);
+            break;
     }
 }
 

@@ -20,6 +20,8 @@ struct PointerEventData
     /// The object that receives the drag, or none; and whether a drag is under way.
     GameObject* pointerDrag = nullptr;
     bool dragging = false;
+    /// The scroll wheel's turn of a scroll event (y up is away from the user).
+    Vector2 scrollDelta{0.0f, 0.0f};
 };
 
 }  // namespace engine

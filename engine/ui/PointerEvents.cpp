@@ -67,4 +67,9 @@ int PointerEvents::EndDrag(GameObject* target, const PointerEventData& eventData
     return Deliver<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(eventData); });
 }
 
+int PointerEvents::Scroll(GameObject* target, const PointerEventData& eventData)
+{
+    return Deliver<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(eventData); });
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     static int BeginDrag(GameObject* target, const PointerEventData& eventData);
     static int Drag(GameObject* target, const PointerEventData& eventData);
     static int EndDrag(GameObject* target, const PointerEventData& eventData);
+    static int Scroll(GameObject* target, const PointerEventData& eventData);
 };
 
 }  // namespace engine

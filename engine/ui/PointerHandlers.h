@@ -56,4 +56,12 @@ public:
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
+/// The scroll wheel turned while the pointer was over the object (`PointerEventData::scrollDelta`).
+class IScrollHandler
+{
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine

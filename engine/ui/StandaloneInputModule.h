@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/BaseInputModule.h"
@@ -9,10 +12,16 @@ namespace engine
 class GameObject;
 
 /// The UI input module for pads, keyboards, mice and touch. Each frame, a press of the submit input
-/// sends a submit to the selected object and a press of the cancel input sends a cancel to it. Pointer
-/// releases arrive from outside (`DeliverClick`), since the engine has no UI hit testing of its own.
-/// A submit or click on an object with a `Button` presses it. A navigation press moves the selection
+/// sends a submit to the selected object and a press of the cancel input sends a cancel to it. A
+/// submit or click on an object with a `Button` presses it. A navigation press moves the selection
 /// along the selected control's navigation targets.
+///
+/// Fingers on the screen become pointer events on the UI under them (`UIRaycast::Hit`), each sent to
+/// the nearest object at or above the hit that handles it: the down where the finger lands; once it
+/// has moved `kDragThreshold` pixels from there, a begin drag and then a drag each frame it moves, to
+/// the object that takes drags; when it lifts, the up, the end of a drag, or (when it never dragged) a
+/// click like `TapAt`'s. A scroll of the wheel goes to the UI under the pointer. Clicks from elsewhere
+/// come through `DeliverClick`.
 class StandaloneInputModule : public BaseInputModule
 {
 public:
@@ -48,6 +57,8 @@ public:
 
     /// Raised with the object a cancel was sent to.
     static inline Event<GameObject*> onCancel;
+    /// How far, in screen pixels, a finger moves from where it came down before it drags.
+    static constexpr float kDragThreshold = 10.0f;
 
 protected:
     /// Whether the submit and cancel inputs went down this frame (the engine's "Submit" and "Cancel"
@@ -60,6 +71,27 @@ protected:
     virtual void OnSubmitting(GameObject* /*target*/) {}
     /// Called just before a pointer click is delivered to `target`.
     virtual void OnClicking(GameObject* /*target*/, PointerKind /*kind*/) {}
+
+private:
+    /// One finger from touch-down to lift.
+    struct FingerPointer
+    {
+        int fingerId = 0;
+        Vector2 pressPosition{0.0f, 0.0f};
+        Vector2 lastPosition{0.0f, 0.0f};
+        /// The UI hit where the finger came down, and the object that takes its drags.
+        Ref<GameObject> hit;
+        Ref<GameObject> dragTarget;
+        bool dragging = false;
+    };
+
+    void ProcessTouches();
+    void ProcessScroll();
+    void FingerDown(FingerPointer& finger);
+    void FingerMoved(FingerPointer& finger, Vector2 position);
+    void FingerLifted(FingerPointer& finger, Vector2 position);
+
+    std::vector<FingerPointer> fingers;
 };
 
 }  // namespace engine

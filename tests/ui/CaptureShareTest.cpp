@@ -13,17 +13,22 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "stagetime/StageTimeRotator.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/PauseMenuTestLevel.h"
 #include "ui/CaptureShareCamera.h"
 #include "ui/CaptureShareMenu.h"
 #include "ui/CaptureShareTouchInput.h"
+#include "ui/EmptyGraphic.h"
 #include "ui/MobileShareAction.h"
 
 using engine::LogLevel;
@@ -301,13 +306,34 @@ TEST_F(CaptureShareTest, TheRigCoastsAfterADragAndZoomMovesBothCameras)
     Step(1, 0.1);
     EXPECT_NEAR(rig->GetLocalEulerAngles().y, 6.0f + 4.8f, 1e-3f);
 
-    touch->OnScroll({0.0f, 2.0f});
-    Step(1, 0.02);
-    EXPECT_NEAR(capture->fov, 35.0f, 1e-3f);
+    // The wheel over the touch area reaches it through the event system.
+    engine::GameObject* area = touch->GetGameObject();
+    area->AddComponent<holms::EmptyGraphic>();
+    auto* rect = area->AddComponent<engine::RectTransform>();
+    area->GetTransform()->SetPosition({960.0f, 540.0f, 0.0f});
+    rect->sizeDelta = {1920.0f, 1080.0f};
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    engine::Input::SetMousePosition({400.0f, 300.0f});
+    engine::Input::ScrollMouse({0.0f, 1.5f});
+    engine::Input::ScrollMouse({0.0f, 0.5f});
+    Step(2, 0.02);
+    EXPECT_NEAR(capture->fov, 35.0f, 1e-3f) << "two turns before one frame add up";
     EXPECT_NEAR(deltas->settings.cameraFieldOfView, 5.0f, 1e-3f);
     EXPECT_NEAR(deltas->settings.portraitHorizontalFOV, 5.0f, 1e-3f);
-    touch->OnScroll({0.0f, 100.0f});
+    Step(2, 0.02);
+    EXPECT_NEAR(capture->fov, 35.0f, 1e-3f) << "a turn counts in its own frame only";
+    engine::Input::ScrollMouse({0.0f, 100.0f});
+    Step(1, 0.02);
     EXPECT_FLOAT_EQ(touch->zoomAmount, 1.0f) << "held to the range";
+
+    // A wheel turned over no UI goes nowhere.
+    touch->zoomAmount = 0.6f;
+    rect->sizeDelta = {10.0f, 10.0f};
+    engine::Input::ScrollMouse({0.0f, -2.0f});
+    Step(1, 0.02);
+    EXPECT_FLOAT_EQ(touch->zoomAmount, 0.6f);
 }
 
 }  // namespace

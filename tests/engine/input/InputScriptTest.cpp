@@ -256,7 +256,8 @@ TEST_F(InputScriptTest, ReplayDrivesTouchesAndTheMouse)
         {"frame": 1, "touch": "move", "finger": 0, "x": 120, "y": 50},
         {"frame": 2, "touch": "end", "finger": 0},
         {"frame": 3, "mouse": "move", "x": 7, "y": 8},
-        {"frame": 3, "press": "mouse:LeftButton"}
+        {"frame": 3, "press": "mouse:LeftButton"},
+        {"frame": 4, "mouse": "scroll", "x": 0, "y": -2}
     ]})"));
     EXPECT_EQ(player.GetPad(), nullptr) << "no pad events, no pad";
     Step();
@@ -270,6 +271,9 @@ TEST_F(InputScriptTest, ReplayDrivesTouchesAndTheMouse)
     EXPECT_EQ(Input::GetTouchCount(), 0);
     EXPECT_EQ(Input::GetMousePosition(), Vector2(7.0f, 8.0f));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f));
+    Step();
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, -2.0f));
 }
 
 TEST_F(InputScriptTest, APadLostToAResetIsReportedOnce)

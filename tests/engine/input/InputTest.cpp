@@ -197,6 +197,22 @@ TEST_F(InputTest, FingersDriveThePointerUnlessTurnedOff)
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(InputTest, ScrollsAddUpIntoTheFrameTheyArriveBefore)
+{
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f));
+    Input::ScrollMouse({0.0f, 1.0f});
+    Input::ScrollMouse({0.5f, 2.0f});
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f)) << "read from the next sample on";
+    Step();
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.5f, 3.0f));
+    Step();
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f)) << "a frame without scrolling reads zero";
+    Input::ScrollMouse({0.0f, -1.0f});
+    ResetWorld();
+    Step();
+    EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f)) << "a reset drops what was fed";
+}
+
 TEST_F(InputTest, VirtualButtonsGoDownWithTheFirstKeyAndUpWithTheLast)
 {
     Input::PressKey(KeyCode::Return);
@@ -245,6 +261,11 @@ TEST_F(InputTest, BadFeedIsRefusedAndChangesNothing)
              Input::SetMousePosition({nan, 0.0f});
          },
          "Input: a mouse position must be finite"},
+        {"scroll nan",
+         [nan] {
+             Input::ScrollMouse({0.0f, nan});
+         },
+         "Input: a scroll must be finite"},
         {"negative finger", [] { Input::BeginTouch(-1, {}); },
          "Input: finger id -1 is refused (ids are 0 or more)"},
         {"finger twice",

@@ -7,6 +7,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/EngineTest.h"
@@ -32,7 +35,110 @@ protected:
     Button* button = nullptr;
     int clicks = 0;
 };
+/// Writes down every pointer event its object gets, with the finger and the position.
+class PointerRecorder : public Behaviour,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler,
+                        public IScrollHandler
+{
+public:
+    void OnPointerDown(const PointerEventData& e) override { Note("down", e, e.position); }
+    void OnPointerUp(const PointerEventData& e) override { Note("up", e, e.position); }
+    void OnPointerClick(const PointerEventData& e) override { Note("click", e, e.position); }
+    void OnBeginDrag(const PointerEventData& e) override { Note("begin", e, e.position); }
+    void OnDrag(const PointerEventData& e) override { Note("drag", e, e.delta); }
+    void OnEndDrag(const PointerEventData& e) override { Note("end", e, e.position); }
+    void OnScroll(const PointerEventData& e) override { Note("scroll", e, e.scrollDelta); }
+
+    std::vector<std::string> events;
+
+private:
+    void Note(const char* what, const PointerEventData& e, Vector2 value)
+    {
+        events.push_back(std::string(what) + " " + std::to_string(e.pointerId) + " " +
+                         std::to_string(static_cast<int>(value.x)) + "," +
+                         std::to_string(static_cast<int>(value.y)));
+    }
+};
+
+/// A UI area of 200 x 100 pixels around (300, 200): a plain image under a recorder's object.
+class TouchPointerTest : public EventSystemTest
+{
+protected:
+    void SetUp() override
+    {
+        EventSystemTest::SetUp();
+        MakeUi();
+        GameObject* panel = GameObject::Create("Panel");
+        recorder = panel->AddComponent<PointerRecorder>();
+        GameObject* area = GameObject::Create("Area", panel->GetTransform());
+        area->AddComponent<Image>();
+        area->AddComponent<RectTransform>()->sizeDelta = {200.0f, 100.0f};
+        area->GetTransform()->SetPosition({300.0f, 200.0f, 0.0f});
+        Step();
+    }
+
+    PointerRecorder* recorder = nullptr;
+};
 }  // namespace
+
+TEST_F(TouchPointerTest, AFingerThatMovesPastTheThresholdDragsTheUIItCameDownOn)
+{
+    Input::BeginTouch(3, {250.0f, 180.0f});
+    Step();
+    Input::MoveTouch(3, {256.0f, 180.0f});
+    Step();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 3 250,180"})) << "under the drag threshold";
+    Input::MoveTouch(3, {270.0f, 180.0f});
+    Step();
+    Input::MoveTouch(3, {500.0f, 400.0f});
+    Step();
+    Step();
+    Input::EndTouch(3);
+    Step();
+    Step();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 3 250,180", "begin 3 270,180", "drag 3 14,0",
+                                                          "drag 3 230,220", "up 3 500,400", "end 3 500,400"}))
+        << "a drag stays with its object off the area, and a finger that dragged clicks nothing";
+}
+
+TEST_F(TouchPointerTest, ATapClicksAndPressesTheButtonAboveTheHit)
+{
+    recorder->GetGameObject()->GetTransform()->SetParent(button->GetTransform());
+    Input::BeginTouch(0, {310.0f, 210.0f});
+    Step();
+    Input::EndTouch(0);
+    Step();
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"down 0 310,210", "up 0 310,210", "click 0 310,210"}));
+    EXPECT_EQ(clicks, 1);
+
+    // Outside every graphic a finger reaches nobody.
+    Input::BeginTouch(1, {900.0f, 900.0f});
+    Step();
+    Input::MoveTouch(1, {300.0f, 200.0f});
+    Step();
+    Input::EndTouch(1);
+    Step();
+    EXPECT_EQ(recorder->events.size(), 3u);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchPointerTest, TheWheelScrollsTheUIUnderThePointer)
+{
+    Input::SetMousePosition({380.0f, 240.0f});
+    Input::ScrollMouse({0.0f, 3.0f});
+    Step();
+    Step();
+    Input::SetMousePosition({10.0f, 10.0f});
+    Input::ScrollMouse({0.0f, 1.0f});
+    Step();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"scroll -1 0,3"}));
+}
 
 TEST_F(EventSystemTest, TheFirstEnabledIsCurrentUntilItIsDisabled)
 {
