@@ -16,18 +16,25 @@
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
+#include "camera/CameraMain.h"
+#include "camera/PauseCameraController.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/event/Subscription.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/StandardElements.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/EndLevelFromAnimation.h"
 #include "flow/GameLoadingScreen.h"
 #include "flow/GameStartMenu.h"
@@ -37,11 +44,17 @@
 #include "flow/HolmIntroManager.h"
 #include "flow/HolmStarOrbitingPair.h"
 #include "flow/Progression.h"
+#include "input/CustomAnimatedJoystickUI.h"
 #include "input/InputManager.h"
+#include "input/TouchInputCanvasControl.h"
 #include "interaction/EndBeacon.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/StageTimeRotator.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "ui/CaptureShareCamera.h"
+#include "ui/CaptureShareTouchInput.h"
+#include "ui/PauseMenu.h"
 
 using holms::GameStateManager;
 using State = holms::GameStateManager::State;
@@ -279,4 +292,124 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
     EXPECT_FALSE(holms::GameLoadingScreen::IsLoading());
     EXPECT_EQ(GameStateManager::state(), State::Map);
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("Overworld").IsLoaded());
+}
+
+// The touch canvas of "Globals" takes no touches at the start menu; in a level a finger dragged to the
+// right scrubs forwards, with the stick drawn where it came down and its handle at full deflection.
+TEST_F(BootRoadTest, AFingerOnTheTouchCanvasScrubsTheLevelAndDrawsTheStickUnderIt)
+{
+    ASSERT_NE(BootToMenu(), nullptr);
+    holms::TouchInputCanvasControl* control = holms::TouchInputCanvasControl::instance();
+    ASSERT_NE(control, nullptr) << "the canvas lives in the scene open for the whole run";
+    engine::CanvasGroup* canvas = control->canvasGroup.Get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->blocksRaycasts) << "no touch controls at the start menu";
+    EXPECT_EQ(engine::FindObjectOfType<holms::CustomAnimatedJoystickUI>(), nullptr) << "nor a stick";
+
+    Tap(PadElement::A);
+    ASSERT_TRUE(StepUntil([] { return GameStateManager::currentAct() == holms::Act::Act1; })) << Describe();
+    EXPECT_TRUE(canvas->blocksRaycasts);
+    auto* stick = engine::FindObjectOfType<holms::CustomAnimatedJoystickUI>();
+    ASSERT_NE(stick, nullptr) << "the joysticks show in a level";
+    const float before = holms::StageTimeManager::GetTime(holms::TimeType::StageTime);
+
+    engine::Input::BeginTouch(0, {600.0f, 400.0f});
+    Step(1, kFrame);
+    engine::Input::MoveTouch(0, {620.0f, 400.0f});
+    Step(1, kFrame);
+    engine::Input::MoveTouch(0, {700.0f, 400.0f});
+    Step(20, kFrame);
+    EXPECT_TRUE(stick->isTouchDown);
+    EXPECT_EQ(stick->body->anchoredPosition, engine::Vector2(600.0f, 400.0f)) << "where the finger came down";
+    EXPECT_EQ(stick->handle->anchoredPosition, engine::Vector2(85.0f, 0.0f)) << "a drag past the radius";
+    EXPECT_GT(stick->canvasGroup->alpha, 0.0f) << "fading in while held";
+    const float scrubbed = holms::StageTimeManager::GetTime(holms::TimeType::StageTime);
+    EXPECT_GT(scrubbed, before + 0.2f) << "the drag scrubs forwards";
+
+    engine::Input::EndTouch(0);
+    Step(3, kFrame);
+    EXPECT_FALSE(stick->isTouchDown);
+    EXPECT_FLOAT_EQ(stick->canvasGroup->alpha, 0.0f);
+    Step(30, kFrame);
+    const float rested = holms::StageTimeManager::GetTime(holms::TimeType::StageTime);
+    Step(30, kFrame);
+    EXPECT_NEAR(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), rested, 1e-3f)
+        << "without the finger the clock comes to rest";
+}
+
+// The snapshot's pause camera rig frames itself from the level's pause data; the photo panel stops its
+// turning while it shows, a finger dragged over the panel turns it, the wheel zooms, and the turning
+// resumes once the menu has closed after the photo.
+TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
+{
+    ASSERT_NE(BootToMenu(), nullptr);
+    auto* snapshot = engine::Resources::Load<holms::HolmData>("Catalogue/HolmData_RoadSnapshot");
+    ASSERT_NE(snapshot, nullptr);
+    holms::GameLoadingScreen::LoadIntoHolm(snapshot);
+    ASSERT_TRUE(StepUntil(
+        []
+        { return GameStateManager::state() == State::Snapshot && !holms::GameLoadingScreen::IsLoading(); }))
+        << Describe();
+    Step(60, kFrame);
+    // The photo goes to the test's own folder.
+    engine::SystemInfo::SetPersistentDataPath(prefsFolder.string());
+    auto* rig = engine::FindObjectOfType<holms::PauseCameraController>();
+    ASSERT_NE(rig, nullptr);
+    holms::StageTimeRotator* rotator = rig->rotator.Get();
+    ASSERT_NE(rotator, nullptr);
+    EXPECT_EQ(rig->GetTransform()->GetLocalPosition(), engine::Vector3(5.0f, 1.0f, 0.5f))
+        << "the centre of the level's pause data; one character only, so its own height";
+    EXPECT_FLOAT_EQ(rotator->loopDuration, 20.0f);
+    EXPECT_TRUE(rotator->GetEnabled());
+
+    const holms::CameraMain* main = holms::CameraMain::instance();
+    ASSERT_NE(main, nullptr);
+    engine::Transform* eye = main->cam->GetTransform();
+    const engine::Vector3 playing = eye->GetPosition();
+
+    Tap(PadElement::Back);
+    Step(30, kFrame);
+    EXPECT_GT(glm::distance(eye->GetPosition(), playing), 1.0f) << "the pause shot takes the camera";
+    holms::PauseMenu* menu = engine::FindObjectOfType<holms::PauseMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsShowing());
+    EXPECT_FALSE(rotator->GetEnabled()) << "the rig holds still for the photo";
+    auto* touch = engine::FindObjectOfType<holms::CaptureShareTouchInput>();
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(touch->IsActiveAndEnabled());
+
+    const float yaw = rotator->GetTransform()->GetLocalEulerAngles().y;
+    engine::Input::BeginTouch(0, {1200.0f, 700.0f});
+    Step(1, kFrame);
+    engine::Input::MoveTouch(0, {1240.0f, 700.0f});
+    Step(1, kFrame);
+    engine::Input::MoveTouch(0, {1500.0f, 700.0f});
+    Step(10, kFrame);
+    engine::Input::EndTouch(0);
+    Step(1, kFrame);
+    EXPECT_GT(std::abs(rotator->GetTransform()->GetLocalEulerAngles().y - yaw), 1.0f)
+        << "the finger turns the rig";
+
+    const float zoom = touch->zoomAmount;
+    engine::Input::SetMousePosition({960.0f, 540.0f});
+    engine::Input::ScrollMouse({0.0f, 2.0f});
+    Step(2, kFrame);
+    EXPECT_NEAR(touch->zoomAmount, std::min(zoom + 0.2f, 1.0f), 1e-5f) << "the wheel zooms";
+
+    auto* capture = engine::FindObjectOfType<holms::CaptureShareCamera>();
+    EXPECT_EQ(capture, nullptr) << "the capture camera comes with the click";
+    Tap(PadElement::A);
+    capture = engine::FindObjectOfType<holms::CaptureShareCamera>();
+    ASSERT_NE(capture, nullptr);
+    // Copied every late frame, so at most a frame behind while the rig still coasts from the drag.
+    EXPECT_LT(glm::distance(capture->GetTransform()->GetPosition(), eye->GetPosition()), 0.5f)
+        << "the photo is taken from where the pause camera stands";
+    EXPECT_NEAR(capture->cam->fieldOfView, capture->fov, 1e-3f) << "zoomed by the panel";
+    ASSERT_TRUE(StepUntil([menu] { return !menu->IsShowing(); }, 200)) << "the menu closes after the photo";
+    bool written = false;
+    for (const auto& entry : std::filesystem::directory_iterator(prefsFolder))
+        written = written || entry.path().filename().string().starts_with("Photo_");
+    EXPECT_TRUE(written);
+    Step(30, kFrame);
+    EXPECT_TRUE(rotator->GetEnabled()) << "and the rig turns by itself again";
 }
