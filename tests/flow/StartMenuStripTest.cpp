@@ -1,57 +1,23 @@
 // The shipped start menu's level strip: opened as the game opens it, its boat sails from the level
 // played before to the level asked for last.
 
-#include <filesystem>
-#include <optional>
-
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
-#include "engine/content/ContentFolder.h"
-#include "engine/content/Resources.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "flow/DemoSpreadOnSpline.h"
 #include "flow/GameLoadingScreen.h"
-#include "flow/GameStateManager.h"
 #include "flow/HolmData.h"
 #include "flow/LevelSequenceList.h"
 #include "flow/MenuHolmObject.h"
 #include "splines/SplineObject.h"
-#include "tests/support/EngineTest.h"
+#include "tests/flow/ShippedFlowFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace
 {
-class StartMenuStripTest : public EngineTest
+class StartMenuStripTest : public ShippedFlowTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        holms::app::RegisterGameTypes();
-        content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
-        catalogue = engine::Resources::Load<holms::LevelSequenceList>("Catalogue/LevelSequenceList");
-        ASSERT_NE(catalogue, nullptr);
-        catalogue->Init();
-        auto* stateObject = engine::GameObject::Create("GameState");
-        stateObject->AddComponent<holms::GameStateManager>()->levelSequenceList = catalogue;
-        Step();
-    }
-
-    void TearDown() override
-    {
-        content.reset();
-        EngineTest::TearDown();
-    }
-
-    void RunLoad()
-    {
-        for (int frame = 0; frame < 600 && holms::GameLoadingScreen::IsLoading(); ++frame)
-            Step();
-        ASSERT_FALSE(holms::GameLoadingScreen::IsLoading());
-    }
-
     // Opens the start menu and returns its strip.
     holms::DemoSpreadOnSpline* OpenStartMenu()
     {
@@ -73,9 +39,6 @@ protected:
     {
         return strip.boatMovement.splineObject->splinePosition().offset();
     }
-
-    std::optional<engine::ContentFolder::Scope> content;
-    holms::LevelSequenceList* catalogue = nullptr;
 };
 }  // namespace
 
