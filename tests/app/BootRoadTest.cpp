@@ -137,6 +137,17 @@ protected:
         return engine::FindObjectOfType<holms::GameStartMenu>();
     }
 
+    /// Finger 0 comes down at `from`, is dragged to `to` over two frames and held there for `held` frames.
+    void DragFinger(engine::Vector2 from, engine::Vector2 to, int held)
+    {
+        engine::Input::BeginTouch(0, from);
+        Step(1, kFrame);
+        engine::Input::MoveTouch(0, from + (to - from) * 0.2f);
+        Step(1, kFrame);
+        engine::Input::MoveTouch(0, to);
+        Step(held, kFrame);
+    }
+
     /// Down in one frame, up again for the next.
     void Tap(PadElement element)
     {
@@ -313,12 +324,7 @@ TEST_F(BootRoadTest, AFingerOnTheTouchCanvasScrubsTheLevelAndDrawsTheStickUnderI
     ASSERT_NE(stick, nullptr) << "the joysticks show in a level";
     const float before = holms::StageTimeManager::GetTime(holms::TimeType::StageTime);
 
-    engine::Input::BeginTouch(0, {600.0f, 400.0f});
-    Step(1, kFrame);
-    engine::Input::MoveTouch(0, {620.0f, 400.0f});
-    Step(1, kFrame);
-    engine::Input::MoveTouch(0, {700.0f, 400.0f});
-    Step(20, kFrame);
+    DragFinger({600.0f, 400.0f}, {700.0f, 400.0f}, 20);
     EXPECT_TRUE(stick->isTouchDown);
     EXPECT_EQ(stick->body->anchoredPosition, engine::Vector2(600.0f, 400.0f)) << "where the finger came down";
     EXPECT_EQ(stick->handle->anchoredPosition, engine::Vector2(85.0f, 0.0f)) << "a drag past the radius";
@@ -379,12 +385,7 @@ TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
     ASSERT_TRUE(touch->IsActiveAndEnabled());
 
     const float yaw = rotator->GetTransform()->GetLocalEulerAngles().y;
-    engine::Input::BeginTouch(0, {1200.0f, 700.0f});
-    Step(1, kFrame);
-    engine::Input::MoveTouch(0, {1240.0f, 700.0f});
-    Step(1, kFrame);
-    engine::Input::MoveTouch(0, {1500.0f, 700.0f});
-    Step(10, kFrame);
+    DragFinger({1200.0f, 700.0f}, {1500.0f, 700.0f}, 10);
     engine::Input::EndTouch(0);
     Step(1, kFrame);
     EXPECT_GT(std::abs(rotator->GetTransform()->GetLocalEulerAngles().y - yaw), 1.0f)
