@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Messages.h"
+#include "engine/input/TouchButton.h"
 #include "engine/input/TouchController.h"
 #include "engine/ui/ScrollRect.h"
 #include "input/ActiveControllerUI.h"
@@ -68,6 +69,7 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(TouchInputCanvasScaler);
     // The mapping package's and the UI's parts that only the touch controls use.
     engine::TypeRegistry::RegisterComponent<engine::TouchController>("TouchController");
+    engine::TypeRegistry::RegisterComponent<engine::TouchButton>("TouchButton");
     engine::TypeRegistry::RegisterComponent<engine::ScrollRect>("ScrollRect");
     REGISTER_COMPONENT(MultiTouchInputRegion);
     REGISTER_COMPONENT(CustomAnimatedJoystickUI);

@@ -345,7 +345,7 @@ TEST_F(BootRoadTest, AFingerOnTheTouchCanvasScrubsTheLevelAndDrawsTheStickUnderI
 
 // The snapshot's pause camera rig frames itself from the level's pause data; the photo panel stops its
 // turning while it shows, a finger dragged over the panel turns it, the wheel zooms, and the turning
-// resumes once the menu has closed after the photo.
+// resumes once the menu has closed after the photo. The touch canvas's pause button pauses too.
 TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
 {
     ASSERT_NE(BootToMenu(), nullptr);
@@ -373,11 +373,12 @@ TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
     engine::Transform* eye = main->cam->GetTransform();
     const engine::Vector3 playing = eye->GetPosition();
 
+    const std::vector<holms::PauseMenu*> menus = engine::FindObjectsOfType<holms::PauseMenu>(true);
+    ASSERT_EQ(menus.size(), 1u);
+    holms::PauseMenu* menu = menus.front();
     Tap(PadElement::Back);
     Step(30, kFrame);
     EXPECT_GT(glm::distance(eye->GetPosition(), playing), 1.0f) << "the pause shot takes the camera";
-    holms::PauseMenu* menu = engine::FindObjectOfType<holms::PauseMenu>();
-    ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->IsShowing());
     EXPECT_FALSE(rotator->GetEnabled()) << "the rig holds still for the photo";
     auto* touch = engine::FindObjectOfType<holms::CaptureShareTouchInput>();
@@ -413,4 +414,15 @@ TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
     EXPECT_TRUE(written);
     Step(30, kFrame);
     EXPECT_TRUE(rotator->GetEnabled()) << "and the rig turns by itself again";
+
+    // The touch canvas's pause button opens the pause menu (closed again as its continue would).
+    engine::Input::BeginTouch(0, {1840.0f, 1000.0f});
+    Step(1, kFrame);
+    engine::Input::EndTouch(0);
+    Step(30, kFrame);
+    EXPECT_TRUE(menu->IsShowing()) << "paused by a touch";
+    EXPECT_FALSE(holms::TouchInputCanvasControl::instance()->canvasGroup->blocksRaycasts)
+        << "the touch controls rest while paused";
+    menu->Hide();
+    EXPECT_TRUE(StepUntil([menu] { return !menu->IsShowing(); }, 120));
 }

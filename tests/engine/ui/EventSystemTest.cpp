@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Controller.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputMapping.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -126,6 +130,49 @@ TEST_F(TouchPointerTest, ATapClicksAndPressesTheButtonAboveTheHit)
     Step();
     EXPECT_EQ(recorder->events.size(), 3u);
     EXPECT_EQ(clicks, 1);
+}
+
+// The package's on-screen button holds its custom controller's button while a finger is on it.
+TEST_F(TouchPointerTest, AnOnScreenButtonHoldsItsControllersButtonWhileTouched)
+{
+    GameObject* object = GameObject::Create("PauseButton");
+    object->AddComponent<Image>();
+    object->AddComponent<RectTransform>()->sizeDelta = {100.0f, 100.0f};
+    object->GetTransform()->SetPosition({1000.0f, 900.0f, 0.0f});
+    auto* control = object->AddComponent<Button>();
+    auto* touch = object->AddComponent<TouchController>();
+    touch->customControllerSourceId = 2;
+    auto* pause = object->AddComponent<TouchButton>();
+    pause->touchController.Reset(touch);
+    pause->buttonId = 3;
+    Controller* custom = InputMapping::FindCustomControllerBySourceId(2);
+    ASSERT_NE(custom, nullptr);
+    Step();
+
+    Input::BeginTouch(0, {1010.0f, 890.0f});
+    Step();
+    EXPECT_TRUE(pause->IsPressed());
+    Step();
+    EXPECT_TRUE(custom->GetButton(3));
+    Input::EndTouch(0);
+    Step();
+    Step();
+    EXPECT_FALSE(custom->GetButton(3));
+
+    control->SetInteractable(false);
+    Input::BeginTouch(1, {1010.0f, 890.0f});
+    Step();
+    EXPECT_FALSE(pause->IsPressed()) << "a button that is not interactable takes no finger";
+    Input::EndTouch(1);
+    Step();
+
+    control->SetInteractable(true);
+    Input::BeginTouch(2, {1010.0f, 890.0f});
+    Step();
+    ASSERT_TRUE(pause->IsPressed());
+    pause->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(custom->GetButton(3)) << "let go when switched off under the finger";
 }
 
 TEST_F(TouchPointerTest, TheWheelScrollsTheUIUnderThePointer)
