@@ -194,8 +194,14 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     EXPECT_EQ(saved["gameProgression"]["highestLevelCompleted"], 2090) << saved.dump();
     EXPECT_EQ(saved["gameProgression"]["lastLevelPlayed"], 2090) << saved.dump();
 
-    // The second run on the same folder takes the start menu's continue: the map, at the last level played.
+    // The second run on the same folder takes the start menu's continue: the map, at the last level played,
+    // asked for once (a second request would be refused as "Already loading levels").
+    engine::test::LogCapture againLog;
     const RunReport again = Play({"--continue"});
+    std::vector<std::string> againErrors = againLog.Texts(engine::LogLevel::Error);
+    std::erase_if(againErrors, [](const std::string& text)
+                  { return text.starts_with("Input (MappedInput) already exists in scene(Globals)"); });
+    EXPECT_TRUE(againErrors.empty()) << againLog.Describe();
     EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Map"})) << All(again);
     ExpectInOrder(
         again, {"save loaded: highest level completed 2090, last level played 2090 (S02GX_Backyard_Snapshot)",
