@@ -27,6 +27,7 @@
 #include "engine/event/Subscription.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
+#include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -47,6 +48,7 @@
 #include "input/CustomAnimatedJoystickUI.h"
 #include "input/InputManager.h"
 #include "input/TouchInputCanvasControl.h"
+#include "input/TouchInputCanvasScaler.h"
 #include "interaction/EndBeacon.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeRotator.h"
@@ -320,6 +322,13 @@ TEST_F(BootRoadTest, AFingerOnTheTouchCanvasScrubsTheLevelAndDrawsTheStickUnderI
     Tap(PadElement::A);
     ASSERT_TRUE(StepUntil([] { return GameStateManager::currentAct() == holms::Act::Act1; })) << Describe();
     EXPECT_TRUE(canvas->blocksRaycasts);
+    // The canvas scales by the screen's height (against 1080 rows) and a quarter by its density.
+    const auto* scaler = control->GetGameObject()->GetComponent<holms::TouchInputCanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    Step(1, kFrame);
+    const float bySize = static_cast<float>(engine::Screen::GetHeight()) / 1080.0f;
+    EXPECT_NEAR(scaler->canvas->scaleFactor,
+                0.75f * bySize + 0.25f * holms::TouchInputCanvasScaler::CurrentDPI() / 92.0f, 1e-4f);
     auto* stick = engine::FindObjectOfType<holms::CustomAnimatedJoystickUI>();
     ASSERT_NE(stick, nullptr) << "the joysticks show in a level";
     const float before = holms::StageTimeManager::GetTime(holms::TimeType::StageTime);
