@@ -46,6 +46,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "ui/PauseMenu.h"
 
 using holms::GameLevelsInputController;
 using holms::GameLevelsManager;
@@ -134,6 +135,16 @@ protected:
         ASSERT_NE(manager, nullptr);
         controller = manager->inputController.Get();
         ASSERT_NE(controller, nullptr);
+    }
+
+    /// Opens the map on a save with that progression and lets it make its first selection.
+    void OpenMapAt(int32_t completed, int32_t discovered, int32_t lastPlayed)
+    {
+        Progress().HighestLevelCompleted(completed);
+        Progress().HighestLevelDiscovered(discovered);
+        Progress().LastLevelPlayed(lastPlayed);
+        OpenMap();
+        Step();
     }
 
     std::optional<engine::ContentFolder::Scope> content;
@@ -363,11 +374,7 @@ TEST_F(OverworldMapTest, TheMapsSoundContentTellsItsDirectorsThatItHasLoaded)
 // Each memory's fog is thick while the boat is away and thins, shrinking, as the boat sails in.
 TEST_F(OverworldMapTest, AMemorysFogThinsAsTheBoatSailsIn)
 {
-    Progress().HighestLevelCompleted(kDemo);
-    Progress().HighestLevelDiscovered(kShort);
-    Progress().LastLevelPlayed(kDemo);
-    OpenMap();
-    Step();
+    OpenMapAt(kDemo, kShort, kDemo);
     holms::MemoryFogger* here = FogOf("Memory_Demo");
     holms::MemoryFogger* ahead = FogOf("Memory_Short");
     ASSERT_NE(here, nullptr);
@@ -400,11 +407,7 @@ TEST_F(OverworldMapTest, AMemorysFogThinsAsTheBoatSailsIn)
 // the finale shot while the final memory is, and entering a level fades in the enter shot.
 TEST_F(OverworldMapTest, TheMapsCameraShotsFollowTheSelectionAndTheEntry)
 {
-    Progress().HighestLevelCompleted(kRoadB);
-    Progress().HighestLevelDiscovered(kRoadSnapshot);
-    Progress().LastLevelPlayed(kRoadB);
-    OpenMap();
-    Step();
+    OpenMapAt(kRoadB, kRoadSnapshot, kRoadB);
     auto* director = holms::CameraController::instance();
     ASSERT_NE(director, nullptr);
     engine::Camera* main = engine::Camera::GetMain();
@@ -447,11 +450,7 @@ TEST_F(OverworldMapTest, TheMapsCameraShotsFollowTheSelectionAndTheEntry)
 
 TEST_F(OverworldMapTest, TheFinaleShotHoldsInTheFinalMemoryFromTheStart)
 {
-    Progress().HighestLevelCompleted(kRoadSnapshot);
-    Progress().HighestLevelDiscovered(kLantern);
-    Progress().LastLevelPlayed(kLantern);
-    OpenMap();
-    Step();
+    OpenMapAt(kRoadSnapshot, kLantern, kLantern);
     holms::CameraShotData* finaleShot = Shot("FinaleFocus");
     ASSERT_NE(finaleShot, nullptr);
     EXPECT_FLOAT_EQ(finaleShot->weight, 1.0f) << "at full weight at once";
@@ -465,11 +464,7 @@ TEST_F(OverworldMapTest, TheFinaleShotHoldsInTheFinalMemoryFromTheStart)
 // previous button's place.
 TEST_F(OverworldMapTest, TheNavigationButtonsMoveBetweenMemoriesWhenTheyMay)
 {
-    Progress().HighestLevelCompleted(kRoadSnapshot);
-    Progress().HighestLevelDiscovered(kLantern);
-    Progress().LastLevelPlayed(kRoadB);
-    OpenMap();
-    Step();
+    OpenMapAt(kRoadSnapshot, kLantern, kRoadB);
     engine::Button* prev = ButtonNamed("PrevButton");
     engine::Button* next = ButtonNamed("NextButton");
     engine::Button* down = ButtonNamed("DownButton");
@@ -484,6 +479,11 @@ TEST_F(OverworldMapTest, TheNavigationButtonsMoveBetweenMemoriesWhenTheyMay)
     EXPECT_TRUE(prev->IsInteractable());
     EXPECT_TRUE(next->IsInteractable());
     EXPECT_FALSE(down->IsInteractable()) << "not in the final memory";
+    holms::PauseMenu::OnGamePaused.Raise();
+    EXPECT_FALSE(prev->IsInteractable()) << "off while paused";
+    EXPECT_FALSE(next->IsInteractable());
+    holms::PauseMenu::OnGameUnpaused.Raise();
+    EXPECT_TRUE(next->IsInteractable());
 
     ASSERT_TRUE(Tap("NextButton"));
     EXPECT_EQ(controller->selectedHolm(), lantern);
