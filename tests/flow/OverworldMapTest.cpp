@@ -32,7 +32,9 @@
 #include "flow/HolmReferenceObject.h"
 #include "flow/LevelSelectHolmCanvas.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/MapBoatPathRenderer.h"
 #include "flow/MapGameLevelAnimator.h"
+#include "flow/MapHolmSelectionCaret.h"
 #include "flow/MapLevelFogMask.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
@@ -422,12 +424,23 @@ TEST_F(OverworldMapTest, TheMapsCameraShotsFollowTheSelectionAndTheEntry)
     ASSERT_NE(finaleShot, nullptr);
     ASSERT_NE(enterShot, nullptr);
     EXPECT_FLOAT_EQ(snapshotShot->weight, 0.0f);
+    // The map's followers wake before its first selection and hear it.
+    EXPECT_EQ(sky->lastHolm.Get(), controller->selectedHolm());
+    EXPECT_EQ(engine::FindObjectsOfType<holms::MapBoatPathRenderer>().front()->activeHolm.Get(),
+              controller->selectedHolm());
+    EXPECT_EQ(engine::FindObjectsOfType<holms::LevelSelectHolmCanvas>().front()->text->GetText(), "RoadB");
+    const engine::Vector3 caret =
+        engine::FindObjectsOfType<holms::MapHolmSelectionCaret>().front()->targetPosition;
+    EXPECT_LT(glm::length(caret - controller->selectedHolm()->GetTransform()->GetPosition()), 1.5f)
+        << "the caret heads for the first selection";
     const float overview = director->GetActiveCameraShot().cameraSettings().baseCameraDistance;
 
     HolmReferenceObject* roadB = manager->GetHolmWithId(kRoadB);
     HolmReferenceObject* snapshot = manager->GetHolmWithId(kRoadSnapshot);
     ASSERT_EQ(controller->selectedHolm(), roadB);
+    const engine::Quaternion skyBefore = sky->GetTransform()->GetRotation();
     snapshot->Select();
+    EXPECT_FLOAT_EQ(sky->vTarget, 100.0f) << "the sky tips towards the snapshot";
     Step(15);
     EXPECT_GT(snapshotShot->weight, 0.0f);
     EXPECT_LT(snapshotShot->weight, 1.0f) << "it fades in over half a second";
@@ -436,6 +449,7 @@ TEST_F(OverworldMapTest, TheMapsCameraShotsFollowTheSelectionAndTheEntry)
     EXPECT_LT(director->GetActiveCameraShot().cameraSettings().baseCameraDistance, overview)
         << "the director composes the focus shot";
     EXPECT_FLOAT_EQ(finaleShot->weight, 0.0f);
+    EXPECT_NE(sky->GetTransform()->GetRotation(), skyBefore) << "and turns about the main camera's axes";
     roadB->Select();
     Step(45);
     EXPECT_FLOAT_EQ(snapshotShot->weight, 0.0f) << "leaving the snapshot fades its shot out";
