@@ -727,7 +727,10 @@ void World::SyncJoints()
             }
             else
             {
-                auto dof = std::make_unique<btGeneric6DofConstraint>(bodyA, bodyB, frameA, frameB, true);
+                // The form the fixed constraint is built on: it holds a locked axis from the first step,
+                // where the older six-axis constraint lets a body resting exactly at its limit fall for a
+                // step.
+                auto dof = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB);
                 btVector3 linearLow;
                 btVector3 linearHigh;
                 btVector3 angularLow;

@@ -57,40 +57,68 @@ protected:
 
 TEST_F(JointBreakTest, AHangingWeightBreaksAJointWeakerThanItAndIsHeldByAStrongerOne)
 {
-    // 2 kg under gravity: the joint holds 19.62 N every step.
+    // 2 kg under gravity: every kind of joint holds 19.62 N every step, whatever Bullet makes of it. (A
+    // fully locked configurable joint used to let its body fall for its first step.)
+    enum class Kind
+    {
+        Fixed,
+        Hinge,
+        PointLink,
+        AllLocked
+    };
     struct Case
     {
         float breakForce;
         bool breaks;
     };
-    for (const Case& c :
-         {Case{19.0f, true}, Case{20.5f, false}, Case{std::numeric_limits<float>::infinity(), false}})
+    for (Kind kind : {Kind::Fixed, Kind::Hinge, Kind::PointLink, Kind::AllLocked})
     {
-        SCOPED_TRACE(c.breakForce);
-        auto* joint = HeldBox<ConfigurableJoint>("Weight", true, 2.0f);
-        joint->xMotion = joint->yMotion = joint->zMotion = ConfigurableJointMotion::Locked;
-        joint->breakForce = c.breakForce;
-        const int first = Physics::GetSimulationCount() + 1;
-        for (int i = 0; i < 50; ++i)
-            Physics::Simulate(kStep);
-        if (c.breaks)
+        for (const Case& c :
+             {Case{19.0f, true}, Case{20.5f, false}, Case{std::numeric_limits<float>::infinity(), false}})
         {
-            // It held through its first step and broke then: from there on the weight falls freely.
-            ASSERT_EQ(listener->steps, std::vector<int>{first});
-            EXPECT_NEAR(listener->forces.front(), 19.62f, 1e-3f);
-            EXPECT_TRUE(listener->jointPresentWhenTold);
-            EXPECT_TRUE(joint->IsDestroyRequested());
-            // Stepped velocity first, then position: 49 free steps fall g dt² × 49 × 50 / 2.
-            const float fallen = 9.81f * kStep * kStep * 49.0f * 50.0f * 0.5f;
-            EXPECT_NEAR(body->GetTransform()->GetPosition().y, 5.0f - fallen, 0.05f);
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", break force " << c.breakForce);
+            Joint* joint = nullptr;
+            if (kind == Kind::Fixed)
+            {
+                joint = HeldBox<FixedJoint>("Weight", true, 2.0f);
+            }
+            else if (kind == Kind::Hinge)
+            {
+                joint = HeldBox<HingeJoint>("Weight", true, 2.0f);
+            }
+            else
+            {
+                auto* configurable = HeldBox<ConfigurableJoint>("Weight", true, 2.0f);
+                configurable->xMotion = configurable->yMotion = configurable->zMotion =
+                    ConfigurableJointMotion::Locked;
+                if (kind == Kind::AllLocked)
+                    configurable->angularXMotion = configurable->angularYMotion =
+                        configurable->angularZMotion = ConfigurableJointMotion::Locked;
+                joint = configurable;
+            }
+            joint->breakForce = c.breakForce;
+            const int first = Physics::GetSimulationCount() + 1;
+            for (int i = 0; i < 50; ++i)
+                Physics::Simulate(kStep);
+            if (c.breaks)
+            {
+                // It held through its first step and broke then: from there on the weight falls freely.
+                ASSERT_EQ(listener->steps, std::vector<int>{first});
+                EXPECT_NEAR(listener->forces.front(), 19.62f, 1e-3f);
+                EXPECT_TRUE(listener->jointPresentWhenTold);
+                EXPECT_TRUE(joint->IsDestroyRequested());
+                // Stepped velocity first, then position: 49 free steps fall g dt² × 49 × 50 / 2.
+                const float fallen = 9.81f * kStep * kStep * 49.0f * 50.0f * 0.5f;
+                EXPECT_NEAR(body->GetTransform()->GetPosition().y, 5.0f - fallen, 0.05f);
+            }
+            else
+            {
+                EXPECT_TRUE(listener->steps.empty());
+                EXPECT_FALSE(joint->IsDestroyRequested());
+                EXPECT_NEAR(body->GetTransform()->GetPosition().y, 5.0f, 1e-3f);
+            }
+            Object::DestroyImmediate(body->GetGameObject());
         }
-        else
-        {
-            EXPECT_TRUE(listener->steps.empty());
-            EXPECT_FALSE(joint->IsDestroyRequested());
-            EXPECT_NEAR(body->GetTransform()->GetPosition().y, 5.0f, 1e-3f);
-        }
-        Object::DestroyImmediate(body->GetGameObject());
     }
 }
 
