@@ -243,8 +243,9 @@ std::string_view BuiltInInputText()
     // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
     // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
     // (from 26.6 s) until X uses it; while she waits, Back opens the pause menu's photo panel, A takes a
-    // photo (written to the data folder's "Pictures") and B closes the menu again. The outro and the
-    // credits then play by themselves and end on the map (from 44.3 s).
+    // photo (written to the data folder's "Pictures") and B closes the menu again, and then A is held
+    // for 1.7 s on the constellation's resolve button (its hold takes 1.5 s). The outro and the credits
+    // then play by themselves and end on the map (from 46.0 s).
     static constexpr const char* kText = R"({
         "pad": "Xbox One Controller",
         "events": [
@@ -259,9 +260,11 @@ std::string_view BuiltInInputText()
             {"frame": 1632, "release": "pad:A"},
             {"frame": 1650, "press": "pad:B"},
             {"frame": 1652, "release": "pad:B"},
-            {"frame": 1680, "press": "pad:X"},
-            {"frame": 1682, "release": "pad:X"},
-            {"frame": 2819, "axis": "pad:LeftStickX", "value": 0}
+            {"frame": 1670, "press": "pad:A"},
+            {"frame": 1770, "release": "pad:A"},
+            {"frame": 1780, "press": "pad:X"},
+            {"frame": 1782, "release": "pad:X"},
+            {"frame": 2919, "axis": "pad:LeftStickX", "value": 0}
         ]
     })";
     return kText;

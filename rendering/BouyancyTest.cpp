@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
+#include "engine/content/Blueprint.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,14 +20,17 @@ void BouyancyTest::UpdateLayout()
 {
     rows = std::min(rows, kMaxRowsOrCols);
     cols = std::min(cols, kMaxRowsOrCols);
+    const engine::Blueprint* source = blueprint.Get();
+    // The blueprint counts by the file it came from, so that the same layout gives the same hash run
+    // after run (the hash is stored with the grid).
     uint32_t hash = static_cast<uint32_t>(std::hash<std::string>{}(nameFormat));
-    hash = hash * 31u + blueprint.GetObjectId().index;
+    hash =
+        hash * 31u + (source ? static_cast<uint32_t>(std::hash<std::string>{}(source->GetFileLabel())) : 0u);
     hash = hash * 31u + static_cast<uint32_t>(std::hash<float>{}(spacing.x));
     hash = hash * 31u + static_cast<uint32_t>(std::hash<float>{}(spacing.y));
     hash = hash * 31u + static_cast<uint32_t>(rows);
     hash = hash * 31u + static_cast<uint32_t>(cols);
     const auto layoutHash = static_cast<int32_t>(hash);
-    const engine::Blueprint* source = blueprint.Get();
     if (layoutHash == lastHash || !source)
         return;
     engine::Transform* own = GetTransform();

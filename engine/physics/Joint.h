@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
@@ -10,6 +11,17 @@
 namespace engine
 {
 class Rigidbody;
+
+/// What a component implements to hear a joint on its object break (`Joint::breakForce`). Handlers on
+/// inactive objects hear nothing; enabled or not does not matter.
+class IJointBreakHandler
+{
+public:
+    virtual ~IJointBreakHandler() = default;
+    /// Told after the step in which the joint broke, `breakForce` being the force it held in that step
+    /// (newtons). The joint no longer holds its bodies, and it is destroyed once every handler has heard.
+    virtual void OnJointBreak(float /*breakForce*/) {}
+};
 
 /// A link between the body on its object and `connectedBody` (none: the world), made by the physics
 /// world at the first step in which both bodies exist, from their poses then. Destroying the joint
@@ -23,6 +35,8 @@ public:
         v("connectedBody", connectedBody);
         v("anchor", anchor);
         v("axis", axis);
+        v("breakForce", breakForce);
+        v("breakTorque", breakTorque);
     }
 
     Ref<Rigidbody> connectedBody;
@@ -30,6 +44,11 @@ public:
     Vector3 anchor{0.0f};
     /// The main axis, in this object's local space (a hinge turns about it).
     Vector3 axis{1.0f, 0.0f, 0.0f};
+    /// The joint breaks in the first step in which the force it holds its own body with is above this
+    /// (newtons), or the torque about `anchor` above `breakTorque` (newton metres): it holds through that
+    /// step, the handlers on its object are told (`IJointBreakHandler`) and it is destroyed.
+    float breakForce = std::numeric_limits<float>::infinity();
+    float breakTorque = std::numeric_limits<float>::infinity();
 };
 
 /// Holds the two bodies in the placement they had when it was made.

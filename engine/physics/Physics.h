@@ -48,7 +48,8 @@ class Physics
 {
 public:
     /// Advances every rigid body by `step` seconds: bodies, colliders and joints are taken from the open
-    /// scenes as they are now (see `Rigidbody`), then moved, and the moved bodies' transforms written. A
+    /// scenes as they are now (see `Rigidbody`), then moved, and the moved bodies' transforms written;
+    /// then the joints loaded past their limits break (`Joint::breakForce`) and the collisions are told. A
     /// step that is not above 0 (or not finite) is refused with a logged error.
     static void Simulate(float step);
     /// Steps taken since the last reset.

@@ -17,6 +17,7 @@
 #include "tests/app/JumperLevelBuilder.h"
 #include "tests/app/LanternLevelBuilder.h"
 #include "tests/app/PhysicsLevelBuilder.h"
+#include "tests/app/PlaygroundLevelBuilder.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -87,6 +88,11 @@ TEST_F(DemoLevel, ShippedLanternLevelIsTheAuthoredLevel)
 TEST_F(DemoLevel, ShippedJumperLevelIsTheAuthoredLevel)
 {
     ExpectShippedSceneIsBuilt("Holm_Jumper", &test::BuildJumperLevel);
+}
+
+TEST_F(DemoLevel, ShippedPlaygroundLevelIsTheAuthoredLevel)
+{
+    ExpectShippedSceneIsBuilt("Holm_Playground", &test::BuildPlaygroundLevel);
 }
 
 // The physics level's recordings are simulated afresh and must come out as shipped, pose for pose.

@@ -160,25 +160,10 @@ void BuildLanternLevel()
     const Walker cassor =
         MakeWalker(cast, markers, "Cassor", CharacterIdentifier::Cassor, cassorPath, movement);
 
-    // The lantern: its visible bone follows the carrier's hand; the light sits in the bone's slot.
-    GameObject* lanternObject = Child(level, "Lantern");
-    auto* lantern = lanternObject->AddComponent<Lantern>();
-    GameObject* bone = Child(lanternObject, "LanternBone");
-    auto* mimic = bone->AddComponent<MimicTransform>();
-    auto* slot = Child(bone, "LightSlot")->AddComponent<ElementalContainer>();
-    lantern->lanternMimicBones = {engine::Ref<MimicTransform>(mimic)};
-    lantern->containerZone.Reset(slot);
-    // Made asleep, so that it wakes with its lantern set.
-    GameObject* lanternLevel = Child(level, "LanternLevel");
-    lanternLevel->SetActive(false);
-    auto* lanternController = lanternLevel->AddComponent<LanternController>();
-    lanternController->lantern.Reset(lantern);
-    lanternController->startsWithLantern.Reset(cassor.holder);
-    lanternController->startsLit = false;
-    lanternLevel->SetActive(true);
-    auto* lanternSounds = lanternObject->AddComponent<LanternSFXPlayer>();
+    Lantern* lantern = MakeDarkLantern(level, cassor.holder);
+    auto* lanternSounds = lantern->GetGameObject()->AddComponent<LanternSFXPlayer>();
     lanternSounds->lantern.Reset(lantern);
-    lanternSounds->targetTransform.Reset(bone->GetTransform());
+    lanternSounds->targetTransform.Reset(lantern->lanternMimicBones.front()->GetTransform());
 
     // The level's sound content: the groups its sound players name.
     GameObject* sound = Child(level, "Sound");

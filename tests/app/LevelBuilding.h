@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "camera/MimicTransform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGroup.h"
@@ -16,6 +17,10 @@
 #include "input/ActiveControllerUI.h"
 #include "input/HolmInputManager.h"
 #include "input/MappedInput.h"
+#include "interaction/ElementalContainer.h"
+#include "interaction/Lantern.h"
+#include "interaction/LanternController.h"
+#include "interaction/LanternHolder.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineNetworkManager.h"
 #include "splines/SplineObjectData.h"
@@ -110,6 +115,28 @@ inline PathWalker MakePathWalker(engine::GameObject* cast, engine::GameObject* m
     walker.controller->_splineObject.Reset(walker.body);
     walker.controller->spawnMarker.Reset(walker.spawn);
     return walker;
+}
+
+/// The level's lantern under `level`, dark, in the carrier's hands from the start: its visible bone follows
+/// the carrier's hand and the light sits in the bone's slot (`lanternMimicBones` holds the bone).
+inline Lantern* MakeDarkLantern(engine::GameObject* level, LanternHolder* carrier)
+{
+    engine::GameObject* lanternObject = Child(level, "Lantern");
+    auto* lantern = lanternObject->AddComponent<Lantern>();
+    engine::GameObject* bone = Child(lanternObject, "LanternBone");
+    auto* mimic = bone->AddComponent<MimicTransform>();
+    auto* slot = Child(bone, "LightSlot")->AddComponent<ElementalContainer>();
+    lantern->lanternMimicBones = {engine::Ref<MimicTransform>(mimic)};
+    lantern->containerZone.Reset(slot);
+    // Made asleep, so that it wakes with its lantern set.
+    engine::GameObject* lanternLevel = Child(level, "LanternLevel");
+    lanternLevel->SetActive(false);
+    auto* lanternController = lanternLevel->AddComponent<LanternController>();
+    lanternController->lantern.Reset(lantern);
+    lanternController->startsWithLantern.Reset(carrier);
+    lanternController->startsLit = false;
+    lanternLevel->SetActive(true);
+    return lantern;
 }
 
 }  // namespace holms::test

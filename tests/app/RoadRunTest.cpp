@@ -125,7 +125,8 @@ TEST_F(RoadRunTest, TheBuiltInRoadIsTheShippedBootScript)
 TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFromTheSave)
 {
     engine::test::LogCapture firstLog;
-    const RunReport road = Play({});
+    const fs::path trace = dataDir.string() + ".trace";
+    const RunReport road = Play({"--trace", trace.string()});
     EXPECT_EQ(road.gameStates, kNewGameStates) << All(road);
     EXPECT_EQ(road.levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"})) << All(road);
     ExpectInOrder(road, {"save loaded: highest level completed 0, last level played 0",
@@ -163,6 +164,40 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
                    "game state State_Snapshot", "PlaylistControllerConstellationMusic plays Snapshot",
                    "game state State_Map", "map marker Marker_RoadSnapshot Progress: Resolve",
                    "map marker Marker_RoadSnapshot Progress: Completed"});
+    // At the memory the script holds A on the constellation's resolve button: its rising sound plays
+    // while it is held, its end sound when the hold completes, and the rising sound then fades away.
+    std::vector<std::pair<int, std::string>> voices;
+    {
+        std::ifstream lines(trace);
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.contains("voices"))
+                for (const auto& voice : entry["voices"])
+                    voices.emplace_back(entry.value("frame", -1),
+                                        voice.value("voice", "") + " " + voice.value("group", ""));
+        }
+    }
+    fs::remove(trace);
+    auto frameOf = [&voices](const std::string& what)
+    {
+        for (const auto& [frame, voice] : voices)
+            if (voice == what)
+                return frame;
+        return -1;
+    };
+    const int rising = frameOf("started Snapshot_Resolve");
+    const int end = frameOf("started Snapshot_Resolve_End");
+    EXPECT_GE(rising, 1670) << "the hold starts at frame 1670";
+    EXPECT_GT(end, rising + 80) << "the hold lasts a second and a half";
+    EXPECT_LT(end, 1780) << "it completes before the script lets go";
+    EXPECT_GT(frameOf("ended Snapshot_Resolve"), end) << "the rising sound fades after the end sound";
+    EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
+                            [](const auto& voice) { return voice.second == "started Snapshot_Resolve"; }),
+              1)
+        << "one rising voice for the whole hold";
+
     EXPECT_EQ(Count(road, "beacon lit"), 2u) << All(road);
     EXPECT_EQ(Count(road, "achievement unlocked"), 1u) << All(road);
     EXPECT_NE(DescribeRun(road).find("levels finished: RoadA RoadB RoadSnapshot"), std::string::npos);

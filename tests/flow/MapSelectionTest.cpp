@@ -13,8 +13,10 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/curve/AnimationCurve.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/GameLevelsInputController.h"
@@ -24,6 +26,7 @@
 #include "flow/HolmReferenceObject.h"
 #include "flow/MapBoatPathRenderer.h"
 #include "flow/MapGameLevelAnimator.h"
+#include "flow/MapLevelFogMask.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
@@ -31,6 +34,8 @@
 #include "flow/SkyRotationFromSplineDistance.h"
 #include "flow/fsm/MapActions.h"
 #include "interaction/SelectableInteractiveObject.h"
+#include "rendering/RendererMaterialProperties.h"
+#include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/flow/AnimatorTestSupport.h"
@@ -257,6 +262,56 @@ TEST_F(MapSelectionTest, TheSkyTurnsBySetStepsAsTheSelectionMoves)
     EXPECT_EQ(sky->hTarget, 210.0f) << "one memory step forwards";
     Step(240);
     EXPECT_NEAR(sky->currH, 210.0f, 1.0f);
+}
+
+// A memory's fog follows its zone's strength at the boat: thick (0) off the zone, clear (1) at its heart,
+// the renderer's scale shrinking along the scale curve; without a zone or a boat it shows the editing
+// value.
+TEST_F(MapSelectionTest, MemoryFogFollowsItsZonesStrengthAtTheBoatOrShowsItsEditingValue)
+{
+    Open();
+    holms::SplineObject* boat = manager->boat.Get();
+    engine::GameObject* fog = engine::GameObject::Create("Fog");
+    fog->AddComponent<engine::MeshRenderer>();
+    auto* props = fog->AddComponent<holms::RendererMaterialProperties>();
+    auto* zone = engine::GameObject::Create("Zone")->AddComponent<holms::SplineMarker>();
+    zone->SetSplinePosition(holms::SplinePosition(boat->spline(), 10.0f));
+    zone->curve = engine::AnimationCurve(
+        {{-1.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
+    zone->sweetSpotSize = 4.0f;
+    auto* fogger = engine::GameObject::Create("Fogger")->AddComponent<holms::MemoryFogger>();
+    fogger->zone = zone;
+    fogger->boatTracker = boat;
+    fogger->fogRenderer = props;
+    fogger->scale = {2.0f, 4.0f, 2.0f};
+    fogger->scaleCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    fogger->editorCompletion = 0.25f;
+
+    struct Case
+    {
+        float boatOffset;
+        float strength;
+    };
+    for (const Case& c :
+         {Case{0.0f, 0.0f}, Case{8.0f, 0.5f}, Case{10.0f, 1.0f}, Case{12.0f, 0.5f}, Case{20.0f, 0.0f}})
+    {
+        SetBoat(c.boatOffset);
+        Step();
+        EXPECT_NEAR(props->lerpValue(), c.strength, 1e-4f) << "boat at " << c.boatOffset;
+        EXPECT_NEAR(fog->GetTransform()->GetLocalScale().y, 4.0f * (1.0f - c.strength), 1e-3f)
+            << "boat at " << c.boatOffset;
+    }
+
+    fogger->boatTracker = {};
+    Step();
+    EXPECT_FLOAT_EQ(props->lerpValue(), 0.25f) << "no boat: the editing value";
+    fogger->boatTracker = boat;
+    fogger->zone = {};
+    SetBoat(10.0f);
+    Step();
+    EXPECT_FLOAT_EQ(props->lerpValue(), 0.25f) << "no zone: the editing value";
+    fogger->fogRenderer = {};
+    EXPECT_NO_FATAL_FAILURE(Step()) << "without a renderer nothing is shown";
 }
 
 TEST_F(MapSelectionTest, ReturningFromTheLastSnapshotBeforeTheFinaleResolvesItAndUnlocksTheFinale)

@@ -9,13 +9,20 @@
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
+#include "audio/MapMusic.h"
+#include "camera/CameraController.h"
+#include "camera/CameraShotData.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "flow/GameLevelsInputController.h"
 #include "flow/GameLevelsManager.h"
 #include "flow/GameLoadingScreen.h"
@@ -25,16 +32,23 @@
 #include "flow/HolmReferenceObject.h"
 #include "flow/LevelSelectHolmCanvas.h"
 #include "flow/LevelSequenceList.h"
+#include "flow/MapBoatPathRenderer.h"
 #include "flow/MapGameLevelAnimator.h"
+#include "flow/MapHolmSelectionCaret.h"
+#include "flow/MapLevelFogMask.h"
 #include "flow/MapStateController.h"
 #include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
 #include "flow/SequenceNavigation.h"
+#include "flow/SkyRotationFromSplineDistance.h"
+#include "input/InputManager.h"
 #include "input/MapInputManager.h"
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
+#include "ui/PauseMenu.h"
 
 using holms::GameLevelsInputController;
 using holms::GameLevelsManager;
@@ -123,6 +137,16 @@ protected:
         ASSERT_NE(manager, nullptr);
         controller = manager->inputController.Get();
         ASSERT_NE(controller, nullptr);
+    }
+
+    /// Opens the map on a save with that progression and lets it make its first selection.
+    void OpenMapAt(int32_t completed, int32_t discovered, int32_t lastPlayed)
+    {
+        Progress().HighestLevelCompleted(completed);
+        Progress().HighestLevelDiscovered(discovered);
+        Progress().LastLevelPlayed(lastPlayed);
+        OpenMap();
+        Step();
     }
 
     std::optional<engine::ContentFolder::Scope> content;
@@ -290,4 +314,207 @@ TEST_F(OverworldMapTest, AResolvedMemorySailsTheBoatToTheFinaleByTheMapsTransiti
     Step();
     EXPECT_EQ(transitions->GetActiveStateName(), "Browsing") << "back to browsing on the arrival";
     EXPECT_TRUE(holms::SequenceNavigation::IsFinalSequenceSelected());
+}
+
+namespace
+{
+constexpr int32_t kRoadB = static_cast<int32_t>(HolmID::S02G2_Backyard_Hillshoist);
+constexpr int32_t kRoadSnapshot = static_cast<int32_t>(HolmID::S02GX_Backyard_Snapshot);
+constexpr int32_t kLantern = static_cast<int32_t>(HolmID::S03G1_Inside_Boardgames);
+
+// The memory fog of the named memory.
+holms::MemoryFogger* FogOf(const char* memory)
+{
+    for (holms::MemoryFogger* fogger : engine::FindObjectsOfType<holms::MemoryFogger>())
+        if (fogger->GetTransform()->GetParent()->GetGameObject()->GetName() == memory)
+            return fogger;
+    return nullptr;
+}
+
+holms::CameraShotData* Shot(const char* name)
+{
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<holms::CameraShotData>() : nullptr;
+}
+
+engine::Button* ButtonNamed(const char* name)
+{
+    engine::GameObject* object = engine::GameObject::Find(name);
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// A tap of the player's finger on a button, through the UI input module of "Globals".
+bool Tap(const char* button)
+{
+    const std::vector<engine::StandaloneInputModule*> modules =
+        engine::FindObjectsOfType<engine::StandaloneInputModule>();
+    engine::GameObject* object = engine::GameObject::Find(button);
+    if (modules.empty() || !object)
+        return false;
+    const engine::Vector3 at = object->GetTransform()->GetPosition();
+    return modules.front()->TapAt({at.x, at.y}, engine::StandaloneInputModule::PointerKind::Touch);
+}
+}  // namespace
+
+// The map's sound content says when its groups and playlists exist, so its directors start from the
+// event they wait for rather than from finding the playlists by chance.
+TEST_F(OverworldMapTest, TheMapsSoundContentTellsItsDirectorsThatItHasLoaded)
+{
+    Progress().LastLevelPlayed(kDemo);
+    engine::test::LogCapture log;
+    OpenMap();
+    Step();
+    EXPECT_TRUE(engine::SoundBank::CustomEventExists("MapSoundsLoaded"));
+    auto* music = engine::FindObjectsOfType<holms::MapMusic>().front();
+    auto* ambience = engine::FindObjectsOfType<holms::MapAmbience>().front();
+    EXPECT_TRUE(music->isSoundGroupLoaded());
+    EXPECT_TRUE(ambience->isSoundGroupLoaded());
+    EXPECT_EQ(music->currentTrackName, "Map_Theme");
+    EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Warning, "is not defined")) << log.Describe();
+}
+
+// Each memory's fog is thick while the boat is away and thins, shrinking, as the boat sails in.
+TEST_F(OverworldMapTest, AMemorysFogThinsAsTheBoatSailsIn)
+{
+    OpenMapAt(kDemo, kShort, kDemo);
+    holms::MemoryFogger* here = FogOf("Memory_Demo");
+    holms::MemoryFogger* ahead = FogOf("Memory_Short");
+    ASSERT_NE(here, nullptr);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<holms::MemoryFogger>().size(), 4u) << "one fog per memory";
+    EXPECT_FLOAT_EQ(here->fogRenderer->lerpValue(), 1.0f) << "the boat is at the first memory";
+    EXPECT_FLOAT_EQ(ahead->fogRenderer->lerpValue(), 0.0f) << "the next memory lies beyond the fog's reach";
+    const engine::Vector3 full = ahead->fogRenderer->GetTransform()->GetLocalScale();
+    EXPECT_GT(full.x, here->fogRenderer->GetTransform()->GetLocalScale().x) << "a clear fog is shrunk";
+
+    holms::SequenceNavigation::TrySelectNext();
+    float previous = ahead->fogRenderer->lerpValue();
+    bool thinning = true;
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+    {
+        Step();
+        thinning = thinning && ahead->fogRenderer->lerpValue() >= previous - 1e-5f;
+        previous = ahead->fogRenderer->lerpValue();
+    }
+    ASSERT_EQ(arrivals, 1);
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_TRUE(thinning) << "the fog only thins while the boat comes nearer";
+    EXPECT_NEAR(ahead->fogRenderer->lerpValue(), 1.0f, 1e-4f);
+    EXPECT_NEAR(here->fogRenderer->lerpValue(), 0.0f, 1e-4f) << "the memory left behind fogs over";
+    EXPECT_LT(ahead->fogRenderer->GetTransform()->GetLocalScale().x, full.x);
+}
+
+// The map's camera director frames the boat; the snapshot shot fades in while a snapshot is selected,
+// the finale shot while the final memory is, and entering a level fades in the enter shot.
+TEST_F(OverworldMapTest, TheMapsCameraShotsFollowTheSelectionAndTheEntry)
+{
+    OpenMapAt(kRoadB, kRoadSnapshot, kRoadB);
+    auto* director = holms::CameraController::instance();
+    ASSERT_NE(director, nullptr);
+    engine::Camera* main = engine::Camera::GetMain();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, director->camera()) << "the rig's camera is the map's main camera";
+    auto* sky = engine::FindObjectsOfType<holms::SkyRotationFromSplineDistance>().front();
+    EXPECT_EQ(sky->camera.Get(), main) << "the sky turns with it";
+    holms::CameraShotData* snapshotShot = Shot("SnapshotFocus");
+    holms::CameraShotData* finaleShot = Shot("FinaleFocus");
+    holms::CameraShotData* enterShot = Shot("EnterHolm");
+    ASSERT_NE(snapshotShot, nullptr);
+    ASSERT_NE(finaleShot, nullptr);
+    ASSERT_NE(enterShot, nullptr);
+    EXPECT_FLOAT_EQ(snapshotShot->weight, 0.0f);
+    // The map's followers wake before its first selection and hear it.
+    EXPECT_EQ(sky->lastHolm.Get(), controller->selectedHolm());
+    EXPECT_EQ(engine::FindObjectsOfType<holms::MapBoatPathRenderer>().front()->activeHolm.Get(),
+              controller->selectedHolm());
+    EXPECT_EQ(engine::FindObjectsOfType<holms::LevelSelectHolmCanvas>().front()->text->GetText(), "RoadB");
+    const engine::Vector3 caret =
+        engine::FindObjectsOfType<holms::MapHolmSelectionCaret>().front()->targetPosition;
+    EXPECT_LT(glm::length(caret - controller->selectedHolm()->GetTransform()->GetPosition()), 1.5f)
+        << "the caret heads for the first selection";
+    const float overview = director->GetActiveCameraShot().cameraSettings().baseCameraDistance;
+
+    HolmReferenceObject* roadB = manager->GetHolmWithId(kRoadB);
+    HolmReferenceObject* snapshot = manager->GetHolmWithId(kRoadSnapshot);
+    ASSERT_EQ(controller->selectedHolm(), roadB);
+    const engine::Quaternion skyBefore = sky->GetTransform()->GetRotation();
+    snapshot->Select();
+    EXPECT_FLOAT_EQ(sky->vTarget, 100.0f) << "the sky tips towards the snapshot";
+    Step(15);
+    EXPECT_GT(snapshotShot->weight, 0.0f);
+    EXPECT_LT(snapshotShot->weight, 1.0f) << "it fades in over half a second";
+    Step(30);
+    EXPECT_FLOAT_EQ(snapshotShot->weight, 1.0f);
+    EXPECT_LT(director->GetActiveCameraShot().cameraSettings().baseCameraDistance, overview)
+        << "the director composes the focus shot";
+    EXPECT_FLOAT_EQ(finaleShot->weight, 0.0f);
+    EXPECT_NE(sky->GetTransform()->GetRotation(), skyBefore) << "and turns about the main camera's axes";
+    roadB->Select();
+    Step(45);
+    EXPECT_FLOAT_EQ(snapshotShot->weight, 0.0f) << "leaving the snapshot fades its shot out";
+
+    // Entering the level: input blocked, the enter shot in, the level asked for after the fade.
+    ASSERT_TRUE(roadB->Interact(nullptr));
+    EXPECT_TRUE(holms::InputManager::IsInputBlocked());
+    Step(40);
+    EXPECT_FLOAT_EQ(enterShot->weight, 1.0f);
+    EXPECT_NEAR(director->GetActiveCameraShot().cameraSettings().baseCameraDistance, 10.0f, 1e-3f);
+}
+
+TEST_F(OverworldMapTest, TheFinaleShotHoldsInTheFinalMemoryFromTheStart)
+{
+    OpenMapAt(kRoadSnapshot, kLantern, kLantern);
+    holms::CameraShotData* finaleShot = Shot("FinaleFocus");
+    ASSERT_NE(finaleShot, nullptr);
+    EXPECT_FLOAT_EQ(finaleShot->weight, 1.0f) << "at full weight at once";
+    holms::SequenceNavigation::TrySelectPrevious();
+    Step(60);
+    EXPECT_FLOAT_EQ(finaleShot->weight, 0.0f);
+}
+
+// The previous, next and down buttons: a tap moves the selection to the neighbouring memory; they are
+// off while the boat sails and while the game is paused; in the final memory the down button takes the
+// previous button's place.
+TEST_F(OverworldMapTest, TheNavigationButtonsMoveBetweenMemoriesWhenTheyMay)
+{
+    OpenMapAt(kRoadSnapshot, kLantern, kRoadB);
+    engine::Button* prev = ButtonNamed("PrevButton");
+    engine::Button* next = ButtonNamed("NextButton");
+    engine::Button* down = ButtonNamed("DownButton");
+    ASSERT_NE(prev, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(down, nullptr);
+    auto* navigation = engine::FindObjectsOfType<holms::SequenceNavigation>().front();
+    ASSERT_NE(navigation->nextHit.Get(), nullptr) << "each button's touch area is found under it";
+    HolmReferenceObject* roadB = manager->GetHolmWithId(kRoadB);
+    HolmReferenceObject* lantern = manager->GetHolmWithId(kLantern);
+    ASSERT_EQ(controller->selectedHolm(), roadB);
+    EXPECT_TRUE(prev->IsInteractable());
+    EXPECT_TRUE(next->IsInteractable());
+    EXPECT_FALSE(down->IsInteractable()) << "not in the final memory";
+    holms::PauseMenu::OnGamePaused.Raise();
+    EXPECT_FALSE(prev->IsInteractable()) << "off while paused";
+    EXPECT_FALSE(next->IsInteractable());
+    holms::PauseMenu::OnGameUnpaused.Raise();
+    EXPECT_TRUE(next->IsInteractable());
+
+    ASSERT_TRUE(Tap("NextButton"));
+    EXPECT_EQ(controller->selectedHolm(), lantern);
+    Step();
+    EXPECT_EQ(flips, 1);
+    EXPECT_FALSE(next->IsInteractable()) << "off while the boat sails";
+    EXPECT_FALSE(prev->IsInteractable());
+    EXPECT_FALSE(navigation->prevHit->raycastTarget) << "and their touch areas take no taps";
+    EXPECT_FALSE(Tap("PrevButton")) << "a tap on a switched-off button reaches nothing";
+    EXPECT_EQ(controller->selectedHolm(), lantern);
+    for (int frame = 0; frame < 600 && arrivals == 0; ++frame)
+        Step();
+    ASSERT_EQ(arrivals, 1);
+    EXPECT_FALSE(prev->IsInteractable()) << "in the final memory";
+    EXPECT_TRUE(down->IsInteractable()) << "the down button leads back";
+    EXPECT_FALSE(next->IsInteractable()) << "nothing after the final memory";
+
+    ASSERT_TRUE(Tap("DownButton"));
+    EXPECT_EQ(controller->selectedHolm(), roadB) << "the previous memory's last level";
 }

@@ -253,6 +253,10 @@ struct JointEntry
     Ref<Rigidbody> connected;
     bool toWorld = false;
     std::unique_ptr<btTypedConstraint> constraint;
+    /// What the solver made the constraint do in the last step (it writes it while the pointer is set).
+    btJointFeedback feedback;
+    /// The anchor in the own body's frame, about which the torque it holds is measured.
+    btVector3 pivotInA{0, 0, 0};
     bool seen = false;
 };
 
@@ -299,6 +303,9 @@ private:
     void SyncBodies(float step);
     void SyncStills();
     void SyncJoints();
+    /// Takes out the joints whose load in the last step was above their limits; the broken joints with
+    /// the force each held, in the world's order.
+    std::vector<std::pair<Ref<Joint>, float>> BreakJoints();
     void BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> signature);
     void ApplyPushes(BodyEntry& entry, Rigidbody& body, float step);
     void WriteBack();
@@ -646,7 +653,8 @@ void World::SyncJoints()
         entry->seen = false;
     for (Joint* joint : FindObjectsOfType<Joint>())
     {
-        if (joint->IsBeingDestroyed())
+        // A joint waiting for its destruction (a broken one, say) holds nothing any more.
+        if (joint->IsBeingDestroyed() || joint->IsDestroyRequested())
             continue;
         Rigidbody* own = joint->GetComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody.Get();
@@ -719,7 +727,10 @@ void World::SyncJoints()
             }
             else
             {
-                auto dof = std::make_unique<btGeneric6DofConstraint>(bodyA, bodyB, frameA, frameB, true);
+                // The form the fixed constraint is built on: it holds a locked axis from the first step,
+                // where the older six-axis constraint lets a body resting exactly at its limit fall for a
+                // step.
+                auto dof = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB);
                 btVector3 linearLow;
                 btVector3 linearHigh;
                 btVector3 angularLow;
@@ -752,6 +763,8 @@ void World::SyncJoints()
             continue;
         }
         entry->constraint = std::move(constraint);
+        entry->pivotInA = frameA.getOrigin();
+        entry->constraint->setJointFeedback(&entry->feedback);
         dynamics.addConstraint(entry->constraint.get(), true);
         bodyA.activate(true);
         if (b)
@@ -768,6 +781,38 @@ void World::SyncJoints()
             dynamics.removeConstraint((*it)->constraint.get());
         it = joints.erase(it);
     }
+}
+
+std::vector<std::pair<Ref<Joint>, float>> World::BreakJoints()
+{
+    std::vector<std::pair<Ref<Joint>, float>> broken;
+    for (auto it = joints.begin(); it != joints.end();)
+    {
+        Joint* joint = (*it)->joint.Get();
+        btTypedConstraint* constraint = (*it)->constraint.get();
+        if (!joint || !constraint)
+        {
+            ++it;
+            continue;
+        }
+        const btJointFeedback& load = (*it)->feedback;
+        const float force = float(load.m_appliedForceBodyA.length());
+        // The solver measures the torque about the body's centre; what the joint itself holds is that
+        // less the turn its force gives about the anchor.
+        const btRigidBody& own = constraint->getRigidBodyA();
+        const btVector3 arm = own.getWorldTransform().getBasis() * (*it)->pivotInA;
+        const float torque =
+            float((load.m_appliedTorqueBodyA - arm.cross(load.m_appliedForceBodyA)).length());
+        if (!(force > joint->breakForce) && !(torque > joint->breakTorque))
+        {
+            ++it;
+            continue;
+        }
+        dynamics.removeConstraint(constraint);
+        broken.emplace_back((*it)->joint, force);
+        it = joints.erase(it);
+    }
+    return broken;
 }
 
 void World::WriteBack()
@@ -824,6 +869,20 @@ void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision&
                 call(*handler, collision);
         }
     }
+}
+// Tells the handlers on a broken joint's object, then destroys the joint.
+void TellJointBreak(Joint* joint, float force)
+{
+    GameObject* object = joint->GetGameObject();
+    if (object && object->GetActiveInHierarchy() && !object->IsBeingDestroyed())
+    {
+        for (int i = 0; i < object->GetComponentCount(); ++i)
+        {
+            if (auto* handler = dynamic_cast<IJointBreakHandler*>(object->GetComponentAt(i)))
+                handler->OnJointBreak(force);
+        }
+    }
+    Object::Destroy(joint);
 }
 }  // namespace
 
@@ -1053,6 +1112,12 @@ void World::Step(float step)
         entry->velocityBefore = entry->kinematic ? Vector3(0.0f) : FromBt(entry->bt->getLinearVelocity());
     dynamics.stepSimulation(step, 0, step);
     WriteBack();
+    // Handlers may change the scene: the world's lists are settled before anyone is told.
+    for (const auto& [joint, force] : BreakJoints())
+    {
+        if (Joint* live = joint.Get(); live && !live->IsBeingDestroyed() && !live->IsDestroyRequested())
+            TellJointBreak(live, force);
+    }
     ReportContacts();
 }
 }  // namespace

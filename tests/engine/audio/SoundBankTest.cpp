@@ -9,6 +9,7 @@
 #include "engine/audio/ICustomEventReceiver.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundBankPlaylists.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/core/GameObject.h"
@@ -170,6 +171,39 @@ TEST_F(SoundBankTest, CustomEventsReachLiveSubscribersOnceAndUndefinedEventsNobo
     engine::Object::Destroy(listener->GetGameObject());
     Step();
     EXPECT_NO_FATAL_FAILURE(SoundBank::FireCustomEvent("Loaded", nullptr));
+}
+
+// Sound content that announces itself: the event exists as soon as the content wakes (so the receivers'
+// check finds it), and it is fired once the content starts, so receivers that register when they wake
+// hear it wherever they sit in the scene.
+TEST_F(SoundBankTest, PlaylistContentDefinesItsLoadedEventAndFiresItOnceItStarts)
+{
+    engine::GameObject* content = engine::GameObject::Create("Sound");
+    content->GetTransform()->SetPosition({2.0f, 0.0f, 0.0f});
+    content->SetActive(false);  // woken once its fields are in, as a scene load does
+    auto* playlists = content->AddComponent<engine::SoundBankPlaylists>();
+    playlists->customEventOnCreated = "Loaded";
+    playlists->playlists.emplace_back().playlistName = "Map";
+    EXPECT_FALSE(SoundBank::CustomEventExists("Loaded"));
+    content->SetActive(true);
+    EXPECT_TRUE(SoundBank::CustomEventExists("Loaded")) << "defined when the content wakes";
+    EXPECT_NE(SoundBank::GrabPlaylist("Map", false), nullptr);
+    auto* listener = engine::GameObject::Create("Director")->AddComponent<Listener>();
+    listener->RegisterReceiver();  // a receiver that woke after the content
+    EXPECT_TRUE(listener->received.empty());
+    Step();
+    EXPECT_EQ(listener->received, std::vector<std::string>{"Loaded"});
+    EXPECT_EQ(listener->lastOrigin, engine::Vector3(2.0f, 0.0f, 0.0f));
+    Step();
+    EXPECT_EQ(listener->received.size(), 1u) << "fired once";
+
+    // Content that names no event defines and fires none.
+    auto* quiet = engine::GameObject::Create("Quiet")->AddComponent<engine::SoundBankPlaylists>();
+    (void)quiet;
+    engine::test::LogCapture log;
+    Step();
+    EXPECT_EQ(listener->received.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Describe();
 }
 
 TEST_F(SoundBankTest, TheVoiceLogRecordsEveryStartAndEveryWayAVoiceEnds)
