@@ -1,8 +1,13 @@
 #include "engine/ui/StandaloneInputModule.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +45,30 @@ void PressButtonOn(GameObject* target)
     else if (Dropdown* dropdown = target->GetComponent<Dropdown>())
         dropdown->Show();
 }
+
+/// The control a pointer over `hit` works: the nearest clickable object at or above it, else the hit
+/// object itself.
+GameObject* ControlAt(GameObject* hit)
+{
+    for (Transform* at = hit->GetTransform(); at; at = at->GetParent())
+    {
+        if (IsClickable(at->GetGameObject()))
+            return at->GetGameObject();
+    }
+    return hit;
+}
+
+/// The selectable controls a pointer over `hit` holds down: those of the nearest object at or above
+/// it that has any, so that they show as pressed while it is held.
+std::vector<Selectable*> HeldSelectables(GameObject* hit)
+{
+    for (Transform* at = hit->GetTransform(); at; at = at->GetParent())
+    {
+        if (std::vector<Selectable*> found = at->GetGameObject()->GetComponents<Selectable>(); !found.empty())
+            return found;
+    }
+    return {};
+}
 }  // namespace
 
 void StandaloneInputModule::Process()
@@ -51,6 +80,7 @@ void StandaloneInputModule::Process()
         SendSubmit();
     if (IsCancelPressed())
         SendCancel();
+    ProcessPointers();
 }
 
 bool StandaloneInputModule::SendSubmit()
@@ -137,16 +167,82 @@ bool StandaloneInputModule::TapAt(Vector2 screenPoint, PointerKind kind)
     data.position = data.pressPosition = screenPoint;
     PointerEvents::PointerDown(hit, data);
     PointerEvents::PointerUp(hit, data);
-    PointerEvents::PointerClick(hit, data);
-    for (Transform* at = hit->GetTransform(); at; at = at->GetParent())
-    {
-        if (IsClickable(at->GetGameObject()))
-        {
-            DeliverClick(at->GetGameObject(), kind);
-            break;
-        }
-    }
+    Click(hit, data, kind);
     return true;
+}
+
+void StandaloneInputModule::Click(GameObject* hit, const PointerEventData& data, PointerKind kind)
+{
+    PointerEvents::PointerClick(hit, data);
+    if (GameObject* control = ControlAt(hit); IsClickable(control))
+        DeliverClick(control, kind);
+}
+
+void StandaloneInputModule::ProcessPointers()
+{
+    // Touches drive the mouse (button 0 held, position on the first finger), so while they do, the
+    // fingers are the pointers and the mouse is not read again: a tap would otherwise click twice. A
+    // finger that lifts this frame still counts, and the mouse's button 0 goes up in that same frame.
+    const std::span<const Touch> touches = Input::GetTouches();
+    for (const Touch& touch : touches)
+    {
+        if (touch.phase == TouchPhase::Began)
+            PressPointer(touch.fingerId, touch.position);
+        else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+            ReleasePointer(touch.fingerId, touch.position, PointerKind::Touch,
+                           touch.phase == TouchPhase::Ended);
+    }
+    if (!touches.empty() && Input::GetSimulateMouseWithTouches())
+        return;
+    constexpr int kMousePointer = -1;
+    const Vector2 mouse = Input::GetMousePosition();
+    if (Input::GetMouseButtonDown(0))
+        PressPointer(kMousePointer, mouse);
+    if (Input::GetMouseButtonUp(0))
+        ReleasePointer(kMousePointer, mouse, PointerKind::Mouse, true);
+}
+
+void StandaloneInputModule::PressPointer(int pointerId, Vector2 screenPoint)
+{
+    // A press whose release was never seen (the module was not running then) is forgotten.
+    std::erase_if(pressedPointers, [pointerId](const PressedPointer& p) { return p.pointerId == pointerId; });
+    GameObject* hit = UIRaycast::Hit(screenPoint);
+    if (!hit)
+        return;
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = data.pressPosition = screenPoint;
+    pressedPointers.push_back({pointerId, Ref<GameObject>(hit), screenPoint});
+    PointerEvents::PointerDown(hit, data);
+    for (Selectable* control : HeldSelectables(hit))
+        control->OnPointerDown();
+}
+
+void StandaloneInputModule::ReleasePointer(int pointerId, Vector2 screenPoint, PointerKind kind,
+                                           bool canClick)
+{
+    const auto it = std::find_if(pressedPointers.begin(), pressedPointers.end(),
+                                 [pointerId](const PressedPointer& p) { return p.pointerId == pointerId; });
+    if (it == pressedPointers.end())
+        return;
+    const PressedPointer press = *it;
+    pressedPointers.erase(it);
+    GameObject* pressed = press.pressed.Get();
+    if (!pressed)
+        return;
+    PointerEventData data;
+    data.pointerId = pointerId;
+    data.position = screenPoint;
+    data.pressPosition = press.pressPosition;
+    // The up goes where the down went, wherever the pointer is now: a held control lets go.
+    PointerEvents::PointerUp(pressed, data);
+    for (Selectable* control : HeldSelectables(pressed))
+        control->OnPointerUp();
+    if (!canClick)
+        return;
+    GameObject* released = UIRaycast::Hit(screenPoint);
+    if (released && ControlAt(released) == ControlAt(pressed))
+        Click(pressed, data, kind);
 }
 
 bool StandaloneInputModule::IsSubmitPressed() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/BaseInputModule.h"
@@ -7,12 +10,16 @@
 namespace engine
 {
 class GameObject;
+struct PointerEventData;
 
 /// The UI input module for pads, keyboards, mice and touch. Each frame, a press of the submit input
-/// sends a submit to the selected object and a press of the cancel input sends a cancel to it. Pointer
-/// releases arrive from outside (`DeliverClick`), since the engine has no UI hit testing of its own.
-/// A submit or click on an object with a `Button` presses it. A navigation press moves the selection
-/// along the selected control's navigation targets.
+/// sends a submit to the selected object and a press of the cancel input sends a cancel to it. A
+/// navigation press moves the selection along the selected control's navigation targets. Then the
+/// pointers: each finger that came down or lifted this frame, and mouse button 0 going down or up
+/// (when no finger is driving the mouse), reach the UI under them (`UIRaycast::Hit`) as pointer down
+/// and, later, pointer up on the object that took the down; a release over the same control as the
+/// press also clicks it. A submit or click on an object with a `Button` presses it. Clicks can also
+/// come from outside (`DeliverClick`, `TapAt`).
 class StandaloneInputModule : public BaseInputModule
 {
 public:
@@ -60,6 +67,23 @@ protected:
     virtual void OnSubmitting(GameObject* /*target*/) {}
     /// Called just before a pointer click is delivered to `target`.
     virtual void OnClicking(GameObject* /*target*/, PointerKind /*kind*/) {}
+
+private:
+    // The device's pointers, each from its press to its release.
+    struct PressedPointer
+    {
+        int pointerId = -1;
+        /// The object under the pointer when it went down: it gets the pointer up.
+        Ref<GameObject> pressed;
+        Vector2 pressPosition{0.0f, 0.0f};
+    };
+
+    void ProcessPointers();
+    void PressPointer(int pointerId, Vector2 screenPoint);
+    void ReleasePointer(int pointerId, Vector2 screenPoint, PointerKind kind, bool canClick);
+    void Click(GameObject* hit, const PointerEventData& data, PointerKind kind);
+
+    std::vector<PressedPointer> pressedPointers;
 };
 
 }  // namespace engine
