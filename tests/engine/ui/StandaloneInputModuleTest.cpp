@@ -78,6 +78,15 @@ protected:
         return button;
     }
 
+    /// Finger 0 comes down at the point in one frame and lifts in the next.
+    static void TapWithFinger(Vector2 at)
+    {
+        Input::BeginTouch(0, at);
+        Step();
+        Input::EndTouch(0);
+        Step();
+    }
+
     std::vector<std::string> clicks;
     engine::StandaloneInputModule* module = nullptr;
     engine::Button* left = nullptr;
@@ -102,10 +111,7 @@ TEST_F(StandaloneInputModuleTest, AFingerThatLiftsOverTheButtonItPressedClicksIt
     EXPECT_EQ(clicks.size(), 1u);
 
     // The touch area under a button clicks the button.
-    Input::BeginTouch(0, kRight);
-    Step();
-    Input::EndTouch(0);
-    Step();
+    TapWithFinger(kRight);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
 }
 
@@ -188,17 +194,11 @@ TEST_F(StandaloneInputModuleTest, TwoFingersPressAndReleaseTheirOwnButtons)
 TEST_F(StandaloneInputModuleTest, ButtonsThatCannotBePressedTakeNoClick)
 {
     left->SetInteractable(false);
-    Input::BeginTouch(0, kLeft);
-    Step();
-    Input::EndTouch(0);
-    Step();
+    TapWithFinger(kLeft);
     EXPECT_TRUE(clicks.empty());
 
     // A module that is switched off reads no pointer.
     module->SetEnabled(false);
-    Input::BeginTouch(0, kRight);
-    Step();
-    Input::EndTouch(0);
-    Step();
+    TapWithFinger(kRight);
     EXPECT_TRUE(clicks.empty());
 }
