@@ -71,6 +71,17 @@ GameObject* ClickableAtOrAbove(GameObject* hit)
     return nullptr;
 }
 
+/// The nearest object at or above `hit` with selectable controls, or null.
+GameObject* SelectableAtOrAbove(GameObject* hit)
+{
+    for (Transform* at = hit ? hit->GetTransform() : nullptr; at; at = at->GetParent())
+    {
+        if (at->GetGameObject()->GetComponent<Selectable>())
+            return at->GetGameObject();
+    }
+    return nullptr;
+}
+
 void PressButtonOn(GameObject* target)
 {
     if (Button* button = target->GetComponent<Button>())
@@ -97,40 +108,61 @@ void StandaloneInputModule::Process()
 
 void StandaloneInputModule::ProcessTouches()
 {
-    for (const Touch& touch : Input::GetTouches())
+    const std::span<const Touch> touches = Input::GetTouches();
+    for (const Touch& touch : touches)
     {
-        auto known =
-            std::find_if(fingers.begin(), fingers.end(),
-                         [&touch](const FingerPointer& finger) { return finger.fingerId == touch.fingerId; });
-        if (known == fingers.end())
-        {
-            // A finger that lifts within the frame it came down is still a tap.
-            FingerPointer finger;
-            finger.fingerId = touch.fingerId;
-            finger.pressPosition = finger.lastPosition = touch.position;
-            FingerDown(finger);
-            fingers.push_back(finger);
-            known = fingers.end() - 1;
-        }
-        else if (touch.position != known->lastPosition)
-        {
-            FingerMoved(*known, touch.position);
-        }
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
-        {
-            FingerLifted(*known, touch.position);
-            fingers.erase(known);
-        }
+        const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        // A touch the device cancels lets go but presses nothing.
+        TrackPointer(touch.fingerId, touch.position, true, lifted, touch.phase == TouchPhase::Ended,
+                     PointerKind::Touch);
     }
     // Fingers the device no longer reports (the input was reset) are let go without events.
     std::erase_if(fingers,
-                  [](const FingerPointer& finger)
+                  [touches](const FingerPointer& finger)
                   {
-                      const auto touches = Input::GetTouches();
-                      return std::none_of(touches.begin(), touches.end(),
+                      return finger.fingerId != kMousePointer &&
+                             std::none_of(touches.begin(), touches.end(),
                                           [&finger](const Touch& touch)
                                           { return touch.fingerId == finger.fingerId; });
                   });
+
+    // Touches drive the mouse (button 0 held, position on the first finger), so while they do, the
+    // fingers are the pointers and the mouse is not read again: a tap would otherwise click twice. A
+    // finger that lifts this frame still counts, and the mouse's button 0 goes up in that same frame.
+    if (!touches.empty() && Input::GetSimulateMouseWithTouches())
+        return;
+    const bool held = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    TrackPointer(kMousePointer, Input::GetMousePosition(), held, Input::GetMouseButtonUp(0), true,
+                 PointerKind::Mouse);
+}
+
+void StandaloneInputModule::TrackPointer(int pointerId, Vector2 position, bool down, bool lifted,
+                                         bool canClick, PointerKind kind)
+{
+    auto known =
+        std::find_if(fingers.begin(), fingers.end(),
+                     [pointerId](const FingerPointer& finger) { return finger.fingerId == pointerId; });
+    if (known == fingers.end())
+    {
+        if (!down)
+            return;
+        // A pointer that lifts within the frame it came down is still a tap.
+        FingerPointer finger;
+        finger.fingerId = pointerId;
+        finger.pressPosition = finger.lastPosition = position;
+        FingerDown(finger);
+        fingers.push_back(finger);
+        known = fingers.end() - 1;
+    }
+    else if (position != known->lastPosition)
+    {
+        FingerMoved(*known, position);
+    }
+    if (lifted)
+    {
+        FingerLifted(*known, position, canClick, kind);
+        fingers.erase(known);
+    }
 }
 
 void StandaloneInputModule::FingerDown(FingerPointer& finger)
@@ -142,6 +174,10 @@ void StandaloneInputModule::FingerDown(FingerPointer& finger)
     const PointerEventData data = FingerEvent(finger.fingerId, finger.pressPosition, finger.pressPosition);
     PointerEvents::PointerDown(HandlerAtOrAbove<IPointerDownHandler>(hit), data);
     finger.dragTarget.Reset(HandlerAtOrAbove<IDragHandler>(hit));
+    // The control under the finger shows as pressed while it is held.
+    if (GameObject* control = SelectableAtOrAbove(hit))
+        for (Selectable* selectable : control->GetComponents<Selectable>())
+            selectable->OnPointerDown();
 }
 
 void StandaloneInputModule::FingerMoved(FingerPointer& finger, Vector2 position)
@@ -166,21 +202,34 @@ void StandaloneInputModule::FingerMoved(FingerPointer& finger, Vector2 position)
     PointerEvents::Drag(target, data);
 }
 
-void StandaloneInputModule::FingerLifted(FingerPointer& finger, Vector2 position)
+void StandaloneInputModule::FingerLifted(FingerPointer& finger, Vector2 position, bool canClick,
+                                         PointerKind kind)
 {
     PointerEventData data = FingerEvent(finger.fingerId, position, finger.pressPosition);
-    PointerEvents::PointerUp(HandlerAtOrAbove<IPointerUpHandler>(finger.hit.Get()), data);
+    GameObject* hit = finger.hit.Get();
+    // The up goes where the down went, wherever the pointer is now: a held control lets go.
+    PointerEvents::PointerUp(HandlerAtOrAbove<IPointerUpHandler>(hit), data);
+    if (GameObject* control = SelectableAtOrAbove(hit))
+        for (Selectable* selectable : control->GetComponents<Selectable>())
+            selectable->OnPointerUp();
     if (finger.dragging)
     {
         data.pointerDrag = finger.dragTarget.Get();
         PointerEvents::EndDrag(HandlerAtOrAbove<IEndDragHandler>(finger.dragTarget.Get()), data);
         return;
     }
-    GameObject* hit = finger.hit.Get();
-    if (!hit)
+    if (!hit || !canClick)
         return;
-    PointerEvents::PointerClick(HandlerAtOrAbove<IPointerClickHandler>(hit), data);
-    DeliverClick(ClickableAtOrAbove(hit), PointerKind::Touch);
+    // A release clicks only what the press went to: a finger slid off a button onto another, or onto
+    // nothing, presses neither.
+    GameObject* released = UIRaycast::Hit(position);
+    if (!released)
+        return;
+    if (GameObject* handler = HandlerAtOrAbove<IPointerClickHandler>(hit);
+        handler && handler == HandlerAtOrAbove<IPointerClickHandler>(released))
+        PointerEvents::PointerClick(handler, data);
+    if (GameObject* control = ClickableAtOrAbove(hit); control && control == ClickableAtOrAbove(released))
+        DeliverClick(control, kind);
 }
 
 void StandaloneInputModule::ProcessScroll()

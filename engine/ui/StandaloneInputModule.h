@@ -85,11 +85,18 @@ private:
         bool dragging = false;
     };
 
+    /// The mouse's pointer id; fingers count from 0.
+    static constexpr int kMousePointer = -1;
+
     void ProcessTouches();
+    /// One pointer's frame: `down` while it is pressed, `lifted` the frame it lets go (a cancelled touch
+    /// lifts without `canClick`).
+    void TrackPointer(int pointerId, Vector2 position, bool down, bool lifted, bool canClick,
+                      PointerKind kind);
     void ProcessScroll();
     void FingerDown(FingerPointer& finger);
     void FingerMoved(FingerPointer& finger, Vector2 position);
-    void FingerLifted(FingerPointer& finger, Vector2 position);
+    void FingerLifted(FingerPointer& finger, Vector2 position, bool canClick, PointerKind kind);
 
     std::vector<FingerPointer> fingers;
 };

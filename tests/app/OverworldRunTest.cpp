@@ -1,6 +1,6 @@
 // `holms run --scene Overworld_Launch --input content/input/Overworld.input.json`: from a save that
-// finished the first memory, the map opens through the loading screen, the keyboard moves the
-// selection to the second memory, the boat sails there and the pad's submit enters its level.
+// finished the first memory, the map opens through the loading screen, a tap on the map's Next button
+// moves the selection to the second memory, the boat sails there and the pad's submit enters its level.
 
 #include <algorithm>
 #include <filesystem>
@@ -76,6 +76,20 @@ bool Has(const std::vector<std::string>& events, const std::string& part)
     }
     return false;
 }
+
+/// The seconds of the first event line holding `part`; -1 when there is none.
+double SecondsOf(const std::vector<std::string>& events, const std::string& part)
+{
+    for (const std::string& event : events)
+    {
+        if (event.find(part) != std::string::npos)
+            return std::stod(event);
+    }
+    return -1.0;
+}
+
+// The script's tap on the Next button: the finger lands at this frame.
+constexpr double kTapSeconds = 150.0 / 60.0;
 }  // namespace
 
 TEST(OverworldRun, TheShippedScriptSelectsTheSecondMemoryAndEntersItsLevel)
@@ -106,6 +120,10 @@ TEST(OverworldRun, TheShippedScriptSelectsTheSecondMemoryAndEntersItsLevel)
           "map marker Marker_Short Progress: EnterLevel", "map marker Marker_Demo Focus: Selected"})
         EXPECT_TRUE(Has(report.events, state)) << state << "\n" << all;
     EXPECT_FALSE(Has(report.events, "map marker Marker_RoadA Progress: Discover")) << all;
+    // Nothing but the tap moves the selection, and it moves when the finger lifts off the button.
+    const double discovered = SecondsOf(report.events, "map marker Marker_Short Progress: Discover");
+    EXPECT_GT(discovered, kTapSeconds) << all;
+    EXPECT_LT(discovered, kTapSeconds + 0.5) << all;
     // The map's music follows the selection; the sea is heard at both memories.
     EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Theme")) << all;
     EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Short")) << all;

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/EngineTest.h"
+#include "ui/EmptyGraphic.h"
 
 using holms::PressAndHoldButton;
 
@@ -81,4 +86,38 @@ TEST_F(PressAndHoldButtonTest, AButtonThatIsNotInteractableNeitherHoldsNorTakesT
     EXPECT_TRUE(held.empty());
     EXPECT_TRUE(completed.empty());
     EXPECT_FALSE(button->isPointerDown);
+}
+
+// A finger on the button, through the UI's input module: the hold starts as the finger lands, runs
+// while it stays down and ends the frame it lifts.
+TEST_F(PressAndHoldButtonTest, AFingerHeldOnTheButtonHoldsItUntilItLifts)
+{
+    engine::GameObject* system = engine::GameObject::Create("EventSystem");
+    system->AddComponent<engine::EventSystem>();
+    system->AddComponent<engine::StandaloneInputModule>();
+    button->GetTransform()->SetPosition(engine::Vector3(300.0f, 200.0f, 0.0f));
+    button->GetGameObject()->AddComponent<engine::RectTransform>()->sizeDelta =
+        engine::Vector2(120.0f, 60.0f);
+    button->GetGameObject()->AddComponent<holms::EmptyGraphic>();
+    button->holdDuration(0.5f);
+    Step();
+
+    engine::Input::BeginTouch(0, engine::Vector2(320.0f, 210.0f));
+    Step();
+    EXPECT_TRUE(button->isPointerDown);
+    EXPECT_EQ(button->GetCurrentSelectionState(), engine::Selectable::SelectionState::Pressed);
+    EXPECT_EQ(held.size(), 2u) << "the frame's hold and the pointer down both report";
+    Step(29);
+    ASSERT_EQ(completed.size(), 1u) << "half a second held";
+    EXPECT_TRUE(button->isPointerDown);
+
+    engine::Input::EndTouch(0);
+    Step();
+    EXPECT_FALSE(button->isPointerDown);
+    EXPECT_FLOAT_EQ(button->heldTime(), 0.0f);
+    EXPECT_EQ(button->GetCurrentSelectionState(), engine::Selectable::SelectionState::Normal);
+    const size_t reports = held.size();
+    Step(10);
+    EXPECT_EQ(held.size(), reports) << "a released button reports nothing more";
+    EXPECT_EQ(completed.size(), 1u);
 }
