@@ -46,6 +46,7 @@
 #include "interaction/SelectableInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
+#include "tests/flow/ShippedFlowFixture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/PauseMenu.h"
@@ -88,45 +89,23 @@ bool Asked(const HolmReferenceObject* marker, engine::AnimatorRequest::Kind kind
     return false;
 }
 
-class OverworldMapTest : public EngineTest
+class OverworldMapTest : public ShippedFlowTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        holms::app::RegisterGameTypes();
-        content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
-        catalogue = engine::Resources::Load<holms::LevelSequenceList>("Catalogue/LevelSequenceList");
-        ASSERT_NE(catalogue, nullptr);
-        catalogue->Init();
+        ShippedFlowTest::SetUp();
         keeper = engine::GameObject::Create("Keeper");
         engine::Object::DontDestroyOnLoad(keeper);
-        auto* stateObject = engine::GameObject::Create("GameState");
-        state = stateObject->AddComponent<holms::GameStateManager>();
-        state->levelSequenceList = catalogue;
-        Step();
         GameLevelsInputController::OnFlipToNewSequence.Add(keeper, [this](HolmReferenceObject*) { ++flips; });
         GameLevelsInputController::OnArrivedAtNewSequence.Add(keeper,
                                                               [this](HolmReferenceObject*) { ++arrivals; });
         holms::MapStateController::OnMapIntroWillPlay.Add(keeper, [this] { ++resolveIntros; });
     }
 
-    void TearDown() override
-    {
-        content.reset();
-        EngineTest::TearDown();
-    }
-
     static holms::GameProgression& Progress()
     {
         return holms::Progression::activePlayerData().gameProgression;
-    }
-
-    void RunLoad()
-    {
-        for (int frame = 0; frame < 600 && holms::GameLoadingScreen::IsLoading(); ++frame)
-            Step();
-        ASSERT_FALSE(holms::GameLoadingScreen::IsLoading());
     }
 
     void OpenMap()
@@ -149,10 +128,7 @@ protected:
         Step();
     }
 
-    std::optional<engine::ContentFolder::Scope> content;
-    holms::LevelSequenceList* catalogue = nullptr;
     engine::GameObject* keeper = nullptr;
-    holms::GameStateManager* state = nullptr;
     GameLevelsManager* manager = nullptr;
     GameLevelsInputController* controller = nullptr;
     int flips = 0;
