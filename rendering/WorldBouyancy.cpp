@@ -44,8 +44,9 @@ void WorldBouyancy::StaticTextureData::Copy(const engine::Texture& texture)
     if (lastTexture.Get() == &texture)
         return;
     lastTexture = const_cast<engine::Texture*>(&texture);
-    width = texture.GetWidth() / 2;
-    height = texture.GetHeight() / 2;
+    // A map without pixels (one whose file could not be read) gives no copy: the sea samples flat.
+    width = texture.HasPixels() ? texture.GetWidth() / 2 : 0;
+    height = texture.HasPixels() ? texture.GetHeight() / 2 : 0;
     colours.assign(size_t(std::max(0, width * height)), engine::Color32());
     const float w = float(texture.GetWidth());
     const float h = float(texture.GetHeight());

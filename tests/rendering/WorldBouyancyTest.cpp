@@ -123,6 +123,21 @@ TEST_F(WorldBouyancyTest, TheWavesScrollWithTheClockAndPublishTheScroll)
     EXPECT_FLOAT_EQ(ocean->absoluteWaveOffset, 0.5f);
 }
 
+// A wave map whose file could not be read is a texture without pixels: the sea samples still at its own
+// height rather than at the bottom of its waves.
+TEST_F(WorldBouyancyTest, AMapWithoutPixelsLeavesTheSeaStill)
+{
+    map = std::make_unique<engine::Texture>("Unread", 8, 8);
+    material->SetTexture(engine::Shader::PropertyToID("_BumpMap"), map.get());
+    WorldBouyancyController* ocean = Ocean(1.5f);
+    Step();
+    EXPECT_EQ(WorldBouyancy::noiseTexture().lastTexture.Get(), map.get());
+    EXPECT_EQ(WorldBouyancy::noiseTexture().width, 0);
+    Vector3 normal;
+    EXPECT_NEAR(ocean->SampleWaterHeight(Vector3(2.0f, 0.0f, 3.0f), normal).y, 1.5f, 1e-5f);
+    EXPECT_NEAR(normal.y, 1.0f, 1e-5f);
+}
+
 TEST_F(WorldBouyancyTest, SamplingWrapsAroundTheCopy)
 {
     WorldBouyancy::StaticTextureData data;
