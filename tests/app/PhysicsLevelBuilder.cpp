@@ -222,6 +222,19 @@ StageTimePhysics* MakePlayback(GameObject* object, const std::vector<Rigidbody*>
     return sim;
 }
 
+// A particle burst of a second on the object, played by its clock.
+StageTimeParticles* AddBurst(GameObject* object, float rate)
+{
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->main.looping = false;
+    system->main.duration = 1.0f;
+    system->emission.rateOverTime = rate;
+    auto* particles = object->AddComponent<StageTimeParticles>();
+    particles->particleSys.Reset(system);
+    particles->duration = 1.0f;
+    return particles;
+}
+
 // The event's sound (made by its edit-time tool) and its particle burst of a second.
 StageTimePhysicsEvent* MakeEvent(GameObject* parent, const std::string& name, StageTimePhysics* sim,
                                  float physicsTime, const Vector3& point, const std::string& sound)
@@ -234,15 +247,7 @@ StageTimePhysicsEvent* MakeEvent(GameObject* parent, const std::string& name, St
     event->audioEventForwards = sound;
     event->audioEventBackwards = sound + "_Reverse";
     event->UpdateAudioEditTime();
-    GameObject* burst = Child(parent, name + "_Particles");
-    auto* system = burst->AddComponent<engine::ParticleSystem>();
-    system->main.looping = false;
-    system->main.duration = 1.0f;
-    system->emission.rateOverTime = 40.0f;
-    auto* particles = burst->AddComponent<StageTimeParticles>();
-    particles->particleSys.Reset(system);
-    particles->duration = 1.0f;
-    event->stageTimeParticles.Reset(particles);
+    event->stageTimeParticles.Reset(AddBurst(Child(parent, name + "_Particles"), 40.0f));
     event->UpdateEventSettings();
     return event;
 }
@@ -364,15 +369,8 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     ocean->oceanRenderer.Reset(seaRenderer);
     // A rock awash past the quay: the swell splashes over it whenever it rises quickly over its top.
     GameObject* rock = Child(sea, "SplashRock", Vector3(9.0f, 0.0f, -3.5f));
-    auto* spray = rock->AddComponent<engine::ParticleSystem>();
-    spray->main.looping = false;
-    spray->main.duration = 1.0f;
-    spray->emission.rateOverTime = 30.0f;
-    auto* sprayParticles = rock->AddComponent<StageTimeParticles>();
-    sprayParticles->particleSys.Reset(spray);
-    sprayParticles->duration = 1.0f;
     // Over before the level starts.
-    sprayParticles->creationTime = -2.0f;
+    AddBurst(rock, 30.0f)->creationTime = -2.0f;
     rock->AddComponent<BouyancyParticleTrigger>();
 
     GameObject* props = Child(level, "Props");
