@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "rendering/WorldBouyancyController.h"
@@ -106,8 +107,9 @@ void WorldBouyancy::UpdateMaterial()
     _InvWaveScale = scale != 0.0f ? 1.0f / scale : 0.0f;
     _WaveSpeed = material->GetFloat(waveSpeed);
     _WaveAlt = material->GetFloat(waveAlt);
-    // A map that is not a plain texture is not copied: sampling keeps the previous copy.
-    if (const engine::Texture* map = material->GetTexture(bumpMap))
+    // A map that is not a 2D texture (a render target) is not copied: sampling keeps the previous copy.
+    const engine::Texture* map = material->GetTexture(bumpMap);
+    if (map && !dynamic_cast<const engine::RenderTexture*>(map))
         noiseTexture().Copy(*map);
     _PolarizeUvs = material->GetFloat(polarize);
 }
