@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessLayer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rendering/AnimateSpriteSheet.h"
@@ -90,6 +91,10 @@ void RegisterRenderingTypes()
     REGISTER_COMPONENT(engine::Camera);
     // Materials are data assets of the content folder: shader values by name (engine/render/Material.h).
     REGISTER_DATA_ASSET(engine::Material);
+    // Textures and meshes too: a material's texture slots and the mesh renderers name them by path.
+    REGISTER_DATA_ASSET(engine::Texture);
+    REGISTER_DATA_ASSET(engine::Mesh);
+    REGISTER_COMPONENT(engine::SkinnedMeshRenderer);
     REGISTER_COMPONENT(engine::MeshRenderer);
     REGISTER_COMPONENT(engine::SpriteRenderer);
     REGISTER_COMPONENT(StencilSystem::StencilSystemRenderer);

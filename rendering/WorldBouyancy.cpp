@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "rendering/WorldBouyancyController.h"
@@ -44,8 +45,9 @@ void WorldBouyancy::StaticTextureData::Copy(const engine::Texture& texture)
     if (lastTexture.Get() == &texture)
         return;
     lastTexture = const_cast<engine::Texture*>(&texture);
-    width = texture.GetWidth() / 2;
-    height = texture.GetHeight() / 2;
+    // A map without pixels (one whose file could not be read) gives no copy: the sea samples flat.
+    width = texture.HasPixels() ? texture.GetWidth() / 2 : 0;
+    height = texture.HasPixels() ? texture.GetHeight() / 2 : 0;
     colours.assign(size_t(std::max(0, width * height)), engine::Color32());
     const float w = float(texture.GetWidth());
     const float h = float(texture.GetHeight());
@@ -105,8 +107,9 @@ void WorldBouyancy::UpdateMaterial()
     _InvWaveScale = scale != 0.0f ? 1.0f / scale : 0.0f;
     _WaveSpeed = material->GetFloat(waveSpeed);
     _WaveAlt = material->GetFloat(waveAlt);
-    // A map that is not a plain texture is not copied: sampling keeps the previous copy.
-    if (const engine::Texture* map = material->GetTexture(bumpMap))
+    // A map that is not a 2D texture (a render target) is not copied: sampling keeps the previous copy.
+    const engine::Texture* map = material->GetTexture(bumpMap);
+    if (map && !dynamic_cast<const engine::RenderTexture*>(map))
         noiseTexture().Copy(*map);
     _PolarizeUvs = material->GetFloat(polarize);
 }

@@ -16,12 +16,15 @@ void Material::OnAfterDeserialize()
         SetColor(Shader::PropertyToID(stored.name), stored.value);
     for (const MaterialValue<Vector4>& stored : storedVectors)
         SetVector(Shader::PropertyToID(stored.name), stored.value);
+    for (const MaterialValue<Ref<Texture>>& stored : storedTextures)
+        SetTexture(Shader::PropertyToID(stored.name), stored.value.Get());
     for (const std::string& keyword : storedKeywords)
         EnableKeyword(keyword);
     // The tables hold the values from here on.
     storedFloats.clear();
     storedColors.clear();
     storedVectors.clear();
+    storedTextures.clear();
     storedKeywords.clear();
 }
 
@@ -30,6 +33,7 @@ void Material::OnBeforeSerialize()
     storedFloats.clear();
     storedColors.clear();
     storedVectors.clear();
+    storedTextures.clear();
     for (const MaterialPropertyBlock::Entry& entry : values.GetEntries())
     {
         const std::string name(Shader::PropertyName(entry.id));
@@ -45,6 +49,7 @@ void Material::OnBeforeSerialize()
                 storedVectors.push_back({name, entry.vectorValue});
                 break;
             case MaterialPropertyBlock::ValueKind::Texture:
+                storedTextures.push_back({name, Ref<Texture>(entry.textureValue.Get())});
                 break;
         }
     }

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Texture.h"
 
 namespace engine
 {
@@ -39,9 +41,11 @@ struct MaterialValue
 ///       "floats": [ { "name": "_Distortion", "value": 0.25 } ],
 ///       "colors": [ { "name": "_Tint", "value": [1, 0.9, 0.8, 1] } ],
 ///       "vectors": [ { "name": "_WaveScale", "value": [4, 2, 0, 0] } ],
+///       "textures": [ { "name": "_BumpMap", "value": "Looks/Ripples" } ],
 ///       "keywords": [ "DISTORT_ON" ] } }
 ///
-/// Written back, it lists the values it holds then (textures and matrices have no content form).
+/// A texture slot names a texture asset by its resource path. Written back, it lists the values it holds
+/// then (matrices have no content form, nor has a texture made at run time).
 class Material : public DataAsset
 {
 public:
@@ -110,6 +114,7 @@ public:
         v("floats", storedFloats);
         v("colors", storedColors);
         v("vectors", storedVectors);
+        v("textures", storedTextures);
         v("keywords", storedKeywords);
     }
     /// The stored values become the material's (a name given twice: the last one).
@@ -122,6 +127,7 @@ private:
     std::vector<MaterialValue<float>> storedFloats;
     std::vector<MaterialValue<Color>> storedColors;
     std::vector<MaterialValue<Vector4>> storedVectors;
+    std::vector<MaterialValue<Ref<Texture>>> storedTextures;
     std::vector<std::string> storedKeywords;
 
     void Write(const MaterialPropertyBlock::Entry& entry);

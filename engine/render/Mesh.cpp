@@ -7,10 +7,44 @@
 #include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/log/LogFormat.h"
 #include "engine/math/VectorMath.h"
 
 namespace engine
 {
+namespace
+{
+template <class T>
+void DropIfNotPerVertex(std::vector<T>& values, const char* what, const Mesh& mesh)
+{
+    if (values.empty() || values.size() == mesh.vertices.size())
+        return;
+    LogErrorFormat("Mesh {0}: {1} {2} for {3} vertices; they are dropped", mesh.GetResourcePath(),
+                   values.size(), what, mesh.vertices.size());
+    values.clear();
+}
+}  // namespace
+
+void Mesh::OnAfterDeserialize()
+{
+    DropIfNotPerVertex(normals, "normals", *this);
+    DropIfNotPerVertex(tangents, "tangents", *this);
+    DropIfNotPerVertex(uv, "uv", *this);
+    DropIfNotPerVertex(uv2, "uv2", *this);
+    DropIfNotPerVertex(colors, "colors", *this);
+    const auto count = static_cast<int64_t>(vertices.size());
+    const bool outside = std::any_of(triangles.begin(), triangles.end(),
+                                     [count](int32_t index) { return index < 0 || index >= count; });
+    if (triangles.size() % 3 != 0 || outside)
+    {
+        LogErrorFormat(
+            "Mesh {0}: {1} triangle indices that are not whole triangles of its {2} vertices; "
+            "they are dropped",
+            GetResourcePath(), triangles.size(), vertices.size());
+        triangles.clear();
+    }
+}
+
 void Mesh::RecalculateNormals()
 {
     normals.assign(vertices.size(), Vector3(0.0f));

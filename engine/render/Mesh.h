@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/content/DataAsset.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
@@ -26,12 +26,16 @@ struct CombineInstance
 /// Triangle-mesh data of the render stand-in: per-vertex arrays and 32-bit triangle indices, three per
 /// triangle. The arrays are set directly; per-vertex arrays are either empty or as long as `vertices`.
 /// A mesh is an engine object owned by whoever made it (`std::unique_ptr`), so handles to it read none
-/// once it is gone.
-class Mesh : public Object
+/// once it is gone. A mesh of the content folder is a data asset, owned by the resource store, holding
+/// sub-mesh 0 (per-vertex arrays of the wrong length are logged and dropped when it is read):
+///
+///     { "type": "Mesh", "fields": { "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]],
+///       "normals": [[0, 0, -1], [0, 0, -1], [0, 0, -1]], "triangles": [0, 2, 1] } }
+class Mesh : public DataAsset
 {
 public:
-    Mesh() : Object("Mesh") {}
-    explicit Mesh(std::string meshName) : Object(std::move(meshName)) {}
+    Mesh() { SetName("Mesh"); }
+    explicit Mesh(std::string meshName) { SetName(std::move(meshName)); }
 
     int GetVertexCount() const { return static_cast<int>(vertices.size()); }
 
@@ -59,6 +63,21 @@ public:
     /// still take their sub-mesh slot).
     void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true,
                        bool useMatrices = true);
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("vertices", vertices);
+        v("normals", normals);
+        v("tangents", tangents);
+        v("uv", uv);
+        v("uv2", uv2);
+        v("colors", colors);
+        v("triangles", triangles);
+    }
+    /// Checks the arrays read: a per-vertex array that is neither empty nor as long as `vertices`, or
+    /// triangles that are not whole or name a vertex the mesh lacks, are logged and emptied.
+    void OnAfterDeserialize();
 
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;

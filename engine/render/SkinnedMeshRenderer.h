@@ -26,6 +26,13 @@ public:
     }
     int GetBakeCount() const { return bakeCount; }
 
+    template <class V>
+    void Fields(V& v)
+    {
+        Renderer::Fields(v);
+        v("sharedMesh", sharedMesh);
+    }
+
     Ref<Mesh> sharedMesh;
 
 private:

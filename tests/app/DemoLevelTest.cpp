@@ -11,6 +11,8 @@
 #include "engine/content/ContentWriter.h"
 #include "engine/content/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "rendering/MeshData.h"
 #include "stagetime/MultiRecordedStageTimePhysicsData.h"
 #include "tests/app/DemoLevelBuilder.h"
@@ -118,12 +120,21 @@ TEST_F(DemoLevel, ShippedPhysicsLevelIsTheAuthoredLevelWithItsRecordings)
             WriteOrExpect(ShippedContent() / "resources" / "Physics" / (std::string(name) + ".asset.json"),
                           engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*asset)));
         }
+        // The flag's live cloth mesh, and the played-back mesh stored from it.
+        auto* cloth = engine::Resources::CreateInstance<engine::Mesh>();
+        test::MakeFlagCloth(recording, *cloth);
+        WriteOrExpect(ShippedContent() / "resources" / "Physics" / "FlagCloth.asset.json",
+                      engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*cloth)));
         auto* mesh = engine::Resources::CreateInstance<MeshData>();
-        mesh->vertices = recording.flagVertices;
-        mesh->normals.assign(mesh->vertices.size(), engine::Vector3(0.0f, 0.0f, -1.0f));
-        mesh->triangles = recording.flagTriangles;
+        mesh->vertices = cloth->vertices;
+        mesh->normals = cloth->normals;
+        mesh->triangles = cloth->triangles;
         WriteOrExpect(ShippedContent() / "resources" / "Physics" / "FlagMesh.asset.json",
                       engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*mesh)));
+        auto* waves = engine::Resources::CreateInstance<engine::Texture>();
+        test::MakeOceanWaves(*waves);
+        WriteOrExpect(ShippedContent() / "resources" / "Physics" / "OceanWaves.asset.json",
+                      engine::ContentWriter::ToText(engine::ContentWriter::WriteDataAsset(*waves)));
     }
     ExpectShippedSceneIsBuilt("Holm_Physics", [&recording] { test::BuildPhysicsLevel(recording); });
 }

@@ -20,6 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/CentralUpdateManager.h"
 #include "interaction/ApplyForceToObject.h"
 #include "interaction/ApplyPullForce.h"
@@ -30,6 +31,7 @@
 #include "interaction/NoiseWander.h"
 #include "interaction/QuickRope.h"
 #include "interaction/SimpleWander.h"
+#include "rendering/BouyancyParticleTrigger.h"
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 #include "rendering/FakeBouyancy.h"
 #include "rendering/MeshData.h"
@@ -220,6 +222,19 @@ StageTimePhysics* MakePlayback(GameObject* object, const std::vector<Rigidbody*>
     return sim;
 }
 
+// A particle burst of a second on the object, played by its clock.
+StageTimeParticles* AddBurst(GameObject* object, float rate)
+{
+    auto* system = object->AddComponent<engine::ParticleSystem>();
+    system->main.looping = false;
+    system->main.duration = 1.0f;
+    system->emission.rateOverTime = rate;
+    auto* particles = object->AddComponent<StageTimeParticles>();
+    particles->particleSys.Reset(system);
+    particles->duration = 1.0f;
+    return particles;
+}
+
 // The event's sound (made by its edit-time tool) and its particle burst of a second.
 StageTimePhysicsEvent* MakeEvent(GameObject* parent, const std::string& name, StageTimePhysics* sim,
                                  float physicsTime, const Vector3& point, const std::string& sound)
@@ -232,15 +247,7 @@ StageTimePhysicsEvent* MakeEvent(GameObject* parent, const std::string& name, St
     event->audioEventForwards = sound;
     event->audioEventBackwards = sound + "_Reverse";
     event->UpdateAudioEditTime();
-    GameObject* burst = Child(parent, name + "_Particles");
-    auto* system = burst->AddComponent<engine::ParticleSystem>();
-    system->main.looping = false;
-    system->main.duration = 1.0f;
-    system->emission.rateOverTime = 40.0f;
-    auto* particles = burst->AddComponent<StageTimeParticles>();
-    particles->particleSys.Reset(system);
-    particles->duration = 1.0f;
-    event->stageTimeParticles.Reset(particles);
+    event->stageTimeParticles.Reset(AddBurst(Child(parent, name + "_Particles"), 40.0f));
     event->UpdateEventSettings();
     return event;
 }
@@ -303,11 +310,41 @@ PhysicsLevelRecording RecordPhysicsLevel()
     return recording;
 }
 
+void MakeOceanWaves(engine::Texture& map)
+{
+    // A tile the sea repeats every 8 m (the material's wave scale): whole cycles across it, so it wraps
+    // without a seam; the scroll moves it along x.
+    constexpr int kSize = 32;
+    constexpr float kTwoPi = 6.2831855f;
+    std::vector<engine::Color> texels;
+    for (int y = 0; y < kSize; ++y)
+    {
+        for (int x = 0; x < kSize; ++x)
+        {
+            const float u = float(x) / float(kSize);
+            const float v = float(y) / float(kSize);
+            const float swell = 0.55f * std::sin(kTwoPi * (2.0f * u + v)) +
+                                0.35f * std::sin(kTwoPi * (3.0f * u - 2.0f * v) + 1.3f);
+            const auto green = uint8_t(std::lround(127.5f + 127.5f * swell));
+            texels.push_back(engine::ToColor(engine::Color32(128, green, 255, 255)));
+        }
+    }
+    map.SetPixels(kSize, kSize, std::move(texels));
+}
+
+void MakeFlagCloth(const PhysicsLevelRecording& recording, engine::Mesh& mesh)
+{
+    mesh.vertices = recording.flagVertices;
+    mesh.triangles = recording.flagTriangles;
+    mesh.RecalculateNormals();
+}
+
 // The quay runs east along x from -6 to 8, its top a metre above the sea. From stage time 1 three crates
 // tumble onto it near x = 0 (a thud as the first lands); from stage time 4 a barrel goes over its east end,
-// splashes into the sea and, once its fall is over, floats on the waves. Along the quay, without the
-// clock: a beach ball pushed east, rolling and spraying until it is put away, a rope hanging between two
-// posts, a gull and a firefly wandering, and past the end a dinghy pulled to its mooring.
+// splashes into the sea and, once its fall is over, floats on the waves; past the end the swell splashes
+// over a rock. Along the quay, without the clock: a beach ball pushed east, rolling and spraying until it
+// is put away, a rope hanging between two posts, a gull and a firefly wandering, and past the end a dinghy
+// pulled to its mooring.
 void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
 {
     GameObject* level = GameObject::Create("Level");
@@ -323,14 +360,18 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     MakeSoundGroup(sound, "Hose_Event_BeachBallMove", "Physics/Sound/BallRoll");
     MakeSoundGroup(sound, "Hose_Event_BeachBallSpray", "Physics/Sound/BallSpray");
 
-    // The sea: its renderer draws the level's ocean material, whose wave scale, speed and height the
-    // sampler reads. Materials have no texture in content, so the wave map is missing and the sampled
-    // surface stays flat at the sea's height, the waves' scroll still running on the ocean's clock.
+    // The sea: its renderer draws the level's ocean material, whose wave scale, speed, height and wave map
+    // ("Physics/OceanWaves") the sampler reads; the waves scroll on the ocean's clock.
     GameObject* sea = Child(level, "Sea");
     auto* ocean = sea->AddComponent<WorldBouyancyController>();
     auto* seaRenderer = sea->AddComponent<engine::MeshRenderer>();
     seaRenderer->SetSharedMaterial(engine::Resources::Load<engine::Material>("Physics/Ocean"));
     ocean->oceanRenderer.Reset(seaRenderer);
+    // A rock awash past the quay: the swell splashes over it whenever it rises quickly over its top.
+    GameObject* rock = Child(sea, "SplashRock", Vector3(9.0f, 0.0f, -3.5f));
+    // Over before the level starts.
+    AddBurst(rock, 30.0f)->creationTime = -2.0f;
+    rock->AddComponent<BouyancyParticleTrigger>();
 
     GameObject* props = Child(level, "Props");
     MakeQuay(props);
@@ -433,6 +474,10 @@ void BuildPhysicsLevel(const PhysicsLevelRecording& recording)
     cloth->setStartTimeOnEnable = false;
     GameObject* liveCloth = Child(flag, "Flag_Cloth");
     cloth->clothToRecord.Reset(liveCloth->AddComponent<engine::Cloth>());
+    // The live cloth's mesh gives the rest normals that the recording's turns are applied to.
+    auto* clothRenderer = liveCloth->AddComponent<engine::SkinnedMeshRenderer>();
+    clothRenderer->sharedMesh.Reset(engine::Resources::Load<engine::Mesh>("Physics/FlagCloth"));
+    cloth->meshToRecord.Reset(clothRenderer);
     GameObject* playback = Child(flag, "Flag_Playback");
     cloth->playbackMeshFilter.Reset(playback->AddComponent<engine::MeshFilter>());
     playback->AddComponent<engine::MeshRenderer>();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "stagetime/MultiRecordedStageTimePhysicsData.h"
 
 namespace holms::test
@@ -32,11 +34,19 @@ struct PhysicsLevelRecording
 /// Simulates the level's falls in the active scene (on objects it removes again).
 PhysicsLevelRecording RecordPhysicsLevel();
 
+/// The sea's wave map ("Physics/OceanWaves", which the ocean material names as its "_BumpMap"): a tile of
+/// two crossing swells whose height is the green channel, 0.5 being the still sea.
+void MakeOceanWaves(engine::Texture& map);
+/// The live cloth's mesh of the flag ("Physics/FlagCloth") at rest, its normals worked out from its
+/// triangles; the played-back mesh ("Physics/FlagMesh") is stored from it.
+void MakeFlagCloth(const PhysicsLevelRecording& recording, engine::Mesh& mesh);
+
 /// Builds the level in the active scene, its recordings loaded from "Physics/CrateFall",
-/// "Physics/BarrelFall" and "Physics/FlagWave", the flag's mesh from "Physics/FlagMesh": crates tumble onto a
-/// quay and a barrel goes over its end into the sea by the level's clock, with a thud and a splash; a beach
-/// ball is pushed along the quay, a rope hangs between two posts, a dinghy is pulled to its mooring, a gull
-/// and a firefly wander, a flag waves by the clock, and once the barrel's fall is over it floats.
+/// "Physics/BarrelFall" and "Physics/FlagWave", the flag's meshes from "Physics/FlagMesh" and
+/// "Physics/FlagCloth": crates tumble onto a quay and a barrel goes over its end into the sea by the level's
+/// clock, with a thud and a splash; a beach ball is pushed along the quay, a rope hangs between two posts, a
+/// dinghy is pulled to its mooring, a gull and a firefly wander, a flag waves by the clock, once the
+/// barrel's fall is over it floats on the waves, and the swell splashes over a rock past the quay.
 void BuildPhysicsLevel(const PhysicsLevelRecording& recording);
 
 }  // namespace holms::test

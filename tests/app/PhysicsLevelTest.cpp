@@ -16,6 +16,7 @@
 #include "app/Game.h"
 #include "app/GameTypes.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -27,10 +28,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "interaction/ApplyPullForce.h"
 #include "interaction/QuickRope.h"
+#include "rendering/BouyancyParticleTrigger.h"
 #include "rendering/BouyancyTakeoverAfterPhysics.h"
 #include "rendering/FakeBouyancy.h"
+#include "rendering/WorldBouyancy.h"
 #include "rendering/WorldBouyancyController.h"
 #include "stagetime/StageTimeClothPhysics.h"
 #include "stagetime/StageTimeManager.h"
@@ -118,6 +124,21 @@ protected:
             EXPECT_LT(engine::Distance(a[i].pos, b[i].pos), 1e-5f) << "body " << i;
             EXPECT_GT(std::abs(glm::dot(a[i].rot, b[i].rot)), 1.0f - 1e-5f) << "body " << i;
         }
+    }
+
+    // The absolute water height under the float's samples, placed on its parent as the float places them.
+    static float WaterUnder(const FakeBouyancy& floater)
+    {
+        const WorldBouyancyController* ocean = WorldBouyancyController::instance();
+        const engine::Transform* parent = floater.GetTransform()->GetParent();
+        float sum = 0.0f;
+        for (const engine::Vector2& offset : floater.samples)
+        {
+            engine::Vector3 normal;
+            sum +=
+                ocean->SampleWaterHeight(parent->TransformPoint(Vector3(offset.x, 0.0f, offset.y)), normal).y;
+        }
+        return sum / float(floater.samples.size());
     }
 
     static StageTimePhysicsEvent* Event(const char* name)
@@ -244,23 +265,30 @@ TEST_F(PhysicsLevelInPlay, TheBarrelFloatsOnceItsFallIsOverAndIsBackOnItsFallWhe
     EXPECT_LT(body->GetPosition().y, 0.0f);
     EXPECT_LT(engine::Distance(visual->GetPosition(), body->GetPosition()), 1e-5f);
 
-    // Halfway through the blend it is halfway up, in the frame the clock gets there; after the blend it
-    // floats on the (flat) sea and stays.
+    // Halfway through the blend it is halfway up to the water under its four samples, in the frame the
+    // clock gets there; after the blend it rides the waves.
     JumpTo(handOver + 0.75f);
     EXPECT_TRUE(floater->GetEnabled());
     EXPECT_LT(body->GetPosition().y, -0.6f) << "the fall's last pose";
-    EXPECT_NEAR(visual->GetPosition().y, body->GetPosition().y * 0.5f, 1e-5f);
+    EXPECT_NEAR(visual->GetPosition().y, body->GetPosition().y * 0.5f + 0.5f * WaterUnder(*floater), 1e-4f);
     JumpTo(handOver + 2.0f);
-    // The level's ocean material has no wave map, so its surface is flat at 0 and the float keeps the
-    // plane of its prop; it settles there and stays.
-    const engine::Quaternion settled = visual->GetRotation();
-    for (int i = 0; i < 30; ++i)
+    speed->speed = 1.0f;
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (int i = 0; i < 180; ++i)
     {
         Step(1, kDt);
-        EXPECT_NEAR(visual->GetPosition().y, 0.0f, 1e-5f);
+        const float water = WaterUnder(*floater);
+        EXPECT_NEAR(visual->GetPosition().y, water, 1e-4f);
         EXPECT_NEAR(visual->GetPosition().x, takeover->lastPhysicsPosition.x, 1e-5f);
-        EXPECT_GT(std::abs(glm::dot(visual->GetRotation(), settled)), 1.0f - 1e-6f);
+        lowest = std::min(lowest, water);
+        highest = std::max(highest, water);
     }
+    speed->speed = 0.0f;
+    // Three seconds of swell lift and drop it, within the waves' height.
+    EXPECT_GT(highest - lowest, 0.02f);
+    EXPECT_LT(highest, 0.15f);
+    EXPECT_GT(lowest, -0.15f);
 
     // One jump back before the fall: the barrel is back on the quay, its float with it.
     JumpTo(2.0f);
@@ -298,11 +326,109 @@ TEST_F(PhysicsLevelInPlay, TheSeaReadsItsOceanMaterialAndScrollsItsWavesByTheSha
     const float standing = ocean->absoluteWaveOffset;
     Step(60, kDt);
     EXPECT_NEAR(ocean->absoluteWaveOffset - standing, 0.03f / 20.0f, 2e-4f);
-    // The material has no wave map (textures have no content form), so the surface stays at the sea's
-    // height under the scroll.
+}
+
+// The ocean material names the level's wave map: the sea's height at a point is the wave height times the
+// map's green channel there (2g - 1), read through the map's half-size copy, and moves with the scroll.
+TEST_F(PhysicsLevelInPlay, TheSeaHasTheWaveMapsHeightsAndTheyScroll)
+{
+    WorldBouyancyController* ocean = WorldBouyancyController::instance();
+    ASSERT_NE(ocean, nullptr);
+    Step(1, kDt);
+    const engine::Texture* map = engine::Resources::Load<engine::Texture>("Physics/OceanWaves");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->GetWidth(), 32);
+    ASSERT_EQ(map->GetHeight(), 32);
+    EXPECT_EQ(ocean->materialSettings.oceanMaterial->GetTexture(engine::Shader::PropertyToID("_BumpMap")),
+              map);
+    const WorldBouyancy::StaticTextureData& copy = WorldBouyancy::noiseTexture();
+    EXPECT_EQ(copy.lastTexture.Get(), map);
+    ASSERT_EQ(copy.width, 16);
+    ASSERT_EQ(copy.height, 16);
+
+    // The green of copy texel (i, j): the mean of the four map texels under it.
+    const auto green = [&](int i, int j)
+    {
+        float sum = 0.0f;
+        for (int k = 0; k < 4; ++k)
+            sum += map->GetPixel(2 * i + (k & 1), 2 * j + (k >> 1)).g;
+        return sum / 4.0f;
+    };
+    // The world point over the centre of copy texel (i, j) at the scroll now: u = x / 8 + frac(scroll).
+    const auto over = [&](int i, int j)
+    {
+        const float scroll = WorldBouyancy::Fractional(ocean->materialSettings._AbsWaveOffset);
+        return Vector3(8.0f * ((float(i) + 0.5f) / 16.0f - scroll), 0.0f, 8.0f * (float(j) + 0.5f) / 16.0f);
+    };
+    const float seaLevel = ocean->GetTransform()->GetPosition().y;
+    // One 8-bit step of the copy and one of the blend.
+    const float tolerance = 2.0f * 0.15f * 2.0f / 255.0f;
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (const auto& [i, j] : {std::pair{5, 9}, {0, 0}, {15, 3}, {8, 15}, {11, 6}})
+    {
+        engine::Vector3 normal;
+        const float water = ocean->SampleWaterHeight(over(i, j), normal).y;
+        EXPECT_NEAR(water, seaLevel + 0.15f * (2.0f * green(i, j) - 1.0f), tolerance) << i << ", " << j;
+        EXPECT_GT(normal.y, 0.9f);
+        lowest = std::min(lowest, water);
+        highest = std::max(highest, water);
+    }
+    EXPECT_GT(highest - lowest, 0.05f) << "the sea is not flat";
+
+    // Four seconds on, the same world point shows the map further along the scroll.
+    const Vector3 point = over(5, 9);
     engine::Vector3 normal;
-    const Vector3 water = ocean->SampleWaterHeight(Vector3(7.5f, 0.0f, 0.0f), normal);
-    EXPECT_NEAR(water.y, ocean->GetTransform()->GetPosition().y, 1e-6f);
+    const float now = ocean->SampleWaterHeight(point, normal).y;
+    RunUntil(Now() + 4.0f, 1.0f);
+    const float later = ocean->SampleWaterHeight(point, normal).y;
+    const float u = point.x / 8.0f + WorldBouyancy::Fractional(ocean->materialSettings._AbsWaveOffset);
+    EXPECT_NEAR(later, seaLevel + 0.15f * (2.0f * copy.GetPixelBilinear(u, point.z / 8.0f).g - 1.0f), 1e-5f);
+    EXPECT_GT(std::abs(later - now), 0.01f) << "the waves have moved on";
+}
+
+// Past the quay the swell splashes over a rock: a burst starts, on the ocean's clock, in a frame when the
+// water stands over the rock's top and has risen over the last stretch of scroll; no other starts before
+// it is over. Raised above the highest wave, the rock never splashes.
+TEST_F(PhysicsLevelInPlay, TheSwellSplashesOverTheRockWhenTheWaterRisesOverIt)
+{
+    auto* trigger = engine::GameObject::Find("SplashRock")->GetComponent<BouyancyParticleTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Step(1, kDt);
+    StageTimeParticles* spray = trigger->particles.Get();
+    ASSERT_NE(spray, nullptr) << "the particles on its object";
+    EXPECT_EQ(spray->GetTimeScale(), TimeType::ContinuousSceneTime);
+    WorldBouyancyController* ocean = WorldBouyancyController::instance();
+    const Vector3 rock = trigger->GetTransform()->GetPosition();
+
+    speed->speed = 1.0f;
+    int splashes = 0;
+    float lastStart = spray->creationTime;
+    for (int frame = 0; frame < 60 * 30; ++frame)
+    {
+        Step(1, kDt);
+        if (spray->creationTime == lastStart)
+            continue;
+        ++splashes;
+        EXPECT_GE(spray->creationTime, lastStart + spray->duration) << "the last one was over";
+        lastStart = spray->creationTime;
+        EXPECT_FLOAT_EQ(spray->creationTime, ocean->GetWaterSceneTime()) << "the splash plays from now";
+        const float water = ocean->GetWaterHeightAtOffset(rock, 0.0f).y;
+        const float before = ocean->GetWaterHeightAtOffset(rock, -trigger->timeDelta).y;
+        EXPECT_GT(water, rock.y) << frame;
+        EXPECT_GT(water - before, trigger->heightDelta) << frame;
+        Step(10, kDt);
+        frame += 10;
+        EXPECT_TRUE(spray->IsPlaying());
+        EXPECT_GT(spray->particleSys->GetParticleCount(), 0);
+    }
+    EXPECT_GE(splashes, 2) << "the swell comes over it again and again";
+
+    trigger->GetTransform()->SetPosition(rock + Vector3(0.0f, 0.2f, 0.0f));
+    lastStart = spray->creationTime;
+    Step(60 * 30, kDt);
+    speed->speed = 0.0f;
+    EXPECT_EQ(spray->creationTime, lastStart) << "above the waves";
 }
 
 TEST_F(PhysicsLevelInPlay, TheFlagWavesToAndFroThroughItsRecordingByTheClock)
@@ -360,6 +486,42 @@ TEST_F(PhysicsLevelInPlay, TheFlagWavesToAndFroThroughItsRecordingByTheClock)
     {
         JumpTo(it->first);
         EXPECT_TRUE(near(vertices(), it->second)) << it->first;
+    }
+}
+
+// The live cloth's mesh gives the rest normals: every normal written into the played-back mesh is its
+// vertex's recorded turn of its rest normal.
+TEST_F(PhysicsLevelInPlay, TheFlagsNormalsAreItsRestNormalsTurnedByTheRecording)
+{
+    auto* flag = engine::FindComponentsInLoadedScenes<StageTimeClothPhysics>().front();
+    const MultiRecordedStageTimePhysicsData* wave = flag->physicsRecordingData.Get();
+    ASSERT_NE(wave, nullptr);
+    speed->speed = 0.0f;
+    Step(1, kDt);
+    const engine::Mesh* rest = engine::Resources::Load<engine::Mesh>("Physics/FlagCloth");
+    ASSERT_NE(rest, nullptr);
+    ASSERT_NE(flag->meshToRecord.Get(), nullptr);
+    EXPECT_EQ(flag->meshToRecord->sharedMesh.Get(), rest);
+    ASSERT_EQ(rest->normals.size(), 12u);
+    // The flag hangs flat in its xy plane, so at rest every normal is one axis.
+    for (const Vector3& normal : rest->normals)
+        EXPECT_LT(engine::Distance(normal, Vector3(0.0f, 0.0f, 1.0f)), 1e-5f);
+    EXPECT_EQ(flag->baseNormals, rest->normals);
+
+    const engine::Mesh* mesh = flag->playbackMeshFilter->GetSharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    for (const float time : {0.6f, 1.3f, 2.7f, 4.1f})
+    {
+        JumpTo(time);
+        ASSERT_EQ(mesh->normals.size(), 12u);
+        for (int i = 0; i < 12; ++i)
+        {
+            const QuantTx pose = wave->CalculateAtTime(i, wave->GetClampedTime(Now()));
+            const Vector3 expected = pose.rot * rest->normals[size_t(i)];
+            EXPECT_LT(engine::Distance(mesh->normals[size_t(i)], expected), 1e-5f)
+                << time << ": vertex " << i;
+            EXPECT_NEAR(glm::length(mesh->normals[size_t(i)]), 1.0f, 1e-4f);
+        }
     }
 }
 

@@ -41,5 +41,12 @@ protected:
         std::ofstream(file) << text;
     }
 
+    /// Writes a scene file `scenes/<name>.scene.json`.
+    void WriteScene(const std::string& name, const std::string& text) const
+    {
+        std::filesystem::create_directories(folder / "scenes");
+        std::ofstream(folder / "scenes" / (name + ".scene.json")) << text;
+    }
+
     std::filesystem::path folder;
 };

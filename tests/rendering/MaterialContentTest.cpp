@@ -29,12 +29,6 @@ protected:
         ContentFolderTest::SetUp();
         holms::app::RegisterGameTypes();
     }
-
-    void WriteScene(const std::string& name, const std::string& text) const
-    {
-        std::filesystem::create_directories(folder / "scenes");
-        std::ofstream(folder / "scenes" / (name + ".scene.json")) << text;
-    }
 };
 
 TEST_F(MaterialContentTest, AMaterialReadsItsValuesByNameAndReportsTheOnesItCannotRead)

@@ -11,6 +11,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "rendering/BouyancyParticleTrigger.h"
@@ -121,6 +122,34 @@ TEST_F(WorldBouyancyTest, TheWavesScrollWithTheClockAndPublishTheScroll)
     StageTimeManager::SetTime(TimeType::StageTime, 10.0f);  // backwards scrolls back
     Step();
     EXPECT_FLOAT_EQ(ocean->absoluteWaveOffset, 0.5f);
+}
+
+// A wave map whose file could not be read is a texture without pixels: the sea samples still at its own
+// height rather than at the bottom of its waves.
+TEST_F(WorldBouyancyTest, AMapWithoutPixelsLeavesTheSeaStill)
+{
+    map = std::make_unique<engine::Texture>("Unread", 8, 8);
+    material->SetTexture(engine::Shader::PropertyToID("_BumpMap"), map.get());
+    WorldBouyancyController* ocean = Ocean(1.5f);
+    Step();
+    EXPECT_EQ(WorldBouyancy::noiseTexture().lastTexture.Get(), map.get());
+    EXPECT_EQ(WorldBouyancy::noiseTexture().width, 0);
+    Vector3 normal;
+    EXPECT_NEAR(ocean->SampleWaterHeight(Vector3(2.0f, 0.0f, 3.0f), normal).y, 1.5f, 1e-5f);
+    EXPECT_NEAR(normal.y, 1.0f, 1e-5f);
+}
+
+TEST_F(WorldBouyancyTest, ARenderTargetAsTheWaveMapIsNotCopiedAndTheLastCopyStands)
+{
+    MakeMap(0.75f);
+    WorldBouyancyController* ocean = Ocean(0.0f);
+    Step();
+    engine::RenderTexture target(8, 8, 0, engine::RenderTextureFormat::ARGB32);
+    material->SetTexture(engine::Shader::PropertyToID("_BumpMap"), &target);
+    ocean->ReadOceanSettingsFromMaterial();
+    EXPECT_EQ(WorldBouyancy::noiseTexture().lastTexture.Get(), map.get());
+    Vector3 normal;
+    EXPECT_NEAR(ocean->SampleWaterHeight(Vector3(1.0f, 0.0f, 2.0f), normal).y, WaveOffset(0.75f), 1e-5f);
 }
 
 TEST_F(WorldBouyancyTest, SamplingWrapsAroundTheCopy)

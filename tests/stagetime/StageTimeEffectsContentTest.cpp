@@ -62,6 +62,7 @@ const char* kOffLook = R"({"type": "Material", "fields": {"shader": "Hidden/Look
   "floats": [{"name": "_Strength", "value": 0.25}, {"name": "_Grain", "value": 2}],
   "colors": [{"name": "_Tint", "value": [1, 0.5, 0, 1]}],
   "vectors": [{"name": "_Wave", "value": [4, 2, 1, 0]}],
+  "textures": [],
   "keywords": ["LOOK_ON"]}})";
 
 class StageTimeEffectsContentTest : public ContentFolderTest
