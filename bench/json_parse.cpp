@@ -63,7 +63,7 @@ void LibraryReadsAHugeObject(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(LibraryReadsAHugeObject)->RangeMultiplier(4)->Range(1000, 16000)->Complexity();
+BENCHMARK(LibraryReadsAHugeObject)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity();
 
 }  // namespace
 
