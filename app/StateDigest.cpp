@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ColorGradingEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -24,6 +25,7 @@
 #include "rendering/effects/VHSRewindFilter.h"
 #include "splines/SplineLightingControls.h"
 #include "splines/SplineObject.h"
+#include "stagetime/ColorGradeStageTimeDelta.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeParticlesBase.h"
 #include "stagetime/RadialTimeShimmerEffect.h"
@@ -315,6 +317,19 @@ StateDigest StateDigest::Take(DigestScope scope)
         out.Line(fmt::format("{}.interactionPower = {}", path, out.Number(effect->interactionPower)));
         out.Line(fmt::format("{}.shaderTime = {}", path, out.Number(effect->shaderTime)));
         out.MaterialLines(path + ".material", effect->GetShaderMaterial());
+    }
+    // The colour grade leans towards the way the clock runs, smoothed in real time.
+    for (ColorGradeStageTimeDelta* grade : engine::FindComponentsInLoadedScenes<ColorGradeStageTimeDelta>())
+    {
+        const std::string path = out.PathOf(grade->GetGameObject()) + " ColorGradeStageTimeDelta";
+        out.Line(fmt::format("{}.timeDelta = {}", path, out.Number(grade->timeDelta)));
+        if (const engine::ColorGradingEffect* effect = grade->_colorGradeScript.Get())
+        {
+            const engine::Texture* blended = effect->lutBlendTexture.Get();
+            out.Line(fmt::format("{}.effect = {} x {}", path,
+                                 blended ? blended->GetName() : std::string("none"),
+                                 out.Number(effect->blendAmount)));
+        }
     }
     for (VHSEffectOnRewind* rewind : engine::FindComponentsInLoadedScenes<VHSEffectOnRewind>())
     {

@@ -40,12 +40,12 @@ enum class DigestScope
 /// ("shader _SceneTime = 12.5 delta 0.0166", smoothed towards the clock's speed and creeping on while
 /// it stands), and the time looks on screen, which answer to how fast and which way the clock runs (the
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
-/// its drawn material; the tape rewind's values and material), and the materials moved by how the clock
-/// moved: a shimmer on another clock, light-phobic vines (their look eases by the size of each step of
-/// the clock, so a jump shows the end of the ease and a walk the ease), a character's ghost (it fades
-/// over the clock's steps either way), and textures scrolled by the sum of the clock's steps, by the way
-/// it runs or by how fast an object moves (`AnimatedUVs`, `OscilloscopeWaveAnimator`,
-/// `VelocityMaterialOffset`).
+/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), and the
+/// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
+/// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
+/// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
+/// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
+/// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).
 ///
 /// Left out because they depend on the way the player came, not on the stage time they reached:
 /// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the

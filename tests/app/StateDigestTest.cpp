@@ -12,6 +12,7 @@
 #include "interaction/LightPhobicVines.h"
 #include "rendering/SceneLightingSettings.h"
 #include "splines/SplineLightingControls.h"
+#include "stagetime/ColorGradeStageTimeDelta.h"
 #include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/stagetime/StageTimeTestLevel.h"
@@ -85,6 +86,10 @@ TEST_F(StateDigestMaterials, EachMaterialIsInTheScopeItsValuesFollow)
         engine::GameObject::Create("Lighting", level.scene)->AddComponent<SplineLightingControls>();
     lighting->sceneLightingSettings.Reset(&blended);
 
+    // The colour grade's lean towards the way the clock runs (not run here: only read).
+    auto* grade = engine::GameObject::Create("Grade", level.scene)->AddComponent<ColorGradeStageTimeDelta>();
+    grade->timeDelta = 0.5f;
+
     Step();
     StageTimeManager::SetTime(TimeType::StageTime, 12.5f);
     staged->Update();
@@ -102,6 +107,7 @@ TEST_F(StateDigestMaterials, EachMaterialIsInTheScopeItsValuesFollow)
         << followed.Dump();
     EXPECT_FALSE(Mentions(followed, "RealShimmer")) << followed.Dump();
     EXPECT_FALSE(Mentions(followed, "LightPhobicVines")) << followed.Dump();
+    EXPECT_FALSE(Mentions(followed, "ColorGradeStageTimeDelta")) << followed.Dump();
 
     const app::StateDigest everything = app::StateDigest::Take();
     for (const std::string& line : followed.lines)
@@ -111,6 +117,7 @@ TEST_F(StateDigestMaterials, EachMaterialIsInTheScopeItsValuesFollow)
     EXPECT_TRUE(Has(everything, "Level:Vines LightPhobicVines.visibleStrength = 0.25")) << everything.Dump();
     EXPECT_TRUE(Has(everything, "Level:Vines LightPhobicVines.properties._Recede = 0.25"))
         << everything.Dump();
+    EXPECT_TRUE(Has(everything, "Level:Grade ColorGradeStageTimeDelta.timeDelta = 0.5")) << everything.Dump();
 
     // A shimmer's values follow the clock, however it got there.
     StageTimeManager::SetTime(TimeType::StageTime, -3.0f);
