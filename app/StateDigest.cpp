@@ -336,11 +336,11 @@ StateDigest StateDigest::Take(DigestScope scope)
         out.Line(fmt::format("{} VHSEffectOnRewind.currentValue = {}", out.PathOf(rewind->GetGameObject()),
                              out.Number(rewind->currentValue)));
     }
-    // Materials moved by how the clock moved: a shimmer on another clock; vines easing their look by the
-    // size of each step of their clock (a jump shows the end of the ease at once, a walk shows it
-    // easing); a ghost fading out over the clock's steps either way; textures scrolled by the sum of
-    // the clock's steps (wrapped, so that the sum over one path and over another differ by rounding),
-    // by the way it runs or by how fast an object moves.
+    // Materials that follow another clock or how the stage clock moved: a shimmer on another clock;
+    // vines easing their look by the size of each step of their clock (a jump shows the end of the ease
+    // at once, a walk shows it easing); a ghost fading out over the clock's steps either way; textures
+    // scrolled by the sum of the clock's steps (wrapped, so that the sums over two paths differ by
+    // rounding), by the way it runs or by how fast an object moves.
     for (RadialTimeShimmerEffect* shimmer : engine::FindComponentsInLoadedScenes<RadialTimeShimmerEffect>())
     {
         if (shimmer->timeScale != TimeType::StageTime)
