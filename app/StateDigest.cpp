@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/CharacterGhost.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,13 +14,21 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ColorGradingEffect.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/spline/Spline.h"
+#include "interaction/LightPhobicVines.h"
+#include "rendering/SceneLightingSettings.h"
+#include "rendering/animators/UVAnimators.h"
 #include "rendering/effects/VHSRewindFilter.h"
+#include "splines/SplineLightingControls.h"
 #include "splines/SplineObject.h"
+#include "stagetime/ColorGradeStageTimeDelta.h"
 #include "stagetime/LoopingStageTimeAudio.h"
 #include "stagetime/LoopingStageTimeParticlesBase.h"
+#include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/StageTimeObjectController.h"
 #include "stagetime/StageTimePeriod.h"
@@ -113,8 +122,17 @@ public:
         return fmt::format("({}, {}, {}, {})", Number(v.x), Number(v.y), Number(v.z), Number(v.w));
     }
 
+    /// How the values of a material are written: in full, or as places on splines are (for values
+    /// blended by a place on a spline).
+    enum class Precision
+    {
+        Full,
+        Place,
+    };
+
     // One line per value a material holds, by property name, in the order they were first set.
-    void MaterialLines(const std::string& prefix, const engine::Material* material)
+    void MaterialLines(const std::string& prefix, const engine::Material* material,
+                       Precision precision = Precision::Full)
     {
         if (!material)
         {
@@ -122,21 +140,31 @@ public:
             return;
         }
         Line(fmt::format("{}.shader = {}", prefix, material->GetShaderName()));
-        for (const engine::MaterialPropertyBlock::Entry& entry : material->GetValues().GetEntries())
+        BlockLines(prefix, material->GetValues(), precision);
+    }
+
+    void BlockLines(const std::string& prefix, const engine::MaterialPropertyBlock& block,
+                    Precision precision = Precision::Full)
+    {
+        const auto number = [&](float value)
+        { return precision == Precision::Full ? Number(value) : Place(value); };
+        const auto values = [&](const engine::Vector4& v)
+        { return fmt::format("({}, {}, {}, {})", number(v.x), number(v.y), number(v.z), number(v.w)); };
+        for (const engine::MaterialPropertyBlock::Entry& entry : block.GetEntries())
         {
             const std::string name = fmt::format("{}.{}", prefix, engine::Shader::PropertyName(entry.id));
             switch (entry.kind)
             {
                 case engine::MaterialPropertyBlock::ValueKind::Float:
-                    Line(fmt::format("{} = {}", name, Number(entry.floatValue)));
+                    Line(fmt::format("{} = {}", name, number(entry.floatValue)));
                     break;
                 case engine::MaterialPropertyBlock::ValueKind::Vector:
-                    Line(fmt::format("{} = {}", name, Values(entry.vectorValue)));
+                    Line(fmt::format("{} = {}", name, values(entry.vectorValue)));
                     break;
                 case engine::MaterialPropertyBlock::ValueKind::Color:
                 {
                     const engine::Color& c = entry.colorValue;
-                    Line(fmt::format("{} = {}", name, Values(engine::Vector4(c.r, c.g, c.b, c.a))));
+                    Line(fmt::format("{} = {}", name, values(engine::Vector4(c.r, c.g, c.b, c.a))));
                     break;
                 }
                 case engine::MaterialPropertyBlock::ValueKind::Texture:
@@ -149,6 +177,8 @@ public:
             }
         }
     }
+
+    std::string Pair(const engine::Vector2& v) { return fmt::format("({}, {})", Number(v.x), Number(v.y)); }
 
 private:
     StateDigest& digest;
@@ -243,6 +273,27 @@ StateDigest StateDigest::Take(DigestScope scope)
         }
     }
 
+    // Materials whose values are the stage time, or a place that follows it: a shimmer on the stage
+    // clock turns and zooms by it; the lighting blended along a spline by a controller's place (written
+    // as places are, since the blend is left alone while the place moves by less than 1e-5).
+    for (RadialTimeShimmerEffect* shimmer : engine::FindComponentsInLoadedScenes<RadialTimeShimmerEffect>())
+    {
+        if (shimmer->timeScale == TimeType::StageTime)
+            out.MaterialLines(out.PathOf(shimmer->GetGameObject()) + " RadialTimeShimmerEffect.material",
+                              shimmer->GetShaderMaterial());
+    }
+    for (SplineLightingControls* lighting : engine::FindComponentsInLoadedScenes<SplineLightingControls>())
+    {
+        const SceneLightingSettings* blended = lighting->sceneLightingSettings.Get();
+        if (!blended)
+            continue;
+        const std::string path = out.PathOf(lighting->GetGameObject()) + " SplineLightingControls";
+        if (const engine::Material* sky = blended->skybox.Get())
+            out.MaterialLines(path + ".skybox", sky, StateDigestWriter::Precision::Place);
+        if (const engine::Material* ocean = blended->oceanMaterial.Get())
+            out.MaterialLines(path + ".oceanMaterial", ocean, StateDigestWriter::Precision::Place);
+    }
+
     if (scope == DigestScope::FollowsStageTime)
         return digest;
 
@@ -267,10 +318,68 @@ StateDigest StateDigest::Take(DigestScope scope)
         out.Line(fmt::format("{}.shaderTime = {}", path, out.Number(effect->shaderTime)));
         out.MaterialLines(path + ".material", effect->GetShaderMaterial());
     }
+    // The colour grade leans towards the way the clock runs, smoothed in real time.
+    for (ColorGradeStageTimeDelta* grade : engine::FindComponentsInLoadedScenes<ColorGradeStageTimeDelta>())
+    {
+        const std::string path = out.PathOf(grade->GetGameObject()) + " ColorGradeStageTimeDelta";
+        out.Line(fmt::format("{}.timeDelta = {}", path, out.Number(grade->timeDelta)));
+        if (const engine::ColorGradingEffect* effect = grade->_colorGradeScript.Get())
+        {
+            const engine::Texture* blended = effect->lutBlendTexture.Get();
+            out.Line(fmt::format("{}.effect = {} x {}", path,
+                                 blended ? blended->GetName() : std::string("none"),
+                                 out.Number(effect->blendAmount)));
+        }
+    }
     for (VHSEffectOnRewind* rewind : engine::FindComponentsInLoadedScenes<VHSEffectOnRewind>())
     {
         out.Line(fmt::format("{} VHSEffectOnRewind.currentValue = {}", out.PathOf(rewind->GetGameObject()),
                              out.Number(rewind->currentValue)));
+    }
+    // Materials that follow another clock or how the stage clock moved: a shimmer on another clock;
+    // vines easing their look by the size of each step of their clock (a jump shows the end of the ease
+    // at once, a walk shows it easing); a ghost fading out over the clock's steps either way; textures
+    // scrolled by the sum of the clock's steps (wrapped, so that the sums over two paths differ by
+    // rounding), by the way it runs or by how fast an object moves.
+    for (RadialTimeShimmerEffect* shimmer : engine::FindComponentsInLoadedScenes<RadialTimeShimmerEffect>())
+    {
+        if (shimmer->timeScale != TimeType::StageTime)
+            out.MaterialLines(out.PathOf(shimmer->GetGameObject()) + " RadialTimeShimmerEffect.material",
+                              shimmer->GetShaderMaterial());
+    }
+    for (LightPhobicVines* vines : engine::FindComponentsInLoadedScenes<LightPhobicVines>())
+    {
+        const std::string path = out.PathOf(vines->GetGameObject()) + " LightPhobicVines";
+        out.Line(fmt::format("{}.visibleStrength = {}", path, out.Number(vines->visibleStrength)));
+        out.Line(
+            fmt::format("{}.visibleSolidification = {}", path, out.Number(vines->visibleSolidification)));
+        if (const engine::Renderer* renderer = vines->vineRenderer.Get())
+            out.BlockLines(path + ".properties", renderer->GetPropertyBlock());
+    }
+    for (CharacterGhost* ghost : engine::FindComponentsInLoadedScenes<CharacterGhost>())
+    {
+        if (const engine::Material* material = ghost->GetMaterial())
+            out.MaterialLines(out.PathOf(ghost->GetGameObject()) + " CharacterGhost.material", material);
+    }
+    for (AnimatedUVs* uvs : engine::FindComponentsInLoadedScenes<AnimatedUVs>())
+    {
+        out.Line(fmt::format("{} AnimatedUVs.uvOffset = {}", out.PathOf(uvs->GetGameObject()),
+                             out.Pair(uvs->uvOffset)));
+    }
+    for (OscilloscopeWaveAnimator* wave : engine::FindComponentsInLoadedScenes<OscilloscopeWaveAnimator>())
+    {
+        out.Line(fmt::format("{} OscilloscopeWaveAnimator.prop = {}", out.PathOf(wave->GetGameObject()),
+                             out.Values(wave->GetVector())));
+    }
+    for (VelocityMaterialOffset* scroll : engine::FindComponentsInLoadedScenes<VelocityMaterialOffset>())
+    {
+        const engine::Renderer* renderer = scroll->_renderer.Get();
+        const engine::Material* material = renderer ? renderer->GetSharedMaterial() : nullptr;
+        if (!material)
+            continue;
+        out.Line(fmt::format(
+            "{} VelocityMaterialOffset.offset = {}", out.PathOf(scroll->GetGameObject()),
+            out.Pair(material->GetTextureOffset(engine::Shader::PropertyToID(scroll->textureName)))));
     }
     for (VHSRewindFilter* filter : engine::FindComponentsInLoadedScenes<VHSRewindFilter>())
     {

@@ -28,15 +28,24 @@ enum class DigestScope
 ///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
 ///   <object path> ParticleSystem.time = 1.5
 ///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
+///   <object path> RadialTimeShimmerEffect.material._ZoomAmount = 12.5   (a shimmer on the stage clock)
+///   <object path> SplineLightingControls.skybox._Tint = (r, g, b, a)     (the lighting blended by a place)
 /// Clocks and times are written with nine significant digits, so equal lines mean equal values; places on
 /// splines (offsets, positions, rotations) to four decimals, since a spline object keeps its stored place
-/// when a new one is within 1e-5 of it, so one moment reached by two paths may differ below that.
+/// when a new one is within 1e-5 of it, so one moment reached by two paths may differ below that; the
+/// lighting blended by a place on a spline likewise, as it is blended again only when the place moves by
+/// more than that.
 ///
 /// What follows the way the clock moved as well (`DigestScope::Everything` only): the shader clocks
 /// ("shader _SceneTime = 12.5 delta 0.0166", smoothed towards the clock's speed and creeping on while
 /// it stands), and the time looks on screen, which answer to how fast and which way the clock runs (the
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
-/// its drawn material; the tape rewind's values and material).
+/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), and the
+/// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
+/// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
+/// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
+/// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
+/// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).
 ///
 /// Left out because they depend on the way the player came, not on the stage time they reached:
 /// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the

@@ -1,5 +1,10 @@
 #include "engine/json/Json.h"
 
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 namespace engine
@@ -60,6 +65,167 @@ TextShape ShapeOf(std::string_view text, std::size_t depthLimit)
     return shape;
 }
 
+// The members of one object being read, by key: a table of positions into the object's members, so that
+// a member is added without comparing its key with every earlier one (nlohmann's own reader does, which
+// takes about a minute over an object of 200,000 members). Small objects are searched directly.
+class MemberIndex
+{
+public:
+    // The member of `key`: the one already there, or a new null member added at the end.
+    Json& Member(Json::object_t& members, Json::string_t&& key)
+    {
+        if (members.size() < kDirectSearchLimit)
+        {
+            for (auto& member : members)
+            {
+                if (member.first == key)
+                    return member.second;
+            }
+            return Add(members, std::move(key));
+        }
+        if (slots.empty())
+            Rebuild(members, kDirectSearchLimit * 4);
+        std::size_t slot = SlotOf(key);
+        for (; slots[slot] != 0; slot = (slot + 1) & (slots.size() - 1))
+        {
+            // (ordered_map's operator[] takes keys: the position goes through an iterator.)
+            auto& member = *std::next(members.begin(), static_cast<std::ptrdiff_t>(slots[slot] - 1));
+            if (member.first == key)
+                return member.second;
+        }
+        slots[slot] = members.size() + 1;
+        Json& added = Add(members, std::move(key));
+        // Kept at most half full, so that a search ends soon at an empty slot.
+        if (members.size() * 2 > slots.size())
+            Rebuild(members, slots.size() * 2);
+        return added;
+    }
+
+private:
+    static constexpr std::size_t kDirectSearchLimit = 16;
+
+    static Json& Add(Json::object_t& members, Json::string_t&& key)
+    {
+        // Straight onto the end: `Member` has found no member of this key.
+        members.emplace_back(std::move(key), nullptr);
+        return members.back().second;
+    }
+
+    std::size_t SlotOf(std::string_view key) const
+    {
+        return std::hash<std::string_view>{}(key) & (slots.size() - 1);
+    }
+
+    // `size` is a power of two.
+    void Rebuild(const Json::object_t& members, std::size_t size)
+    {
+        slots.assign(size, 0);
+        std::size_t position = 0;
+        for (const auto& member : members)
+        {
+            std::size_t slot = SlotOf(member.first);
+            while (slots[slot] != 0)
+                slot = (slot + 1) & (slots.size() - 1);
+            slots[slot] = ++position;
+        }
+    }
+
+    // Positions + 1 of members; 0 is an empty slot.
+    std::vector<std::size_t> slots;
+};
+
+// Builds the document from the parser's events as nlohmann's own reader does (a later member of a key
+// already in its object replaces the earlier one's value, in the earlier one's place), but finds an
+// object's members through a `MemberIndex` while the object is read.
+class DocumentBuilder
+{
+public:
+    explicit DocumentBuilder(Json& root) : root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t)
+    {
+        open.push_back(Open{Place(Json::value_t::object), {}});
+        return true;
+    }
+    bool key(Json::string_t& key)
+    {
+        Open& object = open.back();
+        member = &object.index.Member(*object.value->get_ptr<Json::object_t*>(), std::move(key));
+        return true;
+    }
+    bool end_object()
+    {
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t)
+    {
+        open.push_back(Open{Place(Json::value_t::array), {}});
+        return true;
+    }
+    bool end_array()
+    {
+        open.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& exception)
+    {
+        error = exception.what();
+        return false;
+    }
+
+    std::string error;
+
+private:
+    // A container being read. Its place stays put while it is open: nothing is added to the containers
+    // around it until it closes.
+    struct Open
+    {
+        Json* value = nullptr;
+        MemberIndex index;
+    };
+
+    template <class Value>
+    bool Put(Value&& value)
+    {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+
+    // The value placed where the parser is: the root, the next element of an array, or the value of the
+    // member whose key came last.
+    template <class Value>
+    Json* Place(Value&& value)
+    {
+        if (open.empty())
+        {
+            root = Json(std::forward<Value>(value));
+            return &root;
+        }
+        Json& container = *open.back().value;
+        if (container.is_array())
+        {
+            auto& elements = *container.get_ptr<Json::array_t*>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
+        }
+        *member = Json(std::forward<Value>(value));
+        return member;
+    }
+
+    Json& root;
+    std::vector<Open> open;
+    Json* member = nullptr;
+};
+
 // nlohmann's texts start with "[json.exception.parse_error.101] parse error at ...": keep the part a
 // reader can use.
 std::string PlainParseError(std::string_view what)
@@ -96,6 +262,13 @@ std::size_t EstimateJsonDocumentBytes(std::string_view text)
 
 bool ParseJson(std::string_view text, Json& out, std::string* error, std::size_t maxDocumentBytes)
 {
+    if (text.size() > kMaxJsonTextBytes)
+    {
+        if (error)
+            *error = fmt::format("the text is {} bytes long, more than a document may be ({} MiB)",
+                                 text.size(), kMaxJsonTextBytes >> 20);
+        return false;
+    }
     const TextShape shape = ShapeOf(text, kMaxJsonDepth);
     if (shape.deepest > kMaxJsonDepth)
     {
@@ -114,7 +287,14 @@ bool ParseJson(std::string_view text, Json& out, std::string* error, std::size_t
     }
     try
     {
-        Json parsed = Json::parse(text.begin(), text.end());
+        Json parsed;
+        DocumentBuilder builder(parsed);
+        if (!Json::sax_parse(text.begin(), text.end(), &builder))
+        {
+            if (error)
+                *error = PlainParseError(builder.error);
+            return false;
+        }
         out = std::move(parsed);
         return true;
     }

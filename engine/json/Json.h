@@ -16,6 +16,11 @@ using Json = nlohmann::ordered_json;
 /// parsed document (dumping one into a message, for instance) within the stack.
 inline constexpr std::size_t kMaxJsonDepth = 512;
 
+/// Longer text is refused unread. The text parsed comes from outside (content files, the save data, the
+/// preferences, the cloud copy of the save): content files are read up to this size, and a save or the
+/// preferences take a few kilobytes.
+inline constexpr std::size_t kMaxJsonTextBytes = std::size_t{64} << 20;
+
 /// What a parsed document may take in memory, at most. A parsed document takes far more than its text:
 /// "[[],[],...]" takes some thirty times its length (each element is a value, each container a heap
 /// block), so a 60 MB file of it would take gigabytes. Real documents are a few hundred kilobytes.
@@ -27,8 +32,10 @@ std::size_t EstimateJsonDocumentBytes(std::string_view text);
 
 /// Parses JSON text without throwing. On failure `out` is left as it was, and `error` (when given)
 /// gets a plain description with the position, e.g. "syntax error at line 1, column 7: ...". Text
-/// nested deeper than `kMaxJsonDepth`, or whose document would take more than `maxDocumentBytes`
-/// (see `EstimateJsonDocumentBytes`), is refused before it is parsed.
+/// longer than `kMaxJsonTextBytes`, nested deeper than `kMaxJsonDepth`, or whose document would take more
+/// than `maxDocumentBytes` (see `EstimateJsonDocumentBytes`), is refused before it is parsed. Members of
+/// an object keep the order of the text; of two members with one key, the later value stands, in the
+/// earlier member's place.
 bool ParseJson(std::string_view text, Json& out, std::string* error = nullptr,
                std::size_t maxDocumentBytes = kMaxJsonDocumentBytes);
 

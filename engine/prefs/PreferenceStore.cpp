@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/text/Hex.h"
 #include "engine/text/NumberText.h"
@@ -319,6 +320,12 @@ void PreferenceStore::Load()
     if (status.type() != std::filesystem::file_type::regular)
     {
         problem = error ? error.message() : "it is not a regular file";
+    }
+    else if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+             !error && size > kMaxJsonTextBytes)
+    {
+        problem = "it is " + std::to_string(size) + " bytes long, more than a preference file may be (" +
+                  std::to_string(kMaxJsonTextBytes >> 20) + " MiB)";
     }
     else
     {

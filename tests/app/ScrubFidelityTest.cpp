@@ -64,12 +64,15 @@ protected:
 // comparison takes only what follows the stage time (`DigestScope::FollowsStageTime`, see
 // app/StateDigest.h) and leaves out what depends on the path by design: the real-time clocks; the shader
 // clocks (smoothed towards the clock's speed, and creeping on while it stands); the time looks on screen
-// (the distortion effect and the tape rewind blend towards how fast and which way the clock runs, so a
-// jump and a walk to one moment show different looks, and the effect's own shader clock flows in real
-// time at the look's rate); one-shot sounds; and how far ahead each controller has generated its
-// periods. Places on splines are compared to 1e-4, since a spline object keeps its place when a new
-// one is within 1e-5 of it (Holm_RoadA's Odile stands at 23.9999924 or at 24 at her path's end
-// depending on the frame that brought her there).
+// (the distortion effect, the colour grade and the tape rewind blend towards how fast and which way the
+// clock runs, so a jump and a walk to one moment show different looks, and the effect's own shader clock
+// flows in real time at the look's rate); the materials moved by how the clock moved (Holm_Lantern's
+// light-phobic vines ease their look by the size of each step of the clock, so once a lit lantern comes
+// near, a jump to a moment shows the end of the ease where a walk there shows it part way; a ghost fades
+// over the clock's steps; scrolled textures sum the steps); one-shot sounds; and how far ahead each
+// controller has generated its periods. Places on splines are compared to 1e-4, since a spline object
+// keeps its place when a new one is within 1e-5 of it (Holm_RoadA's Odile stands at 23.9999924 or at 24
+// at her path's end depending on the frame that brought her there).
 TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
 {
     constexpr int kStraightFrames = 1500;

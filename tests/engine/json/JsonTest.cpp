@@ -61,8 +61,7 @@ TEST(Json, ADocumentIsHeldToTheMemoryItMayTake)
         Repeated("[]", 200000, "[", "]"),
         Repeated("{}", 200000, "[", "]"),
         Repeated("0", 200000, "[", "]"),
-        // An object looks for each new member's key among the earlier ones: kept small, to parse quickly.
-        Repeated(R"("#":[])", 20000, "{", "}"),
+        Repeated(R"("#":[])", 200000, "{", "}"),
         Repeated(R"("a long key of more than fifteen #":"a long value of more than fifteen")", 10000, "{",
                  "}"),
         Repeated(R"({"a":{"b":[1,2,{"c":"d"}]}})", 50000, "[", "]"),
@@ -94,6 +93,102 @@ TEST(Json, ADocumentIsHeldToTheMemoryItMayTake)
     EXPECT_NE(error.find("more than a document may take (256 MiB)"), std::string::npos) << error;
     // Long strings are text, not values: a file of one long string is read.
     EXPECT_TRUE(engine::ParseJson("[\"" + std::string(20 << 20, 'x') + "\"]", value, &error)) << error;
+}
+
+// The reader builds what nlohmann's own reader builds, member order and repeated keys included (the later
+// value stands, in the earlier member's place), and fails where it fails, with the same description.
+TEST(Json, ReadsWhatTheLibraryReads)
+{
+    const std::string texts[] = {
+        R"({"b":1,"a":2,"c":{"z":[],"y":{}}})",
+        R"({"a":1,"b":2,"a":3})",
+        R"({"a":{"x":1},"b":0,"a":[2,{"a":1,"a":null}]})",
+        R"([1,-2,18446744073709551615,-9223372036854775808,1.5e300,true,false,null,"\u00e9\ud83d\ude00"])",
+        // Past the size at which the reader looks members up by hash, repeats included.
+        R"({"k7":"first","k99":[],)" + Repeated(R"("k#":#)", 100, "", "}"),
+        Repeated(R"("#":{"#":#,"x":1,"#":2})", 50, "{", "}"),
+        "  {\n\"a\" : [ 1 , 2 ] }  ",
+        "",
+        "{",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        "[1,2] 3",
+        R"({"a":"\ud800"})",
+        "nul",
+    };
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text.substr(0, 60));
+        Json ours = 5;
+        std::string error;
+        const bool read = engine::ParseJson(text, ours, &error);
+        Json theirs;
+        std::string theirError;
+        try
+        {
+            theirs = Json::parse(text);
+        }
+        catch (const Json::exception& exception)
+        {
+            theirError = exception.what();
+        }
+        ASSERT_EQ(read, theirError.empty()) << error << " / " << theirError;
+        if (read)
+        {
+            EXPECT_EQ(engine::DumpJson(ours), engine::DumpJson(theirs));
+        }
+        else
+        {
+            EXPECT_EQ(ours, 5);
+            EXPECT_EQ(theirError.substr(theirError.find("] ") + 2), error);
+        }
+    }
+}
+
+// A damaged or hostile file holding one huge object is read in time in proportion to its length (an
+// object used to compare each new member's key with every earlier one: a minute for this one).
+TEST(Json, AHugeObjectKeepsItsMembersInOrder)
+{
+    constexpr int kMembers = 200000;
+    // Keys in no sorted order, so that an order by key would show.
+    const auto key = [](int i) { return std::to_string((i * 7919) % kMembers); };
+    std::string text = "{";
+    for (int i = 0; i < kMembers; ++i)
+        text += (i > 0 ? ",\"" : "\"") + key(i) + "\":" + std::to_string(i);
+    // A repeat of the first key and of one in the middle: the later value stands, in the first place.
+    text += ",\"" + key(0) + "\":-1,\"" + key(kMembers / 2) + "\":-2}";
+    Json value;
+    std::string error;
+    ASSERT_TRUE(engine::ParseJson(text, value, &error)) << error;
+    ASSERT_TRUE(value.is_object());
+    ASSERT_EQ(value.size(), static_cast<size_t>(kMembers));
+    int i = 0;
+    for (auto member = value.begin(); member != value.end(); ++member, ++i)
+    {
+        ASSERT_EQ(member.key(), key(i));
+        const int expected = i == 0 ? -1 : i == kMembers / 2 ? -2 : i;
+        ASSERT_EQ(member.value(), expected) << member.key();
+    }
+    // Written out and read again, it is the same text.
+    const std::string written = engine::DumpJson(value);
+    Json again;
+    ASSERT_TRUE(engine::ParseJson(written, again, &error)) << error;
+    EXPECT_EQ(engine::DumpJson(again), written);
+}
+
+// Text longer than any stored file could be is refused before anything is read.
+TEST(Json, TextIsHeldToItsLongest)
+{
+    std::string text = "0" + std::string(engine::kMaxJsonTextBytes - 1, ' ');
+    Json value = 5;
+    std::string error;
+    EXPECT_TRUE(engine::ParseJson(text, value, &error)) << error;
+    EXPECT_EQ(value, 0);
+    text += ' ';
+    value = 5;
+    EXPECT_FALSE(engine::ParseJson(text, value, &error));
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(error, "the text is 67108865 bytes long, more than a document may be (64 MiB)");
 }
 
 TEST(Json, DumpReplacesBadTextInsteadOfFailing)

@@ -242,6 +242,24 @@ TEST(PreferenceStore, UnreadableFileIsMovedAside)
     EXPECT_EQ(PreferenceStore(folder.Path()).GetString("k"), "v");
 }
 
+// A file far larger than preferences could be is not read into memory: it is moved aside as it stands.
+TEST(PreferenceStore, OversizedFileIsMovedAsideUnread)
+{
+    TempFolder folder;
+    const fs::path file = folder.Path() / PreferenceStore::kFileName;
+    WriteFile(file, "{");
+    fs::resize_file(file, std::uintmax_t{65} << 20);
+    LogCapture log;
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Describe();
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error,
+                                 "(it is 68157440 bytes long, more than a preference file may be (64 MiB))"))
+        << log.Describe();
+    EXPECT_EQ(fs::file_size(folder.Path() / "prefs.json.corrupt-1"), std::uintmax_t{65} << 20);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Save());
+}
+
 TEST(PreferenceStore, DamagedEntriesAreSkippedAndTheFileCopied)
 {
     TempFolder folder;
