@@ -214,7 +214,7 @@ void AppendExponent(std::string& out, int exponent, char letter, int minDigits, 
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(exponent)).ptr;
     const int length = static_cast<int>(end - buffer.data());
     out.append(static_cast<size_t>(std::max(0, minDigits - length)), '0');
-    out.append(buffer.data(), end);
+    out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
 /// The integer part of the value (at least "0"), with group separators when asked.
@@ -301,7 +301,7 @@ void AppendShortestGeneral(std::string& out, T value, int generalDigits)
     if (value == T(0))
     {
         *at++ = '0';
-        out.append(text.data(), at);
+        out.append(text.data(), static_cast<size_t>(at - text.data()));
         return;
     }
     const auto decimal = fmt::detail::dragonbox::to_decimal(std::abs(value));
@@ -320,7 +320,7 @@ void AppendShortestGeneral(std::string& out, T value, int generalDigits)
             *at++ = '.';
             at = std::copy(first + 1, first + length, at);
         }
-        out.append(text.data(), at);
+        out.append(text.data(), static_cast<size_t>(at - text.data()));
         AppendExponent(out, scale - 1, 'E', 2, true);
         return;
     }
@@ -342,7 +342,7 @@ void AppendShortestGeneral(std::string& out, T value, int generalDigits)
         *at++ = '.';
         at = std::copy(first + scale, first + length, at);
     }
-    out.append(text.data(), at);
+    out.append(text.data(), static_cast<size_t>(at - text.data()));
 }
 
 void AppendShortest(std::string& out, const NumberArg& number)
@@ -386,7 +386,7 @@ void AppendHex(std::string& out, const NumberArg& number, int minDigits, bool up
         std::transform(buffer.data(), end, buffer.data(), [](char c) { return c >= 'a' ? char(c - 32) : c; });
     const int length = static_cast<int>(end - buffer.data());
     out.append(static_cast<size_t>(std::max(0, minDigits - length)), '0');
-    out.append(buffer.data(), end);
+    out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
 /// `std::to_chars`'s fixed text of `value` with `fraction` digits after the point, when it needs no
@@ -919,7 +919,7 @@ bool AppendNumber(std::string& out, const NumberArg& number, std::string_view fo
             number.kind == NumberArg::Kind::Signed
                 ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.signedValue).ptr
                 : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.unsignedValue).ptr;
-        out.append(buffer.data(), end);
+        out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
         return true;
     }
     // A float or double without a format is its shortest text, the other common case.
