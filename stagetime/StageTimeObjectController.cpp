@@ -477,9 +477,9 @@ StageTimeBlocker* StageTimeObjectController::GetForwardsBlock(float baseStageTim
         return nullptr;
     StageTimeBlocker* chosen = nullptr;
     // A copy: the look-ahead below may touch the network's records.
-    const std::vector<engine::Ref<StageTimeBlocker>> blockers(
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()).begin(),
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()).end());
+    const SortedStageTimeBlockerList& onSpline =
+        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get());
+    const std::vector<engine::Ref<StageTimeBlocker>> blockers(onSpline.begin(), onSpline.end());
     for (const engine::Ref<StageTimeBlocker>& entry : blockers)
     {
         StageTimeBlocker* blocker = entry.Get();
@@ -503,9 +503,9 @@ StageTimeBlocker* StageTimeObjectController::GetBackwardsBlock(float baseStageTi
         return nullptr;
     StageTimeBlocker* chosen = nullptr;
     const float reference = periods->Current().initial.time;
-    const std::vector<engine::Ref<StageTimeBlocker>> blockers(
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()).begin(),
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()).end());
+    const SortedStageTimeBlockerList& onSpline =
+        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get());
+    const std::vector<engine::Ref<StageTimeBlocker>> blockers(onSpline.begin(), onSpline.end());
     for (const engine::Ref<StageTimeBlocker>& entry : blockers)
     {
         StageTimeBlocker* blocker = entry.Get();

@@ -252,12 +252,14 @@ float StageTimePeriod::CalculateStageTimeWithinPeriod(float splineOffset) const
 
 bool StageTimePeriod::Contains(const engine::Spline* onSpline, float offset) const
 {
-    return spline.Get() == onSpline && initial.offset <= offset && offset < final.offset;
+    // The offsets first: they are plain numbers, the spline a handle to resolve.
+    return initial.offset <= offset && offset < final.offset && spline.Get() == onSpline;
 }
 
 bool StageTimePeriod::Contains(const SplinePosition& position) const
 {
-    return Contains(position.spline(), position.offset());
+    const float offset = position.offset();
+    return initial.offset <= offset && offset < final.offset && Contains(position.spline(), offset);
 }
 
 bool StageTimePeriod::ContainsTime(float time) const

@@ -55,10 +55,15 @@ struct ObjectTable
 };
 
 // Never destroyed: objects owned by other statics may be freed during static destruction, after a
-// function-local table would already be gone.
+// function-local table would already be gone. A plain pointer, constant-initialised and made with the
+// first object, rather than a function-local static: the alive check reads it on nearly every handle use,
+// and the local's guard and the call around it were a fifth of a busy frame's work.
+constinit ObjectTable* table = nullptr;
+
 ObjectTable& Table()
 {
-    static ObjectTable* table = new ObjectTable;
+    if (!table)
+        table = new ObjectTable;
     return *table;
 }
 
@@ -138,7 +143,8 @@ size_t Object::GetDestroyQueueSize()
 
 uint64_t Object::GetRemovedCount()
 {
-    return Table().removed;
+    // Read by every look-ahead check: without a table nothing has been removed.
+    return table ? table->removed : 0;
 }
 
 bool Object::IsAlive(ObjectId id)
@@ -148,10 +154,10 @@ bool Object::IsAlive(ObjectId id)
 
 Object* Object::Resolve(ObjectId id)
 {
-    const ObjectTable& table = Table();
-    if (id.index == 0 || id.index >= table.slots.size())
+    // No table yet means no object yet.
+    if (!table || id.index == 0 || id.index >= table->slots.size())
         return nullptr;
-    const Slot& slot = table.slots[id.index];
+    const Slot& slot = table->slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshTriangles.h"
+#include "engine/physics/PhysicsTriggers.h"
 
 namespace engine
 {
@@ -156,6 +157,16 @@ bool RayEntersCapsule(const Vector3& a, const Vector3& b, float r, const Vector3
 }
 
 }  // namespace
+
+Collider::Collider()
+{
+    PhysicsTriggers::Track(this);
+}
+
+Collider::~Collider()
+{
+    PhysicsTriggers::Untrack(this);
+}
 
 bool Collider::OverlapsSphere(const Vector3& centre, float radius) const
 {

@@ -26,6 +26,10 @@ struct RaycastHit
 class Collider : public Component
 {
 public:
+    /// Every collider is listed with the trigger step while it exists (see PhysicsTriggers).
+    Collider();
+    ~Collider() override;
+
     /// The world-space axis-aligned box around the volume.
     virtual Bounds GetBounds() const = 0;
 

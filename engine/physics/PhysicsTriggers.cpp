@@ -18,6 +18,14 @@ std::vector<Pair>& Overlaps()
     return *overlaps;
 }
 
+// Every collider that exists, in no particular order. Never destroyed: colliders owned by other statics
+// may be freed during static destruction.
+std::vector<Collider*>& Tracked()
+{
+    static auto* tracked = new std::vector<Collider*>;
+    return *tracked;
+}
+
 bool Live(const Collider* collider)
 {
     const GameObject* object = collider ? collider->GetGameObject() : nullptr;
@@ -45,11 +53,23 @@ bool SamePair(const Pair& a, Collider* trigger, Collider* other)
 
 void PhysicsTriggers::Simulate()
 {
+    // Without a live trigger there is no overlap, and the scene walk that would give the colliders in
+    // scene order (the order overlaps are found and delivered in) is not needed. A live trigger in a scene
+    // not yet loaded only costs that walk.
+    const std::vector<Collider*>& tracked = Tracked();
+    const bool anyTrigger =
+        std::any_of(tracked.begin(), tracked.end(),
+                    [](const Collider* collider) { return collider->isTrigger && Live(collider); });
+    if (!anyTrigger && Overlaps().empty())
+        return;
     std::vector<Collider*> colliders;
-    for (Collider* collider : FindObjectsOfType<Collider>())
+    if (anyTrigger)
     {
-        if (Live(collider))
-            colliders.push_back(collider);
+        for (Collider* collider : FindObjectsOfType<Collider>())
+        {
+            if (Live(collider))
+                colliders.push_back(collider);
+        }
     }
     std::vector<Pair> now;
     for (Collider* trigger : colliders)
@@ -125,6 +145,21 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> PhysicsTriggers::GetTrigger
 void PhysicsTriggers::Reset()
 {
     Overlaps().clear();
+}
+
+void PhysicsTriggers::Track(Collider* collider)
+{
+    Tracked().push_back(collider);
+}
+
+void PhysicsTriggers::Untrack(Collider* collider)
+{
+    std::vector<Collider*>& tracked = Tracked();
+    const auto found = std::find(tracked.rbegin(), tracked.rend(), collider);
+    if (found == tracked.rend())
+        return;
+    *found = tracked.back();
+    tracked.pop_back();
 }
 
 }  // namespace engine

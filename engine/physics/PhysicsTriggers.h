@@ -37,6 +37,11 @@ public:
     static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> GetTriggerOverlaps();
     /// Forgets every overlap without telling anyone (a fresh world).
     static void Reset();
+
+    /// Every collider in existence, kept by the collider's constructor and destructor, so that a step
+    /// with no trigger switched on anywhere is known without walking the scenes.
+    static void Track(Collider* collider);
+    static void Untrack(Collider* collider);
 };
 
 }  // namespace engine

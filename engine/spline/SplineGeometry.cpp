@@ -26,6 +26,9 @@ constexpr float kMaxSearchSamples = 100000.0f;
 /// Beyond this the refinement would be finer than a float can tell params apart.
 constexpr int kMaxIterations = 7;
 constexpr float kDefaultStep = 0.01f;
+/// Bounds on the samples under one ball of the closest-point search.
+constexpr int kMinSamplesPerBlock = 8;
+constexpr int kMaxSamplesPerBlock = 1024;
 
 bool IsFinite(const Vector3& v)
 {
@@ -217,6 +220,7 @@ void SplineGeometry::Bake(std::span<const SplineControlPoint> points, const Spli
     intervalSpeeds.clear();
     length = 0.0f;
     inverseLength = 0.0f;
+    BakeSearchTables();
     const int segments = curve.GetSegmentCount();
     if (segments == 0)
         return;
@@ -248,6 +252,7 @@ void SplineGeometry::Bake(std::span<const SplineControlPoint> points, const Spli
     }
     length = cumulativeLength.back();
     inverseLength = length > 0.0f ? 1.0f / length : 0.0f;
+    BakeSearchTables();
     assert(Validate());
 }
 
@@ -358,36 +363,55 @@ struct Nearness
     Difference difference;
 };
 
-/// The nearest point of the curve to a query, by branch and bound over the raw parameter: the points at
-/// the ends of an interval of arc length l, at distances a and b from the query, bound every point
-/// between them to at least (a + b - l) / 2 away (the triangle inequality, for any distance that grows
-/// by no more than the way along the curve, as a point's or a ray's does). Intervals that cannot hold a
-/// nearer point than the best found are dropped, the others halved down to one sample of the arc-length
-/// table, where a few parabola steps on the squared distance finish. The nearest point of the whole
-/// window is found, not only the nearest near a sample, in a few dozen evaluations of the curve by raw
-/// (cheaper than by param). `table` is the arc length at every sample of raw.
+/// What the closest-point searches read of a baked curve.
+struct SearchTables
+{
+    std::span<const float> lengths;
+    std::span<const Vector3> points;
+    std::span<const std::pair<Vector3, Vector3>> derivatives;
+    std::span<const SplineSampleBall> balls;
+    int perBlock = 1;
+};
+
+/// Raw at the end of sample `k`: the one expression for it, so that a cached point and a point asked of
+/// the curve at the same raw are the same point.
+float SampleRaw(int k, int samples)
+{
+    return static_cast<float>(k) / static_cast<float>(samples);
+}
+
+/// The segment whose derivative a search uses inside [a, b]: the one holding the middle.
+int SegmentOf(float a, float b, int segments)
+{
+    return std::clamp(static_cast<int>(0.5f * (a + b) * static_cast<float>(segments)), 0, segments - 1);
+}
+
+/// The arc length of one sample or a little more: the table is a quadrature, held to be within 1e-4.
+float SampleArcAbove(std::span<const float> lengths, int k)
+{
+    return (lengths[static_cast<size_t>(k) + 1] - lengths[static_cast<size_t>(k)]) * 1.0001f +
+           1e-6f * lengths.back();
+}
+
+/// The nearest point of the curve to a query, by branch and bound over the samples of the arc-length
+/// table. Two points at distances a and b from the query, joined by an arc of length l, bound every point
+/// between them to at least (a + b - l) / 2 away (the triangle inequality, for any distance that grows by
+/// no more than the way along the curve, as a point's or a ray's does), and a ball around a run of samples
+/// bounds the run by the distance to its centre less its radius. The baked points at the sample ends
+/// answer the distances there; runs and samples that cannot hold a nearer point than the best found are
+/// passed over, the ball nearest the query first. Inside a sample that may hold it the curve is smooth,
+/// and so is the squared distance: its slope along the curve (the difference against the curve's
+/// derivative) rises through zero at an inner least point. Where it does not change sign from below to
+/// above, the least point of the sample is one of its ends, already considered; else regula falsi with
+/// the Illinois halving closes in on the zero in a few evaluations. The nearest point of the whole window
+/// is found, not only the nearest near a sample.
 template <class Distance>
-float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table,
+float BoundedSearch(const SplineGeometry& geometry, const SearchTables& tables,
                     const Distance& squaredDistance, float start, float end)
 {
     const SplineCurve& curve = geometry.GetCurve();
-    const int samples = static_cast<int>(table.size()) - 1;
-    const float length = table.back();
-    auto squaredAt = [&](float raw) { return squaredDistance(curve.GetPoint(raw)); };
-    // The arc length of [a, b] or a little more: the whole table samples that cover it.
-    auto arcAbove = [&](float a, float b)
-    {
-        const int from =
-            std::clamp(static_cast<int>(std::floor(a * static_cast<float>(samples))), 0, samples);
-        const int to = std::clamp(static_cast<int>(std::ceil(b * static_cast<float>(samples))), 0, samples);
-        return (table[static_cast<size_t>(to)] - table[static_cast<size_t>(from)]) * 1.0001f + 1e-6f * length;
-    };
-    // With some slack: a sample's own ends, scaled back, may fall a rounding error either side.
-    auto withinOneSample = [&](float a, float b)
-    {
-        const float scaledA = a * static_cast<float>(samples);
-        return std::floor(scaledA + 1e-3f) + 1.0f >= b * static_cast<float>(samples) - 1e-3f;
-    };
+    const int samples = static_cast<int>(tables.lengths.size()) - 1;
+    const int segments = curve.GetSegmentCount();
 
     float bestRaw = 0.0f;
     float bestTurns = 0.0f;
@@ -403,51 +427,13 @@ float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table
             bestTurns = turns;
         }
     };
-
-    struct Interval
-    {
-        float a, b;
-        float squaredA, squaredB;
-    };
-    // Deep enough for a halving from the whole curve down to one sample of the largest table, twice over.
-    std::array<Interval, 96> stack;
-    size_t depth = 0;
-    auto lowerBound = [&](const Interval& interval)
-    {
-        return 0.5f * (std::sqrt(interval.squaredA) + std::sqrt(interval.squaredB) -
-                       arcAbove(interval.a, interval.b));
-    };
-    // Pushes both halves, the more promising last so that it is taken first.
-    auto push = [&](const Interval& first, const Interval& second)
-    {
-        const bool firstBetter = lowerBound(first) < lowerBound(second);
-        const Interval& later = firstBetter ? first : second;
-        const Interval& earlier = firstBetter ? second : first;
-        if (depth < stack.size())
-            stack[depth++] = earlier;
-        if (depth < stack.size())
-            stack[depth++] = later;
-    };
-    // Inside one sample the curve is smooth, and so is the squared distance: its slope along the curve
-    // (the difference against the curve's derivative) rises through zero at an inner least point. Where
-    // it does not change sign from below to above, the least point of the sample is one of its ends,
-    // already considered; else regula falsi with the Illinois halving closes in on the zero in a few
-    // evaluations. The derivative is the sample's own segment's, also at a corner between segments.
-    const int segments = curve.GetSegmentCount();
-    auto slopeAt = [&](float raw, int segment)
+    auto slopeAt = [&](const Vector3& at, float raw, int segment)
     {
         const float u = raw * static_cast<float>(segments) - static_cast<float>(segment);
-        return squaredDistance.Slope(curve.GetPoint(raw), curve.GetSegmentDerivative(segment, u));
+        return squaredDistance.Slope(at, curve.GetSegmentDerivative(segment, u));
     };
-    auto refine = [&](const Interval& interval)
+    auto refine = [&](float a, float c, float slopeA, float slopeC, int segment)
     {
-        const int segment =
-            std::clamp(static_cast<int>(0.5f * (interval.a + interval.b) * static_cast<float>(segments)), 0,
-                       segments - 1);
-        float a = interval.a;
-        float c = interval.b;
-        float slopeA = slopeAt(a, segment);
-        float slopeC = slopeAt(c, segment);
         if (!(slopeA < 0.0f && slopeC > 0.0f))
             return;
         int lastMoved = 0;
@@ -456,8 +442,9 @@ float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table
             float raw = a - slopeA * (c - a) / (slopeC - slopeA);
             if (!(raw > a && raw < c))
                 raw = 0.5f * (a + c);
-            consider(raw, squaredAt(raw));
-            const float slope = slopeAt(raw, segment);
+            const Vector3 at = curve.GetPoint(raw);
+            consider(raw, squaredDistance(at));
+            const float slope = slopeAt(at, raw, segment);
             if (slope == 0.0f)
                 return;
             if (slope < 0.0f)
@@ -482,56 +469,123 @@ float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table
             }
         }
     };
-    auto searchPiece = [&](float a, float b)
+
+    // One run of samples is at most `kMaxSamplesPerBlock` long (see BakeSearchTables), and so there are at
+    // most that many runs.
+    std::array<float, kMaxSamplesPerBlock + 1> raws;
+    std::array<float, kMaxSamplesPerBlock + 1> squares;
+    std::array<float, kMaxSamplesPerBlock> ballSquares;
+    // The distance of the best point so far, taken again only when it changes.
+    float bestDistance = 0.0f;
+    float bestDistanceOf = -1.0f;
+    auto nearest = [&]
     {
-        // First cut into up to eight parts of whole samples, which the halving then narrows.
-        const int parts = std::clamp(static_cast<int>((b - a) * static_cast<float>(samples)), 1, 8);
-        float previous = a;
-        float previousSquared = squaredAt(a);
-        consider(a, previousSquared);
-        depth = 0;
-        std::array<Interval, 8> first;
-        for (int i = 1; i <= parts; ++i)
+        if (bestDistanceOf != bestSquared)
         {
-            const float at = i == parts ? b : a + (b - a) * static_cast<float>(i) / static_cast<float>(parts);
-            const float squared = squaredAt(at);
-            consider(at, squared);
-            first[static_cast<size_t>(i - 1)] = Interval{previous, at, previousSquared, squared};
-            previous = at;
-            previousSquared = squared;
+            bestDistanceOf = bestSquared;
+            bestDistance = std::sqrt(bestSquared);
         }
-        // The most promising part is taken first.
-        std::sort(first.begin(), first.begin() + parts,
-                  [&](const Interval& x, const Interval& y) { return lowerBound(x) > lowerBound(y); });
-        for (int i = 0; i < parts; ++i)
-            stack[depth++] = first[static_cast<size_t>(i)];
-        while (depth > 0)
+        return bestDistance;
+    };
+    auto searchPiece = [&](float ra, float rb)
+    {
+        // The ends of the samples, cut to the piece: baked points, but where the piece cuts one.
+        auto pointAt = [&](int k, float raw) {
+            return raw == SampleRaw(k, samples) ? tables.points[static_cast<size_t>(k)] : curve.GetPoint(raw);
+        };
+        auto pointAtRaw = [&](float raw)
         {
-            const Interval interval = stack[--depth];
-            const float bound = lowerBound(interval);
-            if (bound > 0.0f && bound * bound >= bestSquared)
-                continue;
-            if (withinOneSample(interval.a, interval.b) || !(interval.b - interval.a > 1e-7f))
+            return pointAt(
+                std::clamp(static_cast<int>(std::round(raw * static_cast<float>(samples))), 0, samples), raw);
+        };
+        consider(ra, squaredDistance(pointAtRaw(ra)));
+        if (!(rb > ra))
+            return;
+        consider(rb, squaredDistance(pointAtRaw(rb)));
+        const int kFirst =
+            std::clamp(static_cast<int>(std::floor(ra * static_cast<float>(samples))), 0, samples - 1);
+        const int kLast = std::clamp(static_cast<int>(std::ceil(rb * static_cast<float>(samples))) - 1,
+                                     kFirst, samples - 1);
+        auto searchBlock = [&](int block)
+        {
+            const int k0 = std::max(block * tables.perBlock, kFirst);
+            const int k1 = std::min((block + 1) * tables.perBlock - 1, kLast);
+            if (k1 < k0)
+                return;
+            const int count = k1 - k0 + 1;
+            for (int i = 0; i <= count; ++i)
             {
-                refine(interval);
-                continue;
+                const int k = k0 + i;
+                const float raw = i == 0       ? std::max(ra, SampleRaw(k, samples))
+                                  : i == count ? std::min(rb, SampleRaw(k, samples))
+                                               : SampleRaw(k, samples);
+                raws[static_cast<size_t>(i)] = raw;
+                squares[static_cast<size_t>(i)] = squaredDistance(pointAt(k, raw));
+                consider(raw, squares[static_cast<size_t>(i)]);
             }
-            // Halved on a sample's end where one lies inside, so that the parts soon fit single samples.
-            float middle = 0.5f * (interval.a + interval.b);
-            const float snapped =
-                std::round(middle * static_cast<float>(samples)) / static_cast<float>(samples);
-            if (snapped > interval.a && snapped < interval.b)
-                middle = snapped;
-            const float squared = squaredAt(middle);
-            consider(middle, squared);
-            push(Interval{interval.a, middle, interval.squaredA, squared},
-                 Interval{middle, interval.b, squared, interval.squaredB});
+            for (int i = 0; i < count; ++i)
+            {
+                const int k = k0 + i;
+                const float a = raws[static_cast<size_t>(i)];
+                const float b = raws[static_cast<size_t>(i) + 1];
+                if (!(b > a))
+                    continue;
+                const float squareA = squares[static_cast<size_t>(i)];
+                const float squareB = squares[static_cast<size_t>(i) + 1];
+                const float arc = SampleArcAbove(tables.lengths, k);
+                // Every point of the sample lies within half its arc of an end: a first test without roots.
+                const float reach = nearest() + 0.5f * arc;
+                if (std::min(squareA, squareB) >= reach * reach)
+                    continue;
+                const float bound = 0.5f * (std::sqrt(squareA) + std::sqrt(squareB) - arc);
+                if (bound > 0.0f && bound * bound >= bestSquared)
+                    continue;
+                const int segment = SegmentOf(a, b, segments);
+                if (a == SampleRaw(k, samples) && b == SampleRaw(k + 1, samples))
+                {
+                    const auto& [derivativeA, derivativeB] = tables.derivatives[static_cast<size_t>(k)];
+                    refine(a, b, squaredDistance.Slope(tables.points[static_cast<size_t>(k)], derivativeA),
+                           squaredDistance.Slope(tables.points[static_cast<size_t>(k) + 1], derivativeB),
+                           segment);
+                }
+                else
+                {
+                    refine(a, b, slopeAt(pointAt(k, a), a, segment), slopeAt(pointAt(k + 1, b), b, segment),
+                           segment);
+                }
+            }
+        };
+        const int firstBlock = kFirst / tables.perBlock;
+        const int lastBlock = kLast / tables.perBlock;
+        // The ball whose centre is nearest the query first, so that the best found soon passes over the
+        // others: a ball the query is farther from than its radius and the best distance together holds
+        // nothing nearer.
+        int first = firstBlock;
+        for (int block = firstBlock; block <= lastBlock; ++block)
+        {
+            const float square = squaredDistance(tables.balls[static_cast<size_t>(block)].centre);
+            ballSquares[static_cast<size_t>(block - firstBlock)] = square;
+            if (square < ballSquares[static_cast<size_t>(first - firstBlock)])
+                first = block;
+        }
+        searchBlock(first);
+        for (int block = firstBlock; block <= lastBlock; ++block)
+        {
+            if (block == first)
+                continue;
+            const float reach = nearest() + tables.balls[static_cast<size_t>(block)].radius;
+            if (ballSquares[static_cast<size_t>(block - firstBlock)] >= reach * reach)
+                continue;
+            searchBlock(block);
         }
     };
 
     if (!geometry.IsClosed())
     {
-        searchPiece(geometry.ParamToRaw(start), geometry.ParamToRaw(end));
+        // Param 0 and 1 are raw 0 and 1 exactly, without the table's search.
+        auto toRaw = [&](float param)
+        { return param <= 0.0f ? 0.0f : (param >= 1.0f ? 1.0f : geometry.ParamToRaw(param)); };
+        searchPiece(toRaw(start), toRaw(end));
         return std::clamp(geometry.RawToParam(bestRaw), start, end);
     }
     // A closed curve's window may run round it: one piece per turn it touches, each within 0..1.
@@ -550,6 +604,58 @@ float BoundedSearch(const SplineGeometry& geometry, std::span<const float> table
     return std::clamp(param, start, end);
 }
 }  // namespace
+
+void SplineGeometry::BakeSearchTables()
+{
+    samplePoints.clear();
+    sampleDerivatives.clear();
+    sampleBalls.clear();
+    samplesPerBlock = 1;
+    const int samples = static_cast<int>(intervalSpeeds.size());
+    if (samples == 0)
+        return;
+    const int segments = curve.GetSegmentCount();
+    samplePoints.resize(static_cast<size_t>(samples) + 1);
+    for (int k = 0; k <= samples; ++k)
+        samplePoints[static_cast<size_t>(k)] = curve.GetPoint(SampleRaw(k, samples));
+    sampleDerivatives.resize(static_cast<size_t>(samples));
+    for (int k = 0; k < samples; ++k)
+    {
+        const float a = SampleRaw(k, samples);
+        const float b = SampleRaw(k + 1, samples);
+        const int segment = SegmentOf(a, b, segments);
+        const float scale = static_cast<float>(segments);
+        const float at = static_cast<float>(segment);
+        sampleDerivatives[static_cast<size_t>(k)] = {curve.GetSegmentDerivative(segment, a * scale - at),
+                                                     curve.GetSegmentDerivative(segment, b * scale - at)};
+    }
+    // About the square root of the samples a run: a query then looks at as many balls as samples.
+    samplesPerBlock = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(samples)))),
+                                 kMinSamplesPerBlock, kMaxSamplesPerBlock);
+    const int blocks = (samples + samplesPerBlock - 1) / samplesPerBlock;
+    sampleBalls.resize(static_cast<size_t>(blocks));
+    for (int block = 0; block < blocks; ++block)
+    {
+        const int k0 = block * samplesPerBlock;
+        const int k1 = std::min(k0 + samplesPerBlock, samples);
+        Vector3 low = samplePoints[static_cast<size_t>(k0)];
+        Vector3 high = low;
+        float halfArc = 0.0f;
+        for (int k = k0; k < k1; ++k)
+        {
+            low = glm::min(low, samplePoints[static_cast<size_t>(k) + 1]);
+            high = glm::max(high, samplePoints[static_cast<size_t>(k) + 1]);
+            halfArc = std::max(halfArc, 0.5f * SampleArcAbove(cumulativeLength, k));
+        }
+        // Every point of a sample lies within half its arc of one of its ends.
+        const Vector3 centre = 0.5f * (low + high);
+        float reach = 0.0f;
+        for (int k = k0; k <= k1; ++k)
+            reach = std::max(reach, glm::distance(samplePoints[static_cast<size_t>(k)], centre));
+        sampleBalls[static_cast<size_t>(block)] =
+            SplineSampleBall{centre, (reach + halfArc) * 1.0001f + 1e-6f * length};
+    }
+}
 
 template <class Distance>
 float SplineGeometry::Search(const Distance& squaredDistance, int iterations, float start, float end,
@@ -581,7 +687,10 @@ float SplineGeometry::Search(const Distance& squaredDistance, int iterations, fl
     }
     iterations = std::clamp(iterations, 0, kMaxIterations);
     if (iterations > 0 && length > 0.0f)
-        return BoundedSearch(*this, cumulativeLength, squaredDistance, start, end);
+        return BoundedSearch(
+            *this,
+            SearchTables{cumulativeLength, samplePoints, sampleDerivatives, sampleBalls, samplesPerBlock},
+            squaredDistance, start, end);
     // Without refinement, or on a curve of no length (one place), the best sample answers.
 
     float best = start;

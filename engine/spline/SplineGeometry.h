@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/MathTypes.h"
@@ -9,6 +10,13 @@
 
 namespace engine
 {
+/// A ball that holds a stretch of a curve.
+struct SplineSampleBall
+{
+    Vector3 centre{0.0f};
+    float radius = 0.0f;
+};
+
 /// A curve measured by arc length. A param is the normalised arc length, 0 at the first node and 1 at
 /// the end; an offset is the same in world units (param times length). Params outside 0..1 are clamped
 /// on an open curve and wrapped on a closed one, where 0 and 1 are one place. Raw parameters are the
@@ -83,6 +91,18 @@ private:
     std::vector<glm::vec2> intervalSpeeds;
     float length = 0.0f;
     float inverseLength = 0.0f;
+
+    // For the closest-point searches, baked with the table and so rebuilt whenever a node moves.
+    /// The curve's point at every sample end (raw k / samples), one more than the sample count.
+    std::vector<Vector3> samplePoints;
+    /// The derivative at each end of every sample, by the segment that holds the sample's middle: what
+    /// the search tells a sample's inner least point by.
+    std::vector<std::pair<Vector3, Vector3>> sampleDerivatives;
+    /// A ball around every run of `samplesPerBlock` samples that holds every curve point of the run.
+    std::vector<SplineSampleBall> sampleBalls;
+    int samplesPerBlock = 1;
+
+    void BakeSearchTables();
 };
 
 }  // namespace engine

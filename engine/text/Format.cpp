@@ -1,5 +1,8 @@
 #include "engine/text/Format.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/log/Log.h"
 
 namespace engine
@@ -35,15 +38,27 @@ bool ReadNumber(std::string_view format, size_t& pos, size_t limit, size_t& valu
 }
 
 /// The first '{' or '}' at or after `from`, or npos. (`find_first_of` searches its set once per character
-/// of the text, which made it the formatter's single largest cost.)
+/// of the text, which made it the formatter's single largest cost.) Short runs of text between items are
+/// read a character at a time; longer ones, as in a statistics line, by `memchr` for each brace.
 size_t FindBrace(std::string_view format, size_t from)
 {
-    for (size_t i = from; i < format.size(); ++i)
+    constexpr size_t kShortRun = 16;
+    const size_t shortEnd = std::min(format.size(), from + kShortRun);
+    for (size_t i = from; i < shortEnd; ++i)
     {
         if (format[i] == '{' || format[i] == '}')
             return i;
     }
-    return std::string_view::npos;
+    if (shortEnd >= format.size())
+        return std::string_view::npos;
+    const char* const start = format.data() + shortEnd;
+    const size_t rest = format.size() - shortEnd;
+    const void* open = std::memchr(start, '{', rest);
+    // A closing brace beyond the next opening one does not matter: search only up to that.
+    const size_t openAt = open ? static_cast<size_t>(static_cast<const char*>(open) - start) : rest;
+    if (const void* close = std::memchr(start, '}', openAt))
+        return shortEnd + static_cast<size_t>(static_cast<const char*>(close) - start);
+    return open ? shortEnd + openAt : std::string_view::npos;
 }
 
 void SkipSpaces(std::string_view format, size_t& pos)

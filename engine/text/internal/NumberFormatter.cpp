@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <fmt/format.h>
+
 // The texts follow the invariant culture of the .NET runtime the game's texts were written for:
 // "." decimal point, "," group separator in groups of three, "-" sign, "NaN", "Infinity", "-Infinity",
 // and " %" after a percentage.
@@ -212,7 +214,7 @@ void AppendExponent(std::string& out, int exponent, char letter, int minDigits, 
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(exponent)).ptr;
     const int length = static_cast<int>(end - buffer.data());
     out.append(static_cast<size_t>(std::max(0, minDigits - length)), '0');
-    out.append(buffer.data(), end);
+    out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
 /// The integer part of the value (at least "0"), with group separators when asked.
@@ -285,77 +287,62 @@ void AppendGeneral(std::string& out, const Digits& d, int maxDigits, char letter
 
 /// The shortest round-trip digits of a finite float or double in the general form, as
 /// `AppendGeneral(Shortest(value), max(digits, generalDigits))` writes them, without building the digits
-/// as a string on the way: the form of nearly every number the game logs.
+/// as a string on the way: the form of nearly every number the game logs. The digits come straight from
+/// fmt's shortest conversion (the same digits as `std::to_chars`, which must write and then be read back),
+/// and the text is put together in a buffer and appended once.
 template <class T>
 void AppendShortestGeneral(std::string& out, T value, int generalDigits)
 {
-    std::array<char, 48> buffer;
-    const char* const end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific).ptr;
-    const char* at = buffer.data();
-    if (*at == '-')
+    // Sign, up to 17 digits, a point, "0." and up to three zeros before them, or an exponent: well inside.
+    std::array<char, 48> text;
+    char* at = text.data();
+    if (std::signbit(value))
+        *at++ = '-';
+    if (value == T(0))
     {
-        out.push_back('-');
-        ++at;
-    }
-    // "d[.ddd]e±xx": the mantissa's digits without the point, then the exponent.
-    std::array<char, 24> digits;
-    int length = 0;
-    for (; at != end && *at != 'e'; ++at)
-    {
-        if (*at != '.')
-            digits[static_cast<size_t>(length++)] = *at;
-    }
-    // "e+dd" or "e-ddd": read by hand, as a parse of two or three digits costs more through from_chars.
-    int exponent = 0;
-    if (at != end)
-    {
-        const char* digit = at + 1;
-        const bool negative = *digit == '-';
-        if (*digit == '+' || *digit == '-')
-            ++digit;
-        for (; digit != end; ++digit)
-            exponent = exponent * 10 + (*digit - '0');
-        if (negative)
-            exponent = -exponent;
-    }
-    // Shortest digits carry no trailing zeros but the lone zero of 0 itself, which has none at all.
-    while (length > 0 && digits[static_cast<size_t>(length - 1)] == '0')
-        --length;
-    if (length == 0)
-    {
-        out.push_back('0');
+        *at++ = '0';
+        out.append(text.data(), static_cast<size_t>(at - text.data()));
         return;
     }
-    const int scale = exponent + 1;
+    const auto decimal = fmt::detail::dragonbox::to_decimal(std::abs(value));
+    // The significand carries no trailing zeros.
+    std::array<char, 24> digits;
+    const int length = static_cast<int>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), decimal.significand).ptr - digits.data());
+    const char* const first = digits.data();
+    const int scale = decimal.exponent + length;
     const int maxDigits = std::max(length, generalDigits);
     if (scale > maxDigits || scale < -3)
     {
-        out.push_back(digits[0]);
+        *at++ = first[0];
         if (length > 1)
         {
-            out.push_back('.');
-            out.append(digits.data() + 1, static_cast<size_t>(length - 1));
+            *at++ = '.';
+            at = std::copy(first + 1, first + length, at);
         }
+        out.append(text.data(), static_cast<size_t>(at - text.data()));
         AppendExponent(out, scale - 1, 'E', 2, true);
         return;
     }
     if (scale <= 0)
     {
-        out.append("0.");
-        out.append(static_cast<size_t>(-scale), '0');
-        out.append(digits.data(), static_cast<size_t>(length));
-        return;
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -scale, '0');
+        at = std::copy(first, first + length, at);
     }
-    if (length <= scale)
+    else if (length <= scale)
     {
-        out.append(digits.data(), static_cast<size_t>(length));
-        out.append(static_cast<size_t>(scale - length), '0');
-        return;
+        at = std::copy(first, first + length, at);
+        at = std::fill_n(at, scale - length, '0');
     }
-    out.append(digits.data(), static_cast<size_t>(scale));
-    out.push_back('.');
-    out.append(digits.data() + scale, static_cast<size_t>(length - scale));
+    else
+    {
+        at = std::copy(first, first + scale, at);
+        *at++ = '.';
+        at = std::copy(first + scale, first + length, at);
+    }
+    out.append(text.data(), static_cast<size_t>(at - text.data()));
 }
 
 void AppendShortest(std::string& out, const NumberArg& number)
@@ -399,7 +386,7 @@ void AppendHex(std::string& out, const NumberArg& number, int minDigits, bool up
         std::transform(buffer.data(), end, buffer.data(), [](char c) { return c >= 'a' ? char(c - 32) : c; });
     const int length = static_cast<int>(end - buffer.data());
     out.append(static_cast<size_t>(std::max(0, minDigits - length)), '0');
-    out.append(buffer.data(), end);
+    out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
 /// `std::to_chars`'s fixed text of `value` with `fraction` digits after the point, when it needs no
@@ -932,7 +919,7 @@ bool AppendNumber(std::string& out, const NumberArg& number, std::string_view fo
             number.kind == NumberArg::Kind::Signed
                 ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.signedValue).ptr
                 : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.unsignedValue).ptr;
-        out.append(buffer.data(), end);
+        out.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
         return true;
     }
     // A float or double without a format is its shortest text, the other common case.

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,4 +93,29 @@ TEST_F(ObjectTest, InstanceIdsAreUniqueAndHandlesToReusedSlotsStayStale)
     EXPECT_EQ(second->GetHashCode(), second->GetInstanceID());
     EXPECT_FALSE(stale) << "a freed slot taken by a new object does not revive the old handle";
     EXPECT_TRUE(stale == nullptr);
+}
+
+// Handles are checked against the object table where it lies now: made before the table grew many times
+// over (and moved), they still resolve, and those of objects freed meanwhile do not.
+TEST_F(ObjectTest, HandlesResolveAcrossTheTableGrowingAndReusingSlots)
+{
+    std::vector<std::unique_ptr<Asset>> assets;
+    std::vector<Ref<Asset>> handles;
+    for (int i = 0; i < 5000; ++i)
+    {
+        assets.push_back(std::make_unique<Asset>());
+        handles.emplace_back(assets.back().get());
+        // Every third one is freed at once; its slot goes to a later asset.
+        if (i % 3 == 0)
+            assets.back().reset();
+    }
+    for (size_t i = 0; i < handles.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(handles[i].Get(), assets[i].get());
+        EXPECT_EQ(Object::IsAlive(handles[i].GetObjectId()), assets[i] != nullptr);
+        EXPECT_EQ(Object::Resolve(handles[i].GetObjectId()), assets[i].get());
+    }
+    EXPECT_FALSE(Object::IsAlive(ObjectId{}));
+    EXPECT_EQ(Object::Resolve(ObjectId{1u << 30, 1}), nullptr);
 }

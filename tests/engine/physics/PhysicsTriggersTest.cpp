@@ -127,3 +127,40 @@ TEST_F(PhysicsTriggersTest, ABodySweptTowardsAColliderHitsItAtTheGap)
     ASSERT_TRUE(body->SweepTest({0, 1, 0}, hit, 0.001f));
     EXPECT_FLOAT_EQ(hit.distance, 0.0f);
 }
+
+// The step follows what becomes of colliders in play: one made plain and turned into a trigger later,
+// the only trigger switched off (the other still hears the exit) and on again, then destroyed (nobody
+// hears an exit).
+TEST_F(PhysicsTriggersTest, ATriggerTurnedOnSwitchedAndDestroyedInPlayIsFollowed)
+{
+    BoxCollider* gate = Box("Gate", {0, 0, 0}, false);
+    Box("Ball", {0.5f, 0, 0}, false);
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+
+    gate->isTrigger = true;
+    FixedStep();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate"}));
+    gate->enabled = false;
+    FixedStep();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Ball exit Gate"}));
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+    gate->enabled = true;
+    FixedStep();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate"}));
+
+    Object::Destroy(gate->GetGameObject());
+    FixedStep();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Gate stay Ball", "Ball stay Gate"}));
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(PhysicsTriggers::GetTriggerOverlaps().empty());
+
+    // A trigger made and torn down at once leaves nothing behind for the step to read.
+    GameObject* brief = GameObject::Create("Brief");
+    brief->AddComponent<SphereCollider>()->isTrigger = true;
+    Object::DestroyImmediate(brief);
+    FixedStep();
+    EXPECT_TRUE(Take().empty());
+}

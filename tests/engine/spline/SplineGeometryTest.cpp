@@ -491,6 +491,46 @@ TEST(SplineGeometry, ClosestParamIsAsCloseAsTheStepwiseSearchOnRandomCurves)
     EXPECT_GT(queries, 1000);
 }
 
+// The search reads points baked with the table: baked again on other nodes, it answers for the new
+// curve. A long curve of fine samples (many samples under each of the search's balls) is searched as well
+// as a short one.
+TEST(SplineGeometry, ClosestParamFollowsARebakeAndLongCurves)
+{
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    SplineGeometry geometry = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
+    const Vector3 query = geometry.GetPointAtParam(0.3f) + Vector3(0.0f, 0.4f, 0.0f);
+    const float before = geometry.GetClosestParam(query);
+    std::vector<Vector3> moved = kWave;
+    for (Vector3& position : moved)
+        position += Vector3(0.0f, 5.0f, 0.0f);
+    geometry.Bake(PointsAt(moved), SettingsFor(SplineInterpolationMode::Hermite));
+    const Vector3 movedQuery = query + Vector3(0.0f, 5.0f, 0.0f);
+    EXPECT_NEAR(geometry.GetClosestParam(movedQuery), before, 1e-5f);
+    EXPECT_NEAR(glm::distance(geometry.GetPointAtParam(geometry.GetClosestParam(movedQuery)), movedQuery),
+                DenseClosestDistance(geometry, movedQuery, 0.0f, 1.0f), 1e-4f);
+
+    std::vector<Vector3> winding;
+    for (int i = 0; i < 120; ++i)
+    {
+        const float t = static_cast<float>(i);
+        winding.push_back(Vector3(4.0f * std::cos(0.3f * t) + 0.5f * t, 2.0f * std::sin(0.7f * t),
+                                  4.0f * std::sin(0.3f * t)));
+    }
+    SplineSettings fine = SettingsFor(SplineInterpolationMode::Hermite);
+    fine.interpolationAccuracy = 64;
+    const SplineGeometry longCurve = Baked(winding, fine);
+    for (int q = 0; q < 40; ++q)
+    {
+        const Vector3 point = longCurve.GetPointAtParam(unit(random)) +
+                              3.0f * Vector3(unit(random) - 0.5f, unit(random) - 0.5f, unit(random) - 0.5f);
+        const float param = longCurve.GetClosestParam(point);
+        EXPECT_LE(glm::distance(longCurve.GetPointAtParam(param), point),
+                  DenseClosestDistance(longCurve, point, 0.0f, 1.0f) + 1e-5f * longCurve.GetLength())
+            << "query " << q;
+    }
+}
+
 TEST(SplineGeometry, ClosestParamKeepsToItsWindow)
 {
     const SplineGeometry open = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));
