@@ -10,11 +10,7 @@ namespace engine
 {
 namespace
 {
-struct Slot
-{
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = internal::ObjectSlot;
 
 // Slot 0 stays empty so that a zero index means "none". Freed slots are reused with a new generation.
 struct ObjectTable
@@ -36,6 +32,7 @@ struct ObjectTable
         {
             index = static_cast<uint32_t>(slots.size());
             slots.emplace_back();
+            internal::objectSlots = {slots.data(), static_cast<uint32_t>(slots.size())};
         }
         slots[index].object = object;
         return ObjectId{index, slots[index].generation};
@@ -63,7 +60,10 @@ constinit ObjectTable* table = nullptr;
 ObjectTable& Table()
 {
     if (!table)
+    {
         table = new ObjectTable;
+        internal::objectSlots = {table->slots.data(), static_cast<uint32_t>(table->slots.size())};
+    }
     return *table;
 }
 
@@ -145,20 +145,6 @@ uint64_t Object::GetRemovedCount()
 {
     // Read by every look-ahead check: without a table nothing has been removed.
     return table ? table->removed : 0;
-}
-
-bool Object::IsAlive(ObjectId id)
-{
-    return Resolve(id) != nullptr;
-}
-
-Object* Object::Resolve(ObjectId id)
-{
-    // No table yet means no object yet.
-    if (!table || id.index == 0 || id.index >= table->slots.size())
-        return nullptr;
-    const Slot& slot = table->slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace engine

@@ -15,6 +15,28 @@ struct ObjectId
     friend bool operator==(const ObjectId&, const ObjectId&) = default;
 };
 
+class Object;
+
+namespace internal
+{
+/// One slot of the object table (Object.cpp): the object in it and the generation its ids carry.
+struct ObjectSlot
+{
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+/// Where the object table's slots lie, kept up to date by the table as it grows. The alive check reads
+/// it inline: a handle is resolved on nearly every use, and a call into the table for each one was a
+/// tenth of a busy frame. Constant-initialised, so it is valid before any static constructor runs.
+struct ObjectSlotView
+{
+    const ObjectSlot* slots = nullptr;
+    uint32_t count = 0;
+};
+inline constinit ObjectSlotView objectSlots{};
+}  // namespace internal
+
 /// Base of every engine object: scene objects, components, data assets. Each object takes a slot in
 /// the object table when it is constructed and frees it when it is destroyed; a handle (`Ref<T>`)
 /// that names a freed slot resolves to none, which is how "a destroyed object compares equal to none"
@@ -62,12 +84,21 @@ public:
     static size_t GetDestroyQueueSize();
 
     /// True until the end-of-frame flush that destroys the object; a queued `Destroy` does not change it.
-    static bool IsAlive(ObjectId id);
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
     /// How many objects have been torn down so far. While it stands still, every handle that resolved
     /// before still resolves to the same object.
     static uint64_t GetRemovedCount();
     /// The live object in a slot, or null once it is gone.
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id)
+    {
+        // Slot 0 is never used and a freed slot's generation moves on, so a matching generation names
+        // the slot's object; a freed slot holds none.
+        const internal::ObjectSlotView& view = internal::objectSlots;
+        if (id.index == 0 || id.index >= view.count)
+            return nullptr;
+        const internal::ObjectSlot& slot = view.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
     std::string name;
 
