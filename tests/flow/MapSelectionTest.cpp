@@ -608,7 +608,9 @@ TEST_F(MapSelectionTest, NavigationButtonsAndTheirHitAreasFollowTheSelectionAndA
     {
         bool prev, next, down;
     };
-    const auto check = [&](const char* where, Expect e)
+    // Named captures: structured bindings cannot be captured by a plain [&] in every compiler.
+    const auto check = [&, prev = prev, next = next, down = down, prevHit = prevHit, nextHit = nextHit,
+                        downHit = downHit](const char* where, Expect e)
     {
         SCOPED_TRACE(where);
         EXPECT_EQ(prev->IsInteractable(), e.prev);
