@@ -132,6 +132,9 @@ void StandaloneInputModule::ProcessTouches()
     if (!touches.empty() && Input::GetSimulateMouseWithTouches())
         return;
     const bool held = Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+    // A release the module did not see (it was off then) presses nothing later.
+    if (!held)
+        std::erase_if(fingers, [](const FingerPointer& finger) { return finger.fingerId == kMousePointer; });
     TrackPointer(kMousePointer, Input::GetMousePosition(), held, Input::GetMouseButtonUp(0), true,
                  PointerKind::Mouse);
 }
