@@ -75,8 +75,19 @@ public:
         if constexpr (std::is_lvalue_reference_v<R> || std::ranges::borrowed_range<R> ||
                       (std::ranges::view<Range> && std::copyable<Range>))
         {
-            auto view = std::views::all(std::forward<R>(range));
-            start = [view]() { return Walk(view); };
+            // The range itself, not `std::views::all` of it, which clang 14 cannot build over
+            // libstdc++ 12: a list by reference (the caller keeps it alive, as with a view of it), a
+            // view or borrowed range by copy.
+            if constexpr (std::is_lvalue_reference_v<R>)
+            {
+                std::remove_reference_t<R>* items = &range;
+                start = [items]() { return WalkReferenced(items); };
+            }
+            else
+            {
+                Range copy(std::forward<R>(range));
+                start = [copy]() { return Walk(copy); };
+            }
         }
         else
         {
@@ -98,6 +109,13 @@ private:
     static Generator<T> Walk(View view)
     {
         for (auto&& item : view)
+            co_yield static_cast<T>(item);
+    }
+
+    template <class Range>
+    static Generator<T> WalkReferenced(Range* items)
+    {
+        for (auto&& item : *items)
             co_yield static_cast<T>(item);
     }
 

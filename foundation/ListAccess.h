@@ -479,7 +479,12 @@ auto GetAllKeys(const D1& first, const D2& second)
     std::vector<Key> keys;
     for (const auto& entry : first)
         keys.push_back(entry.first);
-    AddDisjoint(keys, second | std::views::keys);
+    // A plain loop rather than `second | std::views::keys`, which clang 14 cannot build over libstdc++ 12.
+    for (const auto& entry : second)
+    {
+        if (!detail::CollectionContains(keys, entry.first))
+            keys.push_back(entry.first);
+    }
     return keys;
 }
 

@@ -286,7 +286,7 @@ TEST_F(ConstellationVisualsTest, TheConstellationTakesThePoseOfThePreviousBeacon
         (void)engine::SceneManager::UnloadSceneAsync(c.scene);
         Step();
     }
-    EXPECT_EQ(Pose({1, 2, 3}, {0, 90, 0}).ToString(), "[p:(1.0, 2.0, 3.0), r:(0.0, 90.0, 0.0)]");
+    EXPECT_EQ((Pose{{1, 2, 3}, {0, 90, 0}}).ToString(), "[p:(1.0, 2.0, 3.0), r:(0.0, 90.0, 0.0)]");
 
     // The mirror copies the constellation's pose when it starts.
     auto* constellation =

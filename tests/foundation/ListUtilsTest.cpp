@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <forward_list>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,7 +116,9 @@ TEST(ListUtils, CountsCharactersAndSequenceItems)
     EXPECT_EQ(ListUtils::CountSize(list), 4);
     const std::set<int> set = {1, 2};
     EXPECT_EQ(ListUtils::CountSize(set), 2);
-    EXPECT_EQ(ListUtils::CountSize(list | std::views::filter([](int v) { return v % 2 == 0; })), 2);
+    // A sequence without a size of its own is counted by walking it.
+    const std::forward_list<int> unsized = {2, 4};
+    EXPECT_EQ(ListUtils::CountSize(unsized), 2);
 }
 
 TEST(ListUtils, BadIndexesAreLoggedAndChangeNothing)
