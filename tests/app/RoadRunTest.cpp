@@ -227,7 +227,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
         << firstLog.Describe();
     const nlohmann::json saved = StoredSave();
     EXPECT_EQ(saved["gameProgression"]["highestLevelCompleted"], 2090) << saved.dump();
-    EXPECT_EQ(saved["gameProgression"]["lastLevelPlayed"], 2090) << saved.dump();
+    // The map records its selection as the last level played when it is torn down at the end of the run:
+    // the memory after the snapshot, which the map sailed on to.
+    EXPECT_EQ(saved["gameProgression"]["lastLevelPlayed"], 2020) << saved.dump();
 
     // The second run on the same folder takes the start menu's continue: the map, at the last level played,
     // asked for once (a second request would be refused as "Already loading levels").
@@ -239,8 +241,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     EXPECT_TRUE(againErrors.empty()) << againLog.Describe();
     EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Map"})) << All(again);
     ExpectInOrder(
-        again, {"save loaded: highest level completed 2090, last level played 2090 (S02GX_Backyard_Snapshot)",
-                "game state State_Menu", "scene loaded: Overworld", "game state State_Map", "map opens at"});
+        again,
+        {"save loaded: highest level completed 2090, last level played 2020 (S02G2_Backyard_Hillshoist)",
+         "game state State_Menu", "scene loaded: Overworld", "game state State_Map", "map opens at"});
     EXPECT_EQ(Count(again, "level loaded"), 0u) << All(again);
     EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
 
