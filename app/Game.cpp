@@ -477,13 +477,11 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         report.events.push_back(EventLine(event));
         summarise(EventLine(event));
     }
-    // Like the engine on a phone, what the game changed in the store is written on the way out.
-    if (engine::PlayerPrefs::Store().IsDirty())
-        engine::PlayerPrefs::Save();
     engine::RenderPipeline::Uninstall();
-    // The store stays open while the scenes are torn down: objects that save as they go (the save data
-    // does) must write to this run's folder, not reopen the default one and overwrite the player's own
-    // save there.
+    // The store stays open while the scenes are torn down: objects that save as they go (the map records
+    // the last level played) must write to this run's folder, not reopen the default one and overwrite
+    // the player's own save there. Then, like the engine on a phone, what the game changed in the store
+    // is written on the way out.
     engine::Engine::Reset();
     if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();

@@ -71,15 +71,19 @@ GameObject* ClickableAtOrAbove(GameObject* hit)
     return nullptr;
 }
 
-/// The nearest object at or above `hit` with selectable controls, or null.
-GameObject* SelectableAtOrAbove(GameObject* hit)
+/// Tells the controls of the nearest object at or above `hit` that has any that a pointer went down on
+/// them (`down`) or let go, so that they show as pressed while it is held.
+void HoldControlsAt(GameObject* hit, bool down)
 {
     for (Transform* at = hit ? hit->GetTransform() : nullptr; at; at = at->GetParent())
     {
-        if (at->GetGameObject()->GetComponent<Selectable>())
-            return at->GetGameObject();
+        const std::vector<Selectable*> controls = at->GetGameObject()->GetComponents<Selectable>();
+        if (controls.empty())
+            continue;
+        for (Selectable* control : controls)
+            down ? control->OnPointerDown() : control->OnPointerUp();
+        return;
     }
-    return nullptr;
 }
 
 void PressButtonOn(GameObject* target)
@@ -178,9 +182,7 @@ void StandaloneInputModule::FingerDown(FingerPointer& finger)
     PointerEvents::PointerDown(HandlerAtOrAbove<IPointerDownHandler>(hit), data);
     finger.dragTarget.Reset(HandlerAtOrAbove<IDragHandler>(hit));
     // The control under the finger shows as pressed while it is held.
-    if (GameObject* control = SelectableAtOrAbove(hit))
-        for (Selectable* selectable : control->GetComponents<Selectable>())
-            selectable->OnPointerDown();
+    HoldControlsAt(hit, true);
 }
 
 void StandaloneInputModule::FingerMoved(FingerPointer& finger, Vector2 position)
@@ -212,9 +214,7 @@ void StandaloneInputModule::FingerLifted(FingerPointer& finger, Vector2 position
     GameObject* hit = finger.hit.Get();
     // The up goes where the down went, wherever the pointer is now: a held control lets go.
     PointerEvents::PointerUp(HandlerAtOrAbove<IPointerUpHandler>(hit), data);
-    if (GameObject* control = SelectableAtOrAbove(hit))
-        for (Selectable* selectable : control->GetComponents<Selectable>())
-            selectable->OnPointerUp();
+    HoldControlsAt(hit, false);
     if (finger.dragging)
     {
         data.pointerDrag = finger.dragTarget.Get();
