@@ -9,7 +9,6 @@
 #include "characters/CharacterAnimationType.h"
 #include "engine/animation/AnimatorControllerReference.h"
 #include "engine/content/Blueprint.h"
-#include "engine/content/ContentFields.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,6 @@
 
 #include "camera/CameraIntroData.h"
 #include "camera/CameraPriorityLayer.h"
-#include "engine/content/ContentFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"

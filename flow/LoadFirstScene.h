@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/RegisteredName.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Ref.h"
 #include "foundation/TypeName.h"
 
@@ -50,7 +50,7 @@ public:
     /// The name the asset is stored under: T's registered type name.
     static std::string FullName()
     {
-        std::string registered = engine::TypeRegistry::NameOf<T>();
+        std::string registered = engine::RegisteredNameOf(typeid(T));
         return registered.empty() ? TypeName<T>() : registered;
     }
 

@@ -4,8 +4,8 @@
 
 #include "engine/content/Blueprint.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/RegisteredName.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +91,7 @@ public:
     /// "SingletonResources/" + T's registered type name.
     static std::string BlueprintPath()
     {
-        std::string registered = engine::TypeRegistry::NameOf<T>();
+        std::string registered = engine::RegisteredNameOf(typeid(T));
         return PATH_TO_SINGLETON_RESOURCES + (registered.empty() ? TypeName<T>() : registered);
     }
 

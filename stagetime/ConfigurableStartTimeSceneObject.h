@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/content/ContentFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "stagetime/TimeType.h"

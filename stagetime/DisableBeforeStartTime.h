@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/content/ContentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/ContentFields.h"
 #include "engine/core/Ref.h"
 #include "foundation/FloatRange.h"
 #include "foundation/IPlayModeBehaviour.h"

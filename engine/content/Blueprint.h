@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/content/Asset.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 
 namespace engine
 {
@@ -14,8 +15,11 @@ namespace engine
 class Blueprint final : public Asset
 {
 public:
+    Blueprint();
+    ~Blueprint() override;
+
     /// The root object's description (an object entry, see content/README.md).
-    const Json& GetRootEntry() const { return root; }
+    const Json& GetRootEntry() const { return *root; }
     /// The file it came from, relative to the content folder (for problem reports).
     const std::string& GetFileLabel() const { return fileLabel; }
 
@@ -31,7 +35,8 @@ public:
 private:
     friend class Resources;
 
-    Json root;
+    // Held apart so that the many headers naming blueprints need not parse the JSON library.
+    std::unique_ptr<Json> root;
     std::string fileLabel;
     mutable bool problemsReported = false;
 };

@@ -193,7 +193,7 @@ Asset* Resources::LoadMatching(std::string_view pathText, unsigned kinds, bool (
                     else
                     {
                         auto blueprint = std::make_unique<Blueprint>();
-                        blueprint->root = std::move(*root);
+                        *blueprint->root = std::move(*root);
                         blueprint->fileLabel = problems.File();
                         asset = std::move(blueprint);
                     }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/RegisteredName.h"
 #include "engine/log/Log.h"
 
 namespace engine
@@ -123,6 +124,12 @@ std::string TypeRegistry::PlainName(std::string_view spelled)
             name += c;
     }
     return name;
+}
+
+std::string RegisteredNameOf(std::type_index type)
+{
+    const TypeInfo* info = TypeRegistry::FindByType(type);
+    return info ? info->name : std::string();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecFwd.h"
 
 namespace engine
 {

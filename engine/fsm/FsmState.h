@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldKinds.h"
+#include "engine/content/FieldCodecFwd.h"
 #include "engine/fsm/FsmStateAction.h"
 
 namespace engine

@@ -6,11 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonFwd.h"
+
 namespace engine
 {
-/// The engine's JSON document. Objects keep their members in insertion order, so that written records
-/// list their fields in declared order.
-using Json = nlohmann::ordered_json;
+// The engine's JSON document (`Json`, JsonFwd.h): objects keep their members in insertion order, so
+// that written records list their fields in declared order.
 
 /// Deeper documents are refused: no content nests this far, and it keeps every recursive walk over a
 /// parsed document (dumping one into a message, for instance) within the stack.

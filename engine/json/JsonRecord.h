@@ -15,7 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldKinds.h"
+// Every stored-field kind, so that any record can be written and read where these are called.
+#include "engine/content/ContentFields.h"
 
 namespace engine
 {
