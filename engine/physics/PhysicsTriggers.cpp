@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
 namespace engine
@@ -18,12 +20,91 @@ std::vector<Pair>& Overlaps()
     return *overlaps;
 }
 
-// Every collider that exists, in no particular order. Never destroyed: colliders owned by other statics
-// may be freed during static destruction.
-std::vector<Collider*>& Tracked()
+// Every collider that exists: those of loaded scenes in the order the scene walk (`FindObjectsOfType`)
+// gives them, and those made since the list was last put in order. Never destroyed: colliders owned by
+// other statics may be freed during static destruction.
+struct ColliderRegistry
 {
-    static auto* tracked = new std::vector<Collider*>;
-    return *tracked;
+    // Null where a collider was destroyed since the list was last put in order.
+    std::vector<Collider*> ordered;
+    std::vector<Collider*> waiting;
+    bool holes = false;
+    // The scene order change count the list was last put in order at.
+    uint64_t orderChanges = 0;
+    bool walked = false;
+};
+
+ColliderRegistry& Registry()
+{
+    static auto* registry = new ColliderRegistry;
+    return *registry;
+}
+
+constexpr size_t kMostPlacedOneByOne = 16;
+
+// The objects from the root of `object`'s hierarchy down to `object` itself.
+void Lineage(const GameObject* object, std::vector<const GameObject*>& out)
+{
+    out.clear();
+    for (const Transform* at = object->GetTransform(); at; at = at->GetParent())
+        out.push_back(at->GetGameObject());
+    std::reverse(out.begin(), out.end());
+}
+
+int SceneIndex(Scene scene)
+{
+    for (int i = 0; i < SceneManager::GetSceneCount(); ++i)
+    {
+        if (SceneManager::GetSceneAt(i) == scene)
+            return i;
+    }
+    return -1;
+}
+
+// Whichever of two siblings comes first among `parent`'s children (or the scene's roots, with no parent).
+bool SiblingBefore(const GameObject* parent, const GameObject* a, const GameObject* b)
+{
+    if (parent)
+    {
+        const Transform* transform = parent->GetTransform();
+        for (int i = 0; i < transform->GetChildCount(); ++i)
+        {
+            const GameObject* child = transform->GetChild(i)->GetGameObject();
+            if (child == a || child == b)
+                return child == a;
+        }
+        return false;
+    }
+    for (const GameObject* root : a->GetScene().GetRootGameObjects())
+    {
+        if (root == a || root == b)
+            return root == a;
+    }
+    return false;
+}
+
+// The scene walk's order of two colliders of loaded scenes: scenes in the engine's order, roots in order,
+// an object's own components before its children's subtrees, children in order.
+bool WalkBefore(const Collider* a, const Collider* b)
+{
+    const GameObject* objectA = a->GetGameObject();
+    const GameObject* objectB = b->GetGameObject();
+    if (objectA == objectB)
+        return objectA->GetComponentIndex(a) < objectA->GetComponentIndex(b);
+    if (objectA->GetScene() != objectB->GetScene())
+        return SceneIndex(objectA->GetScene()) < SceneIndex(objectB->GetScene());
+    static std::vector<const GameObject*> lineageA;
+    static std::vector<const GameObject*> lineageB;
+    Lineage(objectA, lineageA);
+    Lineage(objectB, lineageB);
+    const size_t common = std::min(lineageA.size(), lineageB.size());
+    for (size_t i = 0; i < common; ++i)
+    {
+        if (lineageA[i] != lineageB[i])
+            return SiblingBefore(i == 0 ? nullptr : lineageA[i - 1], lineageA[i], lineageB[i]);
+    }
+    // One lies beneath the other: the one above comes first.
+    return lineageA.size() < lineageB.size();
 }
 
 bool Live(const Collider* collider)
@@ -53,24 +134,21 @@ bool SamePair(const Pair& a, Collider* trigger, Collider* other)
 
 void PhysicsTriggers::Simulate()
 {
-    // Without a live trigger there is no overlap, and the scene walk that would give the colliders in
-    // scene order (the order overlaps are found and delivered in) is not needed. A live trigger in a scene
-    // not yet loaded only costs that walk.
-    const std::vector<Collider*>& tracked = Tracked();
-    const bool anyTrigger =
-        std::any_of(tracked.begin(), tracked.end(),
-                    [](const Collider* collider) { return collider->isTrigger && Live(collider); });
-    if (!anyTrigger && Overlaps().empty())
-        return;
+    // The live colliders in scene order, the order overlaps are found and delivered in. Without a live
+    // trigger there is no overlap.
+    PutInOrder();
     std::vector<Collider*> colliders;
-    if (anyTrigger)
+    bool anyTrigger = false;
+    for (Collider* collider : Registry().ordered)
     {
-        for (Collider* collider : FindObjectsOfType<Collider>())
+        if (collider && Live(collider))
         {
-            if (Live(collider))
-                colliders.push_back(collider);
+            colliders.push_back(collider);
+            anyTrigger = anyTrigger || collider->isTrigger;
         }
     }
+    if (!anyTrigger && Overlaps().empty())
+        return;
     std::vector<Pair> now;
     for (Collider* trigger : colliders)
     {
@@ -149,17 +227,81 @@ void PhysicsTriggers::Reset()
 
 void PhysicsTriggers::Track(Collider* collider)
 {
-    Tracked().push_back(collider);
+    collider->triggerSlot = Collider::kWaitingForPlace;
+    Registry().waiting.push_back(collider);
 }
 
 void PhysicsTriggers::Untrack(Collider* collider)
 {
-    std::vector<Collider*>& tracked = Tracked();
-    const auto found = std::find(tracked.rbegin(), tracked.rend(), collider);
-    if (found == tracked.rend())
-        return;
-    *found = tracked.back();
-    tracked.pop_back();
+    ColliderRegistry& registry = Registry();
+    if (collider->triggerSlot >= 0)
+    {
+        registry.ordered[static_cast<size_t>(collider->triggerSlot)] = nullptr;
+        registry.holes = true;
+    }
+    else if (collider->triggerSlot == Collider::kWaitingForPlace)
+    {
+        std::erase(registry.waiting, collider);
+    }
+    collider->triggerSlot = Collider::kNotInWalk;
+}
+
+void PhysicsTriggers::PutInOrder()
+{
+    ColliderRegistry& registry = Registry();
+    const auto renumber = [&registry](size_t from)
+    {
+        for (size_t i = from; i < registry.ordered.size(); ++i)
+            registry.ordered[i]->triggerSlot = static_cast<int>(i);
+    };
+    const uint64_t orderChanges = GetSceneOrderChangeCount();
+    // A few new colliders are slotted in one by one; many at once (a level built) cost one walk.
+    const bool walk = orderChanges != registry.orderChanges || !registry.walked ||
+                      registry.waiting.size() > kMostPlacedOneByOne;
+    registry.orderChanges = orderChanges;
+    registry.walked = true;
+    if (walk)
+    {
+        for (Collider* collider : registry.ordered)
+        {
+            if (collider)
+                collider->triggerSlot = Collider::kNotInWalk;
+        }
+        registry.ordered = FindComponentsInLoadedScenes<Collider>();
+        renumber(0);
+        registry.holes = false;
+    }
+    else if (registry.holes)
+    {
+        std::erase(registry.ordered, nullptr);
+        renumber(0);
+        registry.holes = false;
+    }
+
+    // What is still waiting: placed when its object is in a loaded scene; left waiting while it has no
+    // object yet; otherwise its scene is loading, and that scene's load puts it in order.
+    std::vector<Collider*> waiting = std::exchange(registry.waiting, {});
+    for (Collider* collider : waiting)
+    {
+        if (collider->triggerSlot != Collider::kWaitingForPlace)
+            continue;  // found by the walk
+        const GameObject* object = collider->GetGameObject();
+        if (!object)
+        {
+            registry.waiting.push_back(collider);
+            continue;
+        }
+        if (!object->GetScene().IsLoaded())
+        {
+            collider->triggerSlot = Collider::kNotInWalk;
+            continue;
+        }
+        const auto at =
+            std::upper_bound(registry.ordered.begin(), registry.ordered.end(), collider, WalkBefore);
+        const size_t index = static_cast<size_t>(at - registry.ordered.begin());
+        registry.ordered.insert(at, collider);
+        renumber(index);
+    }
 }
 
 }  // namespace engine
