@@ -149,21 +149,30 @@ void PhysicsTriggers::Simulate()
     }
     if (!anyTrigger && Overlaps().empty())
         return;
-    std::vector<Pair> now;
-    for (Collider* trigger : colliders)
+    // Each box once: nothing moves during the search.
+    std::vector<Bounds> boxes;
+    if (anyTrigger)
     {
+        boxes.reserve(colliders.size());
+        for (const Collider* collider : colliders)
+            boxes.push_back(collider->GetBounds());
+    }
+    std::vector<Pair> now;
+    for (size_t t = 0; t < colliders.size(); ++t)
+    {
+        Collider* trigger = colliders[t];
         if (!trigger->isTrigger)
             continue;
-        const Bounds box = trigger->GetBounds();
-        for (Collider* other : colliders)
+        for (size_t o = 0; o < colliders.size(); ++o)
         {
+            Collider* other = colliders[o];
             if (other == trigger || other->GetGameObject() == trigger->GetGameObject())
                 continue;
             // Two triggers meet once, as (the earlier found, the other).
             if (other->isTrigger && std::any_of(now.begin(), now.end(),
                                                 [&](const Pair& p) { return SamePair(p, other, trigger); }))
                 continue;
-            if (box.Intersects(other->GetBounds()))
+            if (boxes[t].Intersects(boxes[o]))
                 now.emplace_back(trigger, other);
         }
     }
