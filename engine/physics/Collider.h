@@ -73,6 +73,8 @@ private:
     static constexpr int kWaitingForPlace = -1;  // made since the list was last put in order
     static constexpr int kNotInWalk = -2;        // in a scene still loading: placed when the scene is done
     int triggerSlot = kWaitingForPlace;
+    // Its index in the trigger step's list of every collider, in no order.
+    size_t trackedIndex = 0;
 };
 
 /// A box of `size` around `center`, in the object's local space (rotated and scaled with it).

@@ -20,11 +20,13 @@ std::vector<Pair>& Overlaps()
     return *overlaps;
 }
 
-// Every collider that exists: those of loaded scenes in the order the scene walk (`FindObjectsOfType`)
-// gives them, and those made since the list was last put in order. Never destroyed: colliders owned by
+// Every collider that exists, and, put in order when a step needs them, those of loaded scenes in the order
+// the scene walk (`FindObjectsOfType`) gives them and those made since. Never destroyed: colliders owned by
 // other statics may be freed during static destruction.
 struct ColliderRegistry
 {
+    // In no order, for the question whether any trigger is live.
+    std::vector<Collider*> every;
     // Null where a collider was destroyed since the list was last put in order.
     std::vector<Collider*> ordered;
     std::vector<Collider*> waiting;
@@ -134,21 +136,25 @@ bool SamePair(const Pair& a, Collider* trigger, Collider* other)
 
 void PhysicsTriggers::Simulate()
 {
-    // The live colliders in scene order, the order overlaps are found and delivered in. Without a live
-    // trigger there is no overlap.
-    PutInOrder();
-    std::vector<Collider*> colliders;
-    bool anyTrigger = false;
-    for (Collider* collider : Registry().ordered)
-    {
-        if (collider && Live(collider))
-        {
-            colliders.push_back(collider);
-            anyTrigger = anyTrigger || collider->isTrigger;
-        }
-    }
+    // Without a live trigger there is no overlap, and the colliders need not be put in order. A live
+    // trigger in a scene not yet loaded only costs that.
+    const std::vector<Collider*>& every = Registry().every;
+    const bool anyTrigger =
+        std::any_of(every.begin(), every.end(),
+                    [](const Collider* collider) { return collider->isTrigger && Live(collider); });
     if (!anyTrigger && Overlaps().empty())
         return;
+    // The live colliders in scene order, the order overlaps are found and delivered in.
+    std::vector<Collider*> colliders;
+    if (anyTrigger)
+    {
+        PutInOrder();
+        for (Collider* collider : Registry().ordered)
+        {
+            if (collider && Live(collider))
+                colliders.push_back(collider);
+        }
+    }
     // Each box once: nothing moves during the search.
     std::vector<Bounds> boxes;
     if (anyTrigger)
@@ -236,13 +242,20 @@ void PhysicsTriggers::Reset()
 
 void PhysicsTriggers::Track(Collider* collider)
 {
+    ColliderRegistry& registry = Registry();
     collider->triggerSlot = Collider::kWaitingForPlace;
-    Registry().waiting.push_back(collider);
+    registry.waiting.push_back(collider);
+    collider->trackedIndex = registry.every.size();
+    registry.every.push_back(collider);
 }
 
 void PhysicsTriggers::Untrack(Collider* collider)
 {
     ColliderRegistry& registry = Registry();
+    Collider* last = registry.every.back();
+    registry.every[collider->trackedIndex] = last;
+    last->trackedIndex = collider->trackedIndex;
+    registry.every.pop_back();
     if (collider->triggerSlot >= 0)
     {
         registry.ordered[static_cast<size_t>(collider->triggerSlot)] = nullptr;
