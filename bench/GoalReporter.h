@@ -19,12 +19,21 @@ public:
     /// `name` (in ns) over `reference` (in ns) should be at most `goal`.
     void AddRatioGoal(std::string title, std::string name, std::string reference, double goal)
     {
-        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal});
+        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal, {}, {}});
+    }
+    /// What `name` costs beyond `nameBase`, over what `reference` costs beyond `referenceBase`, should be
+    /// at most `goal`: the share of a frame that some part of it adds (the objects of a level, say),
+    /// without the rest of the frame.
+    void AddNetRatioGoal(std::string title, std::string name, std::string nameBase, std::string reference,
+                         std::string referenceBase, double goal)
+    {
+        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal,
+                             std::move(nameBase), std::move(referenceBase)});
     }
     /// `name` as a percentage of `budgetNs` should be at most `goalPercent`.
     void AddBudgetGoal(std::string title, std::string name, double budgetNs, double goalPercent)
     {
-        goals.push_back(Goal{std::move(title), std::move(name), {}, budgetNs, goalPercent});
+        goals.push_back(Goal{std::move(title), std::move(name), {}, budgetNs, goalPercent, {}, {}});
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -62,9 +71,22 @@ public:
                     "goal");
         for (const Goal& goal : goals)
         {
-            const double measured = Nanoseconds(goal.name);
+            double measured = Nanoseconds(goal.name);
             if (measured < 0.0)
                 continue;
+            if (!goal.nameBase.empty())
+            {
+                const double base = Nanoseconds(goal.nameBase);
+                const double referenceBase = Nanoseconds(goal.referenceBase);
+                const double against = Nanoseconds(goal.reference) - referenceBase;
+                if (base < 0.0 || referenceBase < 0.0 || against <= 0.0)
+                    continue;
+                measured -= base;
+                const double ratio = measured / against;
+                std::printf("%-58s %10.1f ns %9.1f ns %9.2fx %7.2fx  %s\n", goal.title.c_str(), measured,
+                            against, ratio, goal.goal, ratio <= goal.goal ? "met" : "NOT MET");
+                continue;
+            }
             if (goal.reference.empty())
             {
                 const double percent = 100.0 * measured / goal.budgetNs;
@@ -90,6 +112,9 @@ private:
         std::string reference;
         double budgetNs = 0.0;
         double goal = 0.0;
+        // For a net ratio: what is taken off `name` and off `reference`.
+        std::string nameBase;
+        std::string referenceBase;
     };
     std::vector<Goal> goals;
     std::map<std::string, double> nanoseconds;

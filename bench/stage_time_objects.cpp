@@ -11,6 +11,7 @@
 // every controller looks its three seconds ahead for it every frame, as it would in a real level.
 // Objects walk at 2 m/s, so a period lasts half a second.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/spline/Spline.h"
 #include "foundation/ModalBehaviourManager.h"
 #include "splines/SplineMarker.h"
@@ -87,10 +90,23 @@ struct Level
     std::vector<int32_t> lastIndex;
 };
 
+// Colliders on every object and a live trigger volume where the objects walk: the fixed step's trigger
+// overlaps are found every step, over every collider in the level.
+void AddTriggerVolume(const std::vector<SplineObject*>& bodies)
+{
+    for (SplineObject* body : bodies)
+        body->GetGameObject()->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    engine::GameObject* zone = engine::GameObject::Create("Zone");
+    zone->GetTransform()->SetPosition(engine::Vector3(50.0f, 0.0f, 0.0f));
+    auto* volume = zone->AddComponent<engine::BoxCollider>();
+    volume->size = engine::Vector3(4.0f, 4.0f, 4.0f);
+    volume->isTrigger = true;
+}
+
 // `directions` 0: a direction every 2 m over the whole path. Otherwise that many directions, 2 m apart
 // from the path's start, and objects that stay among the first twenty of them, so that two levels that
 // differ only in how many directions lie further along show what the count alone costs.
-Level BuildLevel(int objects, int directions = 0)
+Level BuildLevel(int objects, int directions = 0, bool trigger = false)
 {
     engine::Engine::Reset();
     engine::Application::SetIsPlaying(true);
@@ -142,6 +158,8 @@ Level BuildLevel(int objects, int directions = 0)
         driver->playModeBehaviours_serialized.emplace_back(body);
     for (StageTimeObjectController* controller : level.controllers)
         driver->playModeBehaviours_serialized.emplace_back(controller);
+    if (trigger)
+        AddTriggerVolume(bodies);
     driver->OnAfterDeserialize();
     SplineNetworkBuilder(network).CollectLoadedScenes().Build();
 
@@ -162,7 +180,7 @@ void Report(benchmark::State& state, int64_t periods)
 
 void BM_FrameScrubbingAtNormalSpeed(benchmark::State& state)
 {
-    Level level = BuildLevel(static_cast<int>(state.range(0)));
+    Level level = BuildLevel(static_cast<int>(state.range(0)), 0, state.range(1) != 0);
     constexpr int kFramesPerTurn = 600;
     int64_t periods = 0;
     int frame = 0;
@@ -192,10 +210,13 @@ void BM_FrameJumping40Periods(benchmark::State& state)
 }
 
 // 100 objects on a path of 20 or 2,000 directions, scrubbing at normal speed among the first twenty and
-// jumping 8 periods either way: the cost per object should not depend on the count.
+// jumping 8 periods either way: the cost per object should not depend on the count. The same levels
+// without objects give what the frame costs without them (the level's own walk over its play-mode list,
+// which holds every direction), so that the objects' share can be compared on its own.
 void BM_FrameByDirectionCount(benchmark::State& state)
 {
-    Level level = BuildLevel(100, static_cast<int>(state.range(0)));
+    const int objects = static_cast<int>(state.range(2));
+    Level level = BuildLevel(objects, static_cast<int>(state.range(0)));
     const bool jumping = state.range(1) != 0;
     const int framesPerTurn = static_cast<int>(kFewDirectionsTurnSeconds / kDt);
     int64_t periods = 0;
@@ -209,34 +230,69 @@ void BM_FrameByDirectionCount(benchmark::State& state)
         ++frame;
     }
     Report(state, periods);
-    state.counters["per_object_us"] = benchmark::Counter(
-        1e-6 * 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (objects > 0)
+        state.counters["per_object_us"] = benchmark::Counter(
+            1e-6 * objects, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::Engine::Reset();
 }
 
-BENCHMARK(BM_FrameScrubbingAtNormalSpeed)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK(BM_FrameByDirectionCount)->ArgNames({"directions", "jumping"})->ArgsProduct({{20, 2000}, {0, 1}});
+// The second argument: with colliders on the objects and a live trigger volume.
+BENCHMARK(BM_FrameScrubbingAtNormalSpeed)->ArgsProduct({{1, 10, 100}, {0}})->Args({100, 1});
+// Repeated, and run interleaved with the others (see main), so that the ratios are taken between medians
+// measured under the same load.
+constexpr int kDirectionCountRepetitions = 9;
+// Set explicitly: interleaved repetitions would otherwise each run for a small share of the default.
+constexpr double kDirectionCountMinSeconds = 0.4;
+const std::string kRepeats = "/min_time:0.400/repeats:" + std::to_string(kDirectionCountRepetitions);
+BENCHMARK(BM_FrameByDirectionCount)
+    ->ArgNames({"directions", "jumping", "objects"})
+    ->ArgsProduct({{20, 2000}, {0, 1}, {0, 100}})
+    ->Repetitions(kDirectionCountRepetitions)
+    ->MinTime(kDirectionCountMinSeconds);
 BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Repetitions of different benchmarks interleaved unless asked otherwise: the machine's load drifts,
+    // and a ratio between two benchmarks run minutes apart measures the drift.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    const bool asked =
+        std::any_of(args.begin(), args.end(),
+                    [](const char* arg)
+                    { return std::string(arg).starts_with("--benchmark_enable_random_interleaving"); });
+    if (!asked)
+        args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
     return holms::bench::RunWithGoals(
-        argc, argv,
+        count, args.data(),
         [](holms::bench::GoalReporter& reporter)
         {
             constexpr double kFrameNs = 16.7e6;
             reporter.AddBudgetGoal("100 objects scrubbing at normal speed, of a frame",
-                                   "BM_FrameScrubbingAtNormalSpeed/100", kFrameNs, 0.5);
+                                   "BM_FrameScrubbingAtNormalSpeed/100/0", kFrameNs, 0.5);
+            reporter.AddBudgetGoal("100 objects with colliders and a live trigger, scrubbing, of a frame",
+                                   "BM_FrameScrubbingAtNormalSpeed/100/1", kFrameNs, 0.5);
             reporter.AddBudgetGoal("100 objects jumping 40 periods a frame, of a frame",
                                    "BM_FrameJumping40Periods/100", kFrameNs, 2.5);
-            // Not growing with the count: within the spread of repeated runs.
-            reporter.AddRatioGoal("2,000 directions against 20, scrubbing",
-                                  "BM_FrameByDirectionCount/directions:2000/jumping:0",
-                                  "BM_FrameByDirectionCount/directions:20/jumping:0", 1.25);
-            reporter.AddRatioGoal("2,000 directions against 20, jumping",
-                                  "BM_FrameByDirectionCount/directions:2000/jumping:1",
-                                  "BM_FrameByDirectionCount/directions:20/jumping:1", 1.25);
+            // Not growing with the count: the objects' share of the frame, and the whole frame, which also
+            // walks the level's play-mode list (every direction is on it). Within the spread of repeated
+            // runs: run with --benchmark_repetitions (the median stands for each).
+            for (const char* jumping : {"0", "1"})
+            {
+                const std::string scrub = std::string(jumping) == "0" ? "scrubbing" : "jumping";
+                const std::string many =
+                    std::string("BM_FrameByDirectionCount/directions:2000/jumping:") + jumping;
+                const std::string few =
+                    std::string("BM_FrameByDirectionCount/directions:20/jumping:") + jumping;
+                const std::string with = "/objects:100" + kRepeats;
+                const std::string without = "/objects:0" + kRepeats;
+                reporter.AddNetRatioGoal("100 objects' share, 2,000 directions against 20, " + scrub,
+                                         many + with, many + without, few + with, few + without, 1.25);
+                reporter.AddRatioGoal("whole frame, 2,000 directions against 20, " + scrub, many + with,
+                                      few + with, 1.25);
+            }
         });
 }

@@ -1,5 +1,7 @@
 #include "stagetime/StageTimeObjectController.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -73,6 +75,32 @@ void RunTo(StageTimePeriod& period, float endOffset)
     }
     period.final.time = period.initial.time + distance / meanSpeed;
 }
+
+// The blockers on a spline, copied: the look-ahead that the block searches run may touch the network's
+// records. A spline holds a few, so they are copied to the stack (two searches a frame for every
+// controller); a longer list is copied to the heap.
+class BlockerCopy
+{
+public:
+    explicit BlockerCopy(const SortedStageTimeBlockerList& list) : count(static_cast<size_t>(list.Count()))
+    {
+        if (count > kOnStack)
+            onHeap.assign(list.begin(), list.end());
+        else
+            std::copy(list.begin(), list.end(), onStack.begin());
+    }
+    const engine::Ref<StageTimeBlocker>* begin() const
+    {
+        return count > kOnStack ? onHeap.data() : onStack.data();
+    }
+    const engine::Ref<StageTimeBlocker>* end() const { return begin() + count; }
+
+private:
+    static constexpr size_t kOnStack = 8;
+    size_t count = 0;
+    std::array<engine::Ref<StageTimeBlocker>, kOnStack> onStack;
+    std::vector<engine::Ref<StageTimeBlocker>> onHeap;
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -476,10 +504,7 @@ StageTimeBlocker* StageTimeObjectController::GetForwardsBlock(float baseStageTim
     if (!HasPeriods())
         return nullptr;
     StageTimeBlocker* chosen = nullptr;
-    // A copy: the look-ahead below may touch the network's records.
-    const SortedStageTimeBlockerList& onSpline =
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get());
-    const std::vector<engine::Ref<StageTimeBlocker>> blockers(onSpline.begin(), onSpline.end());
+    const BlockerCopy blockers(SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()));
     for (const engine::Ref<StageTimeBlocker>& entry : blockers)
     {
         StageTimeBlocker* blocker = entry.Get();
@@ -503,9 +528,7 @@ StageTimeBlocker* StageTimeObjectController::GetBackwardsBlock(float baseStageTi
         return nullptr;
     StageTimeBlocker* chosen = nullptr;
     const float reference = periods->Current().initial.time;
-    const SortedStageTimeBlockerList& onSpline =
-        SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get());
-    const std::vector<engine::Ref<StageTimeBlocker>> blockers(onSpline.begin(), onSpline.end());
+    const BlockerCopy blockers(SplineNetworkManager::GetBlockersOnSpline(periods->Current().spline.Get()));
     for (const engine::Ref<StageTimeBlocker>& entry : blockers)
     {
         StageTimeBlocker* blocker = entry.Get();

@@ -161,6 +161,7 @@ void SceneOps::MoveRoot(GameObject* object, SceneRecord* target)
     source->roots.erase(it);
     object->SetSceneRecursive(target->handle);
     target->roots.push_back(std::move(owned));
+    OrderChanged();
 }
 
 bool SceneOps::VisitLoadedRoots(const std::function<bool(GameObject*)>& visit)
@@ -245,6 +246,7 @@ void SceneManager::FinishLoadingScene(Scene scene, LoadSceneMode mode)
         return;
     }
     record->loaded = true;
+    internal::SceneOps::OrderChanged();
     internal::Lifecycle::Wake(DormantRoots(*record));
     if (!scene.IsValid())
         return;

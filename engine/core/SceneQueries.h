@@ -5,6 +5,7 @@
 // A component queued for destruction is still found until the end-of-frame flush; the returned
 // pointers are valid until then.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,15 @@
 
 namespace engine
 {
+/// Changes so far that can reorder the walk below among the objects that stay in it: a reparenting, a
+/// sibling move, a root moved to another scene, a scene finishing its load. Objects made or destroyed do
+/// not count: a new object joins at the end of its parent's (or scene's) list and the others keep their
+/// order. While it stands still, a list kept in walk order stays in walk order.
+inline uint64_t GetSceneOrderChangeCount()
+{
+    return internal::SceneOps::OrderChangeCount();
+}
+
 /// Every component that is a T (class or interface) in one scene, inactive ones included; empty when
 /// the scene is not open or still loading.
 template <class T>

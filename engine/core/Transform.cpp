@@ -79,6 +79,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     if (!owned)
         return;
     Changed();
+    internal::SceneOps::OrderChanged();
     if (target)
     {
         object->parent = target;
@@ -175,10 +176,13 @@ void Transform::SetSiblingIndex(int index)
         return;
     const int last = static_cast<int>(siblings->size()) - 1;
     const auto to = siblings->begin() + std::clamp(index, 0, last);
+    if (from == to)
+        return;
     if (from < to)
         std::rotate(from, from + 1, to + 1);
-    else if (to < from)
+    else
         std::rotate(to, from, from + 1);
+    internal::SceneOps::OrderChanged();
 }
 
 void Transform::SetAsLastSibling()

@@ -18,12 +18,14 @@ Bounds WorldBoundsOfLocalBox(const Transform& transform, const Vector3& centre, 
 {
     Vector3 low(std::numeric_limits<float>::max());
     Vector3 high(-std::numeric_limits<float>::max());
+    // `TransformPoint` with the placement derived once rather than once a corner.
+    const Matrix4x4 toWorld = transform.GetLocalToWorldMatrix();
     for (int corner = 0; corner < 8; ++corner)
     {
         const Vector3 local =
             centre + Vector3(corner & 1 ? extents.x : -extents.x, corner & 2 ? extents.y : -extents.y,
                              corner & 4 ? extents.z : -extents.z);
-        const Vector3 world = transform.TransformPoint(local);
+        const Vector3 world(toWorld * Vector4(local, 1.0f));
         low = glm::min(low, world);
         high = glm::max(high, world);
     }

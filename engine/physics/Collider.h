@@ -11,6 +11,7 @@
 namespace engine
 {
 class Collider;
+class PhysicsTriggers;
 
 struct RaycastHit
 {
@@ -63,7 +64,17 @@ protected:
                               Vector3& normal) const = 0;
 
 private:
+    friend class PhysicsTriggers;
+
     bool Cast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
+
+    // Where the trigger step lists this collider: its index in the scene-ordered list, or one of the
+    // two marks below.
+    static constexpr int kWaitingForPlace = -1;  // made since the list was last put in order
+    static constexpr int kNotInWalk = -2;        // in a scene still loading: placed when the scene is done
+    int triggerSlot = kWaitingForPlace;
+    // Its index in the trigger step's list of every collider, in no order.
+    size_t trackedIndex = 0;
 };
 
 /// A box of `size` around `center`, in the object's local space (rotated and scaled with it).

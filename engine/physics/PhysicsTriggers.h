@@ -38,10 +38,16 @@ public:
     /// Forgets every overlap without telling anyone (a fresh world).
     static void Reset();
 
-    /// Every collider in existence, kept by the collider's constructor and destructor, so that a step
-    /// with no trigger switched on anywhere is known without walking the scenes.
+    /// Every collider in existence, kept by the collider's constructor and destructor in the scene walk's
+    /// order, so that the step finds its colliders in that order without walking the scenes. A step with
+    /// a live trigger puts the list in order again only when something can have changed it: a collider
+    /// made (slotted in) or destroyed, an object reparented or moved among its siblings or to another
+    /// scene, a scene loaded.
     static void Track(Collider* collider);
     static void Untrack(Collider* collider);
+
+private:
+    static void PutInOrder();
 };
 
 }  // namespace engine

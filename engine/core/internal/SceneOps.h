@@ -2,6 +2,7 @@
 
 // Scene bookkeeping shared by GameObject and SceneManager. Internal to engine/core.
 
+#include <cstdint>
 #include <functional>
 
 namespace engine
@@ -27,6 +28,14 @@ public:
     /// Calls `visit` with every root object of every loaded scene, in the engine's scene order, until it
     /// returns true; returns whether one did.
     static bool VisitLoadedRoots(const std::function<bool(GameObject*)>& visit);
+
+    /// Counts a change that can reorder the scene walk among objects that stay in it.
+    static void OrderChanged() { ++orderChanges; }
+    static uint64_t OrderChangeCount() { return orderChanges; }
+
+private:
+    // Never reset with the world, so a count read before a reset cannot be met again after it.
+    static inline uint64_t orderChanges = 0;
 };
 
 }  // namespace internal
