@@ -22,10 +22,10 @@ class ObjectTest : public EngineTest
 {
 };
 
-class Asset : public Object
+class PlainObject : public Object
 {
 public:
-    Asset() : Object("asset") {}
+    PlainObject() : Object("asset") {}
 };
 
 // Destroys another object from its destruction handler.
@@ -45,8 +45,8 @@ public:
 
 TEST_F(ObjectTest, DestroyedAssetReadsAsNoneWhileItsOwnerKeepsIt)
 {
-    Asset asset;
-    Ref<Asset> handle = &asset;
+    PlainObject asset;
+    Ref<PlainObject> handle = &asset;
     Object::Destroy(&asset);
     EXPECT_TRUE(handle);
     Step();
@@ -99,11 +99,11 @@ TEST_F(ObjectTest, InstanceIdsAreUniqueAndHandlesToReusedSlotsStayStale)
 // over (and moved), they still resolve, and those of objects freed meanwhile do not.
 TEST_F(ObjectTest, HandlesResolveAcrossTheTableGrowingAndReusingSlots)
 {
-    std::vector<std::unique_ptr<Asset>> assets;
-    std::vector<Ref<Asset>> handles;
+    std::vector<std::unique_ptr<PlainObject>> assets;
+    std::vector<Ref<PlainObject>> handles;
     for (int i = 0; i < 5000; ++i)
     {
-        assets.push_back(std::make_unique<Asset>());
+        assets.push_back(std::make_unique<PlainObject>());
         handles.emplace_back(assets.back().get());
         // Every third one is freed at once; its slot goes to a later asset.
         if (i % 3 == 0)
