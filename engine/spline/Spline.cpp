@@ -384,6 +384,11 @@ void Spline::Bake() const
 
 void Spline::SyncRegisters() const
 {
+    // After a move the list is the registered one, in the same order: nothing to join or leave.
+    if (registered.size() == nodes.size() &&
+        std::equal(registered.begin(), registered.end(), nodes.begin(),
+                   [](const Ref<SplineNode>& a, const Ref<SplineNode>& b) { return a && a == b; }))
+        return;
     Spline* self = const_cast<Spline*>(this);
     std::unordered_set<const SplineNode*> listed;
     for (const Ref<SplineNode>& entry : nodes)
