@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineGeometry.h"
+#include "engine/spline/SplineNode.h"
 
 namespace
 {

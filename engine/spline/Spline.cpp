@@ -354,6 +354,7 @@ void Spline::Refresh() const
 void Spline::Bake() const
 {
     std::vector<SplineControlPoint> points;
+    points.reserve(nodes.size());
     bakedNodes.clear();
     bakedPlacements.clear();
     std::unordered_set<const Transform*> placed;
