@@ -15,11 +15,13 @@ namespace engine
 {
 namespace
 {
-bool SameSettings(const SplineSettings& a, const SplineSettings& b)
+/// Whether the spline's settings fields are still those its curve was baked with. Asked by every query,
+/// and so read straight off the fields rather than through a copy.
+inline bool BakedWith(const SplineSettings& baked, const Spline& spline)
 {
-    return a.interpolationMode == b.interpolationMode && a.autoClose == b.autoClose &&
-           a.perNodeTension == b.perNodeTension && a.tension == b.tension && a.normal == b.normal &&
-           a.interpolationAccuracy == b.interpolationAccuracy;
+    return baked.interpolationMode == spline.interpolationMode && baked.autoClose == spline.autoClose &&
+           baked.perNodeTension == spline.perNodeTension && baked.tension == spline.tension &&
+           baked.interpolationAccuracy == spline.interpolationAccuracy && baked.normal == spline.normal;
 }
 
 ObjectId ParentId(const Transform* transform)
@@ -300,7 +302,7 @@ bool Spline::PruneNodes() const
 
 bool Spline::IsStale() const
 {
-    if (dirty || bakedNodes.size() != nodes.size() || !SameSettings(bakedSettings, GetSettings()))
+    if (dirty || bakedNodes.size() != nodes.size() || !BakedWith(bakedSettings, *this))
         return true;
     for (size_t i = 0; i < nodes.size(); ++i)
     {
@@ -324,7 +326,7 @@ bool Spline::IsUnchangedSinceCheck() const
 {
     if (!checked || dirty || checkedMoves != Transform::GetWatchedChangeCount() ||
         checkedRemovals != Object::GetRemovedCount() || bakedNodes.size() != nodes.size() ||
-        !SameSettings(bakedSettings, GetSettings()))
+        !BakedWith(bakedSettings, *this))
         return false;
     // The node list changes only through this class, which marks it dirty, and a node goes only with an
     // object torn down. So the nodes are the baked ones, and only their tensions, plain fields, can have

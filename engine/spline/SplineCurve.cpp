@@ -80,15 +80,8 @@ float SplineCurve::TensionAt(int index) const
     return perNodeTension ? points[NodeIndex(index)].tension : tension;
 }
 
-Vector3 SplineCurve::GetPoint(float raw) const
-{
-    if (segmentCount == 0)
-        return points.empty() ? Vector3(0.0f) : points.front().position;
-    const auto [i, u] = Locate(raw);
-    return LocalPoint(cubics[static_cast<size_t>(i)], u);
-}
-
-Vector3 SplineCurve::LocalPoint(const Cubic& cubic, float u) const
+// Inline: every point asked of the curve comes through here.
+inline Vector3 SplineCurve::LocalPoint(const Cubic& cubic, float u) const
 {
     const Vector3* v = cubic.v;
     const float u2 = u * u;
@@ -109,6 +102,14 @@ Vector3 SplineCurve::LocalPoint(const Cubic& cubic, float u) const
             break;
     }
     return w * v[0] + u * v[1];
+}
+
+Vector3 SplineCurve::GetPoint(float raw) const
+{
+    if (segmentCount == 0)
+        return points.empty() ? Vector3(0.0f) : points.front().position;
+    const auto [i, u] = Locate(raw);
+    return LocalPoint(cubics[static_cast<size_t>(i)], u);
 }
 
 Vector3 SplineCurve::GetDerivative(float raw) const
