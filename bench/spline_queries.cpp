@@ -14,8 +14,10 @@
 
 #include "bench/GoalReporter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineGeometry.h"
+#include "engine/spline/SplineNode.h"
 
 namespace
 {
@@ -226,6 +228,24 @@ void Rebake(benchmark::State& state)
     }
 }
 
+/// The same through the component: a node moved, and the next query rebuilds the curve and its tables.
+void RebakeOnSpline(benchmark::State& state)
+{
+    engine::Spline* spline = engine::GameObject::Create("Path")->AddComponent<engine::Spline>();
+    for (int i = 0; i < 32; ++i)
+        spline->CreateNode("Node", Geometry().GetPointAtParam(static_cast<float>(i) / 31.0f));
+    engine::Transform* moved = spline->GetNode(16)->GetTransform();
+    const Vector3 home = moved->GetPosition();
+    bool away = false;
+    for (auto _ : state)
+    {
+        away = !away;
+        moved->SetPosition(away ? home + Vector3(0.0f, 0.5f, 0.0f) : home);
+        benchmark::DoNotOptimize(spline->GetLength());
+    }
+    engine::Object::DestroyImmediate(spline->GetGameObject());
+}
+
 /// The same query on the component, which first checks that no node has moved since its last recompute.
 void PointAtParamOnSpline(benchmark::State& state)
 {
@@ -266,6 +286,7 @@ BENCHMARK(OffsetToParamDense);
 BENCHMARK(ClosestParam);
 BENCHMARK(ClosestParamDense);
 BENCHMARK(Rebake);
+BENCHMARK(RebakeOnSpline);
 BENCHMARK(PointAtParamOnSpline);
 BENCHMARK(PointAtOffset);
 BENCHMARK(PointAtOffsetOnSpline);
@@ -276,10 +297,17 @@ class RatioReporter : public holms::bench::GoalReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions the median stands for the benchmark, as in the goals.
         for (const Run& run : runs)
         {
-            Result& result = results[run.benchmark_name()];
-            result.nanoseconds = run.GetAdjustedRealTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            Result& result = results[run.run_name.str()];
+            if (result.fromMedian && !median)
+                continue;
+            result.fromMedian = median;
+            result.nanoseconds = run.GetAdjustedCPUTime();
             if (auto counter = run.counters.find("max_error"); counter != run.counters.end())
                 result.error = counter->second.value;
         }
@@ -326,6 +354,7 @@ private:
     {
         double nanoseconds = 0.0;
         double error = 0.0;
+        bool fromMedian = false;
     };
     std::map<std::string, Result> results;
 };

@@ -15,11 +15,13 @@ namespace engine
 {
 namespace
 {
-bool SameSettings(const SplineSettings& a, const SplineSettings& b)
+/// Whether the spline's settings fields are still those its curve was baked with. Asked by every query,
+/// and so read straight off the fields rather than through a copy.
+inline bool BakedWith(const SplineSettings& baked, const Spline& spline)
 {
-    return a.interpolationMode == b.interpolationMode && a.autoClose == b.autoClose &&
-           a.perNodeTension == b.perNodeTension && a.tension == b.tension && a.normal == b.normal &&
-           a.interpolationAccuracy == b.interpolationAccuracy;
+    return baked.interpolationMode == spline.interpolationMode && baked.autoClose == spline.autoClose &&
+           baked.perNodeTension == spline.perNodeTension && baked.tension == spline.tension &&
+           baked.interpolationAccuracy == spline.interpolationAccuracy && baked.normal == spline.normal;
 }
 
 ObjectId ParentId(const Transform* transform)
@@ -300,7 +302,7 @@ bool Spline::PruneNodes() const
 
 bool Spline::IsStale() const
 {
-    if (dirty || bakedNodes.size() != nodes.size() || !SameSettings(bakedSettings, GetSettings()))
+    if (dirty || bakedNodes.size() != nodes.size() || !BakedWith(bakedSettings, *this))
         return true;
     for (size_t i = 0; i < nodes.size(); ++i)
     {
@@ -324,7 +326,7 @@ bool Spline::IsUnchangedSinceCheck() const
 {
     if (!checked || dirty || checkedMoves != Transform::GetWatchedChangeCount() ||
         checkedRemovals != Object::GetRemovedCount() || bakedNodes.size() != nodes.size() ||
-        !SameSettings(bakedSettings, GetSettings()))
+        !BakedWith(bakedSettings, *this))
         return false;
     // The node list changes only through this class, which marks it dirty, and a node goes only with an
     // object torn down. So the nodes are the baked ones, and only their tensions, plain fields, can have
@@ -354,6 +356,7 @@ void Spline::Refresh() const
 void Spline::Bake() const
 {
     std::vector<SplineControlPoint> points;
+    points.reserve(nodes.size());
     bakedNodes.clear();
     bakedPlacements.clear();
     std::unordered_set<const Transform*> placed;
@@ -384,6 +387,11 @@ void Spline::Bake() const
 
 void Spline::SyncRegisters() const
 {
+    // After a move the list is the registered one, in the same order: nothing to join or leave.
+    if (registered.size() == nodes.size() &&
+        std::equal(registered.begin(), registered.end(), nodes.begin(),
+                   [](const Ref<SplineNode>& a, const Ref<SplineNode>& b) { return a && a == b; }))
+        return;
     Spline* self = const_cast<Spline*>(this);
     std::unordered_set<const SplineNode*> listed;
     for (const Ref<SplineNode>& entry : nodes)

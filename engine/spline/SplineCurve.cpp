@@ -80,12 +80,10 @@ float SplineCurve::TensionAt(int index) const
     return perNodeTension ? points[NodeIndex(index)].tension : tension;
 }
 
-Vector3 SplineCurve::GetPoint(float raw) const
+// Inline: every point asked of the curve comes through here.
+inline Vector3 SplineCurve::LocalPoint(const Cubic& cubic, float u) const
 {
-    if (segmentCount == 0)
-        return points.empty() ? Vector3(0.0f) : points.front().position;
-    const auto [i, u] = Locate(raw);
-    const Vector3* v = cubics[static_cast<size_t>(i)].v;
+    const Vector3* v = cubic.v;
     const float u2 = u * u;
     const float u3 = u2 * u;
     const float w = 1.0f - u;
@@ -106,6 +104,14 @@ Vector3 SplineCurve::GetPoint(float raw) const
     return w * v[0] + u * v[1];
 }
 
+Vector3 SplineCurve::GetPoint(float raw) const
+{
+    if (segmentCount == 0)
+        return points.empty() ? Vector3(0.0f) : points.front().position;
+    const auto [i, u] = Locate(raw);
+    return LocalPoint(cubics[static_cast<size_t>(i)], u);
+}
+
 Vector3 SplineCurve::GetDerivative(float raw) const
 {
     if (segmentCount == 0)
@@ -118,31 +124,76 @@ Vector3 SplineCurve::GetSegmentDerivative(int segment, float u) const
 {
     if (segmentCount == 0)
         return Vector3(0.0f);
-    const Vector3* v = cubics[static_cast<size_t>(std::clamp(segment, 0, segmentCount - 1))].v;
+    const Cubic& cubic = cubics[static_cast<size_t>(std::clamp(segment, 0, segmentCount - 1))];
+    // By the chain rule: a segment spans 1 / segmentCount of raw.
+    return LocalDerivative(cubic, u) * static_cast<float>(segmentCount);
+}
+
+void SplineCurve::GetSegmentDerivatives(int segment, std::span<const float> us,
+                                        std::span<Vector3> derivatives) const
+{
+    const size_t count = std::min(us.size(), derivatives.size());
+    if (segmentCount == 0)
+    {
+        std::fill_n(derivatives.begin(), count, Vector3(0.0f));
+        return;
+    }
+    const Cubic& cubic = cubics[static_cast<size_t>(std::clamp(segment, 0, segmentCount - 1))];
+    const float scale = static_cast<float>(segmentCount);
+    for (size_t i = 0; i < count; ++i)
+        derivatives[i] = LocalDerivative(cubic, us[i]) * scale;
+}
+
+Vector3 SplineCurve::LocalDerivative(const Cubic& cubic, float u) const
+{
+    const Vector3* v = cubic.v;
     u = std::clamp(u, 0.0f, 1.0f);
     const float u2 = u * u;
     const float w = 1.0f - u;
-    Vector3 local(0.0f);
     switch (mode)
     {
         case SplineInterpolationMode::Hermite:
-            local = (6.0f * (u2 - u)) * (v[0] - v[2]) + (3.0f * u2 - 4.0f * u + 1.0f) * v[1] +
-                    (3.0f * u2 - 2.0f * u) * v[3];
-            break;
+            return (6.0f * (u2 - u)) * (v[0] - v[2]) + (3.0f * u2 - 4.0f * u + 1.0f) * v[1] +
+                   (3.0f * u2 - 2.0f * u) * v[3];
         case SplineInterpolationMode::Bezier:
-            local =
-                (3.0f * w * w) * (v[1] - v[0]) + (6.0f * u * w) * (v[2] - v[1]) + (3.0f * u2) * (v[3] - v[2]);
-            break;
+            return (3.0f * w * w) * (v[1] - v[0]) + (6.0f * u * w) * (v[2] - v[1]) +
+                   (3.0f * u2) * (v[3] - v[2]);
         case SplineInterpolationMode::BSpline:
-            local = (-0.5f * w * w) * v[0] + (1.5f * u2 - 2.0f * u) * v[1] + (0.5f + u - 1.5f * u2) * v[2] +
-                    (0.5f * u2) * v[3];
-            break;
+            return (-0.5f * w * w) * v[0] + (1.5f * u2 - 2.0f * u) * v[1] + (0.5f + u - 1.5f * u2) * v[2] +
+                   (0.5f * u2) * v[3];
         case SplineInterpolationMode::Linear:
-            local = v[1] - v[0];
             break;
     }
-    // By the chain rule: a segment spans 1 / segmentCount of raw.
-    return local * static_cast<float>(segmentCount);
+    return v[1] - v[0];
+}
+
+Vector3 SplineCurve::LocalSecondDerivative(const Cubic& cubic, float u) const
+{
+    const Vector3* v = cubic.v;
+    const float w = 1.0f - u;
+    switch (mode)
+    {
+        case SplineInterpolationMode::Hermite:
+            return (12.0f * u - 6.0f) * (v[0] - v[2]) + (6.0f * u - 4.0f) * v[1] + (6.0f * u - 2.0f) * v[3];
+        case SplineInterpolationMode::Bezier:
+            return (6.0f * w) * (v[2] - 2.0f * v[1] + v[0]) + (6.0f * u) * (v[3] - 2.0f * v[2] + v[1]);
+        case SplineInterpolationMode::BSpline:
+            return w * v[0] + (3.0f * u - 2.0f) * v[1] + (1.0f - 3.0f * u) * v[2] + u * v[3];
+        case SplineInterpolationMode::Linear:
+            break;
+    }
+    return Vector3(0.0f);
+}
+
+SplineCurvePoint SplineCurve::GetSegmentPointAndDerivatives(int segment, float u) const
+{
+    if (segmentCount == 0)
+        return SplineCurvePoint{GetPoint(0.0f)};
+    const Cubic& cubic = cubics[static_cast<size_t>(std::clamp(segment, 0, segmentCount - 1))];
+    u = std::clamp(u, 0.0f, 1.0f);
+    const float scale = static_cast<float>(segmentCount);
+    return SplineCurvePoint{LocalPoint(cubic, u), LocalDerivative(cubic, u) * scale,
+                            LocalSecondDerivative(cubic, u) * (scale * scale)};
 }
 
 Vector3 SplineCurve::GetSegmentChord(float raw) const

@@ -17,6 +17,14 @@ struct SplineControlPoint
     float tension = 0.5f;
 };
 
+/// A point of a curve with its first and second derivatives by the raw parameter.
+struct SplineCurvePoint
+{
+    Vector3 position = Vector3(0.0f);
+    Vector3 derivative = Vector3(0.0f);
+    Vector3 secondDerivative = Vector3(0.0f);
+};
+
 /// The piecewise cubic through a list of control points, in its raw parameter: raw 0..1 is spread
 /// evenly over the segments, so it is not proportional to distance (SplineGeometry maps it to arc length).
 /// Segments: one per pair of neighbouring nodes (plus one back to the first when closed), except
@@ -37,6 +45,12 @@ public:
     Vector3 GetDerivative(float raw) const;
     /// The same, inside one segment at u in 0..1: at a corner between segments, each side's own.
     Vector3 GetSegmentDerivative(int segment, float u) const;
+    /// `GetSegmentDerivative` at every u of `us` into the same place of `derivatives` (as long), each the
+    /// very value that gives: for baking many samples of one segment at once.
+    void GetSegmentDerivatives(int segment, std::span<const float> us, std::span<Vector3> derivatives) const;
+    /// The point of one segment at u in 0..1 with its derivatives, in one go: what a search that steps
+    /// along a single segment asks for at every step.
+    SplineCurvePoint GetSegmentPointAndDerivatives(int segment, float u) const;
     /// End point minus start point of the segment that holds raw.
     Vector3 GetSegmentChord(float raw) const;
     /// The node rotations at both ends of raw's segment, blended across it.
@@ -59,6 +73,10 @@ private:
     };
 
     Segment Locate(float raw) const;
+    /// By u inside one segment, before the chain rule turns them into raw.
+    Vector3 LocalPoint(const Cubic& cubic, float u) const;
+    Vector3 LocalDerivative(const Cubic& cubic, float u) const;
+    Vector3 LocalSecondDerivative(const Cubic& cubic, float u) const;
     int NodeIndex(int index) const;
     int BezierNode(int segment, int corner) const;
     float TensionAt(int index) const;

@@ -26,9 +26,12 @@ constexpr float kMaxSearchSamples = 100000.0f;
 /// Beyond this the refinement would be finer than a float can tell params apart.
 constexpr int kMaxIterations = 7;
 constexpr float kDefaultStep = 0.01f;
-/// Bounds on the samples under one ball of the closest-point search.
-constexpr int kMinSamplesPerBlock = 8;
-constexpr int kMaxSamplesPerBlock = 1024;
+/// Samples under one run's ball of the closest-point search.
+constexpr int kSamplesPerRun = 8;
+/// Runs under one block's ball: about the square root of the runs, which for the most samples a table
+/// holds (`kMaxTableSamples`) is some 360, and so no more blocks than this either but on a curve of more
+/// segments than that.
+constexpr int kMaxRunsPerBlock = 512;
 
 bool IsFinite(const Vector3& v)
 {
@@ -42,20 +45,28 @@ bool IsFinite(const Quaternion& q)
 
 /// Five-point Gauss-Legendre over part of one segment: exact for the speed of a line and very close
 /// for a cubic's.
-double SegmentLength(const SplineCurve& curve, int segment, double from, double to)
+constexpr int kQuadratureNodes = 5;
+constexpr double kNodes[kQuadratureNodes] = {-0.9061798459386640, -0.5384693101056831, 0.0,
+                                             0.5384693101056831, 0.9061798459386640};
+constexpr double kWeights[kQuadratureNodes] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                               0.4786286704993665, 0.2369268850561891};
+
+/// The u at which the quadrature over [from, to] takes the derivative, into `us`.
+void QuadratureUs(double from, double to, float* us)
 {
-    static constexpr double kNodes[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                                         0.9061798459386640};
-    static constexpr double kWeights[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                           0.4786286704993665, 0.2369268850561891};
     const double half = 0.5 * (to - from);
     const double middle = 0.5 * (to + from);
+    for (int i = 0; i < kQuadratureNodes; ++i)
+        us[i] = static_cast<float>(middle + half * kNodes[i]);
+}
+
+/// The arc length over [from, to] from the derivatives at its `QuadratureUs`.
+double QuadratureLength(double from, double to, const Vector3* derivatives)
+{
+    const double half = 0.5 * (to - from);
     double sum = 0.0;
-    for (int i = 0; i < 5; ++i)
-    {
-        const float u = static_cast<float>(middle + half * kNodes[i]);
-        sum += kWeights[i] * static_cast<double>(glm::length(curve.GetSegmentDerivative(segment, u)));
-    }
+    for (int i = 0; i < kQuadratureNodes; ++i)
+        sum += kWeights[i] * static_cast<double>(glm::length(derivatives[i]));
     return sum * half;
 }
 
@@ -94,13 +105,43 @@ public:
         return 0.5f * (low + high);
     }
 
+    /// The same to within `tolerance` of x, by Newton steps held inside the bracket that bisection would
+    /// narrow: three or four cubics instead of twenty-four, for callers that need no float-exact answer.
+    float InverseWithin(float y, float tolerance) const
+    {
+        if (y <= 0.0f || y >= 1.0f)
+            return y <= 0.0f ? 0.0f : 1.0f;
+        float low = 0.0f;
+        float high = 1.0f;
+        float x = y;
+        for (int i = 0; i < 24; ++i)
+        {
+            const float x2 = x * x;
+            const float x3 = x2 * x;
+            const float miss = (x3 - 2.0f * x2 + x) * a + (-2.0f * x3 + 3.0f * x2) + (x3 - x2) * b - y;
+            if (miss == 0.0f)
+                return x;
+            (miss < 0.0f ? low : high) = x;
+            const float slope =
+                (3.0f * x2 - 4.0f * x + 1.0f) * a + 6.0f * (x - x2) + (3.0f * x2 - 2.0f * x) * b;
+            float next = slope > 0.0f ? x - miss / slope : -1.0f;
+            // Where the cubic is flat or Newton overshoots the bracket, bisect.
+            if (!(next >= low && next <= high))
+                next = 0.5f * (low + high);
+            if (std::abs(next - x) <= tolerance)
+                return next;
+            x = next;
+        }
+        return x;
+    }
+
 private:
     float a = 1.0f;
     float b = 1.0f;
 };
 
-RisingCubic IntervalCubic(const std::vector<float>& cumulativeLength,
-                          const std::vector<glm::vec2>& intervalSpeeds, int interval)
+RisingCubic IntervalCubic(std::span<const float> cumulativeLength, std::span<const glm::vec2> intervalSpeeds,
+                          int interval)
 {
     // Raw by arc length rises with slope 1 / speed; in the interval's own units that is the mean speed
     // (its span per sample) over the speed at each end. A standstill at an end makes it steep: capped.
@@ -110,6 +151,25 @@ RisingCubic IntervalCubic(const std::vector<float>& cumulativeLength,
         intervalSpeeds[static_cast<size_t>(interval)] / static_cast<float>(intervalSpeeds.size());
     auto slope = [span](float endSpeed) { return endSpeed > span / 3.0f ? span / endSpeed : 3.0f; };
     return RisingCubic(slope(speed.x), slope(speed.y));
+}
+
+/// The param at a raw in 0..1 of a curve of some length, by the arc-length table, the interval's cubic
+/// inverted by `inverse(cubic, x, span)` (span: the interval's arc length).
+template <class Inverse>
+float TableRawToParam(std::span<const float> lengths, std::span<const glm::vec2> speeds, float raw,
+                      const Inverse& inverse)
+{
+    const int samples = static_cast<int>(speeds.size());
+    const float scaled = raw * static_cast<float>(samples);
+    const int k = std::min(static_cast<int>(scaled), samples - 1);
+    const float from = lengths[static_cast<size_t>(k)];
+    const float span = lengths[static_cast<size_t>(k) + 1] - from;
+    if (span <= 0.0f)
+        return from / lengths.back();
+    const float x = std::clamp(scaled - static_cast<float>(k), 0.0f, 1.0f);
+    const float offset = from + span * inverse(IntervalCubic(lengths, speeds, k), x, span);
+    // Divided rather than multiplied by the inverse, so that the end is exactly 1.
+    return std::min(offset / lengths.back(), 1.0f);
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up)
@@ -218,9 +278,13 @@ void SplineGeometry::Bake(std::span<const SplineControlPoint> points, const Spli
 
     cumulativeLength.clear();
     intervalSpeeds.clear();
+    samplePoints.clear();
+    sampleDerivatives.clear();
+    runBalls.clear();
+    blockBalls.clear();
+    runsPerBlock = 1;
     length = 0.0f;
     inverseLength = 0.0f;
-    BakeSearchTables();
     const int segments = curve.GetSegmentCount();
     if (segments == 0)
         return;
@@ -235,20 +299,37 @@ void SplineGeometry::Bake(std::span<const SplineControlPoint> points, const Spli
     const int samples = segments * perSegment;
     cumulativeLength.resize(static_cast<size_t>(samples) + 1);
     intervalSpeeds.resize(static_cast<size_t>(samples));
+    sampleDerivatives.resize(static_cast<size_t>(samples));
     cumulativeLength[0] = 0.0f;
     double total = 0.0;
     // Raw spreads evenly over the segments, and the segments' derivatives are by u, not raw.
     const float rawPerU = 1.0f / static_cast<float>(segments);
-    for (int k = 0; k < samples; ++k)
+    // Per segment, every derivative it is asked for at once: the quadrature's of each sample, then those
+    // at the sample ends. A sample's end derivatives give its speeds and the search's slopes alike.
+    const size_t ends = static_cast<size_t>(perSegment) + 1;
+    const size_t quadrature = static_cast<size_t>(perSegment) * kQuadratureNodes;
+    std::vector<float> us(quadrature + ends);
+    std::vector<Vector3> derivatives(us.size());
+    auto fraction = [perSegment](int j) { return static_cast<double>(j) / perSegment; };
+    for (int j = 0; j < perSegment; ++j)
+        QuadratureUs(fraction(j), fraction(j + 1), &us[static_cast<size_t>(j) * kQuadratureNodes]);
+    for (int j = 0; j <= perSegment; ++j)
+        us[quadrature + static_cast<size_t>(j)] = static_cast<float>(fraction(j));
+    for (int segment = 0; segment < segments; ++segment)
     {
-        const int segment = k / perSegment;
-        const double from = static_cast<double>(k % perSegment) / perSegment;
-        const double to = static_cast<double>(k % perSegment + 1) / perSegment;
-        total += SegmentLength(curve, segment, from, to) * rawPerU;
-        cumulativeLength[static_cast<size_t>(k) + 1] = static_cast<float>(total);
-        intervalSpeeds[static_cast<size_t>(k)] =
-            glm::vec2(glm::length(curve.GetSegmentDerivative(segment, static_cast<float>(from))),
-                      glm::length(curve.GetSegmentDerivative(segment, static_cast<float>(to))));
+        curve.GetSegmentDerivatives(segment, us, derivatives);
+        const Vector3* atEnds = &derivatives[quadrature];
+        for (int j = 0; j < perSegment; ++j)
+        {
+            const size_t k =
+                static_cast<size_t>(segment) * static_cast<size_t>(perSegment) + static_cast<size_t>(j);
+            total += QuadratureLength(fraction(j), fraction(j + 1),
+                                      &derivatives[static_cast<size_t>(j) * kQuadratureNodes]) *
+                     rawPerU;
+            cumulativeLength[k + 1] = static_cast<float>(total);
+            intervalSpeeds[k] = glm::vec2(glm::length(atEnds[j]), glm::length(atEnds[j + 1]));
+            sampleDerivatives[k] = {atEnds[j], atEnds[j + 1]};
+        }
     }
     length = cumulativeLength.back();
     inverseLength = length > 0.0f ? 1.0f / length : 0.0f;
@@ -293,18 +374,9 @@ float SplineGeometry::RawToParam(float raw) const
     const float clamped = std::isfinite(raw) ? std::clamp(raw, 0.0f, 1.0f) : 0.0f;
     if (length <= 0.0f)
         return clamped;
-    const int samples = static_cast<int>(intervalSpeeds.size());
-    const float scaled = clamped * static_cast<float>(samples);
-    const int k = std::min(static_cast<int>(scaled), samples - 1);
-    const float from = cumulativeLength[static_cast<size_t>(k)];
-    const float span = cumulativeLength[static_cast<size_t>(k) + 1] - from;
-    if (span <= 0.0f)
-        return from / length;
     // The exact inverse of ParamToRaw, so that the two round-trip.
-    const float x = std::clamp(scaled - static_cast<float>(k), 0.0f, 1.0f);
-    const float offset = from + span * IntervalCubic(cumulativeLength, intervalSpeeds, k).Inverse(x);
-    // Divided rather than multiplied by the inverse, so that the end is exactly 1.
-    return std::min(offset / length, 1.0f);
+    return TableRawToParam(cumulativeLength, intervalSpeeds, clamped,
+                           [](const RisingCubic& cubic, float x, float) { return cubic.Inverse(x); });
 }
 
 float SplineGeometry::OffsetToParam(float offset) const
@@ -344,33 +416,72 @@ Quaternion SplineGeometry::GetOrientationAtParam(float param) const
 
 namespace
 {
-/// What a closest-param search brings to its least: the squared length of `difference(point)`, the
-/// vector from the query to the point (for a ray, to the ray's nearest point). Its slope along the curve
-/// is the difference against the curve's derivative.
-template <class Difference>
-struct Nearness
+/// What a closest-param search brings to its least: the squared distance from the query to a point of
+/// the curve. Its slope along the curve is half the derivative of that, the difference from the query
+/// against the curve's derivative; `SlopeChange` is the derivative of the slope in turn.
+struct PointNearness
 {
-    explicit Nearness(Difference function) : difference(std::move(function)) {}
+    Vector3 point = Vector3(0.0f);
+
     float operator()(const Vector3& at) const
     {
-        const Vector3 d = difference(at);
+        const Vector3 d = at - point;
         return glm::dot(d, d);
     }
     float Slope(const Vector3& at, const Vector3& derivative) const
     {
-        return glm::dot(difference(at), derivative);
+        return glm::dot(at - point, derivative);
     }
-    Difference difference;
+    float SlopeChange(const SplineCurvePoint& at) const
+    {
+        return glm::dot(at.derivative, at.derivative) + glm::dot(at.position - point, at.secondDerivative);
+    }
+};
+
+/// The same for a half-line: the difference runs to the ray's nearest point, which is its origin for a
+/// point behind it.
+struct RayNearness
+{
+    Vector3 origin = Vector3(0.0f);
+    /// Unit length.
+    Vector3 direction = Vector3(0.0f, 0.0f, 1.0f);
+
+    Vector3 Difference(const Vector3& at) const
+    {
+        const Vector3 v = at - origin;
+        const float along = std::max(0.0f, glm::dot(v, direction));
+        return v - along * direction;
+    }
+    float operator()(const Vector3& at) const
+    {
+        const Vector3 d = Difference(at);
+        return glm::dot(d, d);
+    }
+    float Slope(const Vector3& at, const Vector3& derivative) const
+    {
+        return glm::dot(Difference(at), derivative);
+    }
+    float SlopeChange(const SplineCurvePoint& at) const
+    {
+        // In front of the origin only the derivative across the ray moves the difference.
+        const Vector3 d = Difference(at.position);
+        const bool ahead = glm::dot(at.position - origin, direction) > 0.0f;
+        const Vector3 across =
+            ahead ? at.derivative - glm::dot(at.derivative, direction) * direction : at.derivative;
+        return glm::dot(across, across) + glm::dot(d, at.secondDerivative);
+    }
 };
 
 /// What the closest-point searches read of a baked curve.
 struct SearchTables
 {
     std::span<const float> lengths;
+    std::span<const glm::vec2> speeds;
     std::span<const Vector3> points;
     std::span<const std::pair<Vector3, Vector3>> derivatives;
-    std::span<const SplineSampleBall> balls;
-    int perBlock = 1;
+    std::span<const SplineSampleBall> runBalls;
+    std::span<const SplineSampleBall> blockBalls;
+    int runsPerBlock = 1;
 };
 
 /// Raw at the end of sample `k`: the one expression for it, so that a cached point and a point asked of
@@ -393,17 +504,54 @@ float SampleArcAbove(std::span<const float> lengths, int k)
            1e-6f * lengths.back();
 }
 
+/// Where in 0..1 the cubic with the given values at 0 and 1 and half-slopes there (falling at 0, rising
+/// at 1) is least: the first guess of a sample's least point from what its ends tell, far nearer than
+/// where a straight line between the slopes crosses zero.
+float LeastOfCubic(float value0, float value1, float halfSlope0, float halfSlope1)
+{
+    // The cubic's slope is the quadratic A t^2 + B t + C, below zero at 0 and above at 1: one root between.
+    const float m0 = 2.0f * halfSlope0;
+    const float m1 = 2.0f * halfSlope1;
+    const float drop = 6.0f * (value0 - value1);
+    const float qa = drop + 3.0f * (m0 + m1);
+    const float qb = -drop - 4.0f * m0 - 2.0f * m1;
+    const float qc = m0;
+    const float discriminant = std::max(0.0f, qb * qb - 4.0f * qa * qc);
+    // The root that does not cancel, and the other by the product of the roots.
+    const float q = -0.5f * (qb + std::copysign(std::sqrt(discriminant), qb));
+    const float first = q != 0.0f ? qc / q : -1.0f;
+    const float second = qa != 0.0f ? q / qa : -1.0f;
+    if (first > 0.0f && first < 1.0f)
+        return first;
+    if (second > 0.0f && second < 1.0f)
+        return second;
+    // Rounding put the root at an end: where the slopes' straight line crosses zero instead.
+    return halfSlope0 / (halfSlope0 - halfSlope1);
+}
+
+/// Steps of the search inside one sample before it settles for the nearest point found.
+constexpr int kMaxRefineSteps = 16;
+/// A Newton step that would move the point less than this part of the curve's length ends the search in
+/// a sample: the point is then about that near its least, a tenth of what callers may count on. Much
+/// finer is no use: a float point of the curve is itself only good to some 1e-7 of its place.
+constexpr float kSettledPart = 1e-6f;
+/// How near a search's answer turned into a param comes to the exact inverse of the arc-length table, as a
+/// part of the curve's length: far finer than the search settles, and so as good as exact.
+constexpr float kParamTolerance = 1e-7f;
+
 /// The nearest point of the curve to a query, by branch and bound over the samples of the arc-length
 /// table. Two points at distances a and b from the query, joined by an arc of length l, bound every point
 /// between them to at least (a + b - l) / 2 away (the triangle inequality, for any distance that grows by
 /// no more than the way along the curve, as a point's or a ray's does), and a ball around a run of samples
 /// bounds the run by the distance to its centre less its radius. The baked points at the sample ends
 /// answer the distances there; runs and samples that cannot hold a nearer point than the best found are
-/// passed over, the ball nearest the query first. Inside a sample that may hold it the curve is smooth,
-/// and so is the squared distance: its slope along the curve (the difference against the curve's
-/// derivative) rises through zero at an inner least point. Where it does not change sign from below to
-/// above, the least point of the sample is one of its ends, already considered; else regula falsi with
-/// the Illinois halving closes in on the zero in a few evaluations. The nearest point of the whole window
+/// passed over, the ball nearest the query first. Inside a sample that may hold it the curve is one
+/// segment's cubic, smooth, and so is the squared distance: its slope along the curve (the difference
+/// against the curve's derivative) rises through zero at an inner least point. Where it does not change
+/// sign from below to above, the least point of the sample is one of its ends, already considered; else
+/// Newton steps on the slope, by the segment's second derivative, kept inside the bracket the slopes'
+/// signs close in, land on the zero; they start where the cubic through the ends' distances and slopes is
+/// least, which is mostly near enough for the first step to settle it. The nearest point of the whole window
 /// is found, not only the nearest near a sample.
 template <class Distance>
 float BoundedSearch(const SplineGeometry& geometry, const SearchTables& tables,
@@ -412,181 +560,208 @@ float BoundedSearch(const SplineGeometry& geometry, const SearchTables& tables,
     const SplineCurve& curve = geometry.GetCurve();
     const int samples = static_cast<int>(tables.lengths.size()) - 1;
     const int segments = curve.GetSegmentCount();
+    const float settled = kSettledPart * tables.lengths.back();
+    const float settledSquared = settled * settled;
 
     float bestRaw = 0.0f;
     float bestTurns = 0.0f;
     float bestSquared = std::numeric_limits<float>::max();
     float turns = 0.0f;
+    // The distance of the best point, for the bounds; taken again only when it changes.
+    float bestDistance = std::numeric_limits<float>::max();
     auto consider = [&](float raw, float squared)
     {
         // Strictly closer only: of equal points the first found wins.
         if (squared < bestSquared)
         {
             bestSquared = squared;
+            bestDistance = std::sqrt(squared);
             bestRaw = raw;
             bestTurns = turns;
         }
     };
-    auto slopeAt = [&](const Vector3& at, float raw, int segment)
+    auto pointOf = [&](float raw, int segment)
     {
-        const float u = raw * static_cast<float>(segments) - static_cast<float>(segment);
-        return squaredDistance.Slope(at, curve.GetSegmentDerivative(segment, u));
+        return curve.GetSegmentPointAndDerivatives(
+            segment, raw * static_cast<float>(segments) - static_cast<float>(segment));
     };
-    auto refine = [&](float a, float c, float slopeA, float slopeC, int segment)
+    auto refine = [&](float a, float c, float squareA, float squareC, float slopeA, float slopeC, int segment)
     {
         if (!(slopeA < 0.0f && slopeC > 0.0f))
             return;
-        int lastMoved = 0;
-        for (int iteration = 0; iteration < 16 && c - a > 1e-6f; ++iteration)
+        float raw = a + (c - a) * LeastOfCubic(squareA, squareC, slopeA * (c - a), slopeC * (c - a));
+        for (int step = 0; step < kMaxRefineSteps; ++step)
         {
-            float raw = a - slopeA * (c - a) / (slopeC - slopeA);
             if (!(raw > a && raw < c))
                 raw = 0.5f * (a + c);
-            const Vector3 at = curve.GetPoint(raw);
-            consider(raw, squaredDistance(at));
-            const float slope = slopeAt(at, raw, segment);
+            const SplineCurvePoint at = pointOf(raw, segment);
+            consider(raw, squaredDistance(at.position));
+            const float slope = squaredDistance.Slope(at.position, at.derivative);
             if (slope == 0.0f)
                 return;
-            if (slope < 0.0f)
+            (slope < 0.0f ? a : c) = raw;
+            const float change = squaredDistance.SlopeChange(at);
+            if (change > 0.0f)
             {
-                if (raw - a <= 1e-7f)
+                const float move = slope / change;
+                if (move * move * glm::dot(at.derivative, at.derivative) <= settledSquared)
                     return;
-                a = raw;
-                slopeA = slope;
-                if (lastMoved < 0)
-                    slopeC *= 0.5f;
-                lastMoved = -1;
             }
-            else
-            {
-                if (c - raw <= 1e-7f)
-                    return;
-                c = raw;
-                slopeC = slope;
-                if (lastMoved > 0)
-                    slopeA *= 0.5f;
-                lastMoved = 1;
-            }
+            if (c - a <= 1e-7f)
+                return;
+            // Past the bracket, or where the slope falls (a bend tighter than the distance), bisect.
+            float next = change > 0.0f ? raw - slope / change : 0.5f * (a + c);
+            if (!(next > a && next < c))
+                next = 0.5f * (a + c);
+            raw = next;
         }
     };
 
-    // One run of samples is at most `kMaxSamplesPerBlock` long (see BakeSearchTables), and so there are at
-    // most that many runs.
-    std::array<float, kMaxSamplesPerBlock + 1> raws;
-    std::array<float, kMaxSamplesPerBlock + 1> squares;
-    std::array<float, kMaxSamplesPerBlock> ballSquares;
-    // The distance of the best point so far, taken again only when it changes.
-    float bestDistance = 0.0f;
-    float bestDistanceOf = -1.0f;
-    auto nearest = [&]
+    std::array<float, kSamplesPerRun + 1> squares;
+    std::array<float, kMaxRunsPerBlock> runSquares;
+    std::array<float, kMaxRunsPerBlock> blockSquares;
+    // Visits the balls first..last whose insides may hold a nearer point than the best found, the one whose
+    // centre is nearest the query first, so that the best found soon passes over the others: a ball the
+    // query is farther from than its radius and the best distance together holds nothing nearer.
+    auto visitBalls = [&](std::span<const SplineSampleBall> balls, int first, int last, float* ballSquares,
+                          const auto& visit)
     {
-        if (bestDistanceOf != bestSquared)
+        // More balls than the scratch holds (only a curve of millions of samples has them) are measured
+        // twice instead.
+        const bool kept = last - first < kMaxRunsPerBlock;
+        int nearestBall = first;
+        float nearestSquare = std::numeric_limits<float>::infinity();
+        for (int ball = first; ball <= last; ++ball)
         {
-            bestDistanceOf = bestSquared;
-            bestDistance = std::sqrt(bestSquared);
+            const float square = squaredDistance(balls[static_cast<size_t>(ball)].centre);
+            if (kept)
+                ballSquares[ball - first] = square;
+            // Without branches: which ball is nearest is anybody's guess.
+            nearestBall = square < nearestSquare ? ball : nearestBall;
+            nearestSquare = std::min(square, nearestSquare);
         }
-        return bestDistance;
+        visit(nearestBall);
+        for (int ball = first; ball <= last; ++ball)
+        {
+            if (ball == nearestBall)
+                continue;
+            const SplineSampleBall& around = balls[static_cast<size_t>(ball)];
+            const float square = kept ? ballSquares[ball - first] : squaredDistance(around.centre);
+            const float reach = bestDistance + around.radius;
+            if (square < reach * reach)
+                visit(ball);
+        }
     };
     auto searchPiece = [&](float ra, float rb)
     {
-        // The ends of the samples, cut to the piece: baked points, but where the piece cuts one.
-        auto pointAt = [&](int k, float raw) {
-            return raw == SampleRaw(k, samples) ? tables.points[static_cast<size_t>(k)] : curve.GetPoint(raw);
-        };
-        auto pointAtRaw = [&](float raw)
-        {
-            return pointAt(
-                std::clamp(static_cast<int>(std::round(raw * static_cast<float>(samples))), 0, samples), raw);
-        };
-        consider(ra, squaredDistance(pointAtRaw(ra)));
-        if (!(rb > ra))
-            return;
-        consider(rb, squaredDistance(pointAtRaw(rb)));
         const int kFirst =
             std::clamp(static_cast<int>(std::floor(ra * static_cast<float>(samples))), 0, samples - 1);
         const int kLast = std::clamp(static_cast<int>(std::ceil(rb * static_cast<float>(samples))) - 1,
                                      kFirst, samples - 1);
-        auto searchBlock = [&](int block)
+        // The piece's ends: baked points where they are sample ends, else points asked of the curve.
+        auto pointAt = [&](float raw)
         {
-            const int k0 = std::max(block * tables.perBlock, kFirst);
-            const int k1 = std::min((block + 1) * tables.perBlock - 1, kLast);
+            const int k = std::clamp(static_cast<int>(raw * static_cast<float>(samples) + 0.5f), 0, samples);
+            return raw == SampleRaw(k, samples) ? tables.points[static_cast<size_t>(k)] : curve.GetPoint(raw);
+        };
+        const float startSquare = squaredDistance(pointAt(ra));
+        consider(ra, startSquare);
+        if (!(rb > ra))
+            return;
+        const float endSquare = squaredDistance(pointAt(rb));
+        consider(rb, endSquare);
+        // The raw of sample end k, cut to the piece.
+        auto endRaw = [&](int k)
+        {
+            return k == kFirst
+                       ? std::max(ra, SampleRaw(k, samples))
+                       : (k == kLast + 1 ? std::min(rb, SampleRaw(k, samples)) : SampleRaw(k, samples));
+        };
+        auto searchRun = [&](int run)
+        {
+            const int k0 = std::max(run * kSamplesPerRun, kFirst);
+            const int k1 = std::min((run + 1) * kSamplesPerRun - 1, kLast);
             if (k1 < k0)
                 return;
             const int count = k1 - k0 + 1;
             for (int i = 0; i <= count; ++i)
+                squares[static_cast<size_t>(i)] = squaredDistance(tables.points[static_cast<size_t>(k0 + i)]);
+            if (k0 == kFirst)
+                squares[0] = startSquare;
+            if (k1 == kLast)
+                squares[static_cast<size_t>(count)] = endSquare;
+            int nearestEnd = 0;
+            float nearestSquare = squares[0];
+            for (int i = 1; i <= count; ++i)
             {
-                const int k = k0 + i;
-                const float raw = i == 0       ? std::max(ra, SampleRaw(k, samples))
-                                  : i == count ? std::min(rb, SampleRaw(k, samples))
-                                               : SampleRaw(k, samples);
-                raws[static_cast<size_t>(i)] = raw;
-                squares[static_cast<size_t>(i)] = squaredDistance(pointAt(k, raw));
-                consider(raw, squares[static_cast<size_t>(i)]);
+                const float square = squares[static_cast<size_t>(i)];
+                nearestEnd = square < nearestSquare ? i : nearestEnd;
+                nearestSquare = std::min(square, nearestSquare);
             }
+            consider(endRaw(k0 + nearestEnd), nearestSquare);
             for (int i = 0; i < count; ++i)
             {
                 const int k = k0 + i;
-                const float a = raws[static_cast<size_t>(i)];
-                const float b = raws[static_cast<size_t>(i) + 1];
-                if (!(b > a))
-                    continue;
                 const float squareA = squares[static_cast<size_t>(i)];
                 const float squareB = squares[static_cast<size_t>(i) + 1];
                 const float arc = SampleArcAbove(tables.lengths, k);
                 // Every point of the sample lies within half its arc of an end: a first test without roots.
-                const float reach = nearest() + 0.5f * arc;
+                const float reach = bestDistance + 0.5f * arc;
                 if (std::min(squareA, squareB) >= reach * reach)
                     continue;
                 const float bound = 0.5f * (std::sqrt(squareA) + std::sqrt(squareB) - arc);
                 if (bound > 0.0f && bound * bound >= bestSquared)
                     continue;
+                const float a = endRaw(k);
+                const float b = endRaw(k + 1);
+                if (!(b > a))
+                    continue;
                 const int segment = SegmentOf(a, b, segments);
                 if (a == SampleRaw(k, samples) && b == SampleRaw(k + 1, samples))
                 {
                     const auto& [derivativeA, derivativeB] = tables.derivatives[static_cast<size_t>(k)];
-                    refine(a, b, squaredDistance.Slope(tables.points[static_cast<size_t>(k)], derivativeA),
+                    refine(a, b, squareA, squareB,
+                           squaredDistance.Slope(tables.points[static_cast<size_t>(k)], derivativeA),
                            squaredDistance.Slope(tables.points[static_cast<size_t>(k) + 1], derivativeB),
                            segment);
                 }
                 else
                 {
-                    refine(a, b, slopeAt(pointAt(k, a), a, segment), slopeAt(pointAt(k + 1, b), b, segment),
-                           segment);
+                    const SplineCurvePoint atA = pointOf(a, segment);
+                    const SplineCurvePoint atB = pointOf(b, segment);
+                    refine(a, b, squareA, squareB, squaredDistance.Slope(atA.position, atA.derivative),
+                           squaredDistance.Slope(atB.position, atB.derivative), segment);
                 }
             }
         };
-        const int firstBlock = kFirst / tables.perBlock;
-        const int lastBlock = kLast / tables.perBlock;
-        // The ball whose centre is nearest the query first, so that the best found soon passes over the
-        // others: a ball the query is farther from than its radius and the best distance together holds
-        // nothing nearer.
-        int first = firstBlock;
-        for (int block = firstBlock; block <= lastBlock; ++block)
+        const int firstRun = kFirst / kSamplesPerRun;
+        const int lastRun = kLast / kSamplesPerRun;
+        auto searchBlock = [&](int block)
         {
-            const float square = squaredDistance(tables.balls[static_cast<size_t>(block)].centre);
-            ballSquares[static_cast<size_t>(block - firstBlock)] = square;
-            if (square < ballSquares[static_cast<size_t>(first - firstBlock)])
-                first = block;
-        }
-        searchBlock(first);
-        for (int block = firstBlock; block <= lastBlock; ++block)
-        {
-            if (block == first)
-                continue;
-            const float reach = nearest() + tables.balls[static_cast<size_t>(block)].radius;
-            if (ballSquares[static_cast<size_t>(block - firstBlock)] >= reach * reach)
-                continue;
-            searchBlock(block);
-        }
+            visitBalls(tables.runBalls, std::max(block * tables.runsPerBlock, firstRun),
+                       std::min((block + 1) * tables.runsPerBlock - 1, lastRun), runSquares.data(),
+                       searchRun);
+        };
+        visitBalls(tables.blockBalls, firstRun / tables.runsPerBlock, lastRun / tables.runsPerBlock,
+                   blockSquares.data(), searchBlock);
     };
 
+    // Turning the answer into a param needs no float-exact inverse of the table, only one far finer than
+    // the search's own settling.
+    auto toParam = [&](float raw)
+    {
+        return TableRawToParam(
+            tables.lengths, tables.speeds, raw,
+            [&](const RisingCubic& cubic, float x, float span)
+            { return cubic.InverseWithin(x, kParamTolerance * tables.lengths.back() / span); });
+    };
     if (!geometry.IsClosed())
     {
         // Param 0 and 1 are raw 0 and 1 exactly, without the table's search.
         auto toRaw = [&](float param)
         { return param <= 0.0f ? 0.0f : (param >= 1.0f ? 1.0f : geometry.ParamToRaw(param)); };
         searchPiece(toRaw(start), toRaw(end));
-        return std::clamp(geometry.RawToParam(bestRaw), start, end);
+        return std::clamp(toParam(bestRaw), start, end);
     }
     // A closed curve's window may run round it: one piece per turn it touches, each within 0..1.
     for (float turn = std::floor(start); turn < end; turn += 1.0f)
@@ -600,61 +775,54 @@ float BoundedSearch(const SplineGeometry& geometry, const SearchTables& tables,
             break;
     }
     const float raw = bestRaw >= 1.0f ? 1.0f : bestRaw;
-    const float param = (raw >= 1.0f ? 1.0f : geometry.RawToParam(raw)) + bestTurns;
+    const float param = (raw >= 1.0f ? 1.0f : toParam(raw)) + bestTurns;
     return std::clamp(param, start, end);
 }
 }  // namespace
 
 void SplineGeometry::BakeSearchTables()
 {
-    samplePoints.clear();
-    sampleDerivatives.clear();
-    sampleBalls.clear();
-    samplesPerBlock = 1;
     const int samples = static_cast<int>(intervalSpeeds.size());
-    if (samples == 0)
-        return;
-    const int segments = curve.GetSegmentCount();
     samplePoints.resize(static_cast<size_t>(samples) + 1);
     for (int k = 0; k <= samples; ++k)
         samplePoints[static_cast<size_t>(k)] = curve.GetPoint(SampleRaw(k, samples));
-    sampleDerivatives.resize(static_cast<size_t>(samples));
-    for (int k = 0; k < samples; ++k)
+    // A ball around the samples from k0 up to k1 (their ends k0..k1 + 1): every point of a sample lies
+    // within half its arc of one of its ends. The farthest end is found by its squared distance, one root
+    // a ball.
+    auto ballAround = [this](int k0, int k1)
     {
-        const float a = SampleRaw(k, samples);
-        const float b = SampleRaw(k + 1, samples);
-        const int segment = SegmentOf(a, b, segments);
-        const float scale = static_cast<float>(segments);
-        const float at = static_cast<float>(segment);
-        sampleDerivatives[static_cast<size_t>(k)] = {curve.GetSegmentDerivative(segment, a * scale - at),
-                                                     curve.GetSegmentDerivative(segment, b * scale - at)};
-    }
-    // About the square root of the samples a run: a query then looks at as many balls as samples.
-    samplesPerBlock = std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(samples)))),
-                                 kMinSamplesPerBlock, kMaxSamplesPerBlock);
-    const int blocks = (samples + samplesPerBlock - 1) / samplesPerBlock;
-    sampleBalls.resize(static_cast<size_t>(blocks));
-    for (int block = 0; block < blocks; ++block)
-    {
-        const int k0 = block * samplesPerBlock;
-        const int k1 = std::min(k0 + samplesPerBlock, samples);
         Vector3 low = samplePoints[static_cast<size_t>(k0)];
         Vector3 high = low;
         float halfArc = 0.0f;
-        for (int k = k0; k < k1; ++k)
+        for (int k = k0; k <= k1; ++k)
         {
             low = glm::min(low, samplePoints[static_cast<size_t>(k) + 1]);
             high = glm::max(high, samplePoints[static_cast<size_t>(k) + 1]);
             halfArc = std::max(halfArc, 0.5f * SampleArcAbove(cumulativeLength, k));
         }
-        // Every point of a sample lies within half its arc of one of its ends.
         const Vector3 centre = 0.5f * (low + high);
-        float reach = 0.0f;
-        for (int k = k0; k <= k1; ++k)
-            reach = std::max(reach, glm::distance(samplePoints[static_cast<size_t>(k)], centre));
-        sampleBalls[static_cast<size_t>(block)] =
-            SplineSampleBall{centre, (reach + halfArc) * 1.0001f + 1e-6f * length};
-    }
+        float farthest = 0.0f;
+        for (int k = k0; k <= k1 + 1; ++k)
+        {
+            const Vector3 d = samplePoints[static_cast<size_t>(k)] - centre;
+            farthest = std::max(farthest, glm::dot(d, d));
+        }
+        return SplineSampleBall{centre, (std::sqrt(farthest) + halfArc) * 1.0001f + 1e-6f * length};
+    };
+    const int runs = (samples + kSamplesPerRun - 1) / kSamplesPerRun;
+    runBalls.resize(static_cast<size_t>(runs));
+    for (int run = 0; run < runs; ++run)
+        runBalls[static_cast<size_t>(run)] =
+            ballAround(run * kSamplesPerRun, std::min((run + 1) * kSamplesPerRun, samples) - 1);
+    // About the square root of the runs a block: a query then looks at about as many blocks as runs.
+    runsPerBlock =
+        std::clamp(static_cast<int>(std::ceil(std::sqrt(static_cast<double>(runs)))), 1, kMaxRunsPerBlock);
+    const int blocks = (runs + runsPerBlock - 1) / runsPerBlock;
+    blockBalls.resize(static_cast<size_t>(blocks));
+    const int samplesPerBlock = runsPerBlock * kSamplesPerRun;
+    for (int block = 0; block < blocks; ++block)
+        blockBalls[static_cast<size_t>(block)] =
+            ballAround(block * samplesPerBlock, std::min((block + 1) * samplesPerBlock, samples) - 1);
 }
 
 template <class Distance>
@@ -687,10 +855,10 @@ float SplineGeometry::Search(const Distance& squaredDistance, int iterations, fl
     }
     iterations = std::clamp(iterations, 0, kMaxIterations);
     if (iterations > 0 && length > 0.0f)
-        return BoundedSearch(
-            *this,
-            SearchTables{cumulativeLength, samplePoints, sampleDerivatives, sampleBalls, samplesPerBlock},
-            squaredDistance, start, end);
+        return BoundedSearch(*this,
+                             SearchTables{cumulativeLength, intervalSpeeds, samplePoints, sampleDerivatives,
+                                          runBalls, blockBalls, runsPerBlock},
+                             squaredDistance, start, end);
     // Without refinement, or on a curve of no length (one place), the best sample answers.
 
     float best = start;
@@ -720,7 +888,7 @@ float SplineGeometry::Search(const Distance& squaredDistance, int iterations, fl
 float SplineGeometry::GetClosestParam(const Vector3& point, int iterations, float start, float end,
                                       float step) const
 {
-    return Search(Nearness([&point](const Vector3& at) { return at - point; }), iterations, start, end, step);
+    return Search(PointNearness{point}, iterations, start, end, step);
 }
 
 float SplineGeometry::GetClosestParamToRay(const Vector3& origin, const Vector3& direction, int iterations,
@@ -731,15 +899,7 @@ float SplineGeometry::GetClosestParamToRay(const Vector3& origin, const Vector3&
         LogError("Spline closest-param ray has no direction; using the point at its origin");
         return GetClosestParam(origin, iterations, start, end, step);
     }
-    const Vector3 unit = glm::normalize(direction);
-    auto difference = [&origin, &unit](const Vector3& at)
-    {
-        const Vector3 v = at - origin;
-        // A ray starts at its origin: points behind it are measured to the origin.
-        const float along = std::max(0.0f, glm::dot(v, unit));
-        return v - along * unit;
-    };
-    return Search(Nearness(difference), iterations, start, end, step);
+    return Search(RayNearness{origin, glm::normalize(direction)}, iterations, start, end, step);
 }
 
 bool SplineGeometry::Validate() const

@@ -98,9 +98,12 @@ private:
     /// The derivative at each end of every sample, by the segment that holds the sample's middle: what
     /// the search tells a sample's inner least point by.
     std::vector<std::pair<Vector3, Vector3>> sampleDerivatives;
-    /// A ball around every run of `samplesPerBlock` samples that holds every curve point of the run.
-    std::vector<SplineSampleBall> sampleBalls;
-    int samplesPerBlock = 1;
+    /// A ball around every run of a few samples that holds every curve point of the run, and one around
+    /// every block of `runsPerBlock` runs: a search looks into a block, then a run, only where its ball
+    /// may hold a nearer point.
+    std::vector<SplineSampleBall> runBalls;
+    std::vector<SplineSampleBall> blockBalls;
+    int runsPerBlock = 1;
 
     void BakeSearchTables();
 };

@@ -594,6 +594,154 @@ TEST(SplineGeometry, ClosestParamToRayMatchesDenseSampling)
                 0.63f, 1e-4f);
 }
 
+// Hard places for a closest-point search, each against a brute-force walk of the curve: the answer is
+// never farther from the query than the walk's nearest point by more than 1e-5 of the length. The walk
+// takes both the curve's own raw steps and evenly spaced params, so neither the arc-length table nor the
+// search's samples are its only reference.
+TEST(SplineGeometry, ClosestParamMatchesBruteForceInHardPlaces)
+{
+    struct Query
+    {
+        Vector3 point;
+        float start = 0.0f;
+        float end = 1.0f;
+        /// A ray from `point` along this, when not zero.
+        Vector3 direction = Vector3(0.0f);
+    };
+    struct Case
+    {
+        const char* what;
+        SplineInterpolationMode mode;
+        bool closed;
+        std::vector<Vector3> nodes;
+        std::vector<Query> queries;
+    };
+    const std::vector<Vector3> hairpin = {{0, 0, 0}, {5, 0, 0}, {5.05f, 0, 0.2f}, {0, 0, 0.4f}};
+    const std::vector<Vector3> arms = {{0, 0, 0}, {10, 0, 0}, {12, 0, 2}, {10, 0, 4}, {0, 0, 4}};
+    const Case cases[] = {
+        {"beyond both ends of an open curve",
+         SplineInterpolationMode::Hermite,
+         false,
+         kWave,
+         {{{-3, 0, 0}}, {{-0.5f, 0.2f, -0.1f}}, {{20, 1, 5}}, {{17.2f, 1, 5.1f}}, {{0, 0, 0}}, {{17, 1, 5}}}},
+        {"a hairpin bend tighter than the query's distance",
+         SplineInterpolationMode::Hermite,
+         false,
+         hairpin,
+         {{{5.0f, 0, 0.2f}},
+          {{4.9f, 0, 0.2f}},
+          {{5.2f, 0, 0.2f}},
+          {{4.0f, 0, 0.2f}},
+          {{5.02f, 0.05f, 0.19f}}}},
+        {"a linear path that turns straight back",
+         SplineInterpolationMode::Linear,
+         false,
+         {{0, 0, 0}, {5, 0, 0}, {1, 0, 0}},
+         {{{5.5f, 0, 0}}, {{3, 0.5f, 0}}, {{5, 1, 0}}, {{0.5f, 0, 0}}}},
+        {"a Bezier segment with a cusp",
+         SplineInterpolationMode::Bezier,
+         false,
+         {{0, 0, 0}, {3, 0, 3}, {0, 0, 3}, {3, 0, 0}},
+         {{{1.5f, 0, 2.25f}}, {{1.5f, 0, 2.6f}}, {{1.5f, 0, 1.0f}}, {{1.5f, 1.0f, 2.3f}}}},
+        {"a Bezier loop whose parts cross",
+         SplineInterpolationMode::Bezier,
+         false,
+         {{0, 0, 0}, {4, 0, 4}, {-1, 0, 4}, {3, 0, 0}},
+         {{{1.5f, 0, 1.7f}}, {{1.5f, 0, 2.0f}}, {{1.5f, 0.3f, 3.2f}}}},
+        {"nodes on top of each other inside a curve",
+         SplineInterpolationMode::Hermite,
+         false,
+         {{0, 0, 0}, {3, 0, 1}, {3, 0, 1}, {3, 0, 1}, {6, 0, 0}},
+         {{{3, 0.5f, 1}}, {{3, 0, 1.5f}}, {{2.9f, 0, 0.9f}}}},
+        {"a B-spline through a triple node",
+         SplineInterpolationMode::BSpline,
+         false,
+         {{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 4}},
+         {{{4.2f, 0, -0.2f}}, {{3.5f, 0, 0.5f}}, {{4, 1, 0}}}},
+        {"a point as near two arms as each other",
+         SplineInterpolationMode::Hermite,
+         false,
+         arms,
+         {{{5, 0, 2}}, {{0, 0, 2}}, {{5, 3, 2}}, {{5, 0, 2}, 0.0f, 0.4f}, {{5, 0, 2}, 0.6f, 1.0f}}},
+        {"the middle of a closed circle, as near every point",
+         SplineInterpolationMode::Hermite,
+         true,
+         {{4, 0, 0}, {0, 0, 4}, {-4, 0, 0}, {0, 0, -4}},
+         {{{0, 0, 0}}, {{0, 2, 0}}, {{0.01f, 0, 0}}, {{0, 0, 0}, 0.9f, 1.3f}}},
+        {"points far from the curve",
+         SplineInterpolationMode::Hermite,
+         false,
+         kWave,
+         {{{1000, 500, -800}}, {{-600, -40, 0}}, {{8, 2000, 3}}}},
+        {"rays past, at and away from the curve",
+         SplineInterpolationMode::Hermite,
+         false,
+         kWave,
+         {{{8, 30, 2}, 0.0f, 1.0f, {0, -1, 0}},
+          {{-10, 3, -10}, 0.0f, 1.0f, {1, -0.1f, 0.9f}},
+          {{8, 6, 3}, 0.0f, 1.0f, {0, 1, 0}},
+          {{5, 0, 2}, 0.2f, 0.6f, {0, 0, 1}}}},
+        {"a ray across a hairpin",
+         SplineInterpolationMode::Hermite,
+         false,
+         hairpin,
+         {{{5.0f, 3, 0.2f}, 0.0f, 1.0f, {0, -1, 0}}, {{-2, 0.1f, 0.2f}, 0.0f, 1.0f, {1, 0, 0}}}},
+    };
+    for (const Case& c : cases)
+    {
+        const SplineGeometry geometry = Baked(c.nodes, SettingsFor(c.mode, c.closed));
+        const float length = geometry.GetLength();
+        ASSERT_GT(length, 0.0f) << c.what;
+        for (const Query& q : c.queries)
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ": " << q.point.x << "," << q.point.y << ","
+                                            << q.point.z << " window " << q.start << ".." << q.end);
+            const bool ray = q.direction != Vector3(0.0f);
+            const Vector3 unit = ray ? glm::normalize(q.direction) : Vector3(0.0f);
+            auto distance = [&](const Vector3& at)
+            {
+                const Vector3 v = at - q.point;
+                return glm::length(v - std::max(0.0f, glm::dot(v, unit)) * unit);
+            };
+            float reference = std::numeric_limits<float>::max();
+            const int steps = 200000;
+            for (int k = 0; k <= steps; ++k)
+            {
+                const float fraction = static_cast<float>(k) / steps;
+                const float param = q.start + (q.end - q.start) * fraction;
+                reference = std::min(reference, distance(geometry.GetPointAtParam(param)));
+                if (q.start == 0.0f && q.end == 1.0f)
+                    reference = std::min(reference, distance(geometry.GetCurve().GetPoint(fraction)));
+            }
+            const float param = ray ? geometry.GetClosestParamToRay(q.point, q.direction, 2, q.start, q.end)
+                                    : geometry.GetClosestParam(q.point, 2, q.start, q.end);
+            EXPECT_GE(param, q.start);
+            EXPECT_LE(param, q.end);
+            EXPECT_LE(distance(geometry.GetPointAtParam(param)), reference + 1e-5f * length);
+        }
+    }
+
+    // A spline of coincident nodes is one place (to the rounding of its weights): any param in 0..1
+    // answers, and its point is the node.
+    const std::vector<Vector3> still(4, Vector3(2, 1, 3));
+    for (const SplineInterpolationMode mode : kAllModes)
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const SplineGeometry point = Baked(still, SettingsFor(mode));
+        EXPECT_NEAR(point.GetLength(), 0.0f, 1e-5f);
+        for (const Vector3& query : {Vector3(0.0f), Vector3(2, 1, 3), Vector3(50, -3, 8)})
+        {
+            const float param = point.GetClosestParam(query);
+            EXPECT_GE(param, 0.0f);
+            EXPECT_LE(param, 1.0f);
+            EXPECT_NEAR(glm::distance(point.GetPointAtParam(param), Vector3(2, 1, 3)), 0.0f, 1e-5f);
+            const float toRay = point.GetClosestParamToRay(query, Vector3(1, 0, 0));
+            EXPECT_GE(toRay, 0.0f);
+            EXPECT_LE(toRay, 1.0f);
+        }
+    }
+}
+
 TEST(SplineGeometry, BadInputIsLoggedAndReplaced)
 {
     const SplineGeometry good = Baked(kWave, SettingsFor(SplineInterpolationMode::Hermite));

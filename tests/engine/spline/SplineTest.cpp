@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -264,6 +268,52 @@ TEST_F(SplineTest, ClosestParamsOnTheComponent)
     // Moving the spline moves the answer.
     spline->GetTransform()->SetPosition(Vector3(0, 0, 5));
     EXPECT_NEAR(spline->GetClosestParam(Vector3(10, 0, 10), 3), 0.75f, 1e-4f);
+}
+
+// The closest-point search reads tables baked with the curve: once a node has moved, its answers are the
+// moved curve's, with no call in between, in every place the move reshaped and nowhere stale.
+TEST_F(SplineTest, ClosestParamsFollowAMovedNode)
+{
+    Spline* spline =
+        MakeSpline({{0, 0, 0}, {4, 0, 0}, {8, 0, 2}, {12, 0, 0}}, SplineInterpolationMode::Hermite);
+    // The nearest distance from `distance` over dense params, by brute force.
+    auto bruteForce = [spline](const auto& distance)
+    {
+        float best = std::numeric_limits<float>::max();
+        for (int k = 0; k <= 100000; ++k)
+            best = std::min(best, distance(spline->GetPointAtParam(static_cast<float>(k) / 100000.0f)));
+        return best;
+    };
+    const Vector3 queries[] = {{4, 1, 0}, {8, 0, 5}, {10, -1, 1}, {0, 0, -2}};
+    std::vector<float> before;
+    for (const Vector3& query : queries)
+        before.push_back(spline->GetClosestParam(query));
+
+    spline->GetNode(2)->GetTransform()->SetPosition(Vector3(8, 0, 6));
+    const float length = spline->GetLength();
+    for (size_t i = 0; i < std::size(queries); ++i)
+    {
+        SCOPED_TRACE(i);
+        const float param = spline->GetClosestParam(queries[i]);
+        auto toPoint = [&](const Vector3& at) { return glm::distance(at, queries[i]); };
+        EXPECT_LE(toPoint(spline->GetPointAtParam(param)), bruteForce(toPoint) + 1e-5f * length);
+        // Straight down from above the query: the ray's distance is the distance across it.
+        const Vector3 above = queries[i] + Vector3(0, 10, 0);
+        auto toRay = [&](const Vector3& at)
+        { return glm::length(Vector3(at.x - above.x, 0, at.z - above.z)); };
+        const float rayParam = spline->GetClosestParamToRay(above, Vector3(0, -1, 0));
+        EXPECT_LE(toRay(spline->GetPointAtParam(rayParam)), bruteForce(toRay) + 1e-5f * length);
+    }
+    // The node's own neighbourhood moved with it: the query beside it now finds the new bend.
+    EXPECT_GT(std::abs(spline->GetClosestParam(queries[1]) - before[1]), 1e-3f);
+    EXPECT_NEAR(
+        glm::distance(spline->GetPointAtParam(spline->GetClosestParam(Vector3(8, 0, 6))), Vector3(8, 0, 6)),
+        0.0f, 1e-4f);
+
+    // And back: the answers are the first curve's again.
+    spline->GetNode(2)->GetTransform()->SetPosition(Vector3(8, 0, 2));
+    for (size_t i = 0; i < std::size(queries); ++i)
+        EXPECT_NEAR(spline->GetClosestParam(queries[i]), before[i], 1e-6f) << i;
 }
 
 }  // namespace
