@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,7 +18,8 @@ namespace holms
 /// The list is the designer's (`playModeBehaviours_serialized`), turned into play-mode views once,
 /// after the manager's data is loaded. A missing entry (empty, not a play-mode behaviour, or destroyed)
 /// is logged once per start pass with its index and skipped; an entry that goes missing later is
-/// skipped every frame and logged once.
+/// skipped every frame and logged once. An entry whose update would do nothing
+/// (`PlayMode_UpdateIsIdle`) is passed by, which changes nothing but the cost of a frame.
 class ModalBehaviourManager : public engine::Behaviour
 {
 public:
@@ -42,9 +45,25 @@ public:
 
 private:
     void InternalPlayModeUpdate();
+    void TakeUpdatedEntries();
 
     // Entries already reported missing, so a lost entry is logged once rather than every frame.
     std::vector<bool> reportedMissing;
+
+    // The indices of the entries whose update may do something, in list order, and what they were
+    // taken against: it holds while the list is the same, nothing has been torn down and no behaviour
+    // has said its update changed.
+    struct UpdatedEntries
+    {
+        bool IsCurrent(size_t entries) const;
+
+        std::vector<size_t> indices;
+        size_t size = 0;
+        uint64_t removals = 0;
+        uint64_t version = 0;
+        bool valid = false;
+    };
+    UpdatedEntries updated;
 };
 
 }  // namespace holms

@@ -74,8 +74,23 @@ void SplineObject::PlayMode_Link()
 
 void SplineObject::PlayMode_Update()
 {
-    if (updatePositionEveryFrame)
+    if (_updatePositionEveryFrame)
         UpdateTransform();
+}
+
+bool SplineObject::PlayMode_UpdateIsIdle() const
+{
+    // Only directions: a level has thousands of them and none adds to this update, while other spline
+    // objects (markers, say) do more in theirs.
+    return !_updatePositionEveryFrame && IsDirection(this);
+}
+
+void SplineObject::SetUpdatePositionEveryFrame(bool value)
+{
+    if (value == _updatePositionEveryFrame)
+        return;
+    _updatePositionEveryFrame = value;
+    PlayModeUpdateChanged();
 }
 
 void SplineObject::SetSpline(engine::Spline* value)

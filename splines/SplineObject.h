@@ -52,6 +52,10 @@ public:
     /// of `relativeToNode` on its current spline.
     void PlayMode_Link() override;
     void PlayMode_Update() override;
+    /// A direction that is not placed every frame has nothing to do in a frame.
+    bool PlayMode_UpdateIsIdle() const override;
+    /// Another load of the fields may have changed `updatePositionEveryFrame`.
+    void OnAfterDeserialize() { PlayModeUpdateChanged(); }
 
     engine::Spline* spline() const { return _splinePos.spline(); }
     /// Moves to the same offset on another spline; nothing at all for the same spline.
@@ -61,6 +65,9 @@ public:
     void SetSplineOffset(float value);
     /// Null when none is set.
     SplineObjectData* data() const { return _data.Get(); }
+    /// Whether the scene object is placed every frame as well as whenever the position is set.
+    bool updatePositionEveryFrame() const { return _updatePositionEveryFrame; }
+    void SetUpdatePositionEveryFrame(bool value);
 
     engine::Vector3 GetPosition() const;
     /// The spline's orientation at the position, masked by `rotationMask`.
@@ -77,7 +84,7 @@ public:
         v("_splinePos", _splinePos);
         v("relativeToNode", relativeToNode);
         v("rotationMask", rotationMask);
-        v("updatePositionEveryFrame", updatePositionEveryFrame);
+        v("updatePositionEveryFrame", _updatePositionEveryFrame);
         v("_data", _data);
         v("gizmoColor", gizmoColor);
         v("gizmoMode", gizmoMode);
@@ -91,7 +98,6 @@ public:
     engine::Ref<engine::SplineNode> relativeToNode;
     /// By default only the turn about the vertical axis: objects stay upright.
     AxisMask rotationMask = AxisMask(false, true, false);
-    bool updatePositionEveryFrame = false;
     engine::Color gizmoColor = engine::Color(1.0f, 0.6f, 0.2f, 1.0f);
     GizmoMode gizmoMode = GizmoMode::DEFAULT;
     /// The movement speeds, or none.
@@ -100,6 +106,11 @@ public:
 protected:
     /// Written through `SetSplinePosition` (content loading writes it directly).
     SplinePosition _splinePos;
+
+private:
+    /// Written through `SetUpdatePositionEveryFrame`, so the frame driver hears of it (content loading
+    /// writes it directly and then runs the after-load hook).
+    bool _updatePositionEveryFrame = false;
 };
 
 ENUM_NAMES(SplineObject::PlacementMode, Spline, Transform, CodeDriven)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Engine.h"
 
@@ -17,7 +18,15 @@ fs::path& Root()
     return *root;
 }
 
-const int resetHook = Engine::AddResetHook([] { Root().clear(); });
+uint64_t rootVersion = 0;
+
+void ChangeRoot(fs::path root)
+{
+    Root() = std::move(root);
+    ++rootVersion;
+}
+
+const int resetHook = Engine::AddResetHook([] { ChangeRoot({}); });
 
 fs::path Canonical(const fs::path& path)
 {
@@ -35,12 +44,17 @@ void ContentFolder::SetRoot(const fs::path& root)
     fs::path canonical = root.empty() ? fs::path() : Canonical(root);
     if (!canonical.empty() && canonical.filename().empty())
         canonical = canonical.parent_path();
-    Root() = std::move(canonical);
+    ChangeRoot(std::move(canonical));
 }
 
 const fs::path& ContentFolder::GetRoot()
 {
     return Root();
+}
+
+uint64_t ContentFolder::GetRootVersion()
+{
+    return rootVersion;
 }
 
 fs::path ContentFolder::GetScenesFolder()
@@ -136,7 +150,7 @@ ContentFolder::Scope::Scope(const fs::path& root) : previous(GetRoot())
 
 ContentFolder::Scope::~Scope()
 {
-    Root() = previous;
+    ChangeRoot(std::move(previous));
 }
 
 }  // namespace engine

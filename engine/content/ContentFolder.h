@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
     /// Empty when no folder is set.
     static const std::filesystem::path& GetRoot();
     static bool HasRoot() { return !GetRoot().empty(); }
+    /// Changes whenever the folder is set, put back or cleared (even to the same folder), so that what
+    /// is remembered about its files can tell when it may be stale.
+    static uint64_t GetRootVersion();
     static std::filesystem::path GetScenesFolder();
     static std::filesystem::path GetResourcesFolder();
 

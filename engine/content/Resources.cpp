@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +37,13 @@ struct Store
 {
     std::map<Key, Entry> loaded;
     std::vector<std::unique_ptr<DataAsset>> instances;
+    // Paths found to have no file of a kind, so that asking again (the game asks for settings it does
+    // not ship every frame) does not go to the disk again. Only what makes a file appear makes this
+    // stale: another content folder (`rootVersion` is the folder's version it holds for), the store
+    // being emptied, or a listing of the folder that finds the file.
+    std::set<Key> missing;
+    uint64_t rootVersion = 0;
+    size_t fileLookups = 0;
 };
 
 Store& TheStore()
@@ -136,6 +144,11 @@ Asset* Resources::LoadMatching(std::string_view pathText, unsigned kinds, bool (
         return nullptr;
 
     Store& store = TheStore();
+    if (store.rootVersion != ContentFolder::GetRootVersion())
+    {
+        store.missing.clear();
+        store.rootVersion = ContentFolder::GetRootVersion();
+    }
     const std::string path(pathText);
     for (unsigned kind : {kDataAsset, kBlueprint, kText})
     {
@@ -148,16 +161,26 @@ Asset* Resources::LoadMatching(std::string_view pathText, unsigned kinds, bool (
                 return found->second.asset.get();
             continue;
         }
+        if (store.missing.count(key) != 0)
+            continue;
+        ++store.fileLookups;
         const std::optional<fs::path> candidate = FindFile(path, kind);
         if (!candidate)
+        {
+            store.missing.insert(key);
             continue;
+        }
         bool escaped = false;
         const std::optional<fs::path> file = ContentFolder::ResolveInside(*candidate, &escaped);
+        // Not remembered: the refusal is logged at every ask.
         if (escaped)
             return refuse(
                 fmt::format("The resource \"{}\" leads outside the content folder and is not loaded", path));
         if (!file)
+        {
+            store.missing.insert(key);
             continue;
+        }
 
         internal::FileProblems problems(ContentFolder::Label(*candidate));
         Entry& entry = store.loaded[key];
@@ -292,11 +315,14 @@ std::vector<Asset*> Resources::LoadAll(std::string_view folder)
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    Store& store = TheStore();
     for (const auto& [path, kind] : found)
     {
         // A file whose name no content path can spell (a backslash, say) is not an asset.
         if (!ContentFolder::IsSafeRelativePath(path))
             continue;
+        // The file is there now, whatever an earlier ask found.
+        store.missing.erase(Key{path, kind});
         if (Asset* asset = LoadMatching(
                 path, kind, [](Asset*) { return true; }, nullptr))
             assets.push_back(asset);
@@ -337,6 +363,7 @@ void Resources::UnloadAll()
     loaded.swap(store.loaded);
     std::vector<std::unique_ptr<DataAsset>> instances;
     instances.swap(store.instances);
+    store.missing.clear();
     loaded.clear();
     instances.clear();
 }
@@ -355,6 +382,11 @@ size_t Resources::GetLoadedCount()
     for (const auto& [key, entry] : store.loaded)
         count += entry.asset ? 1 : 0;
     return count;
+}
+
+size_t Resources::GetFileLookupCount()
+{
+    return TheStore().fileLookups;
 }
 
 void Resources::Release(Asset* asset)

@@ -32,7 +32,9 @@ class AsyncOperation;
 /// Absence is an answer: a path with no file, or a file of another kind than asked, gives null and
 /// logs nothing. A path that is not a plain relative path, or leads outside the content folder, is
 /// logged as an error and treated as absent; so is a file that cannot be read (its problems are
-/// reported once, naming the file). `Engine::Reset` unloads everything.
+/// reported once, naming the file). An absence is remembered, so asking again does not touch the disk:
+/// a file added at run time is seen once the content folder is set again, the store is emptied
+/// (`UnloadAll`, `Engine::Reset`) or `LoadAll` lists it. `Engine::Reset` unloads everything.
 class Resources
 {
 public:
@@ -85,6 +87,9 @@ public:
 
     /// Loaded assets and run-time instances.
     static size_t GetLoadedCount();
+    /// How many times a path was looked for among the folder's files (for tests: an absence is
+    /// remembered until the content folder is set again or the store is emptied).
+    static size_t GetFileLookupCount();
 
     /// For content readers: as `Load`, but a path that is refused gives `refusal` instead of a logged
     /// error.

@@ -44,6 +44,35 @@ class NotDriven : public Behaviour
 {
 };
 
+// A behaviour whose update does something only while it is switched on, and says so. It counts every
+// call, so a test can see which entries the driver passes by.
+class Switched : public Behaviour, public holms::IPlayModeBehaviour
+{
+public:
+    void PlayMode_Initialise() override {}
+    void PlayMode_Link() override {}
+    void PlayMode_Update() override
+    {
+        ++visits;
+        if (on)
+            calls.push_back(GetName() + ".Update");
+        if (switchOnUpdate)
+            switchOnUpdate->Switch(true);
+    }
+    bool PlayMode_UpdateIsIdle() const override { return !on; }
+
+    void Switch(bool value)
+    {
+        on = value;
+        PlayModeUpdateChanged();
+    }
+
+    bool on = false;
+    int visits = 0;
+    // Switched on by this one's update.
+    Switched* switchOnUpdate = nullptr;
+};
+
 class ModalBehaviourManagerTest : public EngineTest
 {
 protected:
@@ -55,6 +84,10 @@ protected:
     }
 
     Driven* AddDriven(const char* name) { return GameObject::Create(name, level)->AddComponent<Driven>(); }
+    Switched* AddSwitched(const char* name)
+    {
+        return GameObject::Create(name, level)->AddComponent<Switched>();
+    }
 
     ModalBehaviourManager* AddManager(std::vector<Component*> entries)
     {
@@ -141,6 +174,65 @@ TEST_F(ModalBehaviourManagerTest, EntryDestroyedAfterStartIsSkippedAndLoggedOnce
     EXPECT_EQ(log.Count(), 1) << log.Describe();
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "ModalBehaviourManager(Level).PlayMode_Update(): Behaviour missing at index 0"))
+        << log.Describe();
+}
+
+TEST_F(ModalBehaviourManagerTest, IdleEntriesArePassedByUntilTheySayOtherwise)
+{
+    Driven* a = AddDriven("A");
+    Switched* idle = AddSwitched("Idle");
+    Switched* late = AddSwitched("Late");
+    Driven* b = AddDriven("B");
+    for (Behaviour* behaviour : std::vector<Behaviour*>{a, idle, late, b})
+        behaviour->SetEnabled(false);
+    AddManager({a, idle, late, b});
+    Step(2);
+    EXPECT_EQ(Take(), (Calls{"A.Initialise", "B.Initialise", "A.Link", "B.Link", "A.Update", "B.Update",
+                             "A.Update", "B.Update"}));
+    EXPECT_EQ(idle->visits + late->visits, 0) << "nothing to do, so not called";
+
+    // Switched on between frames: updated from the next frame on, in its place in the list.
+    late->Switch(true);
+    Step();
+    EXPECT_EQ(Take(), (Calls{"A.Update", "Late.Update", "B.Update"}));
+    Step();
+    EXPECT_EQ(Take(), (Calls{"A.Update", "Late.Update", "B.Update"}));
+
+    // Switched on by an earlier entry's update: updated in that same frame, as if it were never passed.
+    late->Switch(false);
+    idle->Switch(true);
+    idle->switchOnUpdate = late;
+    Step();
+    EXPECT_EQ(Take(), (Calls{"A.Update", "Idle.Update", "Late.Update", "B.Update"}));
+
+    // Switched off: no longer called.
+    idle->switchOnUpdate = nullptr;
+    idle->Switch(false);
+    late->Switch(false);
+    Step();
+    const int visits = idle->visits + late->visits;
+    Step(3);
+    EXPECT_EQ(Take(), (Calls{"A.Update", "B.Update", "A.Update", "B.Update", "A.Update", "B.Update",
+                             "A.Update", "B.Update"}));
+    EXPECT_EQ(idle->visits + late->visits, visits);
+}
+
+TEST_F(ModalBehaviourManagerTest, AnIdleEntryDestroyedLaterIsLoggedOnceAtItsIndex)
+{
+    Driven* a = AddDriven("A");
+    Switched* idle = AddSwitched("Idle");
+    a->SetEnabled(false);
+    AddManager({a, idle});
+    Step();
+    Take();
+
+    LogCapture log;
+    Object::Destroy(idle->GetGameObject());
+    Step(3);
+    EXPECT_EQ(Take(), (Calls{"A.Update", "A.Update", "A.Update"}));
+    EXPECT_EQ(log.Count(), 1) << log.Describe();
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "ModalBehaviourManager(Level).PlayMode_Update(): Behaviour missing at index 1"))
         << log.Describe();
 }
 

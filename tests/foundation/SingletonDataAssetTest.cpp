@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "foundation/SingletonDataAsset.h"
 #include "foundation/SingletonEditorDataAsset.h"
@@ -86,6 +87,26 @@ TEST_F(SingletonDataAssetTest, AMissingAssetIsNoneWithoutAnError)
     EXPECT_FALSE(AbsentSettings::IsInitialised());
     EXPECT_EQ(AbsentSettings::initCalls, 0);
     EXPECT_EQ(log.Count(), 0) << log.Describe();
+}
+
+// The camera asks for its settings every frame, and content may not ship them: the disk is asked once.
+TEST_F(SingletonDataAssetTest, AMissingAssetAskedEveryFrameIsLookedForOnceUntilAReset)
+{
+    AbsentSettings::initCalls = 0;
+    const size_t before = Resources::GetFileLookupCount();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        ASSERT_EQ(AbsentSettings::instance(), nullptr);
+        Step();
+    }
+    EXPECT_EQ(Resources::GetFileLookupCount() - before, 1u);
+
+    WriteResource("AbsentSettings.asset.json", R"({"type": "AbsentSettings"})");
+    ResetWorld();
+    ContentFolder::SetRoot(folder);
+    EXPECT_NE(AbsentSettings::instance(), nullptr) << "found after a reset";
+    EXPECT_EQ(AbsentSettings::initCalls, 1);
+    AbsentSettings::initCalls = 0;
 }
 
 TEST_F(SingletonDataAssetTest, EditorAssetsAreNeverLoadedInTheGame)

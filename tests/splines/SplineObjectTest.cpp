@@ -173,7 +173,7 @@ TEST_F(SplineObjectTest, EveryFrameUpdateIsOptIn)
     object->GetTransform()->SetPosition(Vector3(0, 5, 0));
     object->PlayMode_Update();
     EXPECT_EQ(object->GetTransform()->GetPosition(), Vector3(0, 5, 0));
-    object->updatePositionEveryFrame = true;
+    object->SetUpdatePositionEveryFrame(true);
     object->PlayMode_Update();
     EXPECT_EQ(object->GetTransform()->GetPosition(), Vector3(4, 0, 0));
 

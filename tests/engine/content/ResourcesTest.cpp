@@ -272,3 +272,78 @@ TEST_F(ResourcesTest, UnloadingFreesTheAssetAndALaterLoadReadsTheFileAgain)
     EXPECT_FALSE(again) << "a reset empties the store";
     EXPECT_EQ(Resources::GetLoadedCount(), 0u);
 }
+
+TEST_F(ResourcesTest, AnAbsenceIsLookedForOnceAndNothingIsLogged)
+{
+    test::LogCapture log;
+    const size_t before = Resources::GetFileLookupCount();
+    for (int i = 0; i < 100; ++i)
+    {
+        ASSERT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr);
+        ASSERT_EQ(Resources::Load("Folder/Missing"), nullptr);
+    }
+    EXPECT_EQ(Resources::GetFileLookupCount() - before, 1u + 3u)
+        << "one look for the data asset, one for each kind of any asset";
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
+
+    // A refusal is not an absence: it is logged at every ask.
+    TempFolder outside;
+    outside.Write("Secret.asset.json", kSettings);
+    std::filesystem::create_directories(folder.Path() / "resources");
+    std::filesystem::create_symlink(outside.Path() / "Secret.asset.json",
+                                    folder.Path() / "resources" / "Escape.asset.json");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Resources::Load("Escape"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Describe();
+}
+
+// A file that appears after the store found none is seen once something that can make it appear has
+// happened, and not before.
+TEST_F(ResourcesTest, AFileAddedLaterIsFoundOnceTheFolderIsSetAgainOrTheStoreIsEmptied)
+{
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> cases[] = {
+        {"the folder is set again", [](const std::filesystem::path& root) { ContentFolder::SetRoot(root); }},
+        {"the store is emptied", [](const std::filesystem::path&) { Resources::UnloadAll(); }},
+        {"the engine is reset",
+         [](const std::filesystem::path& root)
+         {
+             Engine::Reset();
+             ContentFolder::SetRoot(root);
+         }},
+        {"another folder was used for a while",
+         [](const std::filesystem::path&)
+         {
+             TempFolder other;
+             ContentFolder::Scope scope(other.Path());
+             EXPECT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr);
+         }},
+        {"the folder is listed",
+         [](const std::filesystem::path&) { EXPECT_EQ(Resources::LoadAll("").size(), 1u); }},
+    };
+    for (const auto& [name, makeItAppear] : cases)
+    {
+        SCOPED_TRACE(name);
+        folder.Remove("resources/TestSettings.asset.json");
+        Resources::UnloadAll();
+        ASSERT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr);
+        Write("resources/TestSettings.asset.json", kSettings);
+        EXPECT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr) << "the absence is remembered";
+        makeItAppear(folder.Path());
+        auto* settings = Resources::Load<TestSettings>("TestSettings");
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->speed, 2.5f);
+    }
+}
+
+TEST_F(ResourcesTest, AnAssetAbsentFromOneFolderIsFoundInAnother)
+{
+    ASSERT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr);
+    TempFolder other;
+    other.Write("resources/TestSettings.asset.json", kSettings);
+    {
+        ContentFolder::Scope scope(other.Path());
+        EXPECT_NE(Resources::Load<TestSettings>("TestSettings"), nullptr);
+    }
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<TestSettings>("TestSettings"), nullptr) << "and absent again back home";
+}
