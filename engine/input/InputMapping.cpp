@@ -87,7 +87,7 @@ void ResetState(MappingState& state)
     BuildFromData(state);
 }
 
-MappingState& State()
+MappingState& GetMappingState()
 {
     static MappingState* state = []
     {
@@ -162,12 +162,12 @@ Controller* ChooseLastActive(MappingState& state)
 
 bool InputMapping::IsReady()
 {
-    return State().ready;
+    return GetMappingState().ready;
 }
 
 void InputMapping::SetReady(bool ready)
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     state.ready = ready;
     if (ready)
         return;
@@ -178,7 +178,7 @@ void InputMapping::SetReady(bool ready)
 
 Player* InputMapping::GetPlayer(int playerId)
 {
-    for (const auto& player : State().players)
+    for (const auto& player : GetMappingState().players)
     {
         if (player->GetId() == playerId)
             return player.get();
@@ -189,24 +189,24 @@ Player* InputMapping::GetPlayer(int playerId)
 std::vector<Player*> InputMapping::GetPlayers()
 {
     std::vector<Player*> players;
-    for (const auto& player : State().players)
+    for (const auto& player : GetMappingState().players)
         players.push_back(player.get());
     return players;
 }
 
 Controller* InputMapping::GetKeyboard()
 {
-    return State().keyboard.get();
+    return GetMappingState().keyboard.get();
 }
 
 Controller* InputMapping::GetMouse()
 {
-    return State().mouse.get();
+    return GetMappingState().mouse.get();
 }
 
 Controller* InputMapping::AddJoystick(const JoystickSettings& settings)
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     auto joystick = std::make_unique<Controller>(ControllerType::Joystick, state.nextJoystickId++,
                                                  settings.name, PadElements());
     joystick->SetVibrationMotorCount(settings.supportsVibration ? std::max(settings.vibrationMotorCount, 1)
@@ -220,7 +220,7 @@ Controller* InputMapping::AddJoystick(const JoystickSettings& settings)
 
 void InputMapping::RemoveJoystick(Controller* joystick)
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     const auto it = std::find_if(state.joysticks.begin(), state.joysticks.end(),
                                  [joystick](const auto& j) { return j.get() == joystick; });
     if (!joystick || it == state.joysticks.end())
@@ -241,14 +241,14 @@ void InputMapping::RemoveJoystick(Controller* joystick)
 std::vector<Controller*> InputMapping::GetJoysticks()
 {
     std::vector<Controller*> joysticks;
-    for (const auto& joystick : State().joysticks)
+    for (const auto& joystick : GetMappingState().joysticks)
         joysticks.push_back(joystick.get());
     return joysticks;
 }
 
 Controller* InputMapping::FindCustomControllerBySourceId(int sourceId)
 {
-    for (const auto& controller : State().customControllers)
+    for (const auto& controller : GetMappingState().customControllers)
     {
         if (controller->GetSourceId() == sourceId)
             return controller.get();
@@ -259,26 +259,26 @@ Controller* InputMapping::FindCustomControllerBySourceId(int sourceId)
 std::vector<Controller*> InputMapping::GetCustomControllers()
 {
     std::vector<Controller*> controllers;
-    for (const auto& controller : State().customControllers)
+    for (const auto& controller : GetMappingState().customControllers)
         controllers.push_back(controller.get());
     return controllers;
 }
 
 int InputMapping::GetControllerCount()
 {
-    const MappingState& state = State();
+    const MappingState& state = GetMappingState();
     return 2 + static_cast<int>(state.customControllers.size() + state.joysticks.size());
 }
 
 void InputMapping::RemoveJoysticksFromAllPlayers()
 {
-    for (const auto& player : State().players)
+    for (const auto& player : GetMappingState().players)
         player->RemoveAllJoysticks();
 }
 
 void InputMapping::AssignFreeJoysticks()
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     for (const auto& joystick : state.joysticks)
     {
         const bool owned = std::any_of(state.players.begin(), state.players.end(),
@@ -299,17 +299,17 @@ void InputMapping::AssignFreeJoysticks()
 
 Controller* InputMapping::GetLastActiveController()
 {
-    return State().lastActive.Get();
+    return GetMappingState().lastActive.Get();
 }
 
 const InputMappingData& InputMapping::GetMappingData()
 {
-    return State().data;
+    return GetMappingState().data;
 }
 
 void InputMapping::SetMappingData(InputMappingData data)
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     state.data = std::move(data);
     BuildFromData(state);
     AssignFreeJoysticks();
@@ -317,14 +317,14 @@ void InputMapping::SetMappingData(InputMappingData data)
 
 const InputActionDef* InputMapping::FindAction(int actionId)
 {
-    return State().data.FindAction(actionId);
+    return GetMappingState().data.FindAction(actionId);
 }
 
 namespace internal
 {
 void UpdateInputMapping()
 {
-    MappingState& state = State();
+    MappingState& state = GetMappingState();
     state.retired.clear();
     // A pad destroyed as an object rather than disconnected leaves the package too.
     std::erase_if(state.joysticks, [](const auto& j) { return !Object::IsAlive(j->GetObjectId()); });

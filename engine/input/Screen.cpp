@@ -24,7 +24,7 @@ struct ScreenState
     std::optional<std::vector<Resolution>> modes;
 };
 
-ScreenState& State()
+ScreenState& GetScreenState()
 {
     static ScreenState* state = []
     {
@@ -38,42 +38,42 @@ ScreenState& State()
 
 int Screen::GetWidth()
 {
-    return State().width;
+    return GetScreenState().width;
 }
 
 int Screen::GetHeight()
 {
-    return State().height;
+    return GetScreenState().height;
 }
 
 void Screen::SetResolution(int width, int height)
 {
     ENGINE_FAIL_IF(width < 1 || height < 1, , "Screen: a resolution of {0} x {1} is refused", width, height);
-    State().width = width;
-    State().height = height;
+    GetScreenState().width = width;
+    GetScreenState().height = height;
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen)
 {
     ENGINE_FAIL_IF(width < 1 || height < 1, , "Screen: a resolution of {0} x {1} is refused", width, height);
-    State().width = width;
-    State().height = height;
-    State().fullScreen = fullScreen;
+    GetScreenState().width = width;
+    GetScreenState().height = height;
+    GetScreenState().fullScreen = fullScreen;
 }
 
 bool Screen::GetFullScreen()
 {
-    return State().fullScreen;
+    return GetScreenState().fullScreen;
 }
 
 void Screen::SetFullScreen(bool fullScreen)
 {
-    State().fullScreen = fullScreen;
+    GetScreenState().fullScreen = fullScreen;
 }
 
 ScreenOrientation Screen::GetOrientation()
 {
-    return State().orientation;
+    return GetScreenState().orientation;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation)
@@ -81,47 +81,47 @@ void Screen::SetOrientation(ScreenOrientation orientation)
     const auto number = static_cast<int32_t>(orientation);
     ENGINE_FAIL_IF(number < 0 || number > static_cast<int32_t>(ScreenOrientation::AutoRotation), ,
                    "Screen: an orientation of {0} is refused", number);
-    State().orientation = orientation;
+    GetScreenState().orientation = orientation;
 }
 
 int Screen::GetSystemWidth()
 {
-    return State().systemWidth;
+    return GetScreenState().systemWidth;
 }
 
 int Screen::GetSystemHeight()
 {
-    return State().systemHeight;
+    return GetScreenState().systemHeight;
 }
 
 Rect Screen::GetSafeArea()
 {
-    if (State().safeArea)
-        return *State().safeArea;
-    return Rect(0.0f, 0.0f, static_cast<float>(State().width), static_cast<float>(State().height));
+    if (GetScreenState().safeArea)
+        return *GetScreenState().safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(GetScreenState().width), static_cast<float>(GetScreenState().height));
 }
 
 void Screen::SetSafeArea(const Rect& area)
 {
-    State().safeArea = area;
+    GetScreenState().safeArea = area;
 }
 
 void Screen::SetSystemResolution(int width, int height)
 {
     ENGINE_FAIL_IF(width < 1 || height < 1, , "Screen: a native display size of {0} x {1} is refused", width,
                    height);
-    State().systemWidth = width;
-    State().systemHeight = height;
+    GetScreenState().systemWidth = width;
+    GetScreenState().systemHeight = height;
 }
 
 bool Screen::IsPortrait()
 {
-    return State().width < State().height;
+    return GetScreenState().width < GetScreenState().height;
 }
 
 bool Screen::IsOrientationLandscape()
 {
-    switch (State().orientation)
+    switch (GetScreenState().orientation)
     {
         case ScreenOrientation::Portrait:
         case ScreenOrientation::PortraitUpsideDown:
@@ -133,35 +133,35 @@ bool Screen::IsOrientationLandscape()
         case ScreenOrientation::AutoRotation:
             break;
     }
-    return State().width > State().height;
+    return GetScreenState().width > GetScreenState().height;
 }
 
 float Screen::GetDpi()
 {
-    return State().dpi;
+    return GetScreenState().dpi;
 }
 
 void Screen::SetDpi(float dpi)
 {
     ENGINE_FAIL_IF(!std::isfinite(dpi) || dpi < 0.0f, , "Screen: a pixel density of {0} is refused", dpi);
-    State().dpi = dpi;
+    GetScreenState().dpi = dpi;
 }
 
 int Screen::GetSleepTimeout()
 {
-    return State().sleepTimeout;
+    return GetScreenState().sleepTimeout;
 }
 
 void Screen::SetSleepTimeout(int value)
 {
     ENGINE_FAIL_IF(value == 0 || value < SleepTimeout::SystemSetting, ,
                    "Screen: a sleep time-out of {0} is refused", value);
-    State().sleepTimeout = value;
+    GetScreenState().sleepTimeout = value;
 }
 
 std::vector<Resolution> Screen::GetResolutions()
 {
-    const ScreenState& state = State();
+    const ScreenState& state = GetScreenState();
     if (state.modes)
         return *state.modes;
     return {Resolution{state.systemWidth, state.systemHeight, 60}};
@@ -169,7 +169,7 @@ std::vector<Resolution> Screen::GetResolutions()
 
 void Screen::SetResolutions(std::vector<Resolution> modes)
 {
-    State().modes = std::move(modes);
+    GetScreenState().modes = std::move(modes);
 }
 
 }  // namespace engine

@@ -6,18 +6,18 @@ namespace engine
 {
 namespace
 {
-struct State
+struct AlienFXState
 {
     bool present = false;
     std::vector<AlienFX::Request> requests;
 };
 
-State& Current()
+AlienFXState& GetAlienFXState()
 {
-    static State* state = []
+    static AlienFXState* state = []
     {
-        auto* created = new State();
-        Engine::AddResetHook([created] { *created = State(); });
+        auto* created = new AlienFXState();
+        Engine::AddResetHook([created] { *created = AlienFXState(); });
         return created;
     }();
     return *state;
@@ -26,22 +26,22 @@ State& Current()
 
 bool AlienFX::IsPresent()
 {
-    return Current().present;
+    return GetAlienFXState().present;
 }
 
 void AlienFX::SetPresent(bool value)
 {
-    Current().present = value;
+    GetAlienFXState().present = value;
 }
 
 void AlienFX::SetLightsColour(uint32_t lightMask, const Color& colour)
 {
-    Current().requests.push_back({lightMask, colour});
+    GetAlienFXState().requests.push_back({lightMask, colour});
 }
 
 const std::vector<AlienFX::Request>& AlienFX::GetRequests()
 {
-    return Current().requests;
+    return GetAlienFXState().requests;
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ struct RuntimeState
     std::vector<AndroidSendIntent> startedActivities;
 };
 
-RuntimeState& State()
+RuntimeState& GetRuntimeState()
 {
     static RuntimeState* state = []
     {
@@ -74,7 +74,7 @@ JavaResult<bool> Broken(const AndroidDirectory& directory)
 
 AndroidDevice& AndroidRuntime::Device()
 {
-    return State().device;
+    return GetRuntimeState().device;
 }
 
 JavaResult<int> AndroidRuntime::GetSdkInt()
@@ -162,58 +162,58 @@ void AndroidRuntime::SetSustainedPerformanceMode(int window, bool value)
 {
     if (window != kWindowId)
         return;
-    std::lock_guard lock(State().mutex);
-    State().sustainedPerformanceMode = value;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().sustainedPerformanceMode = value;
 }
 
 std::optional<bool> AndroidRuntime::GetSustainedPerformanceMode()
 {
-    std::lock_guard lock(State().mutex);
-    return State().sustainedPerformanceMode;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().sustainedPerformanceMode;
 }
 
 bool AndroidRuntime::MoveTaskToBack(bool nonRoot)
 {
-    std::lock_guard lock(State().mutex);
-    State().tasksMovedToBack.push_back(nonRoot);
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().tasksMovedToBack.push_back(nonRoot);
     return true;
 }
 
 std::vector<bool> AndroidRuntime::GetTasksMovedToBack()
 {
-    std::lock_guard lock(State().mutex);
-    return State().tasksMovedToBack;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().tasksMovedToBack;
 }
 
 JavaResult<AndroidWindowInsets> AndroidRuntime::GetRootWindowInsets()
 {
-    std::lock_guard lock(State().mutex);
-    if (!State().device.hasWindow || !State().device.hasDecorView)
+    std::lock_guard lock(GetRuntimeState().mutex);
+    if (!GetRuntimeState().device.hasWindow || !GetRuntimeState().device.hasDecorView)
         return JavaResult<AndroidWindowInsets>::Fail("java.lang.NullPointerException: no decor view");
-    return {AndroidWindowInsets{State().nextInsetsId++, State().device.displayCutoutSafeInsets}, {}};
+    return {AndroidWindowInsets{GetRuntimeState().nextInsetsId++, GetRuntimeState().device.displayCutoutSafeInsets}, {}};
 }
 
 JavaResult<bool> AndroidRuntime::SetOnApplyWindowInsetsListener(
     std::function<int(const AndroidWindowInsets&)> listener)
 {
-    std::lock_guard lock(State().mutex);
-    if (!State().device.hasWindow || !State().device.hasDecorView)
+    std::lock_guard lock(GetRuntimeState().mutex);
+    if (!GetRuntimeState().device.hasWindow || !GetRuntimeState().device.hasDecorView)
         return JavaResult<bool>::Fail("java.lang.NullPointerException: no decor view");
-    State().insetsListener = std::move(listener);
+    GetRuntimeState().insetsListener = std::move(listener);
     return {true, {}};
 }
 
 int AndroidRuntime::ViewOnApplyWindowInsets(const AndroidWindowInsets& insets)
 {
-    std::lock_guard lock(State().mutex);
-    ++State().viewApplied;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    ++GetRuntimeState().viewApplied;
     return insets.id;
 }
 
 int AndroidRuntime::GetViewAppliedInsetsCount()
 {
-    std::lock_guard lock(State().mutex);
-    return State().viewApplied;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().viewApplied;
 }
 
 void AndroidRuntime::DispatchWindowInsets()
@@ -224,22 +224,22 @@ void AndroidRuntime::DispatchWindowInsets()
             std::function<int(const AndroidWindowInsets&)> listener;
             AndroidWindowInsets insets;
             {
-                std::lock_guard lock(State().mutex);
-                listener = State().insetsListener;
-                insets = {State().nextInsetsId++, State().device.displayCutoutSafeInsets};
+                std::lock_guard lock(GetRuntimeState().mutex);
+                listener = GetRuntimeState().insetsListener;
+                insets = {GetRuntimeState().nextInsetsId++, GetRuntimeState().device.displayCutoutSafeInsets};
             }
             if (!listener)
                 return;
             const int answer = listener(insets);
-            std::lock_guard lock(State().mutex);
-            State().insetsAnswers.push_back(answer);
+            std::lock_guard lock(GetRuntimeState().mutex);
+            GetRuntimeState().insetsAnswers.push_back(answer);
         });
 }
 
 std::vector<int> AndroidRuntime::GetInsetsAnswers()
 {
-    std::lock_guard lock(State().mutex);
-    return State().insetsAnswers;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().insetsAnswers;
 }
 
 JavaResult<int> AndroidRuntime::GetWindowAttributes(int window)
@@ -253,60 +253,60 @@ void AndroidRuntime::SetLayoutInDisplayCutoutMode(int attributes, int mode)
 {
     if (attributes != kWindowId)
         return;
-    std::lock_guard lock(State().mutex);
-    State().preparedCutoutMode = mode;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().preparedCutoutMode = mode;
 }
 
 void AndroidRuntime::SetWindowAttributes(int window, int attributes)
 {
     if (window != kWindowId || attributes != kWindowId)
         return;
-    std::lock_guard lock(State().mutex);
-    State().appliedCutoutMode = State().preparedCutoutMode;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().appliedCutoutMode = GetRuntimeState().preparedCutoutMode;
 }
 
 std::optional<int> AndroidRuntime::GetAppliedCutoutMode()
 {
-    std::lock_guard lock(State().mutex);
-    return State().appliedCutoutMode;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().appliedCutoutMode;
 }
 
 void AndroidRuntime::ShowAlertDialog(AndroidAlertDialog dialog)
 {
-    std::lock_guard lock(State().mutex);
-    State().dialogs.push_back(std::move(dialog));
-    State().dialogOpen.push_back(true);
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().dialogs.push_back(std::move(dialog));
+    GetRuntimeState().dialogOpen.push_back(true);
 }
 
 std::vector<AndroidAlertDialog> AndroidRuntime::GetShownDialogs()
 {
-    std::lock_guard lock(State().mutex);
-    return State().dialogs;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().dialogs;
 }
 
 bool AndroidRuntime::IsDialogOpen(int index)
 {
-    std::lock_guard lock(State().mutex);
-    return index >= 0 && index < static_cast<int>(State().dialogOpen.size()) &&
-           State().dialogOpen[static_cast<size_t>(index)];
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return index >= 0 && index < static_cast<int>(GetRuntimeState().dialogOpen.size()) &&
+           GetRuntimeState().dialogOpen[static_cast<size_t>(index)];
 }
 
 bool AndroidRuntime::PressDialogButton(int index, AndroidAlertDialog::Button button)
 {
     std::function<void(AndroidAlertDialog::Button)> listener;
     {
-        std::lock_guard lock(State().mutex);
-        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
-            !State().dialogOpen[static_cast<size_t>(index)])
+        std::lock_guard lock(GetRuntimeState().mutex);
+        if (index < 0 || index >= static_cast<int>(GetRuntimeState().dialogs.size()) ||
+            !GetRuntimeState().dialogOpen[static_cast<size_t>(index)])
             return false;
-        const AndroidAlertDialog& dialog = State().dialogs[static_cast<size_t>(index)];
+        const AndroidAlertDialog& dialog = GetRuntimeState().dialogs[static_cast<size_t>(index)];
         const std::optional<std::string>& label =
             button == AndroidAlertDialog::Button::Positive   ? dialog.positive
             : button == AndroidAlertDialog::Button::Negative ? dialog.negative
                                                              : dialog.neutral;
         if (!label)
             return false;
-        State().dialogOpen[static_cast<size_t>(index)] = false;
+        GetRuntimeState().dialogOpen[static_cast<size_t>(index)] = false;
         const std::function<void(AndroidAlertDialog::Button)>& own =
             button == AndroidAlertDialog::Button::Positive   ? dialog.positiveListener
             : button == AndroidAlertDialog::Button::Negative ? dialog.negativeListener
@@ -322,13 +322,13 @@ bool AndroidRuntime::CancelDialog(int index)
 {
     std::function<void()> listener;
     {
-        std::lock_guard lock(State().mutex);
-        if (index < 0 || index >= static_cast<int>(State().dialogs.size()) ||
-            !State().dialogOpen[static_cast<size_t>(index)] ||
-            !State().dialogs[static_cast<size_t>(index)].cancelable)
+        std::lock_guard lock(GetRuntimeState().mutex);
+        if (index < 0 || index >= static_cast<int>(GetRuntimeState().dialogs.size()) ||
+            !GetRuntimeState().dialogOpen[static_cast<size_t>(index)] ||
+            !GetRuntimeState().dialogs[static_cast<size_t>(index)].cancelable)
             return false;
-        State().dialogOpen[static_cast<size_t>(index)] = false;
-        listener = State().dialogs[static_cast<size_t>(index)].onCancel;
+        GetRuntimeState().dialogOpen[static_cast<size_t>(index)] = false;
+        listener = GetRuntimeState().dialogs[static_cast<size_t>(index)].onCancel;
     }
     if (listener)
         listener();
@@ -337,24 +337,24 @@ bool AndroidRuntime::CancelDialog(int index)
 
 int AndroidRuntime::GetMoveTaskToBackCount()
 {
-    std::lock_guard lock(State().mutex);
-    return static_cast<int>(State().tasksMovedToBack.size());
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return static_cast<int>(GetRuntimeState().tasksMovedToBack.size());
 }
 
 void AndroidRuntime::RunOnUiThread(std::function<void()> runnable)
 {
     if (!runnable)
         return;
-    std::lock_guard lock(State().mutex);
-    State().uiQueue.push_back(std::move(runnable));
+    std::lock_guard lock(GetRuntimeState().mutex);
+    GetRuntimeState().uiQueue.push_back(std::move(runnable));
 }
 
 int AndroidRuntime::RunUiThreadQueue()
 {
     std::vector<std::function<void()>> queued;
     {
-        std::lock_guard lock(State().mutex);
-        queued.swap(State().uiQueue);
+        std::lock_guard lock(GetRuntimeState().mutex);
+        queued.swap(GetRuntimeState().uiQueue);
     }
     for (auto& runnable : queued)
         runnable();
@@ -363,14 +363,14 @@ int AndroidRuntime::RunUiThreadQueue()
 
 int AndroidRuntime::GetUiThreadQueueSize()
 {
-    std::lock_guard lock(State().mutex);
-    return static_cast<int>(State().uiQueue.size());
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return static_cast<int>(GetRuntimeState().uiQueue.size());
 }
 
 JavaResult<std::string> AndroidRuntime::GetUriForFile(const std::string& authority, const std::string& path)
 {
-    std::lock_guard lock(State().mutex);
-    if (authority != State().device.fileProviderAuthority)
+    std::lock_guard lock(GetRuntimeState().mutex);
+    if (authority != GetRuntimeState().device.fileProviderAuthority)
         return JavaResult<std::string>::Fail(
             "java.lang.IllegalArgumentException: Couldn't find meta-data for provider with authority " +
             authority);
@@ -385,18 +385,18 @@ JavaResult<bool> AndroidRuntime::FileExists(const std::string& path)
 
 JavaResult<bool> AndroidRuntime::StartActivity(const AndroidSendIntent& intent)
 {
-    std::lock_guard lock(State().mutex);
-    if (State().device.startActivityThrows)
+    std::lock_guard lock(GetRuntimeState().mutex);
+    if (GetRuntimeState().device.startActivityThrows)
         return JavaResult<bool>::Fail(
             "android.content.ActivityNotFoundException: No Activity found to handle Intent");
-    State().startedActivities.push_back(intent);
+    GetRuntimeState().startedActivities.push_back(intent);
     return {true, {}};
 }
 
 std::vector<AndroidSendIntent> AndroidRuntime::GetStartedActivities()
 {
-    std::lock_guard lock(State().mutex);
-    return State().startedActivities;
+    std::lock_guard lock(GetRuntimeState().mutex);
+    return GetRuntimeState().startedActivities;
 }
 
 }  // namespace engine

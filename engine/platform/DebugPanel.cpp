@@ -19,7 +19,7 @@ struct PanelState
     std::map<std::string, int> refreshes;
 };
 
-PanelState& State()
+PanelState& GetPanelState()
 {
     static PanelState state;
     static const int hook = Engine::AddResetHook([] { state = PanelState(); });
@@ -29,7 +29,7 @@ PanelState& State()
 
 const DebugPanel::Control* Find(const std::string& name)
 {
-    for (const DebugPanel::Control& control : State().controls)
+    for (const DebugPanel::Control& control : GetPanelState().controls)
     {
         if (control.name == name)
             return &control;
@@ -40,7 +40,7 @@ const DebugPanel::Control* Find(const std::string& name)
 /// The control a tester may use now, or null after a logged warning.
 const DebugPanel::Control* Usable(const std::string& name, bool button)
 {
-    if (!State().showing)
+    if (!GetPanelState().showing)
     {
         LogWarning("The debug options panel is not open: " + name + " cannot be used");
         return nullptr;
@@ -67,34 +67,34 @@ bool DebugPanel::Show()
         LogWarning("The debug options panel is not available in a release build");
         return false;
     }
-    State().showing = true;
+    GetPanelState().showing = true;
     return true;
 }
 
 void DebugPanel::Hide()
 {
-    State().showing = false;
-    ++State().hides;
+    GetPanelState().showing = false;
+    ++GetPanelState().hides;
 }
 
 bool DebugPanel::IsShowing()
 {
-    return State().showing;
+    return GetPanelState().showing;
 }
 
 int DebugPanel::GetHideCount()
 {
-    return State().hides;
+    return GetPanelState().hides;
 }
 
 void DebugPanel::SetOptions(std::vector<Control> controls)
 {
-    State().controls = std::move(controls);
+    GetPanelState().controls = std::move(controls);
 }
 
 const std::vector<DebugPanel::Control>& DebugPanel::GetControls()
 {
-    return State().controls;
+    return GetPanelState().controls;
 }
 
 std::string DebugPanel::Read(const std::string& name)
@@ -128,18 +128,18 @@ bool DebugPanel::Press(const std::string& name)
 
 void DebugPanel::Refresh(const std::string& name)
 {
-    ++State().refreshes[name];
+    ++GetPanelState().refreshes[name];
 }
 
 int DebugPanel::GetRefreshCount(const std::string& name)
 {
-    const auto found = State().refreshes.find(name);
-    return found == State().refreshes.end() ? 0 : found->second;
+    const auto found = GetPanelState().refreshes.find(name);
+    return found == GetPanelState().refreshes.end() ? 0 : found->second;
 }
 
 bool DebugPanel::HasSystemInfoCategory(const std::string& name)
 {
-    for (const SystemInfoCategory& category : State().systemInfo)
+    for (const SystemInfoCategory& category : GetPanelState().systemInfo)
     {
         if (category.name == name)
             return true;
@@ -150,12 +150,12 @@ bool DebugPanel::HasSystemInfoCategory(const std::string& name)
 void DebugPanel::AddSystemInfoCategory(SystemInfoCategory category)
 {
     if (!HasSystemInfoCategory(category.name))
-        State().systemInfo.push_back(std::move(category));
+        GetPanelState().systemInfo.push_back(std::move(category));
 }
 
 const std::vector<DebugPanel::SystemInfoCategory>& DebugPanel::GetSystemInfo()
 {
-    return State().systemInfo;
+    return GetPanelState().systemInfo;
 }
 
 }  // namespace engine

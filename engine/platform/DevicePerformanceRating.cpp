@@ -15,7 +15,7 @@ struct RatingState
     int detections = 0;
 };
 
-RatingState& State()
+RatingState& GetRatingState()
 {
     static RatingState* state = []
     {
@@ -29,7 +29,7 @@ RatingState& State()
 
 void DevicePerformanceRating::RunDetection()
 {
-    RatingState& state = State();
+    RatingState& state = GetRatingState();
     state.published = state.measured;
     ++state.detections;
 }
@@ -40,22 +40,22 @@ std::string DevicePerformanceRating::GetQualityDescription() const
     return fmt::format(
         "Device performance (detections {}): average {}, processor {}, graphics {}, memory {}, "
         "total {}",
-        State().detections, scores.average, scores.cpu, scores.gpu, scores.memory, scores.total);
+        GetRatingState().detections, scores.average, scores.cpu, scores.gpu, scores.memory, scores.total);
 }
 
 const DevicePerformanceRating::Scores& DevicePerformanceRating::GetScores()
 {
-    return State().published;
+    return GetRatingState().published;
 }
 
 int DevicePerformanceRating::GetDetectionCount()
 {
-    return State().detections;
+    return GetRatingState().detections;
 }
 
 void DevicePerformanceRating::SetMeasuredScores(const Scores& scores)
 {
-    State().measured = scores;
+    GetRatingState().measured = scores;
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct PlatformState
     std::vector<std::function<void()>> pending;
 };
 
-PlatformState& State()
+PlatformState& GetPlatformState()
 {
     static PlatformState state;
     return state;
@@ -31,10 +31,10 @@ PlatformState& State()
 
 void Answer(std::function<void()> answer)
 {
-    if (State().service.answerImmediately)
+    if (GetPlatformState().service.answerImmediately)
         answer();
     else
-        State().pending.push_back(std::move(answer));
+        GetPlatformState().pending.push_back(std::move(answer));
 }
 
 PlayGamesRequest& Record(PlayGamesRequest::Kind kind, std::string name = {})
@@ -42,65 +42,65 @@ PlayGamesRequest& Record(PlayGamesRequest::Kind kind, std::string name = {})
     PlayGamesRequest request;
     request.kind = kind;
     request.name = std::move(name);
-    return State().requests.emplace_back(std::move(request));
+    return GetPlatformState().requests.emplace_back(std::move(request));
 }
 
-const int kResetHook = Engine::AddResetHook([] { State() = PlatformState{}; });
+const int kResetHook = Engine::AddResetHook([] { GetPlatformState() = PlatformState{}; });
 const int kFrameHook =
     FrameDriver::frameBegin.Add([] { PlayGamesPlatform::DeliverAnswers(); }, 0, "PlayGamesPlatform answers");
 }  // namespace
 
 PlayGamesService& PlayGamesPlatform::Service()
 {
-    return State().service;
+    return GetPlatformState().service;
 }
 
 bool PlayGamesPlatform::InitializeInstance(const PlayGamesClientConfiguration& configuration,
                                            std::string& error)
 {
     Record(PlayGamesRequest::Kind::Initialize);
-    if (!State().service.installed)
+    if (!GetPlatformState().service.installed)
     {
         error = "Google Play Games services are not installed on this device";
         return false;
     }
-    State().configuration = configuration;
-    State().initialised = true;
+    GetPlatformState().configuration = configuration;
+    GetPlatformState().initialised = true;
     return true;
 }
 
 void PlayGamesPlatform::SetDebugLogEnabled(bool enabled)
 {
-    State().debugLog = enabled;
+    GetPlatformState().debugLog = enabled;
 }
 
 bool PlayGamesPlatform::IsDebugLogEnabled()
 {
-    return State().debugLog;
+    return GetPlatformState().debugLog;
 }
 
 bool PlayGamesPlatform::Activate()
 {
     Record(PlayGamesRequest::Kind::Activate);
-    if (!State().initialised)
+    if (!GetPlatformState().initialised)
         return false;
-    State().activated = true;
+    GetPlatformState().activated = true;
     return true;
 }
 
 bool PlayGamesPlatform::IsAvailable()
 {
-    return State().initialised && State().activated;
+    return GetPlatformState().initialised && GetPlatformState().activated;
 }
 
 bool PlayGamesPlatform::IsAuthenticated()
 {
-    return State().authenticated;
+    return GetPlatformState().authenticated;
 }
 
 const PlayGamesClientConfiguration& PlayGamesPlatform::GetConfiguration()
 {
-    return State().configuration;
+    return GetPlatformState().configuration;
 }
 
 void PlayGamesPlatform::Authenticate(SignInCallback callback)
@@ -109,7 +109,7 @@ void PlayGamesPlatform::Authenticate(SignInCallback callback)
     Answer(
         [callback = std::move(callback)]
         {
-            PlatformState& state = State();
+            PlatformState& state = GetPlatformState();
             const bool success = state.service.signInSucceeds && state.initialised;
             state.authenticated = success;
             if (callback)
@@ -127,7 +127,7 @@ void PlayGamesPlatform::OpenWithAutomaticConflictResolution(const std::string& n
     Answer(
         [name, callback = std::move(callback)]
         {
-            PlatformState& state = State();
+            PlatformState& state = GetPlatformState();
             SavedGameRequestStatus status = state.service.openStatus;
             if (!state.authenticated)
                 status = SavedGameRequestStatus::AuthenticationError;
@@ -150,7 +150,7 @@ void PlayGamesPlatform::ReadBinaryData(const std::shared_ptr<SavedGameMetadata>&
     Answer(
         [metadata, callback = std::move(callback)]
         {
-            PlatformState& state = State();
+            PlatformState& state = GetPlatformState();
             SavedGameRequestStatus status = state.service.readStatus;
             if (!metadata || !metadata->isOpen)
                 status = SavedGameRequestStatus::BadInputError;
@@ -181,7 +181,7 @@ void PlayGamesPlatform::CommitUpdate(const std::shared_ptr<SavedGameMetadata>& m
     Answer(
         [metadata, wasOpen, update, data = std::move(data), callback = std::move(callback)]
         {
-            PlatformState& state = State();
+            PlatformState& state = GetPlatformState();
             SavedGameRequestStatus status = state.service.commitStatus;
             if (!wasOpen)
                 status = SavedGameRequestStatus::BadInputError;
@@ -205,7 +205,7 @@ void PlayGamesPlatform::ReportProgress(const std::string& achievementId, double 
     Answer(
         [achievementId, progress, callback = std::move(callback)]
         {
-            PlatformState& state = State();
+            PlatformState& state = GetPlatformState();
             PlayGamesService& service = state.service;
             const bool known = !achievementId.empty() &&
                                (service.achievementIds.empty() ||
@@ -233,18 +233,18 @@ void PlayGamesPlatform::ShowAchievementsUI()
 
 const std::vector<PlayGamesRequest>& PlayGamesPlatform::Requests()
 {
-    return State().requests;
+    return GetPlatformState().requests;
 }
 
 size_t PlayGamesPlatform::PendingAnswerCount()
 {
-    return State().pending.size();
+    return GetPlatformState().pending.size();
 }
 
 int PlayGamesPlatform::DeliverAnswers()
 {
     std::vector<std::function<void()>> due;
-    due.swap(State().pending);
+    due.swap(GetPlatformState().pending);
     int count = 0;
     for (auto& answer : due)
     {

@@ -16,7 +16,7 @@ struct InfoState
     std::optional<std::string> persistentDataPath;
 };
 
-InfoState& State()
+InfoState& GetInfoState()
 {
     static InfoState* state = []
     {
@@ -30,23 +30,23 @@ InfoState& State()
 
 SystemLanguage SystemInfo::GetSystemLanguage()
 {
-    return State().language;
+    return GetInfoState().language;
 }
 
 void SystemInfo::SetSystemLanguage(SystemLanguage language)
 {
-    State().language = language;
+    GetInfoState().language = language;
 }
 
 std::string SystemInfo::GetPersistentDataPath()
 {
-    const auto& path = State().persistentDataPath;
+    const auto& path = GetInfoState().persistentDataPath;
     return path ? *path : PreferenceStore::DefaultFolder().string();
 }
 
 void SystemInfo::SetPersistentDataPath(std::string path)
 {
-    State().persistentDataPath = std::move(path);
+    GetInfoState().persistentDataPath = std::move(path);
 }
 
 }  // namespace engine

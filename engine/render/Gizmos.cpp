@@ -17,7 +17,7 @@ struct GizmoState
     Color color = Color::White();
 };
 
-GizmoState& State()
+GizmoState& GetGizmoState()
 {
     static GizmoState* state = []
     {
@@ -31,17 +31,17 @@ GizmoState& State()
 
 Color Gizmos::GetColor()
 {
-    return State().color;
+    return GetGizmoState().color;
 }
 
 void Gizmos::SetColor(const Color& value)
 {
-    State().color = value;
+    GetGizmoState().color = value;
 }
 
 void Gizmos::DrawMesh(const Mesh& mesh)
 {
-    GizmoState& state = State();
+    GizmoState& state = GetGizmoState();
     MeshDrawRecord record = MeshDrawRecord::Of(mesh, Matrix4x4(1.0f));
     record.color = state.color;
     state.draws.Add(std::move(record));
@@ -49,19 +49,19 @@ void Gizmos::DrawMesh(const Mesh& mesh)
 
 const std::deque<MeshDrawRecord>& Gizmos::GetDrawRecords()
 {
-    return State().draws.GetRecords();
+    return GetGizmoState().draws.GetRecords();
 }
 
 void Gizmos::ClearRecords()
 {
-    State().draws.Clear();
-    State().lines.clear();
-    State().lineTotal = 0;
+    GetGizmoState().draws.Clear();
+    GetGizmoState().lines.clear();
+    GetGizmoState().lineTotal = 0;
 }
 
 void Gizmos::DrawLine(const Vector3& from, const Vector3& to)
 {
-    GizmoState& state = State();
+    GizmoState& state = GetGizmoState();
     state.lines.push_back(LineRecord{from, to, state.color});
     ++state.lineTotal;
     if (state.lines.size() > MeshDrawRecordList::kMaxRecords)
@@ -70,12 +70,12 @@ void Gizmos::DrawLine(const Vector3& from, const Vector3& to)
 
 const std::deque<Gizmos::LineRecord>& Gizmos::GetLineRecords()
 {
-    return State().lines;
+    return GetGizmoState().lines;
 }
 
 size_t Gizmos::GetLineTotal()
 {
-    return State().lineTotal;
+    return GetGizmoState().lineTotal;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct GraphicsState
     bool imageEffects = true;
 };
 
-GraphicsState& State()
+GraphicsState& GetGraphicsState()
 {
     static GraphicsState* state = []
     {
@@ -35,7 +35,7 @@ GraphicsState& State()
 
 void Graphics::SetActivePass(const Material& material, int pass)
 {
-    GraphicsState& state = State();
+    GraphicsState& state = GetGraphicsState();
     state.activeShader = material.GetShaderName();
     state.activeQueue = material.GetRenderQueue();
     state.activePass = pass;
@@ -43,7 +43,7 @@ void Graphics::SetActivePass(const Material& material, int pass)
 
 void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix)
 {
-    GraphicsState& state = State();
+    GraphicsState& state = GetGraphicsState();
     MeshDrawRecord record = MeshDrawRecord::Of(mesh, matrix);
     record.shaderName = state.activeShader;
     record.renderQueue = state.activeQueue;
@@ -53,18 +53,18 @@ void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix)
 
 const std::deque<MeshDrawRecord>& Graphics::GetDrawRecords()
 {
-    return State().draws.GetRecords();
+    return GetGraphicsState().draws.GetRecords();
 }
 
 size_t Graphics::GetDrawCount()
 {
-    return State().draws.GetTotal();
+    return GetGraphicsState().draws.GetTotal();
 }
 
 void Graphics::ClearRecords()
 {
-    State().draws.Clear();
-    State().blits.clear();
+    GetGraphicsState().draws.Clear();
+    GetGraphicsState().blits.clear();
 }
 
 void Graphics::Blit(const Texture* source, const Texture* destination, const Material* material)
@@ -75,7 +75,7 @@ void Graphics::Blit(const Texture* source, const Texture* destination, const Mat
     record.material = material;
     if (material)
         record.shaderName = material->GetShaderName();
-    std::vector<BlitRecord>& blits = State().blits;
+    std::vector<BlitRecord>& blits = GetGraphicsState().blits;
     // Image stages blit every frame; keep only the recent ones so a long run does not grow.
     if (blits.size() >= MeshDrawRecordList::kMaxRecords)
         blits.erase(blits.begin());
@@ -84,17 +84,17 @@ void Graphics::Blit(const Texture* source, const Texture* destination, const Mat
 
 const std::vector<BlitRecord>& Graphics::GetBlitRecords()
 {
-    return State().blits;
+    return GetGraphicsState().blits;
 }
 
 bool Graphics::SupportsImageEffects()
 {
-    return State().imageEffects;
+    return GetGraphicsState().imageEffects;
 }
 
 void Graphics::SetSupportsImageEffects(bool supported)
 {
-    State().imageEffects = supported;
+    GetGraphicsState().imageEffects = supported;
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine
 {
 namespace
 {
-struct State
+struct HighlightingState
 {
     std::vector<std::string> blurCutComposite;
     std::string opaque;
@@ -16,19 +16,19 @@ struct State
     int initialised = 0;
 };
 
-State& Current()
+HighlightingState& GetHighlightingState()
 {
-    static State state;
+    static HighlightingState state;
     return state;
 }
 
-const int kResetHook = Engine::AddResetHook([] { Current() = State(); });
+const int kResetHook = Engine::AddResetHook([] { GetHighlightingState() = HighlightingState(); });
 }  // namespace
 
 void HighlightingShaders::Initialise(std::vector<std::string> blurCutComposite, std::string opaque,
                                      std::string transparent)
 {
-    State& state = Current();
+    HighlightingState& state = GetHighlightingState();
     state.blurCutComposite = std::move(blurCutComposite);
     state.opaque = std::move(opaque);
     state.transparent = std::move(transparent);
@@ -37,27 +37,27 @@ void HighlightingShaders::Initialise(std::vector<std::string> blurCutComposite, 
 
 bool HighlightingShaders::IsInitialised()
 {
-    return Current().initialised > 0;
+    return GetHighlightingState().initialised > 0;
 }
 
 int HighlightingShaders::GetInitialiseCount()
 {
-    return Current().initialised;
+    return GetHighlightingState().initialised;
 }
 
 const std::vector<std::string>& HighlightingShaders::GetBlurCutComposite()
 {
-    return Current().blurCutComposite;
+    return GetHighlightingState().blurCutComposite;
 }
 
 const std::string& HighlightingShaders::GetOpaqueShader()
 {
-    return Current().opaque;
+    return GetHighlightingState().opaque;
 }
 
 const std::string& HighlightingShaders::GetTransparentShader()
 {
-    return Current().transparent;
+    return GetHighlightingState().transparent;
 }
 
 }  // namespace engine

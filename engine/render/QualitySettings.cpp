@@ -6,7 +6,7 @@ namespace engine
 {
 namespace
 {
-struct State
+struct QualityState
 {
     std::vector<std::string> names{"Default"};
     int level = 0;
@@ -20,9 +20,9 @@ struct State
     int maxQueuedFrames = 2;
 };
 
-State& Quality()
+QualityState& Quality()
 {
-    static State state;
+    static QualityState state;
     static const int resetHook = Engine::AddResetHook([] { QualitySettings::Reset(); });
     (void)resetHook;
     return state;
@@ -133,7 +133,7 @@ void QualitySettings::SetMaxQueuedFrames(int value)
 
 void QualitySettings::Reset()
 {
-    Quality() = State{};
+    Quality() = QualityState{};
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ struct PipelineState
     int hook = 0;
 };
 
-PipelineState& State()
+PipelineState& GetPipelineState()
 {
     static PipelineState* state = []
     {
@@ -125,7 +125,7 @@ void RenderPipeline::RenderCamera(Camera& camera)
     }
     RunBuffers(camera, CameraEvent::BeforeImageEffectsOpaque);
 
-    CameraTextures& textures = State().cameras[camera.GetInstanceID()];
+    CameraTextures& textures = GetPipelineState().cameras[camera.GetInstanceID()];
     Fit(textures.image, camera, "CameraImage");
     Fit(textures.output, camera, "CameraOutput");
     Fit(textures.ping, camera, "CameraImagePing");
@@ -163,14 +163,14 @@ void RenderPipeline::RenderCamera(Camera& camera)
 
 void RenderPipeline::Install()
 {
-    PipelineState& state = State();
+    PipelineState& state = GetPipelineState();
     if (state.hook == 0)
         state.hook = FrameDriver::render.Add([] { RenderFrame(); }, 0, "RenderPipeline");
 }
 
 void RenderPipeline::Uninstall()
 {
-    PipelineState& state = State();
+    PipelineState& state = GetPipelineState();
     if (state.hook != 0)
         FrameDriver::render.Remove(state.hook);
     state.hook = 0;
@@ -178,14 +178,14 @@ void RenderPipeline::Uninstall()
 
 RenderTexture* RenderPipeline::GetCameraImage(const Camera& camera)
 {
-    auto found = State().cameras.find(camera.GetInstanceID());
-    return found == State().cameras.end() ? nullptr : found->second.image.get();
+    auto found = GetPipelineState().cameras.find(camera.GetInstanceID());
+    return found == GetPipelineState().cameras.end() ? nullptr : found->second.image.get();
 }
 
 RenderTexture* RenderPipeline::GetCameraOutput(const Camera& camera)
 {
-    auto found = State().cameras.find(camera.GetInstanceID());
-    return found == State().cameras.end() ? nullptr : found->second.output.get();
+    auto found = GetPipelineState().cameras.find(camera.GetInstanceID());
+    return found == GetPipelineState().cameras.end() ? nullptr : found->second.output.get();
 }
 
 }  // namespace engine

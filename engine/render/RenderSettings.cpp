@@ -6,18 +6,18 @@ namespace engine
 {
 namespace
 {
-struct State
+struct RenderSettingsState
 {
     RenderSettings::Values values;
     int64_t skyboxSets = 0;
 };
 
-State& Current()
+RenderSettingsState& GetRenderSettingsState()
 {
-    static State* state = []
+    static RenderSettingsState* state = []
     {
-        auto* created = new State;
-        Engine::AddResetHook([created] { *created = State(); });
+        auto* created = new RenderSettingsState;
+        Engine::AddResetHook([created] { *created = RenderSettingsState(); });
         return created;
     }();
     return *state;
@@ -26,18 +26,18 @@ State& Current()
 
 RenderSettings::Values& RenderSettings::Get()
 {
-    return Current().values;
+    return GetRenderSettingsState().values;
 }
 
 int64_t RenderSettings::GetSkyboxSetCount()
 {
-    return Current().skyboxSets;
+    return GetRenderSettingsState().skyboxSets;
 }
 
 void RenderSettings::SetSkybox(Material* material)
 {
-    Current().values.skybox = material;
-    ++Current().skyboxSets;
+    GetRenderSettingsState().values.skybox = material;
+    ++GetRenderSettingsState().skyboxSets;
 }
 
 }  // namespace engine

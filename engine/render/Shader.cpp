@@ -29,7 +29,7 @@ struct Globals
     long writes = 0;
 };
 
-Globals& State()
+Globals& GetGlobals()
 {
     static Globals* globals = []
     {
@@ -65,7 +65,7 @@ void Store(Map& map, std::string_view name, const T& value)
         found->second = value;
     else
         map.emplace(std::string(name), value);
-    ++State().writes;
+    ++GetGlobals().writes;
 }
 }  // namespace
 
@@ -91,67 +91,67 @@ std::string_view Shader::PropertyName(int id)
 
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
 {
-    Store(State().vectors, name, value);
+    Store(GetGlobals().vectors, name, value);
 }
 
 Vector4 Shader::GetGlobalVector(std::string_view name)
 {
-    const auto& vectors = State().vectors;
+    const auto& vectors = GetGlobals().vectors;
     auto found = vectors.find(name);
     return found != vectors.end() ? found->second : Vector4(0.0f);
 }
 
 void Shader::SetGlobalFloat(std::string_view name, float value)
 {
-    Store(State().floats, name, value);
+    Store(GetGlobals().floats, name, value);
 }
 
 float Shader::GetGlobalFloat(std::string_view name)
 {
-    const auto& floats = State().floats;
+    const auto& floats = GetGlobals().floats;
     auto found = floats.find(name);
     return found != floats.end() ? found->second : 0.0f;
 }
 
 void Shader::SetGlobalColor(std::string_view name, const Color& value)
 {
-    Store(State().colors, name, value);
+    Store(GetGlobals().colors, name, value);
 }
 
 Color Shader::GetGlobalColor(std::string_view name)
 {
-    const auto& colors = State().colors;
+    const auto& colors = GetGlobals().colors;
     auto found = colors.find(name);
     return found != colors.end() ? found->second : Color();
 }
 
 void Shader::SetGlobalTexture(std::string_view name, Texture* value)
 {
-    Store(State().textures, name, Ref<Texture>(value));
+    Store(GetGlobals().textures, name, Ref<Texture>(value));
 }
 
 Texture* Shader::GetGlobalTexture(std::string_view name)
 {
-    const auto& textures = State().textures;
+    const auto& textures = GetGlobals().textures;
     auto found = textures.find(name);
     return found != textures.end() ? found->second.Get() : nullptr;
 }
 
 void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value)
 {
-    Store(State().matrices, name, value);
+    Store(GetGlobals().matrices, name, value);
 }
 
 Matrix4x4 Shader::GetGlobalMatrix(std::string_view name)
 {
-    const auto& matrices = State().matrices;
+    const auto& matrices = GetGlobals().matrices;
     auto found = matrices.find(name);
     return found != matrices.end() ? found->second : Matrix4x4(1.0f);
 }
 
 bool Shader::HasGlobal(std::string_view name)
 {
-    const Globals& globals = State();
+    const Globals& globals = GetGlobals();
     return globals.vectors.find(name) != globals.vectors.end() ||
            globals.matrices.find(name) != globals.matrices.end() ||
            globals.floats.find(name) != globals.floats.end() ||
@@ -161,12 +161,12 @@ bool Shader::HasGlobal(std::string_view name)
 
 long Shader::GetGlobalWriteCount()
 {
-    return State().writes;
+    return GetGlobals().writes;
 }
 
 void Shader::ClearGlobals()
 {
-    Globals& globals = State();
+    Globals& globals = GetGlobals();
     globals.vectors.clear();
     globals.floats.clear();
     globals.colors.clear();
@@ -177,12 +177,12 @@ void Shader::ClearGlobals()
 
 bool Shader::IsSupported(std::string_view shaderName)
 {
-    return State().unsupported.find(shaderName) == State().unsupported.end();
+    return GetGlobals().unsupported.find(shaderName) == GetGlobals().unsupported.end();
 }
 
 void Shader::SetSupported(std::string_view shaderName, bool supported)
 {
-    Globals& state = State();
+    Globals& state = GetGlobals();
     if (supported)
     {
         auto found = state.unsupported.find(shaderName);

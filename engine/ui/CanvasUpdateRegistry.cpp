@@ -24,7 +24,7 @@ struct RegistryState
     int hook = 0;
 };
 
-RegistryState& State()
+RegistryState& GetRegistryState()
 {
     static RegistryState state;
     return state;
@@ -32,7 +32,7 @@ RegistryState& State()
 
 void InstallOnce()
 {
-    RegistryState& state = State();
+    RegistryState& state = GetRegistryState();
     // Before the cameras render (their hook has order 0), as the UI is drawn with them.
     if (state.hook == 0)
         state.hook =
@@ -95,7 +95,7 @@ void CanvasUpdateRegistry::RegisterGraphicForRebuild(Graphic* graphic)
     if (!graphic)
         return;
     InstallOnce();
-    AddOnce(State().graphics, graphic);
+    AddOnce(GetRegistryState().graphics, graphic);
 }
 
 void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform* rect)
@@ -103,12 +103,12 @@ void CanvasUpdateRegistry::MarkLayoutForRebuild(RectTransform* rect)
     if (!rect)
         return;
     InstallOnce();
-    AddOnce(State().layouts, rect);
+    AddOnce(GetRegistryState().layouts, rect);
 }
 
 void CanvasUpdateRegistry::PerformUpdate()
 {
-    RegistryState& state = State();
+    RegistryState& state = GetRegistryState();
     // Graphics that changed without saying so: a text written directly, a rectangle resized.
     for (Graphic* graphic : FindObjectsOfType<Graphic>())
     {
@@ -141,7 +141,7 @@ void CanvasUpdateRegistry::PerformUpdate()
 
 int CanvasUpdateRegistry::GetPendingLayoutCount()
 {
-    return static_cast<int>(State().layouts.size());
+    return static_cast<int>(GetRegistryState().layouts.size());
 }
 
 }  // namespace engine

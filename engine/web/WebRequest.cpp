@@ -6,15 +6,15 @@ namespace engine
 {
 namespace
 {
-struct State
+struct WebRequestState
 {
     WebRequest::Responder responder;
     std::vector<std::string> requests;
 };
 
-State& Web()
+WebRequestState& Web()
 {
-    static State state;
+    static WebRequestState state;
     static const int resetHook = Engine::AddResetHook([] { WebRequest::Reset(); });
     (void)resetHook;
     return state;
@@ -34,7 +34,7 @@ int HexValue(char c)
 
 WebRequest::Response WebRequest::Get(std::string_view url)
 {
-    State& state = Web();
+    WebRequestState& state = Web();
     state.requests.emplace_back(url);
     if (!state.responder)
         return Response{"no network", ""};
@@ -53,7 +53,7 @@ const std::vector<std::string>& WebRequest::GetRequests()
 
 void WebRequest::Reset()
 {
-    State& state = Web();
+    WebRequestState& state = Web();
     state.responder = nullptr;
     state.requests.clear();
 }
