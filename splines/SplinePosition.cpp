@@ -17,8 +17,6 @@ constexpr float kOrientationParamMin = 0.001f;
 constexpr float kOrientationParamMax = 0.999f;
 constexpr float kEqualOffsetTolerance = 1e-5f;
 
-// float.CompareTo: NaN sorts below every number and equals itself, so sorting by it stays a strict
-// weak order even for a corrupted offset.
 // The param an orientation is taken at: kept off the ends.
 float OrientationParam(float p)
 {
@@ -30,6 +28,8 @@ float OrientationParam(float p)
     return p;
 }
 
+// float.CompareTo: NaN sorts below every number and equals itself, so sorting by it stays a strict
+// weak order even for a corrupted offset.
 int CompareFloats(float a, float b)
 {
     if (a < b)
