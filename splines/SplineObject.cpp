@@ -114,7 +114,16 @@ engine::Vector3 SplineObject::GetPosition() const
 
 engine::Quaternion SplineObject::GetRotation() const
 {
-    return _splinePos.GetRotation(rotationMask);
+    return MaskedRotation(_splinePos.GetOrientation());
+}
+
+engine::Quaternion SplineObject::MaskedRotation(const engine::Quaternion& orientation) const
+{
+    MaskedOrientation& last = lastRotation;
+    if (last.valid && last.mask == rotationMask && engine::SameBits(last.orientation, orientation))
+        return last.rotation;
+    last = MaskedOrientation{true, rotationMask, orientation, AxisMask::Mask(rotationMask, orientation)};
+    return last.rotation;
 }
 
 void SplineObject::UpdateTransform()
@@ -125,7 +134,10 @@ void SplineObject::UpdateTransform()
     const engine::SplineNode* node = relativeToNode.Get();
     if (!node)
     {
-        transform->SetPositionAndRotation(_splinePos.GetPosition(), _splinePos.GetRotation(rotationMask));
+        engine::Vector3 position;
+        engine::Quaternion orientation;
+        _splinePos.GetPositionAndOrientation(position, orientation);
+        transform->SetPositionAndRotation(position, MaskedRotation(orientation));
         return;
     }
     // An object that is its own node is where the node is already.

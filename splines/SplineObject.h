@@ -108,6 +108,22 @@ protected:
     SplinePosition _splinePos;
 
 private:
+    /// `AxisMask::Mask(rotationMask, orientation)`, through `lastRotation`.
+    engine::Quaternion MaskedRotation(const engine::Quaternion& orientation) const;
+
+    /// The last orientation masked, with the mask and the answer. Masking goes through Euler angles (a
+    /// handful of trigonometric calls), and an object that stands still or walks a straight stretch asks
+    /// for the same every frame. Keyed by the bits of both inputs, so it only ever gives what masking
+    /// afresh would; not stored with the fields.
+    struct MaskedOrientation
+    {
+        bool valid = false;
+        AxisMask mask;
+        engine::Quaternion orientation = engine::QuaternionIdentity();
+        engine::Quaternion rotation = engine::QuaternionIdentity();
+    };
+    mutable MaskedOrientation lastRotation;
+
     /// Written through `SetUpdatePositionEveryFrame`, so the frame driver hears of it (content loading
     /// writes it directly and then runs the after-load hook).
     bool _updatePositionEveryFrame = false;

@@ -17,6 +17,17 @@ constexpr float kOrientationParamMin = 0.001f;
 constexpr float kOrientationParamMax = 0.999f;
 constexpr float kEqualOffsetTolerance = 1e-5f;
 
+// The param an orientation is taken at: kept off the ends.
+float OrientationParam(float p)
+{
+    // Written out rather than std::clamp so that a NaN param lands on an end instead of passing through.
+    if (!(p >= kOrientationParamMin))
+        return kOrientationParamMin;
+    if (p > kOrientationParamMax)
+        return kOrientationParamMax;
+    return p;
+}
+
 // float.CompareTo: NaN sorts below every number and equals itself, so sorting by it stays a strict
 // weak order even for a corrupted offset.
 int CompareFloats(float a, float b)
@@ -94,13 +105,21 @@ engine::Quaternion SplinePosition::GetOrientation() const
     const engine::Spline* s = spline();
     if (!s)
         return engine::QuaternionIdentity();
-    float p = param();
-    // Written out rather than std::clamp so that a NaN param lands on an end instead of passing through.
-    if (!(p >= kOrientationParamMin))
-        p = kOrientationParamMin;
-    else if (p > kOrientationParamMax)
-        p = kOrientationParamMax;
-    return s->GetOrientationAtParam(p);
+    return s->GetOrientationAtParam(OrientationParam(param()));
+}
+
+void SplinePosition::GetPositionAndOrientation(engine::Vector3& position,
+                                               engine::Quaternion& orientation) const
+{
+    const engine::Spline* s = spline();
+    if (!s)
+    {
+        position = engine::Vector3(0.0f);
+        orientation = engine::QuaternionIdentity();
+        return;
+    }
+    const float p = _offset * s->GetInverseLength();
+    s->GetPointAndOrientationAtParams(p, OrientationParam(p), position, orientation);
 }
 
 engine::Quaternion SplinePosition::GetRotation(const AxisMask& mask) const

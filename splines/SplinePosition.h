@@ -54,6 +54,8 @@ public:
     /// That orientation with the Euler angles of the axes the mask leaves off set to 0.
     engine::Quaternion GetRotation(const AxisMask& mask) const;
     engine::Vector3 GetRotationEulers(const AxisMask& mask) const;
+    /// `GetPosition()` and `GetOrientation()`, the very values those give, with the spline asked once.
+    void GetPositionAndOrientation(engine::Vector3& position, engine::Quaternion& orientation) const;
 
     /// The node nearest in param, scanning the nodes in order and stopping at the first that is not
     /// strictly closer than the one before (of two at the same distance the earlier wins). Null when the

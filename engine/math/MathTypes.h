@@ -19,6 +19,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
+#include <type_traits>
+
 namespace engine
 {
 using Vector2 = glm::vec2;
@@ -39,5 +42,15 @@ Quaternion QuaternionFromEuler(const Vector3& degrees);
 
 /// Euler angles in degrees of a rotation, in the order above, each in [0, 360).
 Vector3 EulerFromQuaternion(const Quaternion& rotation);
+
+/// Whether two values are the same bits: what a memo of a calculation compares its inputs by, since
+/// `==` takes -0 for 0 (which a calculation may tell apart) and never matches a NaN. For floats and
+/// the engine's float vectors and quaternions, which have no padding.
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace engine

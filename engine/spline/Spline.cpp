@@ -217,6 +217,19 @@ Quaternion Spline::GetOrientationAtParam(float param) const
     return shape.GetOrientationAtParam(param);
 }
 
+void Spline::GetPointAndOrientationAtParams(float param, float orientationParam, Vector3& point,
+                                            Quaternion& orientation) const
+{
+    const SplineGeometry& shape = GetGeometry();
+    if (nodes.empty())
+    {
+        point = GetPointAtParam(param);
+        orientation = GetOrientationAtParam(orientationParam);
+        return;
+    }
+    shape.GetPointAndOrientationAtParams(param, orientationParam, point, orientation);
+}
+
 Vector3 Spline::GetTangentAtParam(float param) const
 {
     const SplineGeometry& shape = GetGeometry();

@@ -75,6 +75,10 @@ public:
     Vector3 GetPointAtOffset(float offset) const;
     Quaternion GetOrientationAtOffset(float offset) const;
     Vector3 GetTangentAtOffset(float offset) const;
+    /// `GetPointAtParam(param)` and `GetOrientationAtParam(orientationParam)`, the very values those
+    /// give, for one refresh and (at one param) one arc-length lookup: what placing an object asks.
+    void GetPointAndOrientationAtParams(float param, float orientationParam, Vector3& point,
+                                        Quaternion& orientation) const;
 
     /// The param in [start, end] nearest the point: sampled every `step`, the best sample refined
     /// `iterations` times (see SplineGeometry::GetClosestParam).

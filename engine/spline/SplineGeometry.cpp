@@ -399,7 +399,11 @@ Vector3 SplineGeometry::GetPointAtParam(float param) const
 
 Vector3 SplineGeometry::GetTangentAtParam(float param) const
 {
-    const float raw = ParamToRaw(param);
+    return GetTangentAtRaw(ParamToRaw(param));
+}
+
+Vector3 SplineGeometry::GetTangentAtRaw(float raw) const
+{
     const Vector3 derivative = curve.GetDerivative(raw);
     if (glm::dot(derivative, derivative) > 1e-12f)
         return glm::normalize(derivative);
@@ -411,7 +415,26 @@ Vector3 SplineGeometry::GetTangentAtParam(float param) const
 
 Quaternion SplineGeometry::GetOrientationAtParam(float param) const
 {
-    return LookRotation(GetTangentAtParam(param), settings.normal);
+    return OrientationOfTangent(GetTangentAtParam(param));
+}
+
+void SplineGeometry::GetPointAndOrientationAtParams(float param, float orientationParam, Vector3& point,
+                                                    Quaternion& orientation) const
+{
+    const float raw = ParamToRaw(param);
+    point = curve.GetPoint(raw);
+    // The same float is the same raw; anything else (a NaN included) takes its own lookup.
+    const float orientationRaw = SameBits(orientationParam, param) ? raw : ParamToRaw(orientationParam);
+    orientation = OrientationOfTangent(GetTangentAtRaw(orientationRaw));
+}
+
+Quaternion SplineGeometry::OrientationOfTangent(const Vector3& tangent) const
+{
+    TangentOrientation& last = lastOrientation;
+    if (last.valid && SameBits(last.tangent, tangent) && SameBits(last.normal, settings.normal))
+        return last.orientation;
+    last = TangentOrientation{true, tangent, settings.normal, LookRotation(tangent, settings.normal)};
+    return last.orientation;
 }
 
 namespace

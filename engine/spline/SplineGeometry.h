@@ -51,6 +51,11 @@ public:
     /// Forward along the tangent, up as near the settings' normal as forward allows, no roll. Facing
     /// straight along the normal, up is the way a forward +Z pitched onto it would point.
     Quaternion GetOrientationAtParam(float param) const;
+    /// `GetPointAtParam(param)` and `GetOrientationAtParam(orientationParam)` in one go, each the very
+    /// value those give: placing an object asks for both, mostly at the same param, and then the
+    /// arc-length lookup is made once.
+    void GetPointAndOrientationAtParams(float param, float orientationParam, Vector3& point,
+                                        Quaternion& orientation) const;
 
     /// Offset times inverse length; on a closed curve the offset is wrapped first, so that an offset of
     /// exactly the length is param 0 rather than a rounding error short of 1.
@@ -106,6 +111,22 @@ private:
     int runsPerBlock = 1;
 
     void BakeSearchTables();
+
+    Vector3 GetTangentAtRaw(float raw) const;
+    /// The orientation of a tangent, through `lastOrientation`.
+    Quaternion OrientationOfTangent(const Vector3& tangent) const;
+
+    /// The last tangent turned into an orientation, with the normal it was turned about and the answer:
+    /// along a straight stretch every object asks for the same one, frame after frame. Keyed by the bits
+    /// of everything the answer is made of, so it can only ever give what a fresh turn would.
+    struct TangentOrientation
+    {
+        bool valid = false;
+        Vector3 tangent = Vector3(0.0f);
+        Vector3 normal = Vector3(0.0f);
+        Quaternion orientation = Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    };
+    mutable TangentOrientation lastOrientation;
 };
 
 }  // namespace engine

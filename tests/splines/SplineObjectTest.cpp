@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/spline/SplineGeometry.h"
+#include "foundation/AxisMask.h"
 #include "splines/SplinePositionUtils.h"
 #include "tests/splines/SplineTestWorld.h"
 #include "tests/support/LogCapture.h"
@@ -204,6 +207,156 @@ TEST_F(SplineObjectTest, OnlySplinePlacementIsEditable)
     EXPECT_FALSE(object->CanEditPosition());
     object->placement = SplineObject::PlacementMode::CodeDriven;
     EXPECT_FALSE(object->CanEditPosition());
+}
+
+// Placing goes through memos of the orientation's last turn and of its last masking; whatever changed
+// since, the placement must be exactly (to the bit) the one worked out afresh: a geometry baked just
+// now from the spline's nodes and settings, asked for the point and the orientation once, masked.
+class SplineObjectPlacementTest : public SplineObjectTest
+{
+protected:
+    struct Placement
+    {
+        Vector3 position{0.0f};
+        Quaternion rotation = engine::QuaternionIdentity();
+    };
+
+    static Placement Fresh(const Spline* spline, float offset, const AxisMask& mask)
+    {
+        std::vector<engine::SplineControlPoint> points;
+        for (const engine::Ref<SplineNode>& node : spline->GetNodes())
+            points.push_back(
+                {node->GetTransform()->GetPosition(), node->GetTransform()->GetRotation(), node->tension});
+        engine::SplineGeometry geometry;
+        geometry.Bake(points, spline->GetSettings());
+        const float param = offset * geometry.GetInverseLength();
+        const float orientationParam = !(param >= 0.001f) ? 0.001f : std::min(param, 0.999f);
+        // Through a transform, as the object is placed, so that both are normalised alike.
+        engine::Transform* reference = engine::GameObject::Create("Reference")->GetTransform();
+        reference->SetPositionAndRotation(
+            geometry.GetPointAtParam(param),
+            AxisMask::Mask(mask, geometry.GetOrientationAtParam(orientationParam)));
+        return {reference->GetPosition(), reference->GetRotation()};
+    }
+
+    static void ExpectSameBits(const Vector3& a, const Vector3& b, const char* what)
+    {
+        EXPECT_TRUE(engine::SameBits(a, b)) << what << ": (" << a.x << ", " << a.y << ", " << a.z
+                                            << ") against (" << b.x << ", " << b.y << ", " << b.z << ")";
+    }
+
+    static void ExpectSameBits(const Quaternion& a, const Quaternion& b, const char* what)
+    {
+        EXPECT_TRUE(engine::SameBits(a, b))
+            << what << ": (" << a.w << ", " << a.x << ", " << a.y << ", " << a.z << ") against (" << b.w
+            << ", " << b.x << ", " << b.y << ", " << b.z << ")";
+    }
+
+    // The object placed anew, against the fresh placement at its offset.
+    static void ExpectPlacedAfresh(SplineObject* placed)
+    {
+        placed->UpdateTransform();
+        const Placement expected = Fresh(placed->spline(), placed->splineOffset(), placed->rotationMask);
+        ExpectSameBits(placed->GetTransform()->GetPosition(), expected.position, "position");
+        ExpectSameBits(placed->GetTransform()->GetRotation(), expected.rotation, "rotation");
+    }
+
+    void SetUp() override
+    {
+        SplineObjectTest::SetUp();
+        // Climbing and turning, so that every offset has its own tangent and every mask its own answer.
+        curve = MakeSpline("Curve", {{0, 0, 0}, {4, 1, 3}, {8, 3, 1}, {11, 2, 6}}, false,
+                           engine::SplineInterpolationMode::Hermite);
+        object->rotationMask = AxisMask::ALL;
+    }
+
+    Spline* curve = nullptr;
+};
+
+TEST_F(SplineObjectPlacementTest, MovingAlongTheSplineIsPlacedAfreshAtEveryOffset)
+{
+    const float length = curve->GetLength();
+    // Both ends, where the orientation's param is held off them, beyond them, and a corrupt offset.
+    for (const float offset : {0.0f, 0.0001f, 0.5f, 2.0f, 2.0f, 2.25f, 5.0f, 9.0f, length - 0.001f, length,
+                               length + 3.0f, -1.0f, NAN, 5.0f})
+    {
+        SCOPED_TRACE(offset);
+        object->SetSplinePosition(SplinePosition(curve, offset));
+        ExpectPlacedAfresh(object);
+    }
+}
+
+TEST_F(SplineObjectPlacementTest, ANodeMovedOrTurnedIsPlacedAfresh)
+{
+    object->SetSplinePosition(SplinePosition(curve, 6.0f));
+    ExpectPlacedAfresh(object);
+    curve->GetNode(2)->GetTransform()->SetPosition(Vector3(8, 5, -1));
+    ExpectPlacedAfresh(object);
+    // A linear spline's segments keep one tangent each: moving the far end of another segment must
+    // change nothing, and moving this one's must be seen.
+    curve->interpolationMode = engine::SplineInterpolationMode::Linear;
+    ExpectPlacedAfresh(object);
+    curve->GetNode(3)->GetTransform()->SetPosition(Vector3(12, 0, 6));
+    ExpectPlacedAfresh(object);
+    const SplinePosition at = object->splinePosition();
+    curve->GetNode(0)->GetTransform()->SetPosition(Vector3(0, -2, 0));
+    ExpectPlacedAfresh(object);
+    EXPECT_EQ(object->splinePosition(), at);
+}
+
+TEST_F(SplineObjectPlacementTest, ChangedSettingsAreSeen)
+{
+    object->SetSplinePosition(SplinePosition(curve, 6.0f));
+    ExpectPlacedAfresh(object);
+    // The same tangent turned about another up: only the normal differs.
+    curve->normal = Vector3(0.3f, 1.0f, 0.2f);
+    ExpectPlacedAfresh(object);
+    curve->tension = 0.2f;
+    ExpectPlacedAfresh(object);
+    curve->interpolationMode = engine::SplineInterpolationMode::BSpline;
+    ExpectPlacedAfresh(object);
+    // The same orientation under other masks.
+    for (const AxisMask& mask :
+         {AxisMask::DEFAULT, AxisMask::X, AxisMask(true, false, true), AxisMask::ALL, AxisMask()})
+    {
+        object->rotationMask = mask;
+        ExpectPlacedAfresh(object);
+        EXPECT_EQ(object->GetRotation(), AxisMask::Mask(mask, object->splinePosition().GetOrientation()));
+    }
+}
+
+TEST_F(SplineObjectPlacementTest, ObjectsTakingTurnsOnOneSplineArePlacedAfresh)
+{
+    // The spline's memo is shared, the objects' are their own.
+    SplineObject* other = MakeOnSpline("Other", curve, 2.0f);
+    Spline* straight = MakeLine("Straight", 10.0f, Vector3(0, 1, 0));
+    SplineObject* third = MakeOnSpline("Third", straight, 3.0f);
+    object->SetSplinePosition(SplinePosition(curve, 8.0f));
+    for (int step = 0; step < 3; ++step)
+    {
+        for (SplineObject* placed : {object, other, third})
+        {
+            placed->SetSplineOffset(placed->splineOffset() + 0.5f);
+            ExpectPlacedAfresh(placed);
+        }
+    }
+    third->SetSpline(curve);
+    ExpectPlacedAfresh(third);
+}
+
+TEST_F(SplineObjectPlacementTest, WithoutNodesOrSplineThePlacementIsTheSingleQueries)
+{
+    Spline* bare = engine::GameObject::Create("Bare")->AddComponent<Spline>();
+    bare->GetTransform()->SetPositionAndRotation(Vector3(1, 2, 3),
+                                                 engine::QuaternionFromEuler(Vector3(10, 20, 30)));
+    for (const SplinePosition& position : {SplinePosition(bare, 2.0f), SplinePosition()})
+    {
+        Vector3 point;
+        Quaternion orientation;
+        position.GetPositionAndOrientation(point, orientation);
+        ExpectSameBits(point, position.GetPosition(), "position");
+        ExpectSameBits(orientation, position.GetOrientation(), "orientation");
+    }
 }
 
 }  // namespace
