@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -121,13 +122,32 @@ private:
     std::map<std::string, bool> medians;
 };
 
+/// Whether the repetitions of different benchmarks run interleaved (unless the command line says
+/// otherwise): the machine's load drifts, and a ratio between two benchmarks run minutes apart measures
+/// the drift.
+enum class Interleaving
+{
+    Off,
+    On,
+};
+
 /// A main that runs the benchmarks through the reporter and prints the goals; `addGoals(reporter)`
 /// names them.
 template <class AddGoals>
-int RunWithGoals(int argc, char** argv, const AddGoals& addGoals)
+int RunWithGoals(int argc, char** argv, const AddGoals& addGoals, Interleaving interleaving = Interleaving::Off)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    const bool asked = std::any_of(args.begin(), args.end(),
+                                   [](const char* arg) {
+                                       return std::string(arg).starts_with(
+                                           "--benchmark_enable_random_interleaving");
+                                   });
+    if (interleaving == Interleaving::On && !asked && !args.empty())
+        args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     GoalReporter reporter;
     addGoals(reporter);

@@ -255,19 +255,8 @@ BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
 
 int main(int argc, char** argv)
 {
-    // Repetitions of different benchmarks interleaved unless asked otherwise: the machine's load drifts,
-    // and a ratio between two benchmarks run minutes apart measures the drift.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    const bool asked =
-        std::any_of(args.begin(), args.end(),
-                    [](const char* arg)
-                    { return std::string(arg).starts_with("--benchmark_enable_random_interleaving"); });
-    if (!asked)
-        args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
     return holms::bench::RunWithGoals(
-        count, args.data(),
+        argc, argv,
         [](holms::bench::GoalReporter& reporter)
         {
             constexpr double kFrameNs = 16.7e6;
@@ -294,5 +283,6 @@ int main(int argc, char** argv)
                 reporter.AddRatioGoal("whole frame, 2,000 directions against 20, " + scrub, many + with,
                                       few + with, 1.25);
             }
-        });
+        },
+        holms::bench::Interleaving::On);
 }

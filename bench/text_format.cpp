@@ -111,16 +111,22 @@ void FmtFixedAndHex(benchmark::State& state)
           { return fmt::format("{0:.2f} #{1:X}{2:X}", 3.14159f + 0.25f * (i % 64), i & 15, 15 - (i & 15)); });
 }
 
-BENCHMARK(EngineFormat);
-BENCHMARK(FmtFormat);
-BENCHMARK(EngineShortestFloat);
-BENCHMARK(FmtShortestFloat);
-BENCHMARK(EngineNameAndNumbers);
-BENCHMARK(FmtNameAndNumbers);
-BENCHMARK(EngineStatistics);
-BENCHMARK(FmtStatistics);
-BENCHMARK(EngineFixedAndHex);
-BENCHMARK(FmtFixedAndHex);
+// Each pattern's two sides are measured as repetitions interleaved with the others' (see main), so that
+// a ratio is taken between medians measured under the same load.
+constexpr int kRepetitions = 15;
+// Set explicitly: interleaved repetitions would otherwise each run for a small share of the default.
+constexpr double kMinSeconds = 0.2;
+const std::string kRepeats = "/min_time:0.200/repeats:" + std::to_string(kRepetitions);
+BENCHMARK(EngineFormat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(FmtFormat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(EngineShortestFloat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(FmtShortestFloat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(EngineNameAndNumbers)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(FmtNameAndNumbers)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(EngineStatistics)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(FmtStatistics)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(EngineFixedAndHex)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+BENCHMARK(FmtFixedAndHex)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
 
 }  // namespace
 
@@ -138,7 +144,8 @@ int main(int argc, char** argv)
                 {"F2 and X", "EngineFixedAndHex", "FmtFixedAndHex"},
             };
             for (const auto& pair : pairs)
-                reporter.AddRatioGoal(std::string("formatter against fmt: ") + pair[0], pair[1], pair[2],
-                                      1.2);
-        });
+                reporter.AddRatioGoal(std::string("formatter against fmt: ") + pair[0], pair[1] + kRepeats,
+                                      pair[2] + kRepeats, 1.2);
+        },
+        holms::bench::Interleaving::On);
 }

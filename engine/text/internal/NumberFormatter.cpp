@@ -124,31 +124,32 @@ Digits FromCharsText(std::string_view text)
 {
     Digits result;
     result.floating = true;
-    result.digits.reserve(text.size());
     size_t i = 0;
-    if (i < text.size() && text[i] == '-')
+    if (!text.empty() && text[0] == '-')
     {
         result.negative = true;
-        ++i;
+        i = 1;
     }
-    int integerDigits = 0;
-    bool pastPoint = false;
-    for (; i < text.size() && text[i] != 'e'; ++i)
+    const size_t e = std::min(text.find('e', i), text.size());
+    const std::string_view mantissa = text.substr(i, e - i);
+    const size_t point = mantissa.find('.');
+    int integerDigits = static_cast<int>(mantissa.size());
+    if (point == std::string_view::npos)
     {
-        if (text[i] == '.')
-        {
-            pastPoint = true;
-            continue;
-        }
-        result.digits.push_back(text[i]);
-        if (!pastPoint)
-            ++integerDigits;
+        result.digits.assign(mantissa);
+    }
+    else
+    {
+        integerDigits = static_cast<int>(point);
+        result.digits.reserve(mantissa.size() - 1);
+        result.digits.assign(mantissa.substr(0, point));
+        result.digits.append(mantissa.substr(point + 1));
     }
     int exponent = 0;
-    if (i < text.size())
+    if (e < text.size())
     {
-        const char* first = text.data() + i + 1;
-        if (*first == '+')
+        const char* first = text.data() + e + 1;
+        if (first < text.data() + text.size() && *first == '+')
             ++first;
         std::from_chars(first, text.data() + text.size(), exponent);
     }
@@ -758,6 +759,55 @@ std::string_view ChooseSection(const Sections& sections, size_t wanted)
     return sections.text[0];
 }
 
+/// Whether a picture holds only digit places and at most one point ("00.00", "#.0", "000"): one section,
+/// no grouping, scaling or exponent, so the number is written from the rounded digits straight away.
+bool IsPlainPicture(std::string_view format)
+{
+    if (format.empty())
+        return false;
+    bool point = false;
+    for (const char c : format)
+    {
+        if (c == '.')
+        {
+            if (point)
+                return false;
+            point = true;
+        }
+        else if (c != '0' && c != '#')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// What the token walk in `AppendCustom` writes for a plain picture: the integer digits (all of them,
+/// padded to the picture's zeros), then the fraction digits without the trailing zeros the picture
+/// leaves optional.
+void AppendPlainPicture(std::string& out, Digits& d, std::string_view format)
+{
+    const Picture picture = ReadPicture(format);
+    if (!d.IsZero())
+        d.Round(d.scale + picture.fractionPlaces);
+    if (d.negative && !d.IsZero())
+        out.push_back('-');
+    const int integerDigits = std::max(d.scale, 0);
+    if (integerDigits < picture.minIntegerDigits)
+        out.append(static_cast<size_t>(picture.minIntegerDigits - integerDigits), '0');
+    for (int i = 0; i < integerDigits; ++i)
+        out.push_back(d.DigitAt(i));
+    int fractionDigits = picture.fractionPlaces;
+    while (fractionDigits > picture.minFractionDigits && d.DigitAt(d.scale + fractionDigits - 1) == '0')
+        --fractionDigits;
+    if (fractionDigits > 0)
+    {
+        out.push_back('.');
+        for (int k = 0; k < fractionDigits; ++k)
+            out.push_back(d.DigitAt(d.scale + k));
+    }
+}
+
 void AppendCustom(std::string& out, const NumberArg& number, std::string_view format)
 {
     Digits d;
@@ -767,6 +817,12 @@ void AppendCustom(std::string& out, const NumberArg& number, std::string_view fo
         d = SignificantDigits(number.floatingValue, kDoubleCustomDigits);
     else
         d = FromNumberInteger(number);
+
+    if (IsPlainPicture(format))
+    {
+        AppendPlainPicture(out, d, format);
+        return;
+    }
 
     const Sections sections = SplitSections(format);
     std::string_view section = ChooseSection(sections, d.IsZero() ? 2 : d.negative ? 1 : 0);

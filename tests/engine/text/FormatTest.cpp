@@ -267,6 +267,40 @@ TEST(Format, CustomPictures)
     EXPECT_EQ(log.Count(), 0) << log.Describe();
 }
 
+// Pictures of only digit places and a point are written without the general walk over the picture's
+// marks; an empty quoted run changes nothing in the text but sends the same picture through that walk,
+// so the two must agree.
+TEST(Format, PlainPicturesMatchTheGeneralWalk)
+{
+    LogCapture log;
+    const std::string pictures[] = {"0",    "00",  "000.000", "#",      "#.#",         "0.#",   "#0.0#",
+                                    ".00",  "#.0", "0.",      "00.00",  "0.000000000", "#0#.0#", ".",
+                                    "##.##", ".#", "0000",    "#.####", "0.0000000000000000"};
+    const double doubles[] = {0.0,    -0.0,    0.001,  -0.001,   0.125,   2.675,     5.0,     123.456,
+                              -3.5,   1e20,    1e-5,   999.995,  9.9999,  0.5,       -0.5,    1234567.89,
+                              -0.0049, 0.0051, 99.999, 1e-300,   1.5e300, -123456.0, 0.45,    0.05};
+    for (const std::string& picture : pictures)
+    {
+        const std::string plain = "{0:" + picture + "}";
+        const std::string walked = "{0:" + picture + "''}";
+        for (const double value : doubles)
+        {
+            SCOPED_TRACE(testing::Message() << picture << " with " << value);
+            EXPECT_EQ(Format(plain, value), Format(walked, value));
+            EXPECT_EQ(Format(plain, static_cast<float>(value)), Format(walked, static_cast<float>(value)));
+        }
+        for (const int64_t value : {int64_t{0}, int64_t{7}, int64_t{-12}, int64_t{1000},
+                                    std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()})
+        {
+            SCOPED_TRACE(testing::Message() << picture << " with " << value);
+            EXPECT_EQ(Format(plain, value), Format(walked, value));
+        }
+        EXPECT_EQ(Format(plain, std::numeric_limits<uint64_t>::max()),
+                  Format(walked, std::numeric_limits<uint64_t>::max()));
+    }
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
+}
+
 TEST(Format, EngineObjectsFormatByName)
 {
     LogCapture log;
