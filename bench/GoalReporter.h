@@ -122,6 +122,15 @@ private:
     std::map<std::string, bool> medians;
 };
 
+/// What Google Benchmark appends to the name of a benchmark registered with `->MinTime(minSeconds)` and
+/// `->Repetitions(repetitions)`, for naming it in a goal.
+inline std::string RepeatedRunName(double minSeconds, int repetitions)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "/min_time:%.3f/repeats:%d", minSeconds, repetitions);
+    return text;
+}
+
 /// Whether the repetitions of different benchmarks run interleaved (unless the command line says
 /// otherwise): the machine's load drifts, and a ratio between two benchmarks run minutes apart measures
 /// the drift.

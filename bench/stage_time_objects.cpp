@@ -243,7 +243,8 @@ BENCHMARK(BM_FrameScrubbingAtNormalSpeed)->ArgsProduct({{1, 10, 100}, {0}})->Arg
 constexpr int kDirectionCountRepetitions = 9;
 // Set explicitly: interleaved repetitions would otherwise each run for a small share of the default.
 constexpr double kDirectionCountMinSeconds = 0.4;
-const std::string kRepeats = "/min_time:0.400/repeats:" + std::to_string(kDirectionCountRepetitions);
+const std::string kRepeats =
+    holms::bench::RepeatedRunName(kDirectionCountMinSeconds, kDirectionCountRepetitions);
 BENCHMARK(BM_FrameByDirectionCount)
     ->ArgNames({"directions", "jumping", "objects"})
     ->ArgsProduct({{20, 2000}, {0, 1}, {0, 100}})

@@ -116,17 +116,19 @@ void FmtFixedAndHex(benchmark::State& state)
 constexpr int kRepetitions = 15;
 // Set explicitly: interleaved repetitions would otherwise each run for a small share of the default.
 constexpr double kMinSeconds = 0.2;
-const std::string kRepeats = "/min_time:0.200/repeats:" + std::to_string(kRepetitions);
-BENCHMARK(EngineFormat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(FmtFormat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(EngineShortestFloat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(FmtShortestFloat)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(EngineNameAndNumbers)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(FmtNameAndNumbers)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(EngineStatistics)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(FmtStatistics)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(EngineFixedAndHex)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
-BENCHMARK(FmtFixedAndHex)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
+const std::string kRepeats = holms::bench::RepeatedRunName(kMinSeconds, kRepetitions);
+#define REPEATED_BENCHMARK(function) BENCHMARK(function)->Repetitions(kRepetitions)->MinTime(kMinSeconds)
+REPEATED_BENCHMARK(EngineFormat);
+REPEATED_BENCHMARK(FmtFormat);
+REPEATED_BENCHMARK(EngineShortestFloat);
+REPEATED_BENCHMARK(FmtShortestFloat);
+REPEATED_BENCHMARK(EngineNameAndNumbers);
+REPEATED_BENCHMARK(FmtNameAndNumbers);
+REPEATED_BENCHMARK(EngineStatistics);
+REPEATED_BENCHMARK(FmtStatistics);
+REPEATED_BENCHMARK(EngineFixedAndHex);
+REPEATED_BENCHMARK(FmtFixedAndHex);
+#undef REPEATED_BENCHMARK
 
 }  // namespace
 

@@ -124,32 +124,31 @@ Digits FromCharsText(std::string_view text)
 {
     Digits result;
     result.floating = true;
+    result.digits.reserve(text.size());
     size_t i = 0;
-    if (!text.empty() && text[0] == '-')
+    if (i < text.size() && text[i] == '-')
     {
         result.negative = true;
-        i = 1;
+        ++i;
     }
-    const size_t e = std::min(text.find('e', i), text.size());
-    const std::string_view mantissa = text.substr(i, e - i);
-    const size_t point = mantissa.find('.');
-    int integerDigits = static_cast<int>(mantissa.size());
-    if (point == std::string_view::npos)
+    int integerDigits = 0;
+    bool pastPoint = false;
+    for (; i < text.size() && text[i] != 'e'; ++i)
     {
-        result.digits.assign(mantissa);
-    }
-    else
-    {
-        integerDigits = static_cast<int>(point);
-        result.digits.reserve(mantissa.size() - 1);
-        result.digits.assign(mantissa.substr(0, point));
-        result.digits.append(mantissa.substr(point + 1));
+        if (text[i] == '.')
+        {
+            pastPoint = true;
+            continue;
+        }
+        result.digits.push_back(text[i]);
+        if (!pastPoint)
+            ++integerDigits;
     }
     int exponent = 0;
-    if (e < text.size())
+    if (i < text.size())
     {
-        const char* first = text.data() + e + 1;
-        if (first < text.data() + text.size() && *first == '+')
+        const char* first = text.data() + i + 1;
+        if (*first == '+')
             ++first;
         std::from_chars(first, text.data() + text.size(), exponent);
     }
