@@ -20,7 +20,6 @@
 // A registered type must be default-constructible. Its stored fields are its `Fields` member (see
 // Fields.h); a type without one stores no fields. A data asset's "full type name" is its registered name.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +50,7 @@ struct TypeInfo
     /// Components: the factory, with the phases and execution order the type registers with.
     ComponentFactory componentFactory;
     /// Data assets.
-    std::function<std::unique_ptr<DataAsset>()> createDataAsset;
+    std::unique_ptr<DataAsset> (*createDataAsset)() = nullptr;
     /// Reads the object's stored fields from a JSON object (members present overwrite, then the
     /// after-load hook runs); `object` must be of this type.
     void (*readFields)(Object& object, const Json& in, FieldContext& context) = nullptr;
@@ -169,7 +168,7 @@ bool TypeRegistry::RegisterDataAsset(std::string_view name)
     info.name = std::string(name);
     info.kind = TypeKind::DataAsset;
     info.type = typeid(T);
-    info.createDataAsset = [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); };
+    info.createDataAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
     info.readFields = &type_registry::ReadFieldsOf<T>;
     info.writeFields = &type_registry::WriteFieldsOf<T>;
     return Add(std::move(info));

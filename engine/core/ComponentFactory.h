@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -14,17 +12,25 @@ namespace engine
 /// joins and its default execution order. Build one with `MakeComponentFactory<T>()`.
 struct ComponentFactory
 {
-    std::function<std::unique_ptr<Component>()> create;
+    /// A plain function rather than a std::function: every registered type makes one, and the type
+    /// erasure of a std::function cost a measurable share of compiling the type registrations.
+    std::unique_ptr<Component> (*create)() = nullptr;
     PhaseMask phases = 0;
     int executionOrder = 0;
 };
+
+/// Makes one component of type T.
+template <class T>
+std::unique_ptr<Component> CreateComponent()
+{
+    return std::unique_ptr<Component>(new T());
+}
 
 template <class T>
 ComponentFactory MakeComponentFactory()
 {
     static_assert(std::is_base_of_v<Component, T>, "a component factory makes components");
-    return ComponentFactory{[] { return std::unique_ptr<Component>(std::make_unique<T>()); },
-                            PhaseMaskOf<T>(), ExecutionOrderOf<T>()};
+    return ComponentFactory{&CreateComponent<T>, PhaseMaskOf<T>(), ExecutionOrderOf<T>()};
 }
 
 }  // namespace engine

@@ -74,9 +74,10 @@ public:
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent adds components");
         static_assert(!std::is_same_v<T, Transform>, "every scene object has exactly one Transform");
-        auto owned = std::make_unique<T>(std::forward<A>(args)...);
-        T* component = owned.get();
-        AdoptComponent(std::move(owned), PhaseMaskOf<T>(), ExecutionOrderOf<T>());
+        // Owned as a Component straight away: a std::unique_ptr<T> for every added type cost
+        // measurably more to compile.
+        T* component = new T(std::forward<A>(args)...);
+        AdoptComponent(std::unique_ptr<Component>(component), PhaseMaskOf<T>(), ExecutionOrderOf<T>());
         return component;
     }
     /// Adds a component made by a factory (content loading); null when the factory makes nothing.

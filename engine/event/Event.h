@@ -213,7 +213,7 @@ public:
                 sawDead = true;
                 continue;
             }
-            if (static_cast<bool>(handler.call(args...)))
+            if (static_cast<bool>(Call(handler, args...)))
             {
                 handled = true;
                 break;
@@ -233,7 +233,12 @@ public:
 private:
     struct Handler
     {
+        /// Function objects and free functions.
         Function call;
+        /// Member functions: calls `method` on `target`. A plain function rather than a lambda in
+        /// `call`, since every member handler in the game would otherwise instantiate a std::function
+        /// of its own, which cost a measurable share of the build.
+        R (*member)(const Handler&, Args&...) = nullptr;
         ObjectId owner;
         bool hasOwner = false;
         // Identity of a member or free-function handler; lambdas are identified by their token.
@@ -276,7 +281,7 @@ private:
                     sawDead = true;
                     continue;
                 }
-                handler.call(args...);
+                Call(handler, args...);
             }
         }
         else
@@ -289,10 +294,27 @@ private:
                     sawDead = true;
                     continue;
                 }
-                result = handler.call(args...);
+                result = Call(handler, args...);
             }
             return result;
         }
+    }
+
+    static R Call(const Handler& handler, Args&... args)
+    {
+        if (handler.member)
+            return handler.member(handler, args...);
+        return handler.call(args...);
+    }
+
+    // Each handler gets its own copy of an argument taken by value, as through a std::function.
+    template <class C, class M>
+    static R CallMember(const Handler& handler, Args&... args)
+    {
+        M method;
+        std::memcpy(&method, handler.method.data(), sizeof(M));
+        C* target = static_cast<C*>(const_cast<void*>(handler.target));
+        return (target->*method)(static_cast<Args>(args)...);
     }
 
     template <class C, class M>
@@ -300,8 +322,7 @@ private:
     {
         static_assert(sizeof(M) <= sizeof(std::array<unsigned char, 2 * sizeof(void*)>));
         Handler handler;
-        handler.call = [target, method](Args... args) -> R
-        { return (target->*method)(std::forward<Args>(args)...); };
+        handler.member = &CallMember<C, M>;
         handler.target = static_cast<const void*>(target);
         handler.methodType = &typeid(M);
         std::memcpy(handler.method.data(), &method, sizeof(M));

@@ -211,6 +211,41 @@ TEST_F(EventTest, ReferenceArgumentsPassThroughEveryHandler)
     EXPECT_FLOAT_EQ(fudge, 5.0f) << "in subscription order, the last writer wins";
 }
 
+// Member handlers are called through a stored pointer rather than a function object; they must see
+// arguments exactly as function objects do.
+struct Taker
+{
+    std::vector<std::string> seen;
+    void TakeCopy(std::string text, float& total)
+    {
+        seen.push_back(text);
+        text += " spoiled";
+        total += 1.0f;
+    }
+    void TakeConst(std::string text, float& total) const { total += static_cast<float>(text.size()); }
+};
+
+TEST_F(EventTest, MemberHandlersTakeTheirOwnCopiesAndShareReferences)
+{
+    Event<std::string, float&> onText;
+    Taker first;
+    Taker second;
+    onText.Add(&first, &Taker::TakeCopy);
+    onText.Add(&second, &Taker::TakeCopy);
+    onText.Add(&second, &Taker::TakeConst);
+    float total = 0.0f;
+    onText.Raise("lantern", total);
+    EXPECT_EQ(first.seen, std::vector<std::string>{"lantern"});
+    EXPECT_EQ(second.seen, std::vector<std::string>{"lantern"}) << "the first handler's change stays its own";
+    EXPECT_FLOAT_EQ(total, 9.0f) << "a reference reaches every handler";
+
+    onText.Remove(&second, &Taker::TakeCopy);
+    onText.Raise("ash", total);
+    EXPECT_EQ(second.seen.size(), 1u) << "only the handler of that member on that target is removed";
+    EXPECT_EQ(first.seen.size(), 2u);
+    EXPECT_FLOAT_EQ(total, 13.0f);
+}
+
 TEST_F(EventTest, SubscriptionUnsubscribesWhenItGoes)
 {
     int heard = 0;
