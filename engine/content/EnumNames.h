@@ -93,12 +93,15 @@ requires HasEnumNames<E> std::optional<E> EnumFromName(std::string_view name)
 }  // namespace engine
 
 /// Declares the names of an enumeration's values (see the top of this header). The function it defines
-/// is found by argument-dependent lookup, so the macro goes in the enumeration's own namespace.
-#define ENUM_NAMES(E, ...)                                                   \
-    [[maybe_unused]] inline const ::engine::EnumNames<E>& EngineEnumNames(E) \
-    {                                                                        \
-        using enum E;                                                        \
-        static constexpr E kValues[] = {__VA_ARGS__};                        \
-        static const ::engine::EnumNames<E> names(kValues, #__VA_ARGS__);    \
-        return names;                                                        \
+/// is found by argument-dependent lookup, so the macro goes in the enumeration's own namespace. It is a
+/// template of the one type so that its body, and the name table's, are compiled only where names are
+/// asked for: as a plain inline function every file that saw the declaration paid for both.
+#define ENUM_NAMES(E, ...)                                                            \
+    template <std::same_as<E> EnumType>                                               \
+    const ::engine::EnumNames<EnumType>& EngineEnumNames(EnumType)                    \
+    {                                                                                 \
+        using enum E;                                                                 \
+        static constexpr EnumType kValues[] = {__VA_ARGS__};                          \
+        static const ::engine::EnumNames<EnumType> names(kValues, #__VA_ARGS__);      \
+        return names;                                                                 \
     }
