@@ -18,10 +18,12 @@
 //     auto later = onGlitch.Snapshot();                   // these handlers, raisable once the event is gone
 //
 // The handler list is an immutable value shared with running raises (copied on change), so a raise
-// allocates nothing.
+// allocates nothing. The list and its keeping do not depend on the handlers' signature and live in
+// Event.cpp; an event's own template only wraps handlers and calls them, since every signature and every
+// member handler instantiated all of it again, which cost a measurable share of the build.
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -49,17 +51,69 @@ const Object* AsOwnerObject(const T* target)
         return nullptr;
 }
 
+/// One handler of an event, whatever the event's signature.
+struct EventHandler
+{
+    /// Function objects: the event's std::function, shared by the copies of the list (it is only
+    /// called).
+    std::shared_ptr<const void> function;
+    /// Member and free functions: the event's caller of `method` (on `target`), stored without its
+    /// type; the event casts it back.
+    void (*caller)() = nullptr;
+    ObjectId owner;
+    bool hasOwner = false;
+    // Identity of a member or free-function handler; function objects are identified by their token.
+    const void* target = nullptr;
+    const std::type_info* methodType = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+    uint64_t token = 0;
+
+    bool SameAs(const EventHandler& other) const;
+    bool IsLive() const { return !hasOwner || Object::IsAlive(owner); }
+};
+
+/// The handler list of an event (Event.cpp).
+class EventCore
+{
+public:
+    EventCore() = default;
+    EventCore(const EventCore&) = delete;
+    EventCore& operator=(const EventCore&) = delete;
+    EventCore(EventCore&&) noexcept = default;
+    EventCore& operator=(EventCore&&) noexcept = default;
+
+    /// Removes every handler whose target or owner is this object.
+    void RemoveAll(const Object* owner);
+    void Clear();
+
+    /// Live handlers.
+    size_t Count() const { return CountLive(CurrentList().get()); }
+    bool IsEmpty() const { return Count() == 0; }
+
+protected:
+    using List = std::vector<EventHandler>;
+
+    static size_t CountLive(const List* list);
+    std::shared_ptr<const List> CurrentList() const;
+    uint64_t NextToken();
+    void Append(EventHandler handler);
+    /// Appends a handler that stays while the returned subscription lives.
+    Subscription AppendSubscribed(EventHandler handler);
+    /// Removes the last occurrence of an equal handler; nothing when there is none.
+    void RemoveLastEqual(const EventHandler& probe);
+    /// After a raise that met handlers of dead objects, drops them.
+    void DropDead(bool sawDead) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state;
+};
+
 template <class R, class... Args>
-class EventBase
+class EventBase : public EventCore
 {
 public:
     using Function = std::function<R(Args...)>;
-
-    EventBase() = default;
-    EventBase(const EventBase&) = delete;
-    EventBase& operator=(const EventBase&) = delete;
-    EventBase(EventBase&&) noexcept = default;
-    EventBase& operator=(EventBase&&) noexcept = default;
 
     /// A member function of `target` (of its class or a base class). When the target is an engine
     /// object, or an interface implemented by one, the handler dies with it.
@@ -79,13 +133,8 @@ public:
     }
     void Add(R (*function)(Args...))
     {
-        if (!function)
-            return;
-        Handler handler;
-        handler.call = function;
-        handler.target = reinterpret_cast<const void*>(function);
-        handler.methodType = &typeid(function);
-        Append(std::move(handler));
+        if (function)
+            Append(MakeFree(function));
     }
     /// A function object that stays until `owner` (an engine object) is destroyed, `RemoveAll(owner)`
     /// or `Clear`.
@@ -93,8 +142,7 @@ public:
     {
         if (!owner || !function)
             return;
-        Handler handler;
-        handler.call = std::move(function);
+        EventHandler handler = MakeFunction(std::move(function));
         handler.owner = owner->GetObjectId();
         handler.hasOwner = true;
         handler.token = NextToken();
@@ -111,22 +159,13 @@ public:
     {
         if (!function)
             return {};
-        Handler handler;
-        handler.call = std::move(function);
+        EventHandler handler = MakeFunction(std::move(function));
         if (owner)
         {
             handler.owner = owner->GetObjectId();
             handler.hasOwner = true;
         }
-        const uint64_t token = handler.token = NextToken();
-        Append(std::move(handler));
-        std::weak_ptr<State> weak = state;
-        return Subscription(
-            [weak, token]
-            {
-                if (auto locked = weak.lock())
-                    RemoveWhere(*locked, [token](const Handler& h) { return h.token == token; });
-            });
+        return AppendSubscribed(std::move(handler));
     }
 
     /// Removes the last occurrence of an equal handler; nothing when there is none.
@@ -146,35 +185,9 @@ public:
     }
     void Remove(R (*function)(Args...))
     {
-        Handler handler;
-        handler.target = reinterpret_cast<const void*>(function);
-        handler.methodType = &typeid(function);
-        RemoveLastEqual(handler);
+        if (function)
+            RemoveLastEqual(MakeFree(function));
     }
-    /// Removes every handler whose target or owner is this object.
-    void RemoveAll(const Object* owner)
-    {
-        if (!owner || !state)
-            return;
-        const ObjectId id = owner->GetObjectId();
-        RemoveWhere(*state, [id](const Handler& h) { return h.hasOwner && h.owner == id; });
-    }
-    void Clear()
-    {
-        if (state)
-            state->handlers.reset();
-    }
-
-    /// Live handlers.
-    size_t Count() const
-    {
-        const auto list = CurrentList();
-        if (!list)
-            return 0;
-        return static_cast<size_t>(
-            std::count_if(list->begin(), list->end(), [](const Handler& h) { return IsLive(h); }));
-    }
-    bool IsEmpty() const { return Count() == 0; }
 
     /// Calls every handler in order. With a result type, returns the last handler's result (a
     /// value-initialised result when nobody was called).
@@ -206,9 +219,9 @@ public:
             return false;
         bool sawDead = false;
         bool handled = false;
-        for (const Handler& handler : *list)
+        for (const EventHandler& handler : *list)
         {
-            if (!IsLive(handler))
+            if (!handler.IsLive())
             {
                 sawDead = true;
                 continue;
@@ -231,35 +244,7 @@ public:
     [[nodiscard]] HandlerList Snapshot() const { return HandlerList(CurrentList()); }
 
 private:
-    struct Handler
-    {
-        /// Function objects and free functions.
-        Function call;
-        /// Member functions: calls `method` on `target`. A plain function rather than a lambda in
-        /// `call`, since every member handler in the game would otherwise instantiate a std::function
-        /// of its own, which cost a measurable share of the build.
-        R (*member)(const Handler&, Args&...) = nullptr;
-        ObjectId owner;
-        bool hasOwner = false;
-        // Identity of a member or free-function handler; lambdas are identified by their token.
-        const void* target = nullptr;
-        const std::type_info* methodType = nullptr;
-        std::array<unsigned char, 2 * sizeof(void*)> method{};
-        uint64_t token = 0;
-
-        bool SameAs(const Handler& other) const
-        {
-            return token == 0 && other.token == 0 && target == other.target && methodType &&
-                   other.methodType && *methodType == *other.methodType && method == other.method;
-        }
-    };
-    using List = std::vector<Handler>;
-
-    struct State
-    {
-        std::shared_ptr<const List> handlers;
-        uint64_t nextToken = 1;
-    };
+    using Caller = R (*)(const EventHandler&, Args&...);
 
     static R Default()
     {
@@ -267,16 +252,21 @@ private:
             return R{};
     }
 
-    static bool IsLive(const Handler& handler) { return !handler.hasOwner || Object::IsAlive(handler.owner); }
+    static R Call(const EventHandler& handler, Args&... args)
+    {
+        if (handler.caller)
+            return reinterpret_cast<Caller>(handler.caller)(handler, args...);
+        return (*static_cast<const Function*>(handler.function.get()))(args...);
+    }
 
     // Calls the live handlers of the list in order; with a result type, returns the last one's.
     static R RaiseOver(const List& list, bool& sawDead, Args&... args)
     {
         if constexpr (std::is_void_v<R>)
         {
-            for (const Handler& handler : list)
+            for (const EventHandler& handler : list)
             {
-                if (!IsLive(handler))
+                if (!handler.IsLive())
                 {
                     sawDead = true;
                     continue;
@@ -287,9 +277,9 @@ private:
         else
         {
             R result{};
-            for (const Handler& handler : list)
+            for (const EventHandler& handler : list)
             {
-                if (!IsLive(handler))
+                if (!handler.IsLive())
                 {
                     sawDead = true;
                     continue;
@@ -300,16 +290,9 @@ private:
         }
     }
 
-    static R Call(const Handler& handler, Args&... args)
-    {
-        if (handler.member)
-            return handler.member(handler, args...);
-        return handler.call(args...);
-    }
-
     // Each handler gets its own copy of an argument taken by value, as through a std::function.
     template <class C, class M>
-    static R CallMember(const Handler& handler, Args&... args)
+    static R CallMember(const EventHandler& handler, Args&... args)
     {
         M method;
         std::memcpy(&method, handler.method.data(), sizeof(M));
@@ -317,12 +300,19 @@ private:
         return (target->*method)(static_cast<Args>(args)...);
     }
 
-    template <class C, class M>
-    static Handler MakeMember(C* target, M method)
+    static R CallFree(const EventHandler& handler, Args&... args)
     {
-        static_assert(sizeof(M) <= sizeof(std::array<unsigned char, 2 * sizeof(void*)>));
-        Handler handler;
-        handler.member = &CallMember<C, M>;
+        R (*function)(Args...) = nullptr;
+        std::memcpy(&function, handler.method.data(), sizeof(function));
+        return function(static_cast<Args>(args)...);
+    }
+
+    template <class C, class M>
+    static EventHandler MakeMember(C* target, M method)
+    {
+        static_assert(sizeof(M) <= sizeof(EventHandler::method));
+        EventHandler handler;
+        handler.caller = reinterpret_cast<void (*)()>(&CallMember<C, M>);
         handler.target = static_cast<const void*>(target);
         handler.methodType = &typeid(M);
         std::memcpy(handler.method.data(), &method, sizeof(M));
@@ -334,61 +324,23 @@ private:
         return handler;
     }
 
-    std::shared_ptr<const List> CurrentList() const { return state ? state->handlers : nullptr; }
-
-    uint64_t NextToken()
+    static EventHandler MakeFree(R (*function)(Args...))
     {
-        EnsureState();
-        return state->nextToken++;
+        static_assert(sizeof(function) <= sizeof(EventHandler::method));
+        EventHandler handler;
+        handler.caller = reinterpret_cast<void (*)()>(&CallFree);
+        handler.target = reinterpret_cast<const void*>(function);
+        handler.methodType = &typeid(function);
+        std::memcpy(handler.method.data(), &function, sizeof(function));
+        return handler;
     }
 
-    void EnsureState()
+    static EventHandler MakeFunction(Function function)
     {
-        if (!state)
-            state = std::make_shared<State>();
+        EventHandler handler;
+        handler.function = std::make_shared<const Function>(std::move(function));
+        return handler;
     }
-
-    void Append(Handler handler)
-    {
-        EnsureState();
-        auto next = state->handlers ? std::make_shared<List>(*state->handlers) : std::make_shared<List>();
-        next->push_back(std::move(handler));
-        state->handlers = std::move(next);
-    }
-
-    void RemoveLastEqual(const Handler& probe)
-    {
-        if (!state || !state->handlers)
-            return;
-        const List& list = *state->handlers;
-        for (size_t i = list.size(); i-- > 0;)
-        {
-            if (!list[i].SameAs(probe))
-                continue;
-            auto next = std::make_shared<List>(list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            state->handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
-            return;
-        }
-    }
-
-    template <class Pred>
-    static void RemoveWhere(State& target, Pred pred)
-    {
-        if (!target.handlers || std::none_of(target.handlers->begin(), target.handlers->end(), pred))
-            return;
-        auto next = std::make_shared<List>(*target.handlers);
-        std::erase_if(*next, pred);
-        target.handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
-    }
-
-    void DropDead(bool sawDead) const
-    {
-        if (sawDead && state)
-            RemoveWhere(*state, [](const Handler& h) { return !IsLive(h); });
-    }
-
-    std::shared_ptr<State> state;
 };
 
 /// A copy of an event's handlers at one moment (see `Snapshot`). Copying it copies no handler.
@@ -410,13 +362,7 @@ public:
     }
 
     /// Captured handlers still live.
-    size_t Count() const
-    {
-        if (!list)
-            return 0;
-        return static_cast<size_t>(
-            std::count_if(list->begin(), list->end(), [](const Handler& h) { return IsLive(h); }));
-    }
+    size_t Count() const { return CountLive(list.get()); }
     bool IsEmpty() const { return Count() == 0; }
 
 private:
