@@ -1,6 +1,6 @@
 #pragma once
 
-// The headers of every type that rendering/'s registration names: its two files (see RenderingTypes.h)
+// The headers of every type that rendering/'s registration names: its three files (see RenderingTypes.h)
 // include them all.
 
 #include "rendering/EpicColourTinter.h"

@@ -33,6 +33,33 @@ const char* KindName(TypeKind kind)
 }
 }  // namespace
 
+bool TypeRegistry::AddComponent(std::string_view name, std::type_index type, ComponentFactory factory,
+                                ReadFields readFields, WriteFields writeFields)
+{
+    TypeInfo info;
+    info.name = std::string(name);
+    info.kind = TypeKind::Component;
+    info.type = type;
+    info.componentFactory = factory;
+    info.readFields = readFields;
+    info.writeFields = writeFields;
+    return Add(std::move(info));
+}
+
+bool TypeRegistry::AddDataAsset(std::string_view name, std::type_index type,
+                                std::unique_ptr<DataAsset> (*create)(), ReadFields readFields,
+                                WriteFields writeFields)
+{
+    TypeInfo info;
+    info.name = std::string(name);
+    info.kind = TypeKind::DataAsset;
+    info.type = type;
+    info.createDataAsset = create;
+    info.readFields = readFields;
+    info.writeFields = writeFields;
+    return Add(std::move(info));
+}
+
 bool TypeRegistry::Add(TypeInfo info)
 {
     Registry& registry = TheRegistry();

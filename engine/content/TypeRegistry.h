@@ -93,6 +93,16 @@ public:
     static std::string PlainName(std::string_view spelled);
 
 private:
+    using ReadFields = void (*)(Object& object, const Json& in, FieldContext& context);
+    using WriteFields = void (*)(Object& object, Json& out, FieldContext& context);
+
+    // The registration templates only gather what depends on the type; the entry is built here, once,
+    // rather than in every registered type's instantiation.
+    static bool AddComponent(std::string_view name, std::type_index type, ComponentFactory factory,
+                             ReadFields readFields, WriteFields writeFields);
+    static bool AddDataAsset(std::string_view name, std::type_index type,
+                             std::unique_ptr<DataAsset> (*create)(), ReadFields readFields,
+                             WriteFields writeFields);
     static bool Add(TypeInfo info);
 };
 
@@ -148,14 +158,8 @@ bool TypeRegistry::RegisterComponent(std::string_view name)
     static_assert(!std::is_same_v<T, Transform>, "the Transform is part of every scene object");
     static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                   "a registered component must be default-constructible");
-    TypeInfo info;
-    info.name = std::string(name);
-    info.kind = TypeKind::Component;
-    info.type = typeid(T);
-    info.componentFactory = MakeComponentFactory<T>();
-    info.readFields = &type_registry::ReadFieldsOf<T>;
-    info.writeFields = &type_registry::WriteFieldsOf<T>;
-    return Add(std::move(info));
+    return AddComponent(name, typeid(T), MakeComponentFactory<T>(), &type_registry::ReadFieldsOf<T>,
+                        &type_registry::WriteFieldsOf<T>);
 }
 
 template <class T>
@@ -164,14 +168,9 @@ bool TypeRegistry::RegisterDataAsset(std::string_view name)
     static_assert(std::is_base_of_v<DataAsset, T>, "REGISTER_DATA_ASSET registers data assets");
     static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
                   "a registered data asset must be default-constructible");
-    TypeInfo info;
-    info.name = std::string(name);
-    info.kind = TypeKind::DataAsset;
-    info.type = typeid(T);
-    info.createDataAsset = [] { return std::unique_ptr<DataAsset>(new T()); };
-    info.readFields = &type_registry::ReadFieldsOf<T>;
-    info.writeFields = &type_registry::WriteFieldsOf<T>;
-    return Add(std::move(info));
+    return AddDataAsset(
+        name, typeid(T), [] { return std::unique_ptr<DataAsset>(new T()); }, &type_registry::ReadFieldsOf<T>,
+        &type_registry::WriteFieldsOf<T>);
 }
 
 }  // namespace engine

@@ -16,8 +16,6 @@
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 // File form: {"version": 1, "entries": [{"key": k, "type": "string" | "int" | "float", "value": v}]}.
 // Floats are written as their shortest round-trip text ("0.1", "NaN", "Infinity"), so every float,
 // the special ones included, reads back bit for bit. Keys and texts that are not valid UTF-8 (JSON
@@ -27,7 +25,9 @@ namespace engine
 {
 namespace
 {
-using json = nlohmann::json;
+// The engine's document, parsed and written by the engine's own functions: instantiating the JSON
+// library's parser and writer here again made this file one of the slowest to build.
+using json = Json;
 
 constexpr int kFileVersion = 1;
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -262,7 +262,7 @@ bool PreferenceStore::WriteTemporaryFile()
         entries.push_back(std::move(entry));
     }
     const json document = {{"version", kFileVersion}, {"entries", std::move(entries)}};
-    const std::string text = document.dump(2) + "\n";
+    const std::string text = DumpJson(document, true) + "\n";
 
     std::string failure;
     if (!WriteDurably(GetTemporaryFilePath(), text, failure))
@@ -342,8 +342,7 @@ void PreferenceStore::Load()
     json document;
     if (problem.empty())
     {
-        document = json::parse(text, nullptr, false);
-        if (document.is_discarded())
+        if (!ParseJson(text, document))
             problem = "it is not valid JSON";
         else if (!document.is_object() || !document.contains("entries") || !document["entries"].is_array())
             problem = "it has no list of entries";
