@@ -31,18 +31,25 @@ const char* KindName(TypeKind kind)
 {
     return kind == TypeKind::Component ? "component" : "data asset";
 }
+
+TypeInfo MakeEntry(std::string_view name, TypeKind kind, std::type_index type,
+                   decltype(TypeInfo::readFields) readFields, decltype(TypeInfo::writeFields) writeFields)
+{
+    TypeInfo info;
+    info.name = std::string(name);
+    info.kind = kind;
+    info.type = type;
+    info.readFields = readFields;
+    info.writeFields = writeFields;
+    return info;
+}
 }  // namespace
 
 bool TypeRegistry::AddComponent(std::string_view name, std::type_index type, ComponentFactory factory,
                                 ReadFields readFields, WriteFields writeFields)
 {
-    TypeInfo info;
-    info.name = std::string(name);
-    info.kind = TypeKind::Component;
-    info.type = type;
+    TypeInfo info = MakeEntry(name, TypeKind::Component, type, readFields, writeFields);
     info.componentFactory = factory;
-    info.readFields = readFields;
-    info.writeFields = writeFields;
     return Add(std::move(info));
 }
 
@@ -50,13 +57,8 @@ bool TypeRegistry::AddDataAsset(std::string_view name, std::type_index type,
                                 std::unique_ptr<DataAsset> (*create)(), ReadFields readFields,
                                 WriteFields writeFields)
 {
-    TypeInfo info;
-    info.name = std::string(name);
-    info.kind = TypeKind::DataAsset;
-    info.type = type;
+    TypeInfo info = MakeEntry(name, TypeKind::DataAsset, type, readFields, writeFields);
     info.createDataAsset = create;
-    info.readFields = readFields;
-    info.writeFields = writeFields;
     return Add(std::move(info));
 }
 
