@@ -56,17 +56,21 @@ std::shared_ptr<const EventCore::List> EventCore::CurrentList() const
     return state ? state->handlers : nullptr;
 }
 
-uint64_t EventCore::NextToken()
+EventCore::State& EventCore::EnsureState()
 {
     if (!state)
         state = std::make_shared<State>();
-    return state->nextToken++;
+    return *state;
+}
+
+uint64_t EventCore::NextToken()
+{
+    return EnsureState().nextToken++;
 }
 
 void EventCore::Append(EventHandler handler)
 {
-    if (!state)
-        state = std::make_shared<State>();
+    EnsureState();
     auto next = state->handlers ? std::make_shared<List>(*state->handlers) : std::make_shared<List>();
     next->push_back(std::move(handler));
     state->handlers = std::move(next);

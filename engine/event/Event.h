@@ -106,6 +106,8 @@ protected:
 
 private:
     struct State;
+    State& EnsureState();
+
     std::shared_ptr<State> state;
 };
 
@@ -142,9 +144,7 @@ public:
     {
         if (!owner || !function)
             return;
-        EventHandler handler = MakeFunction(std::move(function));
-        handler.owner = owner->GetObjectId();
-        handler.hasOwner = true;
+        EventHandler handler = MakeFunction(std::move(function), owner);
         handler.token = NextToken();
         Append(std::move(handler));
     }
@@ -159,13 +159,7 @@ public:
     {
         if (!function)
             return {};
-        EventHandler handler = MakeFunction(std::move(function));
-        if (owner)
-        {
-            handler.owner = owner->GetObjectId();
-            handler.hasOwner = true;
-        }
-        return AppendSubscribed(std::move(handler));
+        return AppendSubscribed(MakeFunction(std::move(function), owner));
     }
 
     /// Removes the last occurrence of an equal handler; nothing when there is none.
@@ -335,10 +329,16 @@ private:
         return handler;
     }
 
-    static EventHandler MakeFunction(Function function)
+    // With an owner, the handler dies with it.
+    static EventHandler MakeFunction(Function function, const Object* owner)
     {
         EventHandler handler;
         handler.function = std::make_shared<const Function>(std::move(function));
+        if (owner)
+        {
+            handler.owner = owner->GetObjectId();
+            handler.hasOwner = true;
+        }
         return handler;
     }
 };
