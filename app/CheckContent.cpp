@@ -20,7 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderPipeline.h"
-#include "flow/LevelSequenceList.h"
+#include "flow/levels/LevelSequenceList.h"
 
 namespace holms::app
 {

@@ -38,14 +38,14 @@
 #include "flow/GameProgression.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
-#include "platform/DebugOptions.h"
+#include "flow/menus/DebugOptions.h"
+#include "flow/menus/TimePauseDistortEffect.h"
 #include "platform/PreferenceStorePlatformSaveHandler.h"
 #include "rendering/RenderFrameDigest.h"
+#include "rendering/effects/VHSEffectOnRewind.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeObjectController.h"
-#include "stagetime/StageTimeSpeedControl.h"
-#include "stagetime/TimePauseDistortEffect.h"
-#include "stagetime/VHSEffectOnRewind.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
+#include "stagetime/objects/StageTimeObjectController.h"
 
 namespace holms::app
 {

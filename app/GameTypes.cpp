@@ -3,6 +3,7 @@
 #include "audio/AudioTypes.h"
 #include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
+#include "engine/content/EngineTypes.h"
 #include "flow/FlowTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "input/InputTypes.h"
@@ -17,18 +18,19 @@ namespace holms::app
 {
 void RegisterGameTypes()
 {
-    // One call per game folder, added as the folders come.
+    // The engine's own types first, then one call per game folder, bottom layer first.
+    engine::RegisterEngineTypes();
     RegisterFoundationTypes();
+    RegisterPlatformTypes();
+    RegisterInputTypes();
     RegisterSplineTypes();
-    RegisterCharacterTypes();
     RegisterStageTimeTypes();
     RegisterRenderingTypes();
-    RegisterUITypes();
-    RegisterInputTypes();
-    RegisterCameraTypes();
+    RegisterCharacterTypes();
     RegisterInteractionTypes();
+    RegisterCameraTypes();
+    RegisterUITypes();
     RegisterFlowTypes();
-    RegisterPlatformTypes();
     RegisterAudioTypes();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/event/Subscription.h"
-#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/objects/StageTimeObjectController.h"
 
 namespace holms::app
 {

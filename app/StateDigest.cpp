@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "characters/CharacterGhost.h"
+#include "audio/stagetime/LoopingStageTimeAudio.h"
+#include "characters/ghosts/CharacterGhost.h"
+#include "characters/lighting/SplineLightingControls.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,22 +21,20 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/spline/Spline.h"
-#include "interaction/LightPhobicVines.h"
-#include "rendering/SceneLightingSettings.h"
+#include "flow/menus/TimePauseDistortEffect.h"
+#include "interaction/lightphobic/LightPhobicVines.h"
 #include "rendering/animators/UVAnimators.h"
+#include "rendering/effects/VHSEffectOnRewind.h"
 #include "rendering/effects/VHSRewindFilter.h"
-#include "splines/SplineLightingControls.h"
+#include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
-#include "stagetime/ColorGradeStageTimeDelta.h"
-#include "stagetime/LoopingStageTimeAudio.h"
-#include "stagetime/LoopingStageTimeParticlesBase.h"
-#include "stagetime/RadialTimeShimmerEffect.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeObjectController.h"
-#include "stagetime/StageTimePeriod.h"
-#include "stagetime/StageTimePhysics.h"
-#include "stagetime/TimePauseDistortEffect.h"
-#include "stagetime/VHSEffectOnRewind.h"
+#include "stagetime/effects/ColorGradeStageTimeDelta.h"
+#include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/objects/StageTimePeriod.h"
+#include "stagetime/particles/LoopingStageTimeParticlesBase.h"
+#include "stagetime/physics/StageTimePhysics.h"
 
 namespace holms::app
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/VolumeType.h"
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
 
 namespace engine
 {

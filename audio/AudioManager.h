@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "audio/VolumeType.h"
-#include "characters/FootstepPhysicsSoundMapping.h"
-#include "characters/JumpPhysicsSoundMapping.h"
+#include "characters/footsteps/FootstepPhysicsSoundMapping.h"
+#include "characters/footsteps/JumpPhysicsSoundMapping.h"
 #include "engine/core/Ref.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace engine
 {

@@ -2,8 +2,8 @@
 
 namespace holms
 {
-/// Registers the audio components, the sound content (clips, sources, groups and voices) and the mixer
-/// asset with the type registry.
+/// Registers the types of audio/ that content files name: those of its root here, then each
+/// sub-folder's.
 void RegisterAudioTypes();
 
 }  // namespace holms

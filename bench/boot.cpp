@@ -23,8 +23,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderPipeline.h"
-#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
+#include "flow/scenes/GameLoadingScreen.h"
 #include "input/InputManager.h"
 
 namespace

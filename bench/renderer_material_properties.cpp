@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/CentralUpdateManager.h"
-#include "rendering/MaterialBlockPropertyUtils.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "foundation/behaviours/CentralUpdateManager.h"
+#include "rendering/materials/MaterialBlockPropertyUtils.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 
 namespace
 {

@@ -12,12 +12,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "foundation/AnimationCurveUtils.h"
-#include "foundation/ModalBehaviourManager.h"
-#include "input/HolmInputManager.h"
-#include "stagetime/StageTimeBlockers.h"
-#include "stagetime/StageTimeController_Cinematic.h"
+#include "foundation/behaviours/ModalBehaviourManager.h"
+#include "foundation/math/AnimationCurveUtils.h"
+#include "foundation/time/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/controllers/HolmInputManager.h"
+#include "stagetime/controllers/StageTimeController_Cinematic.h"
 
 namespace
 {

@@ -27,16 +27,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/spline/Spline.h"
-#include "foundation/ModalBehaviourManager.h"
+#include "foundation/behaviours/ModalBehaviourManager.h"
 #include "splines/SplineMarker.h"
-#include "splines/SplineNetworkBuilder.h"
-#include "splines/SplineNetworkManager.h"
 #include "splines/SplineObjectData.h"
-#include "stagetime/EmptyStageTimeDirection.h"
-#include "stagetime/StageTimeBlocker.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeObjectController.h"
-#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
+#include "stagetime/objects/EmptyStageTimeDirection.h"
+#include "stagetime/objects/StageTimeBlocker.h"
+#include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/paths/SplineNetworkBuilder.h"
+#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "camera/GlobalCameraControllerSettings.h"
+#include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "camera/CameraAllowableAspectRatio.h"
+#include "camera/aspect/CameraAllowableAspectRatio.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
-#include "rendering/ResolutionScale.h"
+#include "rendering/quality/ResolutionScale.h"
 
 namespace holms
 {

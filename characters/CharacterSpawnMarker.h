@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "characters/CharacterActionAnimationPair.h"
-#include "characters/CharacterIdentifier.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "foundation/game/CharacterIdentifier.h"
 #include "splines/SplineObject.h"
+#include "stagetime/characters/CharacterActionAnimationPair.h"
 
 namespace holms
 {

@@ -2,7 +2,8 @@
 
 namespace holms
 {
-/// Registers the component and data-asset types of characters/ with the engine's type registry.
+/// Registers the types of characters/ that content files name: those of its root here, then each
+/// sub-folder's.
 void RegisterCharacterTypes();
 
 }  // namespace holms

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "characters/Character.h"
-#include "characters/CharacterIdentifier.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "foundation/game/CharacterIdentifier.h"
+#include "stagetime/characters/Character.h"
 
 namespace holms
 {

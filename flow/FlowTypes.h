@@ -2,11 +2,8 @@
 
 namespace holms
 {
-/// Registers the component and data-asset types of flow/ with the engine's type registry.
+/// Registers the types of flow/ that content files name: those of its root here, then each
+/// sub-folder's.
 void RegisterFlowTypes();
-/// The second half of those registrations, in the same order, which `RegisterFlowTypes` ends by
-/// calling: a file of its own, since making the readers, writers and factories of a hundred types took
-/// one file over 20 s to compile.
-void RegisterMoreFlowTypes();
 
 }  // namespace holms

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/LogFormat.h"
-#include "flow/HolmUtils.h"
+#include "flow/levels/HolmUtils.h"
 
 namespace holms
 {

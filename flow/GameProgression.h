@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/event/Event.h"
-#include "flow/HolmID.h"
+#include "flow/levels/HolmID.h"
 
 namespace holms
 {

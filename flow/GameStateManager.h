@@ -8,11 +8,11 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
-#include "flow/Act.h"
-#include "flow/HolmConstellation.h"
-#include "flow/HolmID.h"
-#include "flow/Outro.h"
-#include "foundation/SingletonBehaviour.h"
+#include "flow/constellation/HolmConstellation.h"
+#include "flow/levels/Act.h"
+#include "flow/levels/HolmID.h"
+#include "flow/levels/Outro.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace holms
 {

@@ -10,9 +10,9 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/log/LogFormat.h"
 #include "engine/time/Time.h"
-#include "flow/HolmData.h"
-#include "foundation/EventExtensions.h"
-#include "foundation/TaskRunner.h"
+#include "flow/levels/HolmData.h"
+#include "foundation/behaviours/EventExtensions.h"
+#include "foundation/behaviours/TaskRunner.h"
 #include "platform/PlatformSaveHandler.h"
 
 namespace holms

@@ -7,7 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "flow/GamePreferences.h"
 #include "flow/GameProgression.h"
-#include "flow/IDataLoadedListener.h"
+#include "platform/IDataLoadedListener.h"
 
 namespace holms
 {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
 #include "platform/PlatformSaveHandler_AndroidGPGS.h"
 #include "platform/PreferenceStorePlatformSaveHandler.h"
 

@@ -2,7 +2,8 @@
 
 namespace holms
 {
-/// Registers the foundation's component and data-asset types that content files name.
+/// Registers the types of foundation/ that content files name: those of its root here, then each
+/// sub-folder's.
 void RegisterFoundationTypes();
 
 }  // namespace holms

@@ -1,8 +1,8 @@
 // CSV tables (data tables and the localisation spreadsheet).
 #include <string>
 
-#include "foundation/CSVDataTable.h"
-#include "foundation/StringUtils.h"
+#include "foundation/text/CSVDataTable.h"
+#include "foundation/text/StringUtils.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/text/TimeSpan.h"
 #include "fuzz/FuzzSupport.h"
-#include "ui/Language.h"
-#include "ui/Localisation.h"
+#include "ui/localisation/Language.h"
+#include "ui/localisation/Localisation.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "engine/input/Controller.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
 #include "input/InputManager.h"
 #include "input/MappedConsts.h"
 

@@ -5,7 +5,7 @@
 #include "engine/input/Screen.h"
 #include "input/ActiveControllerUI.h"
 #include "input/MappedInput.h"
-#include "rendering/ResolutionManager.h"
+#include "platform/ResolutionManager.h"
 
 namespace holms
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace holms
 {

@@ -8,10 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "flow/GlobalGameSettings.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
+#include "foundation/game/GlobalGameSettings.h"
+#include "foundation/time/StageTimeBlockers.h"
 #include "input/MappedInput.h"
-#include "stagetime/StageTimeBlockers.h"
 
 namespace holms
 {

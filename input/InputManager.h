@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
-#include "foundation/IPlayModeBehaviour.h"
-#include "foundation/SingletonBehaviour.h"
-#include "stagetime/TimeType.h"
+#include "foundation/behaviours/IPlayModeBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/time/TimeType.h"
 
 namespace holms
 {

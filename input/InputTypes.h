@@ -2,7 +2,7 @@
 
 namespace holms
 {
-/// Registers the component and data-asset types of input/ with the engine's type registry.
+/// Registers the types of input/ that content files name.
 void RegisterInputTypes();
 
 }  // namespace holms

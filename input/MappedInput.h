@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/Player.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 #include "input/VibrationSample.h"
 
 namespace holms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
 
 namespace holms
 {

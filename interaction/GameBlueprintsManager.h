@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "characters/LocomotionTransition.h"
+#include "characters/animation/LocomotionTransition.h"
 #include "engine/content/Blueprint.h"
 #include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
-#include "foundation/SingletonEditorDataAsset.h"
+#include "foundation/behaviours/SingletonEditorDataAsset.h"
 
 namespace holms
 {

@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/event/Event.h"
 #include "engine/math/Color.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 #include "platform/DeviceUtils.h"
 
 namespace holms

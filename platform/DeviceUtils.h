@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/EnumNames.h"
-#include "ui/GameLanguage.h"
+#include "platform/GameLanguage.h"
 
 namespace engine
 {

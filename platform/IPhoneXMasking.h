@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/SingletonResource.h"
+#include "foundation/behaviours/SingletonResource.h"
 
 namespace holms
 {

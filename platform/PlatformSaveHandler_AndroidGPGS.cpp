@@ -6,7 +6,7 @@
 #include "engine/log/LogFormat.h"
 #include "engine/platform/PlayGamesPlatform.h"
 #include "engine/text/TextUtils.h"
-#include "flow/IDataLoadedListener.h"
+#include "platform/IDataLoadedListener.h"
 
 namespace holms
 {

@@ -3,20 +3,17 @@
 #include "engine/content/TypeRegistry.h"
 #include "platform/AndroidSafeArea.h"
 #include "platform/ConsoleStoreShells.h"
-#include "platform/DebugOptions.h"
 #include "platform/IPhoneXMasking.h"
-#include "platform/PlatformSettings.h"
 #include "platform/PlatformToggles.h"
 #include "platform/ProjectNameGenerator.h"
 #include "platform/QuillXBoxLiveManager.h"
+#include "platform/ResolutionManager.h"
 #include "platform/fpsCounter.h"
 
 namespace holms
 {
 void RegisterPlatformTypes()
 {
-    REGISTER_COMPONENT(PlatformSettings);
-    REGISTER_COMPONENT(DebugPanelOptionsGenerator);
     REGISTER_COMPONENT(QuillXBoxLiveManager);
     REGISTER_COMPONENT(QuillXboxOneManager);
     REGISTER_COMPONENT(XGamingManager);
@@ -34,6 +31,7 @@ void RegisterPlatformTypes()
     REGISTER_COMPONENT(RenderBehindNotchSupport);
     REGISTER_COMPONENT(fpsCounter);
     REGISTER_DATA_ASSET(ProjectNameGenerator);
+    REGISTER_COMPONENT(ResolutionManager);
 }
 
 }  // namespace holms

@@ -2,7 +2,7 @@
 
 namespace holms
 {
-/// Registers the platform folder's stored types with the content layer.
+/// Registers the types of platform/ that content files name.
 void RegisterPlatformTypes();
 
 }  // namespace holms

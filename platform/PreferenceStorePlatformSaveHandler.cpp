@@ -2,7 +2,7 @@
 
 #include "engine/log/LogFormat.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/IDataLoadedListener.h"
+#include "platform/IDataLoadedListener.h"
 
 namespace holms
 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "foundation/SingletonDataAsset.h"
+#include "foundation/behaviours/SingletonDataAsset.h"
 
 namespace holms
 {

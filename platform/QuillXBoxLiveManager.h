@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/render/Texture.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace holms
 {

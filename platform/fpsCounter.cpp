@@ -5,7 +5,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "rendering/ResolutionManager.h"
+#include "platform/ResolutionManager.h"
 
 namespace holms
 {

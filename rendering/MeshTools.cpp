@@ -6,9 +6,9 @@
 #include "engine/math/MatrixMath.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatchingUtility.h"
-#include "foundation/ListComparisons.h"
-#include "foundation/SceneObjectUtils.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "foundation/collections/ListComparisons.h"
+#include "foundation/scene/SceneObjectUtils.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 
 namespace holms
 {

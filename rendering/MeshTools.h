@@ -16,7 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "rendering/MeshData.h"
+#include "foundation/game/MeshData.h"
 
 namespace holms
 {

@@ -5,7 +5,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
 
 namespace holms
 {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharacterIdentifier.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
+#include "foundation/game/CharacterIdentifier.h"
 #include "splines/NodedGeometry.h"
 #include "splines/SplineNodeGroup.h"
 

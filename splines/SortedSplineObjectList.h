@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "foundation/ListUtils.h"
-#include "foundation/TypeName.h"
+#include "foundation/collections/ListUtils.h"
+#include "foundation/text/TypeName.h"
 #include "splines/PathChanges.h"
 #include "splines/SplineObject.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/AnimationCurveUtils.h"
+#include "foundation/math/AnimationCurveUtils.h"
 
 namespace holms
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/curve/AnimationCurve.h"
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
 #include "splines/SplineObject.h"
 
 namespace holms

@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/text/Format.h"
-#include "foundation/ListAccess.h"
-#include "foundation/SceneObjectUtils.h"
+#include "foundation/collections/ListAccess.h"
+#include "foundation/scene/SceneObjectUtils.h"
 #include "splines/SplineNodeExtensions.h"
 
 namespace holms

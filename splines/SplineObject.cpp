@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
 #include "splines/PathChanges.h"
 #include "splines/SplinePositionUtils.h"
-#include "stagetime/StageTimeDirection.h"
+#include "stagetime/objects/StageTimeDirection.h"
 
 namespace holms
 {

@@ -9,8 +9,8 @@
 #include "engine/math/Color.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
-#include "foundation/AxisMask.h"
-#include "foundation/IPlayModeBehaviour.h"
+#include "foundation/behaviours/IPlayModeBehaviour.h"
+#include "foundation/math/AxisMask.h"
 #include "splines/SplineObjectData.h"
 #include "splines/SplinePosition.h"
 

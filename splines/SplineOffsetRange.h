@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
 #include "splines/ISplineRange.h"
 
 namespace holms

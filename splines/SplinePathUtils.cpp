@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
-#include "foundation/MathUtils.h"
+#include "foundation/math/MathUtils.h"
 #include "splines/SplineObject.h"
 
 namespace holms::SplinePathUtils

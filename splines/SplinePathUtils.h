@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Direction.h"
-#include "foundation/Enumerable.h"
+#include "foundation/collections/Enumerable.h"
+#include "foundation/time/Direction.h"
 #include "splines/SplineParamRange.h"
 #include "splines/SplinePosition.h"
 

@@ -5,9 +5,9 @@
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
 #include "engine/text/Format.h"
-#include "foundation/AxisMask.h"
-#include "foundation/ItemTraits.h"
-#include "foundation/MathUtils.h"
+#include "foundation/collections/ItemTraits.h"
+#include "foundation/math/AxisMask.h"
+#include "foundation/math/MathUtils.h"
 
 namespace holms
 {

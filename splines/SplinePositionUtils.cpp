@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
-#include "foundation/AxisMask.h"
-#include "foundation/MathUtils.h"
+#include "foundation/math/AxisMask.h"
+#include "foundation/math/MathUtils.h"
 
 namespace holms::SplinePositionUtils
 {

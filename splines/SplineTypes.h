@@ -2,8 +2,7 @@
 
 namespace holms
 {
-/// Registers the spline layer's components and data assets with the type registry, so that content
-/// files can name them.
+/// Registers the types of splines/ that content files name.
 void RegisterSplineTypes();
 
 }  // namespace holms

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/ListUtils.h"
+#include "foundation/collections/ListUtils.h"
 #include "splines/SplinePosition.h"
 
 namespace holms

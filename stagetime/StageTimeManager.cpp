@@ -10,12 +10,12 @@
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "flow/GlobalGameSettings.h"
-#include "stagetime/AltTimeManager.h"
-#include "stagetime/StageTimeBlockers.h"
-#include "stagetime/StageTimeController_AutoPlay.h"
-#include "stagetime/StageTimeInteractionListener.h"
-#include "stagetime/TrailerInputManager.h"
+#include "foundation/game/GlobalGameSettings.h"
+#include "foundation/time/StageTimeBlockers.h"
+#include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/controllers/StageTimeController_AutoPlay.h"
+#include "stagetime/controllers/StageTimeInteractionListener.h"
+#include "stagetime/tools/TrailerInputManager.h"
 
 namespace holms
 {

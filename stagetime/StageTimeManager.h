@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "foundation/FloatRange.h"
-#include "foundation/IPlayModeBehaviour.h"
-#include "foundation/SingletonBehaviour.h"
-#include "stagetime/AltTimeManager.h"
-#include "stagetime/ConcreteTimeData.h"
-#include "stagetime/GlobalShaderTime.h"
-#include "stagetime/StageTimeControllerRef.h"
-#include "stagetime/TimeType.h"
+#include "foundation/behaviours/IPlayModeBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/math/FloatRange.h"
+#include "foundation/time/TimeType.h"
+#include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/clock/ConcreteTimeData.h"
+#include "stagetime/clock/GlobalShaderTime.h"
+#include "stagetime/controllers/StageTimeControllerRef.h"
 
 namespace holms
 {

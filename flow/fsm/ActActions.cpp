@@ -5,7 +5,7 @@
 
 #include "engine/fsm/StateMachine.h"
 #include "engine/log/Log.h"
-#include "flow/ActManager.h"
+#include "flow/levels/ActManager.h"
 
 namespace holms
 {

@@ -3,7 +3,7 @@
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
-#include "flow/Act.h"
+#include "flow/levels/Act.h"
 
 // The state-machine actions that set and test the level's act.
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "camera/ShakeCameraSettings.h"
+#include "camera/rig/ShakeCameraSettings.h"
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"

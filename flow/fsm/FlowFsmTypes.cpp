@@ -1,23 +1,19 @@
 #include "flow/fsm/FlowFsmTypes.h"
 
-#include "audio/LanternSFXPlayer.h"
-#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/fsm/FsmActionRegistry.h"
-#include "flow/HolmData.h"
 #include "flow/fsm/ActActions.h"
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/FsmHelp.h"
 #include "flow/fsm/LevelActions.h"
 #include "flow/fsm/MapActions.h"
 #include "flow/fsm/ObjectListeners.h"
-#include "flow/fsm/OnSoundGroupLoaded.h"
-#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/StateListeners.h"
 #include "flow/fsm/TimeActions.h"
 #include "flow/fsm/UtilityActions.h"
 #include "flow/fsm/VisualActions.h"
+#include "flow/levels/HolmData.h"
 #include "rendering/outline/OutlineSettings.h"
 
 namespace holms
@@ -25,7 +21,6 @@ namespace holms
 void RegisterFlowFsmTypes()
 {
     REGISTER_COMPONENT(CheckFsmVariables);
-
     REGISTER_FSM_ACTION(SetAct);
     REGISTER_FSM_ACTION(SetActFromVariable);
     REGISTER_FSM_ACTION(GetCurrentAct);
@@ -34,18 +29,15 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(QZLoadLevel);
     REGISTER_FSM_ACTION(QZTriggerConstellationCutscene);
     REGISTER_FSM_ACTION(UnlockAchievement);
-
     REGISTER_FSM_ACTION(MapSelectHolm);
     REGISTER_FSM_ACTION(MapGetHolmID);
     REGISTER_FSM_ACTION(MapGetHolmNumber);
     REGISTER_FSM_ACTION(GetMapHolmTime);
-
     REGISTER_FSM_ACTION(BlockTime);
     REGISTER_FSM_ACTION(CinematicToTime);
     REGISTER_FSM_ACTION(QZAction_StageTime);
     REGISTER_FSM_ACTION(TeleportToNewSpline);
     REGISTER_FSM_ACTION(InputBlocking);
-
     REGISTER_FSM_ACTION(GetQZSceneObject);
     REGISTER_FSM_ACTION(ChangeLookAtTarget);
     REGISTER_FSM_ACTION(ActivateTargetObject);
@@ -53,7 +45,6 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(TransferLightFromFlower);
     REGISTER_FSM_ACTION(ShakeCameraAction);
     REGISTER_FSM_ACTION(LerpToCameraShot);
-
     REGISTER_FSM_ACTION(OnGameStateChanged);
     REGISTER_FSM_ACTION(OnLoadLevelStarted);
     REGISTER_FSM_ACTION(OnGamePaused);
@@ -77,16 +68,6 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(OnLanternVisiblyGotLight);
     REGISTER_FSM_ACTION(OnLightPhobicChanged);
     REGISTER_FSM_ACTION(AnimatorStateEvent);
-    REGISTER_FSM_ACTION(OnSoundGroupLoaded);
-
-    REGISTER_FSM_ACTION(SoundBankPlaySoundAdvanced);
-    REGISTER_FSM_ACTION(SoundBankPlaySoundWithEventAdvanced);
-    REGISTER_FSM_ACTION(SoundBankPlaylistChangePlaylist);
-    REGISTER_FSM_ACTION(QZFsmPlayAudioClipAction);
-    REGISTER_FSM_ACTION(TransitionToSnapshot);
-    REGISTER_FSM_ACTION(GotoPreviousStateWhenUnpaused);
-    REGISTER_FSM_ACTION(OverrideLanternSound);
-    REGISTER_FSM_ACTION(GetInteractionSound);
     REGISTER_FSM_ACTION(QZAction_SetMaterialColor);
     REGISTER_FSM_ACTION(QZAction_SetLight);
     REGISTER_FSM_ACTION(EmitBurst);

@@ -2,8 +2,7 @@
 
 namespace holms
 {
-/// Registers the game's state-machine actions with the action registry, and `CheckFsmVariables` with
-/// the type registry.
+/// Registers the types of flow/fsm/ that content files name.
 void RegisterFlowFsmTypes();
 
 }  // namespace holms

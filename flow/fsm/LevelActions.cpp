@@ -6,12 +6,12 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
-#include "flow/AchievementsManager.h"
-#include "flow/GameLoadingScreen.h"
-#include "flow/HolmConstellation.h"
-#include "flow/HolmData.h"
-#include "flow/LevelSequenceList.h"
-#include "foundation/TaskRunner.h"
+#include "flow/achievements/AchievementsManager.h"
+#include "flow/constellation/HolmConstellation.h"
+#include "flow/levels/HolmData.h"
+#include "flow/levels/LevelSequenceList.h"
+#include "flow/scenes/GameLoadingScreen.h"
+#include "foundation/behaviours/TaskRunner.h"
 
 namespace holms
 {

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
-#include "flow/Achievement.h"
+#include "flow/achievements/Achievement.h"
 
 // The state-machine actions that finish levels, load the next one and unlock achievements.
 

@@ -1,14 +1,14 @@
 #include "flow/fsm/MapActions.h"
 
 #include "engine/core/Ref.h"
-#include "flow/GameLevelsInputController.h"
-#include "flow/GameLevelsManager.h"
 #include "flow/GameProgression.h"
-#include "flow/HolmReferenceObject.h"
-#include "flow/HolmUtils.h"
-#include "flow/MemoryCluster.h"
 #include "flow/Progression.h"
-#include "foundation/TaskRunner.h"
+#include "flow/levels/HolmUtils.h"
+#include "flow/map/GameLevelsInputController.h"
+#include "flow/map/GameLevelsManager.h"
+#include "flow/map/HolmReferenceObject.h"
+#include "flow/map/MemoryCluster.h"
+#include "foundation/behaviours/TaskRunner.h"
 
 namespace holms
 {

@@ -6,7 +6,7 @@
 #include "engine/event/Subscription.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
-#include "flow/HolmID.h"
+#include "flow/levels/HolmID.h"
 
 // The state-machine actions of the overworld map: sail the boat to a marker, and read a marker's level
 // id and arrival time for the map's graphs.

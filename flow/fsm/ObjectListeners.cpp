@@ -5,14 +5,14 @@
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "flow/fsm/FsmHelp.h"
-#include "interaction/EndBeacon.h"
-#include "interaction/IActivated.h"
-#include "interaction/InteractiveIgnitable.h"
-#include "interaction/InteractiveObject.h"
-#include "interaction/Lantern.h"
-#include "interaction/LanternController.h"
-#include "interaction/LanternHolder.h"
-#include "interaction/LightPhobicVisualControl.h"
+#include "foundation/activation/IActivated.h"
+#include "interaction/beacons/EndBeacon.h"
+#include "interaction/beacons/InteractiveIgnitable.h"
+#include "interaction/interactives/InteractiveObject.h"
+#include "interaction/lantern/Lantern.h"
+#include "interaction/lantern/LanternController.h"
+#include "interaction/lantern/LanternHolder.h"
+#include "interaction/lightphobic/LightPhobicVisualControl.h"
 
 namespace holms
 {

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "flow/fsm/FsmHelp.h"
-#include "input/HolmInputManager.h"
-#include "interaction/InteractionZone.h"
+#include "interaction/interactives/InteractionZone.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
 #include "splines/SplinePositionUtils.h"
-#include "stagetime/StageTimeController_Interaction.h"
-#include "stagetime/StageTimeObjectController.h"
-#include "stagetime/StageTimeSyncMarker.h"
-#include "stagetime/TimeAccumulator.h"
-#include "stagetime/TimeTypeUtils.h"
+#include "stagetime/clock/TimeAccumulator.h"
+#include "stagetime/clock/TimeTypeUtils.h"
+#include "stagetime/controllers/HolmInputManager.h"
+#include "stagetime/controllers/StageTimeController_Interaction.h"
+#include "stagetime/holds/StageTimeSyncMarker.h"
+#include "stagetime/objects/StageTimeObjectController.h"
 
 namespace holms
 {

@@ -8,7 +8,7 @@
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
-#include "stagetime/TimeType.h"
+#include "foundation/time/TimeType.h"
 
 // State-machine sensors of stage time, spline markers, sweet spots and time accumulators.
 

@@ -1,8 +1,8 @@
 #include "flow/fsm/StateListeners.h"
 
-#include "flow/GameLoadingScreen.h"
-#include "stagetime/AltTimeManager.h"
-#include "ui/PauseMenu.h"
+#include "flow/menus/PauseMenu.h"
+#include "flow/scenes/GameLoadingScreen.h"
+#include "stagetime/clock/AltTimeManager.h"
 
 namespace holms
 {

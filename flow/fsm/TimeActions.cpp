@@ -6,15 +6,15 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "flow/GlobalGameSettings.h"
 #include "flow/fsm/FsmHelp.h"
-#include "foundation/Direction.h"
+#include "foundation/game/GlobalGameSettings.h"
+#include "foundation/time/Direction.h"
+#include "foundation/time/StageTimeBlockers.h"
 #include "input/InputManager.h"
 #include "splines/SplineObject.h"
-#include "stagetime/StageTimeBlockers.h"
-#include "stagetime/StageTimeController_Cinematic.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/controllers/StageTimeController_Cinematic.h"
+#include "stagetime/objects/StageTimeObjectController.h"
 
 namespace holms
 {

@@ -6,7 +6,7 @@
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmStateAction.h"
 #include "engine/fsm/FsmValue.h"
-#include "stagetime/TimeType.h"
+#include "foundation/time/TimeType.h"
 
 // The state-machine actions that block and drive stage time and block input.
 

@@ -9,9 +9,9 @@
 #include "engine/time/Time.h"
 #include "flow/fsm/FsmHelp.h"
 #include "input/CreatePlatformControllerGUI.h"
-#include "rendering/InertMaterialComponents.h"
-#include "rendering/LightingOverrides.h"
-#include "rendering/outline/InteractiveOutlineManager.h"
+#include "interaction/effects/LightingOverrides.h"
+#include "interaction/interactives/InteractiveOutlineManager.h"
+#include "rendering/materials/InertMaterialComponents.h"
 #include "rendering/outline/ObjectOutliner.h"
 #include "rendering/outline/OutlineSettings.h"
 

@@ -10,7 +10,7 @@
 #include "engine/fsm/FsmValue.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
-#include "ui/InteractiveTutorialGUI.h"
+#include "flow/controls/InteractiveTutorialGUI.h"
 
 // State-machine actions for particles, outline flashes and the tutorial prompt.
 

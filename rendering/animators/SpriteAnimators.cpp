@@ -10,7 +10,7 @@
 #include "engine/math/QuaternionMath.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/time/Time.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
 
 namespace holms
 {

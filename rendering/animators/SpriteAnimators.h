@@ -12,9 +12,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
-#include "foundation/FloatRange.h"
-#include "interaction/IActivated.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "foundation/activation/IActivated.h"
+#include "foundation/math/FloatRange.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 #include "splines/SplineCurveScaleMultModifier.h"
 
 namespace holms

@@ -10,10 +10,10 @@
 #include "engine/math/VectorMath.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
-#include "foundation/ItemTraits.h"
-#include "foundation/ListComparisons.h"
+#include "foundation/collections/ItemTraits.h"
+#include "foundation/collections/ListComparisons.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/TimeTypeUtils.h"
+#include "stagetime/clock/TimeTypeUtils.h"
 
 namespace holms
 {

@@ -12,10 +12,10 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "foundation/FloatRange.h"
-#include "stagetime/TimeType.h"
-#include "rendering/MaterialBlockProperty.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "foundation/math/FloatRange.h"
+#include "foundation/time/TimeType.h"
+#include "rendering/materials/MaterialBlockProperty.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 
 namespace holms
 {

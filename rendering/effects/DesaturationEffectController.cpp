@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
-#include "foundation/SceneObjectUtils.h"
-#include "stagetime/AltTimeManager.h"
+#include "foundation/scene/SceneObjectUtils.h"
+#include "stagetime/clock/AltTimeManager.h"
 
 namespace holms
 {

@@ -5,7 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/HighlightingRenderer.h"
 #include "engine/render/PostProcessLayer.h"
-#include "foundation/EventExtensions.h"
+#include "foundation/behaviours/EventExtensions.h"
 #include "rendering/effects/PostProcessingUtils.h"
 #include "rendering/stencil/StencilSystemRenderer.h"
 

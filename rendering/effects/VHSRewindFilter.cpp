@@ -5,7 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
-#include "stagetime/TimeTypeUtils.h"
+#include "stagetime/clock/TimeTypeUtils.h"
 
 namespace holms
 {

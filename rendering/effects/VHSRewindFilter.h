@@ -7,7 +7,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/CameraCallbacks.h"
 #include "engine/render/Material.h"
-#include "stagetime/TimeType.h"
+#include "foundation/time/TimeType.h"
 
 namespace holms
 {

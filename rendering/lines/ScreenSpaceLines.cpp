@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
-#include "foundation/SceneObjectUtils.h"
+#include "foundation/scene/SceneObjectUtils.h"
 
 namespace holms
 {

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "flow/ConstellationLineData.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "rendering/lines/ConstellationLineData.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 
 namespace holms
 {

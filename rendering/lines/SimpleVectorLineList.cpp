@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
-#include "foundation/SceneObjectUtils.h"
+#include "foundation/scene/SceneObjectUtils.h"
 
 namespace holms
 {

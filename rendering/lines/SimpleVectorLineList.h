@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/LineRenderer.h"
-#include "flow/ConstellationLineData.h"
-#include "foundation/FloatRange.h"
+#include "foundation/math/FloatRange.h"
+#include "rendering/lines/ConstellationLineData.h"
 #include "rendering/lines/ScreenSpaceLines.h"
 
 namespace holms

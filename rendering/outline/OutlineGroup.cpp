@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "foundation/AnimationCurveUtils.h"
-#include "foundation/MathUtils.h"
+#include "foundation/math/AnimationCurveUtils.h"
+#include "foundation/math/MathUtils.h"
 
 namespace holms
 {

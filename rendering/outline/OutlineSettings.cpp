@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/AnimationCurveUtils.h"
+#include "foundation/math/AnimationCurveUtils.h"
 
 namespace holms
 {

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
-#include "rendering/ResolutionScale.h"
+#include "rendering/quality/ResolutionScale.h"
 #include "rendering/stencil/ShaderPropertyID.h"
 #include "rendering/stencil/StencilSystemRenderer.h"
 #include "rendering/stencil/StencilTarget.h"

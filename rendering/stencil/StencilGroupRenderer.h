@@ -7,7 +7,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "rendering/BlurDirections.h"
+#include "rendering/quality/BlurDirections.h"
 #include "rendering/stencil/AntiAliasing.h"
 #include "rendering/stencil/StencilGroup.h"
 

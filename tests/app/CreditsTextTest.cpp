@@ -9,8 +9,8 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
-#include "ui/LetterSpacing.h"
-#include "ui/SpacedText.h"
+#include "ui/text/LetterSpacing.h"
+#include "ui/text/SpacedText.h"
 
 namespace holms
 {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "app/GameTypes.h"
-#include "audio/AudioListenerManager.h"
-#include "camera/GameCamera.h"
+#include "audio/listeners/AudioListenerManager.h"
+#include "camera/rig/GameCamera.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/SceneLoader.h"
@@ -20,7 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
-#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms

@@ -3,17 +3,17 @@
 #include <filesystem>
 
 #include "app/GameTypes.h"
-#include "characters/Character.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "rendering/GraphicsQualityManager.h"
-#include "rendering/ToonPlanarReflection.h"
 #include "rendering/effects/PostProcessingEffect.h"
-#include "ui/Localisation.h"
+#include "rendering/lighting/ToonPlanarReflection.h"
+#include "rendering/quality/GraphicsQualityManager.h"
+#include "stagetime/characters/Character.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "ui/localisation/Localisation.h"
 
 namespace holms
 {

@@ -6,8 +6,8 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/platform/PlayGamesPlatform.h"
-#include "flow/AchievementsManager.h"
-#include "flow/LevelSequenceList.h"
+#include "flow/achievements/AchievementsManager.h"
+#include "flow/levels/LevelSequenceList.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms

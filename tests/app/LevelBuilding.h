@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "camera/MimicTransform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGroup.h"
@@ -13,21 +12,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
-#include "foundation/ModalBehaviourManager.h"
+#include "foundation/behaviours/ModalBehaviourManager.h"
 #include "input/ActiveControllerUI.h"
-#include "input/HolmInputManager.h"
 #include "input/MappedInput.h"
-#include "interaction/ElementalContainer.h"
-#include "interaction/Lantern.h"
-#include "interaction/LanternController.h"
-#include "interaction/LanternHolder.h"
+#include "interaction/elementals/ElementalContainer.h"
+#include "interaction/lantern/Lantern.h"
+#include "interaction/lantern/LanternController.h"
+#include "interaction/lantern/LanternHolder.h"
 #include "splines/SplineMarker.h"
-#include "splines/SplineNetworkManager.h"
 #include "splines/SplineObjectData.h"
 #include "splines/SplinePosition.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeObjectController.h"
-#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/animation/MimicTransform.h"
+#include "stagetime/controllers/HolmInputManager.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
+#include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms::test
 {

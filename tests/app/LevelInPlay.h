@@ -14,7 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneQueries.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms::test

@@ -6,7 +6,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-#include "stagetime/MultiRecordedStageTimePhysicsData.h"
+#include "stagetime/physics/MultiRecordedStageTimePhysicsData.h"
 
 namespace holms::test
 {

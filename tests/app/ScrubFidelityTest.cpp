@@ -12,9 +12,9 @@
 #include "app/StateDigest.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/core/SceneQueries.h"
-#include "foundation/FloatRange.h"
-#include "stagetime/StageTimeBlocker.h"
+#include "foundation/math/FloatRange.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/objects/StageTimeBlocker.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RandomScrub.h"
 

@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/lighting/SplineLightingControls.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "interaction/LightPhobicVines.h"
-#include "rendering/SceneLightingSettings.h"
-#include "splines/SplineLightingControls.h"
-#include "stagetime/ColorGradeStageTimeDelta.h"
-#include "stagetime/RadialTimeShimmerEffect.h"
+#include "interaction/lightphobic/LightPhobicVines.h"
+#include "rendering/lighting/SceneLightingSettings.h"
 #include "stagetime/StageTimeManager.h"
-#include "tests/stagetime/StageTimeTestLevel.h"
+#include "stagetime/effects/ColorGradeStageTimeDelta.h"
+#include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "tests/stagetime/controllers/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms

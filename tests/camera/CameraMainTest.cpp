@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "camera/CameraMain.h"
-#include "camera/CameraTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
-#include "rendering/ResolutionScale.h"
+#include "rendering/quality/ResolutionScale.h"
 #include "tests/foundation/ContentFolderFixture.h"
 
 using AspectRatio = holms::CameraAllowableAspectRatio::AspectRatio;
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         ContentFolderTest::SetUp();
-        holms::RegisterCameraTypes();
+        holms::app::RegisterGameTypes();
         WriteResource("GlobalCameraControllerSettings.asset.json", kSettings);
     }
 

@@ -10,10 +10,8 @@
 
 #include <unistd.h>
 
+#include "app/GameTypes.h"
 #include "engine/content/ContentFolder.h"
-#include "flow/FlowTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "stagetime/StageTimeTypes.h"
 #include "tests/support/EngineTest.h"
 
 class FlowContentTest : public EngineTest
@@ -22,9 +20,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        holms::RegisterFoundationTypes();
-        holms::RegisterStageTimeTypes();
-        holms::RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
         static std::atomic<int> counter{0};
         folder = std::filesystem::temp_directory_path() /
                  ("holms-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));

@@ -3,7 +3,7 @@
 #include "engine/event/Subscription.h"
 #include "flow/GamePreferences.h"
 #include "flow/GameProgression.h"
-#include "flow/HolmID.h"
+#include "flow/levels/HolmID.h"
 
 using holms::GameProgression;
 using holms::HolmID;

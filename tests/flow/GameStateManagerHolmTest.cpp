@@ -6,19 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "flow/GameLevelsInputController.h"
-#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
-#include "flow/HolmConstellation.h"
-#include "flow/IntroStartMenu.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
+#include "flow/constellation/HolmConstellation.h"
+#include "flow/map/GameLevelsInputController.h"
+#include "flow/menus/IntroStartMenu.h"
+#include "flow/menus/PauseMenu.h"
+#include "flow/scenes/GameLoadingScreen.h"
 #include "tests/flow/BroadcastRecorder.h"
-#include "tests/flow/CatalogueBuilder.h"
 #include "tests/flow/SaveTestSupport.h"
+#include "tests/flow/levels/CatalogueBuilder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
-#include "ui/PauseMenu.h"
 
 using holms::GameStateManager;
 using holms::HolmConstellation;

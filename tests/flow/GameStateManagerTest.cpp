@@ -5,15 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
-#include "flow/ActManager.h"
-#include "flow/GameLevelsInputController.h"
 #include "flow/GameStateManager.h"
-#include "flow/IntroStartMenu.h"
-#include "flow/Outro.h"
-#include "interaction/EndBeacon.h"
+#include "flow/levels/ActManager.h"
+#include "flow/levels/Outro.h"
+#include "flow/map/GameLevelsInputController.h"
+#include "flow/menus/IntroStartMenu.h"
+#include "flow/menus/PauseMenu.h"
+#include "interaction/beacons/EndBeacon.h"
 #include "tests/flow/BroadcastRecorder.h"
 #include "tests/support/EngineTest.h"
-#include "ui/PauseMenu.h"
 
 using holms::Act;
 using holms::ActManager;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "flow/IDataLoadedListener.h"
+#include "platform/IDataLoadedListener.h"
 #include "platform/PlatformSaveHandler.h"
 
 namespace savetest

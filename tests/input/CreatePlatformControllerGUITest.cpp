@@ -7,7 +7,7 @@
 #include "engine/input/Screen.h"
 #include "input/ActiveControllerUI.h"
 #include "input/CreatePlatformControllerGUI.h"
-#include "rendering/ResolutionManager.h"
+#include "platform/ResolutionManager.h"
 #include "tests/input/InputTestLevel.h"
 
 using holms::ActiveControllerUI;

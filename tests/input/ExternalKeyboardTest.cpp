@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "engine/json/JsonRecord.h"
+#include "flow/controls/TouchInputCanvasControl.h"
+#include "flow/controls/iOSKeyboardCustomController.h"
 #include "input/ExternalInputController.h"
 #include "input/HoldKeyComboTimer.h"
-#include "input/TouchInputCanvasControl.h"
-#include "input/iOSKeyboardCustomController.h"
 #include "tests/support/EngineTest.h"
 
 using engine::KeyCode;

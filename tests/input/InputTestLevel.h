@@ -4,16 +4,16 @@
 // change through `settings`), the mapped input, a level input manager and a stage time manager driven
 // in that order by a play-mode driver, and a pad that feeds the mapping's default bindings.
 
+#include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputMapping.h"
 #include "engine/input/StandardElements.h"
-#include "flow/FlowTypes.h"
-#include "flow/GlobalGameSettings.h"
-#include "foundation/ModalBehaviourManager.h"
-#include "input/HolmInputManager.h"
+#include "foundation/behaviours/ModalBehaviourManager.h"
+#include "foundation/game/GlobalGameSettings.h"
 #include "input/MappedInput.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/controllers/HolmInputManager.h"
 #include "tests/foundation/ContentFolderFixture.h"
 
 namespace inputtest
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ContentFolderTest::SetUp();
-        holms::RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
         WriteResource("GlobalGameSettings.asset.json", R"({"type": "GlobalGameSettings", "fields": {}})");
         settings = holms::GlobalGameSettings::instance();
         ASSERT_NE(settings, nullptr);

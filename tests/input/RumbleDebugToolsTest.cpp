@@ -2,28 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
-#include "input/DebugInputTextGUI.h"
-#include "input/InputTypes.h"
-#include "input/InteractionZoneRumble.h"
+#include "flow/controls/InteractionZoneRumble.h"
+#include "flow/controls/RumbleManager.h"
 #include "input/LineGraphManager.h"
 #include "input/RumbleFile.h"
-#include "input/RumbleManager.h"
-#include "interaction/EndBeacon.h"
-#include "interaction/InteractionZone.h"
-#include "interaction/InteractiveChime.h"
-#include "interaction/InteractiveGlitchPanel.h"
-#include "interaction/InteractiveLanternSafeHouse.h"
-#include "interaction/InteractiveLightBridge.h"
-#include "interaction/SimpleInteractiveObject.h"
-#include "interaction/StageTimeInteractiveObject.h"
-#include "splines/SplineTypes.h"
-#include "stagetime/StageTimeObjectController.h"
+#include "interaction/beacons/EndBeacon.h"
+#include "interaction/beacons/InteractiveLightBridge.h"
+#include "interaction/interactives/InteractionZone.h"
+#include "interaction/interactives/InteractiveChime.h"
+#include "interaction/interactives/InteractiveGlitchPanel.h"
+#include "interaction/interactives/SimpleInteractiveObject.h"
+#include "interaction/interactives/StageTimeInteractiveObject.h"
+#include "interaction/lantern/InteractiveLanternSafeHouse.h"
+#include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/tools/DebugInputTextGUI.h"
 #include "tests/input/InputTestLevel.h"
 
 using engine::GameObject;
@@ -38,8 +37,7 @@ protected:
     void SetUp() override
     {
         InputLevelTest::SetUp();
-        holms::RegisterInputTypes();
-        holms::RegisterSplineTypes();
+        holms::app::RegisterGameTypes();
         WriteResource("Graph/Line.blueprint.json",
                       R"({"root": {"name": "Line", "components": [{"type": "LineRenderer"}]}})");
         WriteResource("Graph/Pointer.blueprint.json", R"({"root": {"name": "Pointer"}})");

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/random/Random.h"
-#include "input/InputTypes.h"
 #include "input/RumbleFile.h"
 #include "input/RumbleFilePlayer.h"
 #include "tests/foundation/ContentFolderFixture.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ContentFolderTest::SetUp();
-        holms::RegisterInputTypes();
+        holms::app::RegisterGameTypes();
         saved = engine::Random::GetState();
         file = Resources::CreateInstance<RumbleFile>();
     }

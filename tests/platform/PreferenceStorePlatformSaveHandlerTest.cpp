@@ -5,7 +5,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "flow/IDataLoadedListener.h"
+#include "platform/IDataLoadedListener.h"
 #include "platform/PlatformSaveHandler_UWP.h"
 #include "platform/PlatformSaveHandler_WSA.h"
 #include "platform/PreferenceStorePlatformSaveHandler.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "rendering/RendererMaterialProperties.h"
+#include "rendering/materials/RendererMaterialProperties.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "splines/SortedStageTimeBlockerList.h"
-#include "splines/SortedStageTimeDirectionList.h"
+#include "stagetime/paths/SortedStageTimeBlockerList.h"
+#include "stagetime/paths/SortedStageTimeDirectionList.h"
 #include "tests/splines/SplineTestWorld.h"
 #include "tests/support/LogCapture.h"
 

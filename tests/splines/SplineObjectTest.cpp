@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/SplineGeometry.h"
-#include "foundation/AxisMask.h"
+#include "foundation/math/AxisMask.h"
 #include "splines/SplinePositionUtils.h"
 #include "tests/splines/SplineTestWorld.h"
 #include "tests/support/LogCapture.h"

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "splines/NodedGeometryGroup.h"
-#include "splines/SplineObjectUtils.h"
 #include "splines/SplinePathUtils.h"
+#include "stagetime/paths/SplineObjectUtils.h"
 #include "tests/splines/SplineTestWorld.h"
 
 namespace holms

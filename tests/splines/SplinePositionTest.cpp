@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/AxisMask.h"
+#include "foundation/math/AxisMask.h"
 #include "splines/SplinePositionUtils.h"
 #include "tests/splines/SplineTestWorld.h"
 #include "tests/support/LogCapture.h"

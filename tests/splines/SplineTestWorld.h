@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "characters/Character.h"
+#include "stagetime/characters/Character.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineNode.h"
-#include "interaction/LanternHolder.h"
+#include "interaction/lantern/LanternHolder.h"
 #include "splines/SplineObject.h"
-#include "stagetime/StageTimeObjectController.h"
+#include "stagetime/objects/StageTimeObjectController.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms::test

@@ -19,9 +19,9 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "stagetime/IStageTimeController.h"
 #include "stagetime/StageTimeManager.h"
-#include "stagetime/StageTimeSpeedControl.h"
+#include "stagetime/controllers/IStageTimeController.h"
+#include "stagetime/controllers/StageTimeSpeedControl.h"
 
 namespace holms::test
 {

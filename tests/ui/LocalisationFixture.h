@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/foundation/ContentFolderFixture.h"
-#include "ui/UITypes.h"
 
 class LocalisationTest : public ContentFolderTest
 {
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ContentFolderTest::SetUp();
-        holms::RegisterUITypes();
+        holms::app::RegisterGameTypes();
         engine::PlayerPrefs::Open(folder / "prefs");
         UseDeviceLanguage(engine::SystemLanguage::English);
         WriteLanguage(

@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
-#include "flow/ActManager.h"
-#include "flow/FlowTypes.h"
 #include "flow/fsm/ActActions.h"
 #include "flow/fsm/LevelActions.h"
 #include "flow/fsm/TimeActions.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/TaskRunner.h"
+#include "flow/levels/ActManager.h"
+#include "foundation/behaviours/TaskRunner.h"
+#include "foundation/time/StageTimeBlockers.h"
 #include "input/InputManager.h"
-#include "stagetime/StageTimeBlockers.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -31,8 +30,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
     }
 
     ActManager* MakeActs(Act act)

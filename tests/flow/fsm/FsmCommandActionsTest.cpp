@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/LanternSFXPlayer.h"
-#include "camera/ShakeCameraSettings.h"
+#include "app/GameTypes.h"
+#include "audio/fsm/SoundActions.h"
+#include "audio/sfx/LanternSFXPlayer.h"
+#include "camera/rig/ShakeCameraSettings.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
@@ -21,14 +23,11 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "flow/FlowTypes.h"
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/ObjectListeners.h"
-#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/UtilityActions.h"
 #include "flow/fsm/VisualActions.h"
-#include "foundation/FoundationTypes.h"
-#include "rendering/outline/InteractiveOutlineManager.h"
+#include "interaction/interactives/InteractiveOutlineManager.h"
 #include "rendering/outline/ObjectOutliner.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
@@ -48,8 +47,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/fsm/SoundActions.h"
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFolder.h"
@@ -12,10 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/event/Subscription.h"
 #include "engine/fsm/StateMachine.h"
-#include "flow/ActManager.h"
 #include "flow/fsm/MapActions.h"
-#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/VisualActions.h"
+#include "flow/levels/ActManager.h"
 #include "input/CreatePlatformControllerGUI.h"
 #include "tests/flow/FlowContentFixture.h"
 #include "tests/support/LogCapture.h"

@@ -3,20 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
-#include "flow/FlowTypes.h"
-#include "flow/GameLoadingScreen.h"
 #include "flow/GameStateManager.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/StateListeners.h"
-#include "foundation/FoundationTypes.h"
-#include "stagetime/AltTimeManager.h"
-#include "stagetime/TimeAccumulator.h"
-#include "stagetime/TimeTypeUtils.h"
+#include "flow/menus/PauseMenu.h"
+#include "flow/scenes/GameLoadingScreen.h"
+#include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/clock/TimeAccumulator.h"
+#include "stagetime/clock/TimeTypeUtils.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
-#include "ui/PauseMenu.h"
 
 using namespace holms;
 using engine::StateMachine;
@@ -30,8 +29,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
         AltTimeManager::IsActive = false;
     }
     void TearDown() override

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
+#include "audio/fsm/OnSoundGroupLoaded.h"
+#include "audio/fsm/SoundActions.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/fsm/StateMachine.h"
-#include "flow/FlowTypes.h"
 #include "flow/fsm/CommandActions.h"
 #include "flow/fsm/ObjectListeners.h"
-#include "flow/fsm/OnSoundGroupLoaded.h"
-#include "flow/fsm/SoundActions.h"
-#include "foundation/FoundationTypes.h"
-#include "interaction/ActivatedBehaviour.h"
+#include "flow/menus/PauseMenu.h"
+#include "foundation/activation/ActivatedBehaviour.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
-#include "ui/PauseMenu.h"
 
 using namespace holms;
 using engine::StateMachine;
@@ -35,8 +34,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
     }
 };
 }  // namespace

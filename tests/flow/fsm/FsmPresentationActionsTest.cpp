@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/LookAtSplineControl.h"
-#include "characters/SplineLookatHelper.h"
+#include "app/GameTypes.h"
+#include "audio/fsm/SoundActions.h"
+#include "characters/ik/LookAtSplineControl.h"
+#include "characters/ik/SplineLookatHelper.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -15,17 +17,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "flow/FlowTypes.h"
+#include "flow/controls/InteractiveTutorialGUI.h"
 #include "flow/fsm/CommandActions.h"
-#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/VisualActions.h"
-#include "foundation/FoundationTypes.h"
-#include "rendering/InertMaterialComponents.h"
-#include "rendering/LightingOverrides.h"
+#include "interaction/effects/LightingOverrides.h"
+#include "rendering/materials/InertMaterialComponents.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
-#include "ui/InteractiveTutorialGUI.h"
 
 using namespace holms;
 using engine::StateMachine;
@@ -41,8 +40,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
     }
 };
 }  // namespace

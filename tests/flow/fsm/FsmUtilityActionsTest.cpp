@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
+#include "audio/fsm/SoundActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/particles/ParticleSystem.h"
-#include "flow/FlowTypes.h"
-#include "flow/fsm/SoundActions.h"
 #include "flow/fsm/UtilityActions.h"
 #include "flow/fsm/VisualActions.h"
-#include "foundation/FoundationTypes.h"
 #include "tests/flow/fsm/FsmActionTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -29,8 +28,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        RegisterFoundationTypes();
-        RegisterFlowTypes();
+        holms::app::RegisterGameTypes();
     }
 };
 }  // namespace

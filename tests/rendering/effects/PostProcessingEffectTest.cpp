@@ -8,14 +8,14 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Shader.h"
-#include "rendering/effects/ApplyPostProcessingEffect.h"
+#include "flow/constellation/ApplyPostProcessingEffect.h"
 #include "rendering/effects/DesaturationDepthMaskEffect.h"
 #include "rendering/effects/DesaturationEffectController.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/effects/PostProcessingUtils.h"
 #include "rendering/effects/VHSRewindFilter.h"
 #include "rendering/stencil/StencilSystemRenderer.h"
-#include "stagetime/AltTimeManager.h"
+#include "stagetime/clock/AltTimeManager.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Camera;

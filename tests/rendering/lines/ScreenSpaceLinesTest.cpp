@@ -6,8 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "rendering/ResolutionScale.h"
 #include "rendering/lines/SimpleVectorLineList.h"
+#include "rendering/quality/ResolutionScale.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 

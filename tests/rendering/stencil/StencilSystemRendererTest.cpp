@@ -12,7 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "rendering/ResolutionScale.h"
+#include "rendering/quality/ResolutionScale.h"
 #include "rendering/stencil/ShaderPropertyID.h"
 #include "rendering/stencil/StencilBlocker.h"
 #include "rendering/stencil/StencilSystemRenderer.h"

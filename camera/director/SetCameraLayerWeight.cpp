@@ -1,0 +1,12 @@
+#include "camera/director/SetCameraLayerWeight.h"
+
+#include "camera/director/CameraController.h"
+
+namespace holms
+{
+void SetCameraLayerWeight::Update()
+{
+    CameraController::SetPriorityOfLayer(priorityLayer, layerWeight);
+}
+
+}  // namespace holms

@@ -1,0 +1,12 @@
+#include "flow/scenes/GlobalsSceneControl.h"
+
+#include "flow/levels/LevelSequenceList.h"
+
+namespace holms
+{
+void GlobalsSceneControl::Awake()
+{
+    LevelSequenceList::RegisterGlobalScene();
+}
+
+}  // namespace holms

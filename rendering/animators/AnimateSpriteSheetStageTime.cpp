@@ -1,0 +1,12 @@
+#include "rendering/animators/AnimateSpriteSheetStageTime.h"
+
+#include "stagetime/clock/TimeTypeUtils.h"
+
+namespace holms
+{
+void AnimateSpriteSheetStageTime::Update()
+{
+    currentTime = TimeTypeUtils::GetTime(timeType) - startTime;
+}
+
+}  // namespace holms

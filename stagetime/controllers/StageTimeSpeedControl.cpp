@@ -1,0 +1,23 @@
+#include "stagetime/controllers/StageTimeSpeedControl.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "stagetime/StageTimeManager.h"
+
+namespace holms
+{
+void StageTimeSpeedControl::Start()
+{
+    if (StageTimeManager* manager = StageTimeManager::instance())
+        manager->SetDefaultTimeController(this);
+    else
+        engine::LogWarning("StageTimeSpeedControl: no stage time manager to drive", this);
+}
+
+float StageTimeSpeedControl::GetTargetStageTime(TimeType /*timeType*/, float currentStageTime,
+                                                FloatRange /*stageTimeLimits*/)
+{
+    return currentStageTime + engine::Time::GetDeltaTime() * speed;
+}
+
+}  // namespace holms

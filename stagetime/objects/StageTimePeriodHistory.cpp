@@ -1,0 +1,266 @@
+#include "stagetime/objects/StageTimePeriodHistory.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/log/LogFormat.h"
+#include "engine/math/Mathf.h"
+#include "foundation/collections/ListUtils.h"
+#include "splines/PathChanges.h"
+#include "stagetime/holds/StageTimeHold.h"
+#include "stagetime/objects/IStageTimePeriodGenerator.h"
+#include "stagetime/objects/StageTimeDirection.h"
+
+namespace holms
+{
+namespace
+{
+const StageTimePeriod kEmptyPeriod{};
+
+bool SameMoment(const StageTimePeriod::Moment& a, const StageTimePeriod::Moment& b)
+{
+    return a.offset == b.offset && a.speed == b.speed && a.time == b.time &&
+           a.movementSpeedIndex == b.movementSpeedIndex && a.rotation.type() == b.rotation.type() &&
+           a.rotation.value() == b.rotation.value() && a.animationIdentifier == b.animationIdentifier &&
+           a.animationMovementLoopTime == b.animationMovementLoopTime;
+}
+
+// Curves by identity: a period generated again carries new curves, and is then taken as changed.
+bool SameValue(const StageTimePeriod& a, const StageTimePeriod& b)
+{
+    return a.direction.GetObjectId() == b.direction.GetObjectId() &&
+           a.spline.GetObjectId() == b.spline.GetObjectId() && SameMoment(a.initial, b.initial) &&
+           SameMoment(a.final, b.final) && a.animationBlendCurve == b.animationBlendCurve &&
+           a.rootMotionOverride() == b.rootMotionOverride();
+}
+
+// Whether what `direction` generates follows from the period chain and the network alone, so that it may
+// be kept as look-ahead: a hold action that waits for a sync marker lasts until a moment another object's
+// plan decides, and is asked again every time.
+bool GeneratesFromPathAlone(const StageTimeDirection* direction)
+{
+    const auto* hold = dynamic_cast<const StageTimeHold*>(direction);
+    return !hold || std::none_of(hold->actionData.begin(), hold->actionData.end(),
+                                 [](const StageTimeHold::ActionData& action)
+                                 { return static_cast<bool>(action.syncronizationMarker); });
+}
+
+}  // namespace
+
+StageTimePeriodHistory::Stamp StageTimePeriodHistory::Stamp::Now()
+{
+    return Stamp{PathChanges::Count(), engine::Transform::GetWatchedChangeCount(),
+                 engine::Object::GetRemovedCount()};
+}
+
+StageTimePeriodHistory::StageTimePeriodHistory(IStageTimePeriodGenerator* owner,
+                                               const StageTimePeriod& initial)
+    : controller(owner), periods(kInitialCapacity)
+{
+    periods[0] = initial;
+}
+
+const StageTimePeriod& StageTimePeriodHistory::Get(int32_t index) const
+{
+    if (index < 0 || index >= Capacity())
+        return kEmptyPeriod;
+    return periods[static_cast<std::size_t>(index)];
+}
+
+bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
+{
+    if (index < 0)
+    {
+        engine::LogErrorFormat(ControllerObject(), "Period history: no period can be stored at index {0}",
+                               index);
+        return false;
+    }
+    if (!EnsureCapacity(index + 1))
+        return false;
+    StageTimePeriod& stored = periods[static_cast<std::size_t>(index)];
+    if (index <= claimTo && !SameValue(stored, period))
+        DropClaimsFrom(index);
+    stored = period;
+    return true;
+}
+
+void StageTimePeriodHistory::DropClaimsFrom(int32_t index)
+{
+    if (index > claimFrom)
+        claimTo = std::min(claimTo, index - 1);
+    else
+        claimFrom = claimTo = index;
+}
+
+bool StageTimePeriodHistory::HasStoredGenerationAfter(int32_t index) const
+{
+    return claimFrom <= index && index < claimTo && claimStamp == Stamp::Now();
+}
+
+void StageTimePeriodHistory::ForgetLookAhead()
+{
+    claimFrom = claimTo = activeIndex;
+}
+
+StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
+{
+    if (HasStoredGenerationAfter(index))
+        return Get(index + 1);
+    const Stamp before = Stamp::Now();
+    // Read before generating: the generation may write into the history.
+    const StageTimeDirection* generator = Get(index).direction.Get();
+    const bool keepable = GeneratesFromPathAlone(generator);
+    StageTimePeriod generated = GenerateFollowingPeriod(GetPointer(index));
+    if (!Set(index + 1, generated))
+        return generated;
+    const Stamp now = Stamp::Now();
+    if (!(claimStamp == now) || index < claimFrom || index > claimTo)
+    {
+        claimFrom = claimTo = index;
+        claimStamp = now;
+    }
+    // Only what nothing moving decided, and nothing that changed under the generation itself. An empty
+    // period is generated again each time, so that its failure is reported each time as before.
+    if (index == claimTo && keepable && generated.IsValid() && before == now)
+        claimTo = index + 1;
+    return generated;
+}
+
+const StageTimePeriod& StageTimePeriodHistory::GetPrevious() const
+{
+    return activeIndex > 0 ? Get(activeIndex - 1) : kEmptyPeriod;
+}
+
+bool StageTimePeriodHistory::PushPeriod(const StageTimePeriod& period)
+{
+    const int32_t index = activeIndex + 1;
+    if (!Set(index, period))
+    {
+        // The object stands on its last period rather than on an entry that was never written.
+        if (!reportedFull)
+        {
+            reportedFull = true;
+            const engine::Object* owner = ControllerObject();
+            engine::LogErrorFormat(
+                owner, "{0} - Period history is full ({1} periods): refused the period at index {2}", owner,
+                Capacity(), index);
+        }
+        return false;
+    }
+    activeIndex = index;
+    return true;
+}
+
+void StageTimePeriodHistory::Pop()
+{
+    if (activeIndex <= 0)
+    {
+        const engine::Object* owner = ControllerObject();
+        engine::LogErrorFormat(owner, "{0} - Pop() at the first period: nothing to step back to", owner);
+        return;
+    }
+    --activeIndex;
+}
+
+bool StageTimePeriodHistory::RegenerateCurrent()
+{
+    if (activeIndex <= 0)
+        return false;
+    const StageTimePeriod regenerated = GenerateFollowingPeriod(GetPointer(activeIndex - 1));
+    // The generator has reported why; an empty active period would leave the object nowhere.
+    if (!regenerated.IsValid())
+        return false;
+    return SetCurrent(regenerated);
+}
+
+void StageTimePeriodHistory::Reset(const StageTimePeriod& initial)
+{
+    periods[0] = initial;
+    activeIndex = 0;
+    claimFrom = claimTo = 0;
+    reportedFull = false;
+}
+
+bool StageTimePeriodHistory::EnsureCapacity(int32_t cap)
+{
+    const int32_t length = Capacity();
+    if (cap < length)
+        return true;
+    if (length > kLastGrowingCapacity)
+        return cap <= length;
+    const int32_t added = std::max(engine::Mathf::NextPowerOfTwo(cap), length * 2);
+    periods = ListUtils::AddSizeToArray(std::move(periods), added);
+    return true;
+}
+
+int32_t StageTimePeriodHistory::GetIndexOfPeriodAheadInTime(float toTime)
+{
+    PeriodPointer pointer = GetCurrentPointer();
+    while (true)
+    {
+        const StageTimePeriod& period = Get(pointer.currentIndex);
+        if (!(period.initial.time < toTime && period.final.time < kOpenEndTime))
+            break;
+        // Nothing follows an empty period; walking on would only pile up more of them.
+        if (!period.IsValid())
+            break;
+        // Asked first, so that a stored period is not copied out only to be dropped.
+        if (!HasStoredGenerationAfter(pointer.currentIndex))
+            GenerateAfter(pointer.currentIndex);
+        pointer = pointer.Next();
+        const int32_t ahead = pointer.currentIndex - activeIndex;
+        if (ahead > kMaxPeriodsAhead)
+        {
+            const engine::Object* owner = ControllerObject();
+            engine::LogErrorFormat(owner, "{0} - Iterated {1} times forward in time from {2} to {3}", owner,
+                                   ahead, Current().initial.time, toTime);
+            break;
+        }
+    }
+    return pointer.currentIndex;
+}
+
+int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
+{
+    int32_t found = activeIndex;
+    for (int32_t index = activeIndex; index >= 0; --index)
+    {
+        if (!(toTime < Get(index).final.time))
+            break;
+        found = index;
+    }
+    return found;
+}
+
+bool StageTimePeriodHistory::Validate() const
+{
+    if (!Any())
+        return false;
+    for (int32_t index = 1; index <= activeIndex; ++index)
+    {
+        const float ended = periods[static_cast<std::size_t>(index - 1)].final.time;
+        const float started = periods[static_cast<std::size_t>(index)].initial.time;
+        if (started != ended && !engine::Mathf::Approximately(started, ended))
+            return false;
+    }
+    return true;
+}
+
+StageTimePeriod StageTimePeriodHistory::GenerateFollowingPeriod(const PeriodPointer& previous) const
+{
+    if (!controller)
+    {
+        engine::LogError("Period history has no controller to generate periods");
+        return StageTimePeriod();
+    }
+    return controller->GenerateFollowingPeriod(previous);
+}
+
+const engine::Object* StageTimePeriodHistory::ControllerObject() const
+{
+    return dynamic_cast<const engine::Object*>(controller);
+}
+
+}  // namespace holms

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/Instantiate.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "foundation/behaviours/ModalBehaviourManager.h"
+#include "stagetime/objects/EmptyStageTimeDirection.h"
+#include "tests/splines/SplineTestWorld.h"
+
+namespace holms
+{
+namespace
+{
+using engine::GameObject;
+using engine::Vector3;
+
+// Directions driven by the level's play-mode list: the driver passes by those that are not placed every
+// frame, so switching the flag at run time must reach it.
+class SplineObjectEveryFrameTest : public test::SplineTestWorld
+{
+protected:
+    void SetUp() override
+    {
+        SplineTestWorld::SetUp();
+        line = MakeLine("Line", 10.0f);
+        level = GameObject::Create("Level");
+        manager = GameObject::Create("Driver", level->GetTransform())->AddComponent<ModalBehaviourManager>();
+        for (float offset : {2.0f, 4.0f, 6.0f})
+        {
+            auto* direction = GameObject::Create("Direction", level->GetTransform())
+                                  ->AddComponent<EmptyStageTimeDirection>();
+            direction->SetSplinePosition(SplinePosition(line, offset));
+            manager->playModeBehaviours_serialized.emplace_back(direction);
+            directions.push_back(direction);
+        }
+        manager->OnAfterDeserialize();
+    }
+
+    // Moves every direction's scene object off its place, so a frame shows which ones were placed.
+    void Disturb() const
+    {
+        for (const SplineObject* direction : directions)
+            direction->GetTransform()->SetPosition(Vector3(0, 5, 0));
+    }
+    std::vector<bool> Placed() const
+    {
+        std::vector<bool> placed;
+        for (const SplineObject* direction : directions)
+            placed.push_back(direction->GetTransform()->GetPosition() == direction->GetPosition());
+        return placed;
+    }
+
+    engine::Spline* line = nullptr;
+    GameObject* level = nullptr;
+    ModalBehaviourManager* manager = nullptr;
+    std::vector<SplineObject*> directions;
+};
+
+TEST_F(SplineObjectEveryFrameTest, ADirectionSwitchedAtRunTimeIsPlacedFromTheNextFrameOnUntilSwitchedOff)
+{
+    Step();
+    EXPECT_EQ(Placed(), (std::vector<bool>{true, true, true})) << "placed once at initialisation";
+    Disturb();
+    Step();
+    EXPECT_EQ(Placed(), (std::vector<bool>{false, false, false})) << "and not again";
+
+    directions[1]->SetUpdatePositionEveryFrame(true);
+    EXPECT_TRUE(directions[1]->updatePositionEveryFrame());
+    Step();
+    EXPECT_EQ(Placed(), (std::vector<bool>{false, true, false}));
+    Disturb();
+    Step();
+    EXPECT_EQ(Placed(), (std::vector<bool>{false, true, false})) << "every frame";
+
+    directions[1]->SetUpdatePositionEveryFrame(false);
+    Disturb();
+    Step(2);
+    EXPECT_EQ(Placed(), (std::vector<bool>{false, false, false})) << "switched off, it stops";
+}
+
+TEST_F(SplineObjectEveryFrameTest, ALoadedDirectionThatUpdatesEveryFrameIsPlacedEveryFrame)
+{
+    engine::TypeRegistry::RegisterComponent<ModalBehaviourManager>("ModalBehaviourManager");
+    engine::TypeRegistry::RegisterComponent<EmptyStageTimeDirection>("EmptyStageTimeDirection");
+    directions[2]->SetUpdatePositionEveryFrame(true);
+    // Through the stored fields: the copy's flag is written by content loading, not the setter.
+    GameObject* copy = engine::Instantiate(level);
+    ASSERT_NE(copy, nullptr);
+    engine::Object::DestroyImmediate(level);
+    directions.clear();
+    for (auto* direction : copy->GetComponentsInChildren<EmptyStageTimeDirection>())
+        directions.push_back(direction);
+    ASSERT_EQ(directions.size(), 3u);
+    EXPECT_TRUE(directions[2]->updatePositionEveryFrame());
+
+    Step();
+    Disturb();
+    Step();
+    EXPECT_EQ(Placed(), (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+}  // namespace holms
