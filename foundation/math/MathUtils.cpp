@@ -1,3 +1,4 @@
+#include "flow/GameStateManager.h"
 #include "foundation/math/MathUtils.h"
 
 #include <algorithm>
