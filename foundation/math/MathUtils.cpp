@@ -1,4 +1,3 @@
-#include "flow/GameStateManager.h"
 #include "foundation/math/MathUtils.h"
 
 #include <algorithm>
