@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
-#include "engine/content/internal/ContentFiles.h"
+#include "engine/content/TextFile.h"
 
 namespace holms::app
 {
@@ -86,7 +86,7 @@ std::optional<ScrubScript> ScrubScript::Load(const std::string& path, std::strin
     // Held to the content files' size cap: a device or a huge file would otherwise be read whole.
     std::string text;
     std::string readError;
-    if (!engine::internal::ReadFileText(path, text, readError))
+    if (!engine::ReadTextFile(path, text, readError))
     {
         error = fmt::format("{}: cannot be read: {}", path, readError);
         return std::nullopt;

@@ -1,7 +1,8 @@
 # The layer check: every #include "folder/..." in the product's folders points down the layer order that
 # the README's layout table writes, bottom up (a folder may include itself and the folders listed above it
-# in the table, never one below it). Also: no directory holds more than 60 source files directly, every
-# folder with sources is in the table, and every allowed exception still matches an include.
+# in the table, never one below it), and only the engine includes its own internal/ headers. Also: no
+# directory holds more than 60 source files directly, every folder with sources is in the table, and every
+# allowed exception still matches an include.
 #
 #   cmake -DROOT=<source dir> -P scripts/check-layers.cmake
 #
@@ -88,6 +89,9 @@ foreach(layer IN LISTS layers)
       if(include MATCHES "\"(([a-z_]+)/[^\"]+)\"")
         set(target "${CMAKE_MATCH_1}")
         set(target_layer "${CMAKE_MATCH_2}")
+        if(target MATCHES "^engine/.*/internal/" AND NOT layer STREQUAL "engine")
+          string(APPEND problems "  ${source} includes ${target}, which is internal to the engine\n")
+        endif()
         if(DEFINED rank_${target_layer} AND rank_${target_layer} GREATER rank_${layer})
           if("${source}>${target}" IN_LIST exceptions)
             list(APPEND used_exceptions "${source}>${target}")
