@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "flow/GameStateManager.h"
+#include "flow/levels/PlatformSettings.h"
 #include "flow/scenes/GameLoadingScreen.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/lighting/ToonPlanarReflection.h"
