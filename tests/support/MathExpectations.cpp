@@ -34,6 +34,12 @@ std::string Both(const Components& actual, const Components& expected)
     return fmt::format("\n  actual:   {}\n  expected: {}", Show(actual), Show(expected));
 }
 
+// Taken in double as EXPECT_NEAR takes it, and shown as a float: its shortest text is short.
+float Difference(float actual, float expected)
+{
+    return static_cast<float>(std::abs(double(actual) - double(expected)));
+}
+
 /// "y by 0.5, z by 2": the components that `out` picks, each with its difference.
 template <class Out>
 std::string ListOut(const Components& actual, const Components& expected, Out out)
@@ -45,8 +51,7 @@ std::string ListOut(const Components& actual, const Components& expected, Out ou
         if (!out(actual.values[i], expected.values[i]))
             continue;
         list += listed++ > 0 ? ", " : "";
-        list += fmt::format("{} by {}", actual.names[i],
-                            std::abs(double(actual.values[i]) - double(expected.values[i])));
+        list += fmt::format("{} by {}", actual.names[i], Difference(actual.values[i], expected.values[i]));
     }
     return list;
 }
@@ -153,8 +158,7 @@ Expectation ExpectNear(const Matrix4x4& actual, const Matrix4x4& expected, float
             const float a = Element(actual, row, column);
             const float e = Element(expected, row, column);
             if (OutOf(a, e, tolerance))
-                out += fmt::format("{}m{}{} by {}", out.empty() ? "" : ", ", row, column,
-                                   std::abs(double(a) - double(e)));
+                out += fmt::format("{}m{}{} by {}", out.empty() ? "" : ", ", row, column, Difference(a, e));
         }
     }
     if (out.empty())
@@ -168,7 +172,8 @@ Expectation ExpectSameRotation(const Quaternion& actual, const Quaternion& expec
     const float dot = std::abs(glm::dot(actual, expected));
     if (!OutOf(dot, 1.0f, tolerance))
         return Expectation({}, where);
-    const double degrees = 2.0 * std::acos(std::min(double(dot), 1.0)) * 180.0 / 3.14159265358979323846;
+    const float degrees =
+        static_cast<float>(2.0 * std::acos(std::min(double(dot), 1.0)) * 180.0 / 3.14159265358979323846);
     return Expectation(fmt::format("rotations differ by {} degrees: |dot| is {}, not within {} of 1"
                                    "\n  actual (w, x, y, z):   ({}, {}, {}, {})"
                                    "\n  expected (w, x, y, z): ({}, {}, {}, {})",
