@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +10,7 @@
 #include "app/Options.h"
 #include "engine/content/ContentFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace holms::app;
 namespace fs = std::filesystem;
@@ -25,24 +23,12 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        copy = fs::temp_directory_path() / ("holms-check-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(copy);
-        fs::copy(Shipped(), copy, fs::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(copy);
-        EngineTest::TearDown();
+        fs::copy(Shipped(), copy.Path(), fs::copy_options::recursive);
     }
 
     static fs::path Shipped() { return fs::path(HOLMS_SOURCE_DIR) / "content"; }
 
-    void Write(const std::string& relative, const std::string& text) const
-    {
-        fs::create_directories((copy / relative).parent_path());
-        std::ofstream(copy / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { copy.Write(relative, text); }
 
     static int Check(const fs::path& folder, std::string& output)
     {
@@ -55,7 +41,7 @@ protected:
         return code;
     }
 
-    fs::path copy;
+    engine::test::TempFolder copy{"holms-check"};
 };
 }  // namespace
 
@@ -83,7 +69,7 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
           R"({"objects": [{"name": "Thing", "layer": "top", "components": [{"type": "Ghost"}]}]})");
     Write("resources/Cut.asset.json", R"({"type": "Som)");
     std::string output;
-    EXPECT_EQ(Check(copy, output), 1) << output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
     std::istringstream lines(output);
     std::vector<std::string> seen;
     for (std::string line; std::getline(lines, line);)
@@ -96,7 +82,7 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
     EXPECT_EQ(seen[2],
               "scenes/Broken.scene.json: object 'Thing', field 'components[0].type': 'Ghost' is not a "
               "component type");
-    EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.generic_string());
+    EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.Path().generic_string());
 }
 
 TEST_F(CheckContentTest, AMissingFolderFails)
@@ -122,7 +108,7 @@ TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEven
      "actions": [{"type": "SetActt", "fields": {}},
                  {"type": "WaitWithBoost", "fields": {"finishEvent": "introOvre"}}]}]}}]}]})");
     std::string output;
-    EXPECT_EQ(Check(copy, output), 1) << output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
     std::vector<std::string> flow;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
