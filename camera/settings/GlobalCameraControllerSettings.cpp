@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "camera/settings/CameraControllerSettings.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "foundation/scene/SceneObjectUtils.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/Character.h"
 #include "stagetime/controllers/StageTimeController_Focus.h"
 

@@ -4,10 +4,10 @@
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraIntroData.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "foundation/scene/SceneObjectUtils.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/Character.h"
 #include "tests/support/EngineTest.h"
 
