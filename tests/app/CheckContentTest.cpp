@@ -159,7 +159,7 @@ std::vector<std::string> UnplacedLines(const std::string& output)
 TEST_F(CheckContentTest, TypesThatNoContentPlacesAreListedByFolderUntilContentPlacesThem)
 {
     std::string output;
-    ASSERT_EQ(Check(copy, output), 0) << output;
+    ASSERT_EQ(Check(copy.Path(), output), 0) << output;
     const std::vector<std::string> before = UnplacedLines(output);
     ASSERT_FALSE(before.empty()) << output;
     for (const TypeNotRunHere& type : TypesNotRunHere())
@@ -199,7 +199,7 @@ TEST_F(CheckContentTest, TypesThatNoContentPlacesAreListedByFolderUntilContentPl
         Write("resources/Placing/Placed.asset.json", R"({"type": ")" + dataAsset + R"("})");
 
     // The placed types are read as content; whatever they log in the dry run is not this test's concern.
-    Check(copy, output);
+    Check(copy.Path(), output);
     const std::vector<std::string> after = UnplacedLines(output);
     for (const std::string& placed : {component, dataAsset, action})
     {
