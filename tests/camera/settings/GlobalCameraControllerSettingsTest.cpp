@@ -171,7 +171,7 @@ TEST_F(GlobalCameraSettingsAssetTest, GlitchTimeTakesTheAssetsBlendSettingsUnles
     EXPECT_NEAR(glitch->glitchSettings().cameraIn.Evaluate(0.5f), 0.25f, 1e-4f);
 
     ResetWorld();
-    engine::ContentFolder::SetRoot(folder);
+    engine::ContentFolder::SetRoot(folder.Path());
     WriteAsset("GlobalCameraControllerSettings",
                R"({"type": "GlobalCameraControllerSettings",
                    "fields": {"glitchSettings": {"blendInTime": 0.4, "blendOutTime": 0.6}}})");
