@@ -32,7 +32,7 @@ void CameraController::Awake()
 {
     SingletonBehaviour<CameraController>::Awake();
     if (instance() == this)
-        MakeKnown(this);
+        ICameraTakeover::Register(this);
 }
 
 void CameraController::Start()
@@ -68,7 +68,7 @@ engine::Transform* CameraController::cameraOffset() const
 
 void CameraController::OnDestroy()
 {
-    Forget(this);
+    ICameraTakeover::Unregister(this);
     engine::SceneManager::sceneLoaded.Remove(this, &CameraController::OnSceneLoaded);
     engine::SceneManager::sceneUnloaded.Remove(this, &CameraController::OnSceneUnloaded);
     SingletonBehaviour<CameraController>::OnDestroy();

@@ -48,9 +48,6 @@ public:
         OverrideHandle handle;
     };
 
-    // The director, not the takeover slot that it fills.
-    using SingletonBehaviour<CameraController>::instance;
-
     void Awake() override;
     void Start() override;
     /// Hands this frame's shot to the rig.

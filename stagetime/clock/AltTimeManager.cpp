@@ -25,7 +25,7 @@ ConcreteTimeData* GlitchClock()
 
 void SetCameraWeights(float weight)
 {
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         camera->SetGlitchLayerWeights(weight);
 }
 }  // namespace

@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/behaviours/RegisteredInterface.h"
+
 namespace holms
 {
 class FocusCameraSettings;
 
 /// What stage time asks of the camera: the focus and interaction controllers take it over while they
 /// hold the clock, and glitch time weights its glitch layers. The level's camera director implements it
-/// and makes itself known for as long as it is the director; without one, callers leave the camera be.
-class ICameraTakeover
+/// and is registered for as long as it is the director; without one, callers leave the camera be.
+class ICameraTakeover : public RegisteredInterface<ICameraTakeover>
 {
 public:
     /// Names one push of an override. A later push under the same name replaces the override and gets a
@@ -39,15 +41,6 @@ public:
     virtual bool PopCameraOverride(OverrideHandle handle) = 0;
     /// Sets the weight of both glitch-time layers of the camera.
     virtual void SetGlitchLayerWeights(float weight) = 0;
-
-    /// The known takeover, or null when there is none or it has been destroyed. Valid for the call.
-    static ICameraTakeover* instance();
-
-protected:
-    /// Makes `takeover` (an engine object) the known one.
-    static void MakeKnown(ICameraTakeover* takeover);
-    /// Forgets `takeover` when it is the known one.
-    static void Forget(const ICameraTakeover* takeover);
 };
 
 }  // namespace holms

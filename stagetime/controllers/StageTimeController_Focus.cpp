@@ -16,7 +16,7 @@ StageTimeController_Focus::StageTimeController_Focus(const FocusCameraSettings& 
     finishedSubscription = SubscribeControllerHandler(OnFinished, std::move(onFinished), owner);
     if (InputManager* input = InputManager::instance())
         input->BlockInput(InputManager::BlockReason::FOCUS);
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         cameraOverride = camera->PushFocusOverride(overrideName, data);
     else
         engine::LogWarning("StageTimeController_Focus: no camera director to focus");
@@ -28,7 +28,7 @@ float StageTimeController_Focus::GetTargetStageTime(TimeType /*timeType*/, float
     playTime += StageTimeManager::GetDeltaTime(TimeType::RealTime);
     if (playTime < data.pauseTime)
     {
-        if (ICameraTakeover* camera = ICameraTakeover::instance())
+        if (ICameraTakeover* camera = ICameraTakeover::registered())
             camera->SetOverridePower(overrideName, data.cameraBlendCurve.Evaluate(playTime / data.pauseTime));
     }
     else
@@ -49,7 +49,7 @@ void StageTimeController_Focus::ReleaseCameraOverride()
     if (overridePopped)
         return;
     overridePopped = true;
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         camera->PopCameraOverride(cameraOverride);
 }
 

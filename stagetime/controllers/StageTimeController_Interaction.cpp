@@ -31,7 +31,7 @@ StageTimeController_Interaction::StageTimeController_Interaction(const StageTime
     finishedSubscription = SubscribeControllerHandler(OnFinished, std::move(onFinished), owner);
     if (InputManager* input = InputManager::instance())
         input->BlockInput(InputManager::BlockReason::CINEMATIC);
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         cameraOverride = camera->PushFocusOverride(overrideName, data.cameraData);
     else
         engine::LogWarning("StageTimeController_Interaction: no camera director to cut in");
@@ -99,7 +99,7 @@ void StageTimeController_Interaction::OnPostUpdate(float /*currentStageTime*/)
 
 void StageTimeController_Interaction::SetCameraPower(float ratio)
 {
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         camera->SetOverridePower(overrideName, data.cameraData.cameraBlendCurve.Evaluate(ratio));
 }
 
@@ -114,7 +114,7 @@ void StageTimeController_Interaction::ReleaseCameraOverride()
     if (overridePopped)
         return;
     overridePopped = true;
-    if (ICameraTakeover* camera = ICameraTakeover::instance())
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
         camera->PopCameraOverride(cameraOverride);
 }
 

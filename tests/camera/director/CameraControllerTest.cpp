@@ -162,8 +162,8 @@ TEST_F(CameraControllerTest, LayerWeightsBelowTheTimelineAreStored)
 TEST_F(CameraControllerTest, IsStageTimesCameraTakeoverOnlyWhileItIsTheDirector)
 {
     using holms::ICameraTakeover;
-    EXPECT_EQ(ICameraTakeover::instance(), director);
-    ICameraTakeover::instance()->SetGlitchLayerWeights(0.5f);
+    EXPECT_EQ(ICameraTakeover::registered(), director);
+    ICameraTakeover::registered()->SetGlitchLayerWeights(0.5f);
     EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::AltTime], 0.5f);
     EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::AltFocus], 0.5f);
     EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::Focus], 0.0f);
@@ -173,16 +173,16 @@ TEST_F(CameraControllerTest, IsStageTimesCameraTakeoverOnlyWhileItIsTheDirector)
         engine::GameObject::Create("Second camera")->AddComponent<CameraController>();
         EXPECT_EQ(refused.Count(LogLevel::Error), 1) << refused.Describe();
     }
-    EXPECT_EQ(ICameraTakeover::instance(), director) << "a refused second director takes nothing over";
+    EXPECT_EQ(ICameraTakeover::registered(), director) << "a refused second director takes nothing over";
     Step();
-    EXPECT_EQ(ICameraTakeover::instance(), director);
+    EXPECT_EQ(ICameraTakeover::registered(), director);
 
     engine::Object::DestroyImmediate(director->GetGameObject());
-    EXPECT_EQ(ICameraTakeover::instance(), nullptr);
+    EXPECT_EQ(ICameraTakeover::registered(), nullptr);
     auto* next = engine::GameObject::Create("Next camera")->AddComponent<CameraController>();
-    EXPECT_EQ(ICameraTakeover::instance(), next);
+    EXPECT_EQ(ICameraTakeover::registered(), next);
     ResetWorld();
-    EXPECT_EQ(ICameraTakeover::instance(), nullptr) << "gone with the world";
+    EXPECT_EQ(ICameraTakeover::registered(), nullptr) << "gone with the world";
 }
 
 TEST_F(CameraControllerTest, TheBaseShotFramesItsTargets)
