@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineTest.h"
@@ -163,7 +164,78 @@ TEST_F(PhysicsWorldTest, TheSameSceneGivesBitIdenticalPosesRunAfterRun)
     Simulate(150);
     EXPECT_EQ(StateHash(), first);
     // Pinned on this machine's build of the world: a change here means the simulation changed.
-    EXPECT_EQ(first, 13745486926912509204ull) << "pin: " << first;
+    EXPECT_EQ(first, 9308088647278789179ull) << "pin: " << first;
+}
+
+TEST_F(PhysicsWorldTest, ATumblingPileRebuildsNoBody)
+{
+    // A turning body reads its world scale a little off (1, 1, 1) at most turns; that changed nothing it
+    // is made of, and must not take it out of the world and build it again.
+    BuildPile();
+    // The same under a parent of even scale that turns: the crates' shapes are twice as large, and still
+    // nothing about them changes while they tumble.
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetLocalScale(Vector3(2.0f));
+    parent->GetTransform()->SetPosition({40.0f, 0.0f, 0.0f});
+    Ground()->GetTransform()->SetPosition({40.0f, -0.5f, 0.0f});
+    for (int i = 0; i < 4; ++i)
+    {
+        Rigidbody* crate = Crate("Scaled", {40.0f, 2.0f + 2.5f * float(i), 0.0f});
+        crate->GetTransform()->SetParent(parent->GetTransform());
+        crate->GetTransform()->SetEulerAngles({13.0f * float(i), 29.0f, 5.0f});
+    }
+    for (int step = 0; step < 150; ++step)
+    {
+        parent->GetTransform()->SetEulerAngles({0.0f, 0.5f * float(step), 0.0f});
+        Physics::Simulate(kStep);
+    }
+    EXPECT_EQ(Physics::GetRebuildCount(), 0);
+}
+
+TEST_F(PhysicsWorldTest, ChangingWhatABodyIsMadeOfRebuildsItOnce)
+{
+    struct Case
+    {
+        const char* change;
+        void (*apply)(Rigidbody& body, PhysicMaterial& other);
+    };
+    const Case cases[] = {
+        {"the collider resized",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->size = Vector3(2.0f); }},
+        {"the collider moved on its body", [](Rigidbody& body, PhysicMaterial&)
+         { body.GetComponent<BoxCollider>()->center = Vector3(0.0f, 0.5f, 0.0f); }},
+        {"a collider added on a child",
+         [](Rigidbody& body, PhysicMaterial&)
+         {
+             GameObject* child = GameObject::Create("Child");
+             child->GetTransform()->SetParent(body.GetTransform(), false);
+             child->GetTransform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+             child->AddComponent<SphereCollider>();
+         }},
+        {"the collider switched off",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->enabled = false; }},
+        {"the collider made a trigger",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->isTrigger = true; }},
+        {"another material", [](Rigidbody& body, PhysicMaterial& other)
+         { body.GetComponent<BoxCollider>()->sharedMaterial = &other; }},
+        {"another mass", [](Rigidbody& body, PhysicMaterial&) { body.mass = 3.0f; }},
+        {"the object scaled",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetTransform()->SetLocalScale(Vector3(1.5f)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        Engine::Reset();
+        PhysicMaterial ice;
+        Ground();
+        Rigidbody* crate = Crate("Crate", {0.0f, 3.0f, 0.0f});
+        crate->GetTransform()->SetEulerAngles({20.0f, 30.0f, 0.0f});
+        Simulate(20);
+        ASSERT_EQ(Physics::GetRebuildCount(), 0);
+        c.apply(*crate, ice);
+        Simulate(20);
+        EXPECT_EQ(Physics::GetRebuildCount(), 1);
+    }
 }
 
 TEST_F(PhysicsWorldTest, MovingATransformByHandPlacesTheBody)
