@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "bench/GoalReporter.h"
@@ -104,8 +105,8 @@ constexpr double kMinSeconds = 1.0;
 BENCHMARK(BM_PhysicsFixedStep)->Arg(100)->Arg(1000)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
 
 // The same pile in a Bullet world of its own, built as the engine builds its bodies: a compound shape of
-// one box per body and for the floor, gravity on each body, the engine's sleeping thresholds, damping and
-// default surface.
+// one box per body and for the floor, gravity on each body, the engine's sleeping thresholds, damping,
+// default surface and rule for combining two surfaces.
 struct BarePile
 {
     btDefaultCollisionConfiguration configuration;
@@ -121,6 +122,11 @@ struct BarePile
     explicit BarePile(int count)
     {
         world.setGravity(btVector3(0, 0, 0));
+        // The engine's rule for two touching surfaces: the average of their friction and bounciness.
+        gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b)
+        { return (a->getRestitution() + b->getRestitution()) * btScalar(0.5); };
+        gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b)
+        { return (a->getFriction() + b->getFriction()) * btScalar(0.5); };
         auto* floorCompound = Compound(btVector3(100.0f, 0.5f, 100.0f));
         floor = std::make_unique<btCollisionObject>();
         floor->setCollisionShape(floorCompound);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/ComponentCast.h"
@@ -242,6 +243,20 @@ void ApplyMaterial(btCollisionObject& object, const PhysicMaterial* material)
     object.setRestitution(material ? material->bounciness : 0.0f);
 }
 
+// Two surfaces that touch take the average of their bounciness and of their friction, the usual rule of
+// game engines' physic materials, so that an authored value means what it says: two materials of 0.5
+// rebound at half the speed they met at, and a bouncy body still bounces off a plain floor. Bullet's
+// own rule multiplies them.
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
 /// One side of the world's touches, as the contact report sees it: found from a Bullet object through its
 /// user pointer.
 struct Side
@@ -307,7 +322,13 @@ struct JointEntry
 class World
 {
 public:
-    World() { dynamics.setGravity(btVector3(0, 0, 0)); }
+    World()
+    {
+        dynamics.setGravity(btVector3(0, 0, 0));
+        // Bullet keeps the rule in globals: every world of the process combines surfaces this way.
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+    }
     ~World()
     {
         for (auto& joint : joints)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -164,7 +166,7 @@ TEST_F(PhysicsWorldTest, TheSameSceneGivesBitIdenticalPosesRunAfterRun)
     Simulate(150);
     EXPECT_EQ(StateHash(), first);
     // Pinned on this machine's build of the world: a change here means the simulation changed.
-    EXPECT_EQ(first, 9308088647278789179ull) << "pin: " << first;
+    EXPECT_EQ(first, 192357089571313330ull) << "pin: " << first;
 }
 
 TEST_F(PhysicsWorldTest, ATumblingPileRebuildsNoBody)
@@ -235,6 +237,59 @@ TEST_F(PhysicsWorldTest, ChangingWhatABodyIsMadeOfRebuildsItOnce)
         c.apply(*crate, ice);
         Simulate(20);
         EXPECT_EQ(Physics::GetRebuildCount(), 1);
+    }
+}
+
+TEST_F(PhysicsWorldTest, ABallDroppedOnTheGroundReboundsAtTheAverageOfTheTwoBouncinesses)
+{
+    // Dropped from rest with its lowest point `kHeight` above the ground, the ball meets it at
+    // sqrt(2 g h) and leaves it at the combined bounciness e times that: it rises again to e² h.
+    constexpr float kHeight = 2.0f;
+    struct Case
+    {
+        const char* surfaces;
+        float ball;  // below 0: no material
+        float ground;
+        float combined;
+    };
+    const Case cases[] = {
+        {"two materials of 0.5", 0.5f, 0.5f, 0.5f},
+        {"0.8 on a ground without a material", 0.8f, -1.0f, 0.4f},
+        {"1 and 0", 1.0f, 0.0f, 0.5f},
+        {"0.9 and 0.7", 0.9f, 0.7f, 0.8f},
+        {"no material on either", -1.0f, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.surfaces);
+        Engine::Reset();
+        PhysicMaterial ballMaterial;
+        ballMaterial.bounciness = c.ball;
+        PhysicMaterial groundMaterial;
+        groundMaterial.bounciness = c.ground;
+        BoxCollider* ground = Ground();
+        if (c.ground >= 0.0f)
+            ground->sharedMaterial = &groundMaterial;
+        GameObject* ball = GameObject::Create("Ball");
+        ball->GetTransform()->SetPosition({0.0f, kHeight + 0.5f, 0.0f});
+        auto* sphere = ball->AddComponent<SphereCollider>();
+        if (c.ball >= 0.0f)
+            sphere->sharedMaterial = &ballMaterial;
+        ball->AddComponent<Rigidbody>()->angularDrag = 0.0f;
+
+        // The highest the ball's lowest point rises after it first meets the ground.
+        float peak = 0.0f;
+        bool met = false;
+        for (int step = 0; step < 150; ++step)
+        {
+            Physics::Simulate(kStep);
+            const float lowest = ball->GetTransform()->GetPosition().y - 0.5f;
+            met = met || lowest < 0.05f;
+            if (met)
+                peak = std::max(peak, lowest);
+        }
+        EXPECT_TRUE(met);
+        EXPECT_NEAR(peak, c.combined * c.combined * kHeight, 0.06f);
     }
 }
 
