@@ -100,7 +100,7 @@ void BM_PhysicsFixedStep(benchmark::State& state)
 }
 // Repeated, and run interleaved with the bare world's (see main), so that the ratios are taken between
 // medians measured under the same load; long enough for each run to see the pile fall and settle.
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 constexpr double kMinSeconds = 1.0;
 BENCHMARK(BM_PhysicsFixedStep)->Arg(100)->Arg(1000)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
 

@@ -430,6 +430,8 @@ private:
         size_t last = 0;
         /// Its place among the pairs met, for keeping that order among equal pairs.
         size_t seq = 0;
+        Collider* colliderA = nullptr;
+        Collider* colliderB = nullptr;
     };
     struct MetPoint
     {
@@ -1112,6 +1114,7 @@ void World::ReportContacts()
     std::vector<MetPoint>& points = pointScratch;
     met.clear();
     points.clear();
+    const bool withPoints = ICollisionHandler::GetLiveCount() > 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m)
     {
@@ -1139,14 +1142,25 @@ void World::ReportContacts()
                 std::swap(childA, childB);
                 normal = -normal;
             }
-            Collider* colliderA = a->shape->colliders[size_t(childA)].Get();
-            Collider* colliderB = b->shape->colliders[size_t(childB)].Get();
-            if (!colliderA || !colliderB)
-                continue;
             size_t at = manifoldStart;
             while (at < met.size() && !(met[at].a == a && met[at].b == b && met[at].childA == childA &&
                                         met[at].childB == childB))
                 ++at;
+            // Nothing is destroyed while the manifolds are read: a pair met before has its colliders.
+            Collider* colliderA =
+                at < met.size() ? met[at].colliderA : a->shape->colliders[size_t(childA)].Get();
+            Collider* colliderB =
+                at < met.size() ? met[at].colliderB : b->shape->colliders[size_t(childB)].Get();
+            if (!colliderA || !colliderB)
+                continue;
+            // Without anyone to tell, only the pairs are kept (for `Contacts`).
+            if (!withPoints)
+            {
+                if (at == met.size())
+                    met.push_back(
+                        Met{a, b, childA, childB, SIZE_MAX, SIZE_MAX, met.size(), colliderA, colliderB});
+                continue;
+            }
             MetPoint added;
             added.contact.point =
                 (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
@@ -1157,7 +1171,8 @@ void World::ReportContacts()
             added.impulse = float(point.getAppliedImpulse());
             points.push_back(added);
             if (at == met.size())
-                met.push_back(Met{a, b, childA, childB, points.size() - 1, points.size() - 1, met.size()});
+                met.push_back(Met{a, b, childA, childB, points.size() - 1, points.size() - 1, met.size(),
+                                  colliderA, colliderB});
             else
                 met[at].last = points[met[at].last].next = points.size() - 1;
         }
@@ -1242,7 +1257,7 @@ void World::ReportContacts()
     touches.insert(touches.end(), started.begin(), started.end());
 
     // Nobody to tell: the touches are kept for `Contacts` only.
-    if (ICollisionHandler::GetLiveCount() == 0)
+    if (!withPoints)
         return;
     // What each side is told: the other side, and the touch as it sees it.
     const auto tell = [this](const Touch& touch, bool withPoints, auto call)
