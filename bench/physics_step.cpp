@@ -76,12 +76,12 @@ struct Pile
     }
 };
 
-void BM_PhysicsFixedStep(benchmark::State& state)
+// Steps the pile `step` a step per iteration, dropping it again every `kStepsPerDrop` steps (untimed). The
+// first step (which builds the world) is not measured.
+template <class Pile, class Step>
+void StepPile(benchmark::State& state, Pile& pile, Step step)
 {
-    Pile pile(static_cast<int>(state.range(0)));
-    // The first step builds the world: not what is measured.
-    engine::Physics::Simulate(kStep);
-    const int64_t rebuildsBefore = engine::Physics::GetRebuildCount();
+    step();
     int steps = 0;
     for (auto _ : state)
     {
@@ -91,9 +91,16 @@ void BM_PhysicsFixedStep(benchmark::State& state)
             pile.Drop();
             state.ResumeTiming();
         }
-        engine::Physics::Simulate(kStep);
+        step();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PhysicsFixedStep(benchmark::State& state)
+{
+    Pile pile(static_cast<int>(state.range(0)));
+    const int64_t rebuildsBefore = engine::Physics::GetRebuildCount();
+    StepPile(state, pile, [] { engine::Physics::Simulate(kStep); });
     state.counters["rebuilds_per_step"] =
         benchmark::Counter(static_cast<double>(engine::Physics::GetRebuildCount() - rebuildsBefore),
                            benchmark::Counter::kAvgIterations);
@@ -197,19 +204,7 @@ struct BarePile
 void BM_BareBulletStep(benchmark::State& state)
 {
     BarePile pile(static_cast<int>(state.range(0)));
-    pile.world.stepSimulation(kStep, 0, kStep);
-    int steps = 0;
-    for (auto _ : state)
-    {
-        if (++steps % kStepsPerDrop == 0)
-        {
-            state.PauseTiming();
-            pile.Drop();
-            state.ResumeTiming();
-        }
-        pile.world.stepSimulation(kStep, 0, kStep);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    StepPile(state, pile, [&pile] { pile.world.stepSimulation(kStep, 0, kStep); });
 }
 BENCHMARK(BM_BareBulletStep)->Arg(100)->Arg(1000)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
 
@@ -217,18 +212,8 @@ void RunFrames(benchmark::State& state, bool simulate)
 {
     Pile pile(static_cast<int>(state.range(0)));
     engine::Physics::autoSimulation = simulate;
-    int frames = 0;
-    for (auto _ : state)
-    {
-        if (++frames % kStepsPerDrop == 0)
-        {
-            state.PauseTiming();
-            pile.Drop();
-            state.ResumeTiming();
-        }
-        // A frame of exactly one fixed step, so that the two benchmarks compare like with like.
-        engine::FrameDriver::RunFrame(kStep);
-    }
+    // A frame of exactly one fixed step, so that the two benchmarks compare like with like.
+    StepPile(state, pile, [] { engine::FrameDriver::RunFrame(kStep); });
 }
 
 void BM_LogicFrame(benchmark::State& state)

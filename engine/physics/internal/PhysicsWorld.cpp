@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -790,6 +791,7 @@ void World::SyncStills()
         }
         else
         {
+            ++rebuilds;
             dynamics.removeCollisionObject(entry->bt.get());
         }
         shape.root = std::move(compound);
@@ -1024,15 +1026,22 @@ bool Hears(const Collider* collider)
            !object->IsBeingDestroyed();
 }
 
-// Whether a handler on the collider's object, or on its body's object, would hear of a touch.
-bool HasCollisionHandlers(Collider* receiver, Rigidbody* receiverBody)
+// The objects whose handlers hear of the collider's touches: its own, and its body's when that is
+// another one; none while the collider itself does not hear.
+std::array<GameObject*, 2> HearingObjects(Collider* receiver, Rigidbody* receiverBody)
 {
     if (!Hears(receiver))
-        return false;
+        return {nullptr, nullptr};
     GameObject* own = receiver->GetGameObject();
     GameObject* bodyObject =
         receiverBody && !receiverBody->IsBeingDestroyed() ? receiverBody->GetGameObject() : nullptr;
-    for (GameObject* object : {own, bodyObject == own ? nullptr : bodyObject})
+    return {own, bodyObject == own ? nullptr : bodyObject};
+}
+
+// Whether a handler on those objects would hear of a touch.
+bool HasCollisionHandlers(Collider* receiver, Rigidbody* receiverBody)
+{
+    for (GameObject* object : HearingObjects(receiver, receiverBody))
     {
         if (!object || !object->GetActiveInHierarchy())
             continue;
@@ -1045,16 +1054,13 @@ bool HasCollisionHandlers(Collider* receiver, Rigidbody* receiverBody)
     return false;
 }
 
-// Tells the handlers on the collider's object, and on its body's object when that is another one.
+// Tells the handlers on those objects.
 template <class Call>
 void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision& collision, Call call)
 {
-    if (!Hears(receiver) || !collision.collider)
+    if (!collision.collider)
         return;
-    GameObject* own = receiver->GetGameObject();
-    GameObject* bodyObject =
-        receiverBody && !receiverBody->IsBeingDestroyed() ? receiverBody->GetGameObject() : nullptr;
-    for (GameObject* object : {own, bodyObject == own ? nullptr : bodyObject})
+    for (GameObject* object : HearingObjects(receiver, receiverBody))
     {
         if (!object || !object->GetActiveInHierarchy())
             continue;
@@ -1065,6 +1071,7 @@ void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision&
         }
     }
 }
+
 // Tells the handlers on a broken joint's object, then destroys the joint.
 void TellJointBreak(Joint* joint, float force)
 {

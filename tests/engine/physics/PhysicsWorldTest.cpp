@@ -194,7 +194,7 @@ TEST_F(PhysicsWorldTest, ATumblingPileRebuildsNoBody)
     EXPECT_EQ(Physics::GetRebuildCount(), 0);
 }
 
-TEST_F(PhysicsWorldTest, ChangingWhatABodyIsMadeOfRebuildsItOnce)
+TEST_F(PhysicsWorldTest, ChangingWhatABodyOrAStillColliderIsMadeOfRebuildsItOnce)
 {
     struct Case
     {
@@ -223,6 +223,10 @@ TEST_F(PhysicsWorldTest, ChangingWhatABodyIsMadeOfRebuildsItOnce)
         {"another mass", [](Rigidbody& body, PhysicMaterial&) { body.mass = 3.0f; }},
         {"the object scaled",
          [](Rigidbody& body, PhysicMaterial&) { body.GetTransform()->SetLocalScale(Vector3(1.5f)); }},
+        {"the still ground under it resized",
+         [](Rigidbody&, PhysicMaterial&) {
+             GameObject::Find("Ground")->GetComponent<BoxCollider>()->size = {30.0f, 1.0f, 30.0f};
+         }},
     };
     for (const Case& c : cases)
     {
