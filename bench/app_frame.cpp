@@ -96,7 +96,7 @@ void BM_LevelPass(benchmark::State& state)
 }
 
 // Repeated and interleaved (see main), so that the two are compared under the same load.
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 constexpr double kMinSeconds = 0.5;
 BENCHMARK(BM_AppFrame)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
 BENCHMARK(BM_LevelPass)->Repetitions(kRepetitions)->MinTime(kMinSeconds);
