@@ -1269,45 +1269,30 @@ void World::ReportContacts()
     // What each side is told: the other side, and the touch as it sees it.
     const auto tell = [this](const Touch& touch, bool withPoints, auto call)
     {
-        const auto pointsOf = [this, &touch]
-        {
-            const auto first = touchPoints.begin() + std::ptrdiff_t(touch.firstPoint);
-            return std::vector<ContactPoint>(first, first + std::ptrdiff_t(touch.pointCount));
-        };
-        const auto toA = [&touch, withPoints, &pointsOf]
+        // One side's account: the other side, and the touch as this side sees it.
+        const auto accountOf = [this, &touch, withPoints](bool sideA)
         {
             Collision collision;
-            collision.collider = touch.b.Get();
-            collision.rigidbody = touch.bodyB.Get();
+            collision.collider = (sideA ? touch.b : touch.a).Get();
+            collision.rigidbody = (sideA ? touch.bodyB : touch.bodyA).Get();
             collision.gameObject = collision.rigidbody
                                        ? collision.rigidbody->GetGameObject()
                                        : (collision.collider ? collision.collider->GetGameObject() : nullptr);
-            collision.relativeVelocity = touch.velocityB - touch.velocityA;
-            if (withPoints)
+            const Vector3 relative = touch.velocityB - touch.velocityA;
+            collision.relativeVelocity = sideA ? relative : -relative;
+            if (!withPoints)
+                return collision;
+            collision.impulse = sideA ? touch.impulseOnA : -touch.impulseOnA;
+            collision.contacts.reserve(touch.pointCount);
+            for (size_t i = 0; i < touch.pointCount; ++i)
             {
-                collision.impulse = touch.impulseOnA;
-                collision.contacts = pointsOf();
-            }
-            return collision;
-        };
-        const auto toB = [&touch, withPoints, &pointsOf]
-        {
-            Collision collision;
-            collision.collider = touch.a.Get();
-            collision.rigidbody = touch.bodyA.Get();
-            collision.gameObject = collision.rigidbody
-                                       ? collision.rigidbody->GetGameObject()
-                                       : (collision.collider ? collision.collider->GetGameObject() : nullptr);
-            collision.relativeVelocity = -(touch.velocityB - touch.velocityA);
-            if (withPoints)
-            {
-                collision.impulse = -touch.impulseOnA;
-                for (ContactPoint point : pointsOf())
+                ContactPoint point = touchPoints[touch.firstPoint + i];
+                if (!sideA)
                 {
                     point.normal = -point.normal;
                     std::swap(point.thisCollider, point.otherCollider);
-                    collision.contacts.push_back(point);
                 }
+                collision.contacts.push_back(point);
             }
             return collision;
         };
@@ -1316,8 +1301,8 @@ void World::ReportContacts()
         const bool toldB = HasCollisionHandlers(touch.b.Get(), touch.bodyB.Get());
         if (!toldA && !toldB)
             return;
-        const Collision collisionA = toldA ? toA() : Collision{};
-        const Collision collisionB = toldB ? toB() : Collision{};
+        const Collision collisionA = toldA ? accountOf(true) : Collision{};
+        const Collision collisionB = toldB ? accountOf(false) : Collision{};
         if (toldA)
             TellCollision(touch.a.Get(), touch.bodyA.Get(), collisionA, call);
         if (toldB)
