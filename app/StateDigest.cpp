@@ -29,6 +29,8 @@
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/animation/AnimationAccumulator.h"
+#include "stagetime/animation/StageTimeLayerAnimator.h"
 #include "stagetime/effects/ColorGradeStageTimeDelta.h"
 #include "stagetime/effects/RadialTimeShimmerEffect.h"
 #include "stagetime/objects/StageTimeObjectController.h"
@@ -219,6 +221,12 @@ StateDigest StateDigest::Take(DigestScope scope)
 
     for (engine::Animator* animator : engine::FindComponentsInLoadedScenes<engine::Animator>())
     {
+        // A layer moved on by each step of the clock sums the steps: reached by two paths, its pose
+        // differs in the last digits.
+        const engine::GameObject* object = animator->GetGameObject();
+        if (scope == DigestScope::FollowsStageTime &&
+            (object->GetComponent<StageTimeLayerAnimator>() || object->GetComponent<AnimationAccumulator>()))
+            continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
         {

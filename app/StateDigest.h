@@ -40,7 +40,9 @@ enum class DigestScope
 /// ("shader _SceneTime = 12.5 delta 0.0166", smoothed towards the clock's speed and creeping on while
 /// it stands), and the time looks on screen, which answer to how fast and which way the clock runs (the
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
-/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), and the
+/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), the
+/// animators moved on by each step of the clock (`StageTimeLayerAnimator`, `AnimationAccumulator`: they
+/// sum the steps, so two paths to one moment differ in the last digits), and the
 /// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
 /// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the

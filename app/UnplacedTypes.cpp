@@ -19,6 +19,8 @@ namespace
 {
 // Sorted by name, one line each.
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"BakedMatchTransform",
+     "editor-only: the editor snaps the object to its target; nothing in play asks it"},
     {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
     {"BlueprintNotesWithLinks",
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
@@ -27,6 +29,7 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoShpere", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"EditModeMirrorTransform", "editor-only: the transform the editor mirrors; nothing in play"},
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
     {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
     {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
