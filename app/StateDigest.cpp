@@ -36,6 +36,7 @@
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/objects/StageTimePeriod.h"
 #include "stagetime/particles/LoopingStageTimeParticlesBase.h"
+#include "stagetime/particles/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/physics/StageTimePhysics.h"
 
 namespace holms::app
@@ -237,18 +238,29 @@ StateDigest StateDigest::Take(DigestScope scope)
         }
     }
 
-    // Particle loops are simulated from stage time: their system's clock and what it holds follow it.
+    // Particle loops show the particles of their moment: a snapshot of their loop simulated on by the
+    // rest of its step (places as places are: a step taken in one piece and in several differ below
+    // that). The system's own clock sums every piece it was simulated by, so it follows the way the
+    // clock came; so does a variable-speed loop, whose time sums the clock's steps.
     std::unordered_set<const engine::ParticleSystem*> loopSystems;
     for (LoopingStageTimeParticlesBase* loop :
          engine::FindComponentsInLoadedScenes<LoopingStageTimeParticlesBase>())
     {
+        const bool summed = dynamic_cast<const LoopingStageTimeParticlesVariableSpeed*>(loop) != nullptr;
+        if (scope == DigestScope::FollowsStageTime && summed)
+            continue;
         for (engine::ParticleSystem* system : loop->GetGameObject()->GetComponents<engine::ParticleSystem>())
         {
             if (!loopSystems.insert(system).second)
                 continue;
             const std::string path = out.PathOf(system->GetGameObject());
-            out.Line(fmt::format("{} ParticleSystem.time = {}", path, out.Number(system->GetTime())));
+            if (scope == DigestScope::Everything)
+                out.Line(fmt::format("{} ParticleSystem.time = {}", path, out.Number(system->GetTime())));
             out.Line(fmt::format("{} ParticleSystem.particles = {}", path, system->GetParticleCount()));
+            const std::vector<engine::Particle>& particles = system->GetParticles();
+            for (size_t i = 0; i < particles.size(); ++i)
+                out.Line(fmt::format("{} ParticleSystem.particle{} = {}", path, i,
+                                     out.Vector(particles[i].position)));
         }
     }
 
