@@ -32,6 +32,7 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"EditModeMirrorTransform", "editor-only: the transform the editor mirrors; nothing in play"},
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
     {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
+    {"HashTagCleaner", "editor-only: the editor's tag clean-up tool, with no data or behaviour in the game"},
     {"NodedGeometry",
      "editor-only: baked node points that the editor's node-group tools lay spline nodes on"},
     {"NodedGeometryManager",

@@ -180,6 +180,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
                          ::testing::Values(
+                             "Gym_FoundationComponents",
                              "Gym_SplineTools",
                              "Gym_StageTimeAnimators",
                              "Gym_StageTimeAudio",
