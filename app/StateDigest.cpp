@@ -33,6 +33,7 @@
 #include "stagetime/animation/StageTimeLayerAnimator.h"
 #include "stagetime/effects/ColorGradeStageTimeDelta.h"
 #include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "stagetime/objects/StageTimeLerpMarker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/objects/StageTimePeriod.h"
 #include "stagetime/particles/LoopingStageTimeParticlesBase.h"
@@ -194,9 +195,20 @@ StateDigest StateDigest::Take(DigestScope scope)
     StateDigestWriter out(digest);
     out.Line(fmt::format("clock StageTime = {}", out.Number(StageTimeManager::GetTime(TimeType::StageTime))));
 
+    // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
+    // clock came: the shift blends in over real time, and just past the marker it stands on either side
+    // of it by the side it came from.
+    std::unordered_set<const StageTimeObjectController*> shifted;
+    if (scope == DigestScope::FollowsStageTime)
+    {
+        for (const StageTimeLerpMarker* marker : engine::FindComponentsInLoadedScenes<StageTimeLerpMarker>())
+            shifted.insert(marker->controller.Get());
+    }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
     {
+        if (shifted.contains(controller))
+            continue;
         const SplineObject* object = controller->splineObject();
         const std::string path = out.PathOf(controller->GetGameObject());
         if (!object)

@@ -44,7 +44,9 @@ enum class DigestScope
 /// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), the
 /// animators moved on by each step of the clock (`StageTimeLayerAnimator`, `AnimationAccumulator`: they
 /// sum the steps, so two paths to one moment differ in the last digits), a particle loop's own clock and
-/// a variable-speed loop (both sum the pieces they were simulated by), and the
+/// a variable-speed loop (both sum the pieces they were simulated by), a controller whose own clock a
+/// lerp marker shifts (the shift blends in over real time, and just past the marker the controller
+/// stands on the side it came from), and the
 /// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
 /// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
