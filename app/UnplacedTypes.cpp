@@ -25,6 +25,7 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"BlueprintNotesWithLinks",
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
     {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
+    {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
