@@ -33,6 +33,7 @@
 #include "stagetime/animation/StageTimeLayerAnimator.h"
 #include "stagetime/effects/ColorGradeStageTimeDelta.h"
 #include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "stagetime/objects/STOCManualTimePlayer.h"
 #include "stagetime/objects/StageTimeLerpMarker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/objects/StageTimePeriod.h"
@@ -197,12 +198,16 @@ StateDigest StateDigest::Take(DigestScope scope)
 
     // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
     // clock came: the shift blends in over real time, and just past the marker it stands on either side
-    // of it by the side it came from.
+    // of it by the side it came from. So does one played by a manual-time player, which sums the steps of
+    // its clock (real time, by default).
     std::unordered_set<const StageTimeObjectController*> shifted;
     if (scope == DigestScope::FollowsStageTime)
     {
         for (const StageTimeLerpMarker* marker : engine::FindComponentsInLoadedScenes<StageTimeLerpMarker>())
             shifted.insert(marker->controller.Get());
+        for (const STOCManualTimePlayer* player :
+             engine::FindComponentsInLoadedScenes<STOCManualTimePlayer>())
+            shifted.insert(player->controller.Get());
     }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())

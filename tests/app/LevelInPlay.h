@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ protected:
         engine::Application::SetIsPlaying(true);
         content.emplace(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
         ASSERT_TRUE(engine::SceneLoader::LoadScene(scene));
-        speed = engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>().front();
+        // None in a scene whose stage time another input manager drives.
+        const std::vector<StageTimeSpeedControl*> controls =
+            engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>();
+        speed = controls.empty() ? nullptr : controls.front();
     }
     void TearDown() override
     {
