@@ -181,6 +181,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
                          ::testing::Values(
                              "Gym_FoundationComponents",
+                             "Gym_GlitchTime",
                              "Gym_HoldsAndSync",
                              "Gym_SnapshotInput",
                              "Gym_SplinePaths",
