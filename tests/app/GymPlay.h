@@ -5,8 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,9 +17,6 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
-#include "engine/content/FieldErrors.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptPlayer.h"
 #include "engine/math/MathTypes.h"
 #include "tests/app/LevelInPlay.h"
 
@@ -96,37 +91,8 @@ inline GymRun PlayGym(const std::string& scene)
     return run;
 }
 
-/// A gym loaded as the game loads it, its clock moved by its speed control (see `LevelInPlay`), or by
-/// its level's input manager under the gym's shipped input script.
-class GymInPlay : public LevelInPlay
-{
-protected:
-    /// Replays the gym's shipped input script into the pad for its whole length, as the game's run does
-    /// (without the speed control, the level's input manager drives the clock), calling `each` after
-    /// every frame with the frame's number.
-    void PlayShippedScript(const std::string& scene, const std::function<void(int)>& each = {})
-    {
-        std::ifstream in(std::filesystem::path(HOLMS_SOURCE_DIR) / "content" / "input" /
-                         (scene + ".input.json"));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        engine::InputScript script;
-        engine::FieldErrors errors;
-        ASSERT_TRUE(engine::InputScript::Parse(text, script, errors)) << errors.ToString();
-        engine::InputScriptPlayer player;
-        player.Start(script);
-        if (speed)
-        {
-            engine::Object::DestroyImmediate(speed);
-            speed = nullptr;
-        }
-        for (int frame = 0; frame <= script.GetLastFrame(); ++frame)
-        {
-            Step(1, kDt);
-            if (each)
-                each(frame);
-        }
-        player.Stop();
-    }
-};
+/// A gym loaded as the game loads it, its clock moved by its speed control or, under its shipped script,
+/// by its level's input manager.
+using GymInPlay = LevelInPlay;
 
 }  // namespace holms::test
