@@ -93,6 +93,8 @@ inline GymRun PlayGym(const std::string& scene)
 
 /// A gym loaded as the game loads it, its clock moved by its speed control or, under its shipped script,
 /// by its level's input manager.
-using GymInPlay = LevelInPlay;
+class GymInPlay : public LevelInPlay
+{
+};
 
 }  // namespace holms::test
