@@ -229,3 +229,16 @@ TEST_F(CheckContentTest, TheTypesThatCannotRunHereAreRegisteredSortedAndGiveThei
         previous = std::string(type.name);
     }
 }
+
+// Every type that the stage-time, spline and foundation folders register is placed by the shipped content
+// (on the road or in a gym scene) or listed among the types that cannot run here.
+TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheStageTimeSplineAndFoundationFolders)
+{
+    std::string output;
+    ASSERT_EQ(Check(Shipped(), output), 0) << output;
+    for (const std::string& line : UnplacedLines(output))
+    {
+        for (const char* folder : {"foundation ", "splines ", "stagetime "})
+            EXPECT_FALSE(line.starts_with(folder)) << line;
+    }
+}

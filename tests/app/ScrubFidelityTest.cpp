@@ -176,10 +176,28 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
     }
 }
 
+// One scene a line, in order, so that lists added to in parallel merge cleanly.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
-                         ::testing::Values("Holm_Demo", "Holm_Lantern", "Holm_Short", "Holm_RoadA",
-                                           "Holm_RoadB"),
+                         ::testing::Values(
+                             "Gym_FoundationComponents",
+                             "Gym_GlitchTime",
+                             "Gym_HoldsAndSync",
+                             "Gym_SnapshotInput",
+                             "Gym_SplinePaths",
+                             "Gym_SplineTools",
+                             "Gym_StageTimeAnimators",
+                             "Gym_StageTimeAudio",
+                             "Gym_StageTimeParticles",
+                             "Gym_TimeFeedback",
+                             "Gym_TrailerTools",
+                             "Holm_Demo",
+                             "Holm_Lantern",
+                             "Holm_RoadA",
+                             "Holm_RoadB",
+                             "Holm_Short"),
                          [](const auto& info) { return std::string(info.param); });
+// clang-format on
 
 }  // namespace
 }  // namespace holms
