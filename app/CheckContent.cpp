@@ -37,10 +37,15 @@ fs::path FindContentFolder(std::string_view executablePath)
         return {};
     while (!at.empty())
     {
-        // A missing folder on the way up is no reason to stop looking.
+        // A missing folder on the way up is no reason to stop looking. An installed `holms` sits in
+        // <prefix>/bin with its content in <prefix>/share/holms/content; a built one below the
+        // repository's content folder.
         std::error_code ignored;
-        if (fs::is_directory(at / "content", ignored))
-            return at / "content";
+        for (const fs::path& candidate : {at / kInstalledContentFolder, at / "content"})
+        {
+            if (fs::is_directory(candidate, ignored))
+                return candidate;
+        }
         if (at.parent_path() == at)
             break;
         at = at.parent_path();

@@ -17,8 +17,12 @@ struct Options;
 /// otherwise.
 int RunCheckContent(const Options& options, std::string_view executablePath, std::ostream& out);
 
-/// The shipped content folder: "content" in the working folder, else beside the executable or in one
-/// of its parent folders (the build tree sits inside the repository). Empty when there is none.
+/// Where `cmake --install` puts the content, from the install prefix.
+inline constexpr const char* kInstalledContentFolder = "share/holms/content";
+
+/// The shipped content folder: "content" in the working folder, else the installed content or a
+/// "content" folder beside the executable or in one of its parent folders (an installed `holms` sits in
+/// <prefix>/bin, a built one inside the repository). Empty when there is none.
 std::filesystem::path FindContentFolder(std::string_view executablePath);
 
 }  // namespace holms::app

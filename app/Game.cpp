@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <optional>
 #include <utility>
 
@@ -14,10 +16,14 @@
 #include "app/GameTypes.h"
 #include "app/RoadEvents.h"
 #include "app/ScrubScript.h"
+#include "app/StandardStreams.h"
 #include "app/StateDigest.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/ContentFields.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/FieldContext.h"
 #include "engine/content/FieldErrors.h"
+#include "engine/content/FieldJsonReader.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -27,6 +33,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -167,17 +174,44 @@ std::string EventLine(const RoadEvents::Entry& event)
     return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
 }
 
-engine::InputScript BuiltInInput(std::string_view text)
+/// The progression a save document holds, read by the record's own reader; false when the document
+/// holds none.
+bool ReadProgress(const std::string& saveData, GameProgression& progress)
 {
-    engine::InputScript script;
+    engine::Json document;
+    if (saveData.empty() || !engine::ParseJson(saveData, document) || !document.is_object())
+        return false;
+    const auto found = document.find("gameProgression");
+    if (found == document.end() || !found->is_object())
+        return false;
     engine::FieldErrors errors;
-    if (!engine::InputScript::Parse(text, script, errors))
-        engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
-    return script;
+    engine::FieldContext context(errors);
+    engine::ReadRecord(*found, progress, context);
+    return true;
 }
 
-/// The preference store's handler, telling the run each time the save is written or an unreadable save
-/// is kept aside.
+/// What a written save document holds, for its line.
+std::string DescribeSave(const std::string& saveData)
+{
+    GameProgression progress;
+    if (!ReadProgress(saveData, progress))
+        return "a document without progression";
+    return fmt::format("highest level completed {}, last level played {}", progress.HighestLevelCompleted(),
+                       progress.LastLevelPlayed());
+}
+
+/// The stored save has progress to continue: the start menu offers its continue only then.
+bool HasSaveToContinue()
+{
+    GameProgression progress;
+    return ReadProgress(engine::PlayerPrefs::GetString(
+                            std::string(PreferenceStorePlatformSaveHandler::SAVE_DATA_KEY), ""),
+                        progress) &&
+           progress.HighestLevelCompleted() > 0;
+}
+
+/// The preference store's handler, telling the run each time the save is written, with what the
+/// written document holds, or an unreadable save is kept aside.
 class ReportingSaveHandler : public PreferenceStorePlatformSaveHandler
 {
 public:
@@ -188,14 +222,7 @@ public:
         PreferenceStorePlatformSaveHandler::Save(saveData);
         // What the save carries (a level finished in this frame) is told before the save itself.
         road.Poll();
-        if (!Progression::IsDataLoaded())
-        {
-            road.Note("save written");
-            return;
-        }
-        const GameProgression& progress = Progression::activePlayerData().gameProgression;
-        road.Note(fmt::format("save written: highest level completed {}, last level played {}",
-                              progress.HighestLevelCompleted(), progress.LastLevelPlayed()));
+        road.Note("save written: " + DescribeSave(saveData));
     }
 
     void KeepUnreadableSaveData(const std::string& saveData, bool remote) override
@@ -234,111 +261,246 @@ std::filesystem::path ShippedInputFor(const std::filesystem::path& content, cons
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) ? path : std::filesystem::path();
 }
+
+/// A script read from standard input is held to the size a content file may have, like a file.
+constexpr size_t kMaxStandardInputBytes = size_t{64} << 20;
+
+bool ReadStandardInput(std::istream& in, std::string& text, std::string& error)
+{
+    text.clear();
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxStandardInputBytes)
+        {
+            error = fmt::format("more than {} bytes", kMaxStandardInputBytes);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<engine::InputScript> LoadInput(const std::string& file, std::istream& in, std::string& error)
+{
+    engine::InputScript script;
+    engine::FieldErrors errors;
+    if (file == kStandardStream)
+    {
+        std::string text;
+        std::string why;
+        if (!ReadStandardInput(in, text, why))
+        {
+            error = "standard input: cannot be read: " + why;
+            return std::nullopt;
+        }
+        if (engine::InputScript::Parse(text, script, errors))
+            return script;
+    }
+    else if (engine::InputScript::Load(file, script, errors))
+        return script;
+    error = fmt::format("{}: the input script does not read:\n{}",
+                        file == kStandardStream ? "standard input" : file, errors.ToString());
+    return std::nullopt;
+}
+
+std::optional<ScrubScript> LoadScrub(const std::string& file, std::istream& in, std::string& error)
+{
+    if (file != kStandardStream)
+        return ScrubScript::Load(file, error);
+    std::string text;
+    std::string why;
+    if (!ReadStandardInput(in, text, why))
+    {
+        error = "standard input: cannot be read: " + why;
+        return std::nullopt;
+    }
+    std::optional<ScrubScript> script = ScrubScript::Parse(text, error);
+    if (!script)
+        error = "standard input: " + error;
+    return script;
+}
+
+/// The number of single-character edits that turn one name into the other.
+size_t EditDistance(std::string_view a, std::string_view b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+    {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j)
+        {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+/// Why the scene cannot be played: it is not among the content's scenes, and the names nearest to it.
+std::string MissingSceneMessage(const std::string& scene, const std::filesystem::path& content)
+{
+    std::vector<std::string> names = engine::SceneLoader::GetSceneNames();
+    if (names.empty())
+        return fmt::format("scene '{}' is not there: {} holds no scenes", scene,
+                           (content / engine::ContentFolder::kScenesFolder).string());
+    std::stable_sort(names.begin(), names.end(),
+                     [&scene](const std::string& a, const std::string& b)
+                     { return EditDistance(scene, a) < EditDistance(scene, b); });
+    constexpr size_t kNearest = 3;
+    names.resize(std::min(names.size(), kNearest));
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return fmt::format("scene '{}' is not in {}; the nearest: {}", scene,
+                       (content / engine::ContentFolder::kScenesFolder).string(), list);
+}
+
+/// Why a folder given for the run cannot be used; empty when it can (a missing data folder is made
+/// with the first save).
+std::string FolderProblem(const std::string& what, const std::filesystem::path& folder, bool mustExist)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (!std::filesystem::exists(status))
+        return mustExist ? fmt::format("{} '{}' does not exist", what, folder.string()) : std::string();
+    if (std::filesystem::is_directory(status))
+        return {};
+    const char* kind = std::filesystem::is_regular_file(status) ? "a file"
+                       : std::filesystem::is_character_file(status) || std::filesystem::is_block_file(status)
+                           ? "a device"
+                           : "not a folder";
+    return fmt::format("{} '{}' is {}, not a folder", what, folder.string(), kind);
+}
+
+/// The run's trace: a file, or standard output for "-".
+class TraceOutput
+{
+public:
+    bool Open(const std::string& name, std::ostream& standardOutput)
+    {
+        if (name == kStandardStream)
+        {
+            stream = &standardOutput;
+            return true;
+        }
+        file.open(name, std::ios::binary | std::ios::trunc);
+        stream = file ? &file : nullptr;
+        return stream != nullptr;
+    }
+    bool IsOpen() const { return stream != nullptr; }
+    std::ostream& Stream() { return *stream; }
+    /// False when what was written did not all arrive (a full disk may show only at the close).
+    bool Close()
+    {
+        if (!stream)
+            return true;
+        stream->flush();
+        bool good = static_cast<bool>(*stream);
+        if (file.is_open())
+        {
+            file.close();
+            good = good && !file.fail();
+        }
+        stream = nullptr;
+        return good;
+    }
+
+private:
+    std::ofstream file;
+    std::ostream* stream = nullptr;
+};
 }  // namespace
 
-std::string_view BuiltInInputText()
-{
-    // The road at 60 frames a second (content/input/Boot.input.json holds the same). At the start menu
-    // (from 2.7 s): down, to the new game when a save offers to continue first, then A. The stick
-    // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
-    // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
-    // (from 26.6 s) until X uses it; while she waits, Back opens the pause menu's photo panel, A takes a
-    // photo (written to the data folder's "Pictures") and B closes the menu again, and then A is held
-    // for 1.7 s on the constellation's resolve button (its hold takes 1.5 s). The outro and the credits
-    // then play by themselves and end on the map (from 46.0 s).
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 190, "press": "key:DownArrow"},
-            {"frame": 192, "release": "key:DownArrow"},
-            {"frame": 200, "press": "pad:A"},
-            {"frame": 202, "release": "pad:A"},
-            {"frame": 1600, "press": "pad:Back"},
-            {"frame": 1602, "release": "pad:Back"},
-            {"frame": 1630, "press": "pad:A"},
-            {"frame": 1632, "release": "pad:A"},
-            {"frame": 1650, "press": "pad:B"},
-            {"frame": 1652, "release": "pad:B"},
-            {"frame": 1670, "press": "pad:A"},
-            {"frame": 1770, "release": "pad:A"},
-            {"frame": 1780, "press": "pad:X"},
-            {"frame": 1782, "release": "pad:X"},
-            {"frame": 2919, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
-    return kText;
-}
-
-std::string_view BuiltInContinueInputText()
-{
-    // The start menu selects continue when the save has progress: A takes it, and the map loads (from
-    // 4.3 s); a second more of the map.
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 200, "press": "pad:A"},
-            {"frame": 202, "release": "pad:A"},
-            {"frame": 359, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
-    return kText;
-}
-
-RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
+RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink,
+                  const StandardStreams& streams)
 {
     RunReport report;
     std::optional<ScrubScript> script;
     if (!options.scrubFile.empty())
     {
-        script = ScrubScript::Load(options.scrubFile, report.error);
+        script = LoadScrub(options.scrubFile, streams.In(), report.error);
         if (!script)
             return report;
     }
     const std::filesystem::path content = options.contentDir.empty()
                                               ? FindContentFolder(executablePath)
                                               : std::filesystem::path(options.contentDir);
+    if (content.empty())
+    {
+        report.error = "no content folder was given and none was found";
+        return report;
+    }
+    if (report.error = FolderProblem("the content folder", content, true); !report.error.empty())
+        return report;
+    const std::filesystem::path dataFolder = options.dataDir.empty()
+                                                 ? engine::PreferenceStore::DefaultFolder()
+                                                 : std::filesystem::path(options.dataDir);
+    if (report.error = FolderProblem("the data folder", dataFolder, false); !report.error.empty())
+        return report;
     const std::string scene = !options.scene.empty()             ? options.scene
                               : options.command == Command::Play ? std::string(kBootSceneName)
                                                                  : std::string(kDemoSceneName);
-    // A scene named to start in plays its own script when it ships one.
+    engine::ContentFolder::SetRoot(content);
+    if (!engine::SceneLoader::HasScene(scene))
+    {
+        report.error = MissingSceneMessage(scene, content);
+        return report;
+    }
+
+    // The input played: the one asked for, else the road's own (its continue when asked and there is a
+    // save to continue), else a named scene's own when it ships one.
+    const bool playsRoad = options.command == Command::Play && options.scene.empty();
     std::string inputFile = options.inputFile;
-    if (inputFile.empty() && !options.scene.empty() && !script)
+    bool noSaveToContinue = false;
+    if (inputFile.empty() && playsRoad)
+    {
+        bool continuing = false;
+        if (options.continueGame)
+        {
+            engine::PlayerPrefs::Open(dataFolder);
+            continuing = HasSaveToContinue();
+            engine::PlayerPrefs::Close();
+            noSaveToContinue = !continuing;
+        }
+        inputFile = (content / (continuing ? kContinueInputFile : kRoadInputFile)).string();
+    }
+    else if (inputFile.empty())
         inputFile = ShippedInputFor(content, options.scene).string();
     std::optional<engine::InputScript> input;
     if (!inputFile.empty())
     {
-        engine::InputScript loaded;
-        engine::FieldErrors errors;
-        if (!engine::InputScript::Load(inputFile, loaded, errors))
+        input = LoadInput(inputFile, streams.In(), report.error);
+        if (!input)
+            return report;
+    }
+    // Unless `--frames` says otherwise, a run lasts as long as the longest script it plays; counted wide,
+    // since an input script's last event may sit at the largest frame number there is.
+    int64_t frames = options.frames;
+    if (!options.framesSet && (input || script))
+    {
+        const int64_t inputFrames = input ? static_cast<int64_t>(input->GetLastFrame()) + 1 : 0;
+        if (inputFrames > kMaxFrames)
         {
             report.error =
-                fmt::format("{}: the input script does not read:\n{}", inputFile, errors.ToString());
+                fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
+                            inputFile, input->GetLastFrame(), kMaxFrames);
             return report;
         }
-        input = std::move(loaded);
-    }
-    else if (options.command == Command::Play && options.scene.empty() && !script)
-        input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
-    // A run that lasts as long as its input script is held to the longest run like `--frames`, and
-    // counted wide, since the last event may sit at the largest frame number there is.
-    if (input && !script && (options.command == Command::Play || !options.framesSet) &&
-        static_cast<int64_t>(input->GetLastFrame()) + 1 > kMaxFrames)
-    {
-        report.error = fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
-                                   options.inputFile, input->GetLastFrame(), kMaxFrames);
-        return report;
+        frames = std::max<int64_t>(inputFrames, script ? script->TotalFrames() : 0);
     }
 
-    std::ofstream trace;
-    if (!options.traceFile.empty())
+    TraceOutput trace;
+    if (!options.traceFile.empty() && !trace.Open(options.traceFile, streams.Out()))
     {
-        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!trace)
-        {
-            report.error = fmt::format("{}: cannot be written", options.traceFile);
-            return report;
-        }
+        report.error = fmt::format("{}: cannot be written", options.traceFile);
+        return report;
     }
 
     engine::Engine::Reset();
@@ -349,9 +511,6 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // Cameras run their callbacks, masks and screen effects in every frame's render phase.
     engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
-    const std::filesystem::path dataFolder = options.dataDir.empty()
-                                                 ? engine::PreferenceStore::DefaultFolder()
-                                                 : std::filesystem::path(options.dataDir);
     // A store that cannot be read is moved aside as it opens; the run says so.
     const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
@@ -363,21 +522,22 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     for (const std::string& name : FilesKeptAside(dataFolder))
         if (std::find(asideBefore.begin(), asideBefore.end(), name) == asideBefore.end())
             keptAside.push_back(name);
-    if (!content.empty())
-        engine::ContentFolder::SetRoot(content);
+    engine::ContentFolder::SetRoot(content);
 
     // Made before the first scene loads and kept until the engine is reset (it listens to level objects).
     std::optional<RoadEvents> road;
     road.emplace();
+    if (noSaveToContinue)
+        road->Note(fmt::format("no save to continue in {}: the road starts a new game instead",
+                               dataFolder.string()));
     for (const std::string& name : keptAside)
         road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
                                (dataFolder / engine::PreferenceStore::kFileName).string(),
                                (dataFolder / name).string()));
     Progression::SetSaveHandlerFactory([&road] { return std::make_unique<ReportingSaveHandler>(*road); });
-    if (content.empty() || !engine::SceneLoader::LoadScene(scene))
+    if (!engine::SceneLoader::LoadScene(scene))
     {
-        report.error = content.empty() ? std::string("no content folder was given and none was found")
-                                       : fmt::format("scene '{}' could not be loaded", scene);
+        report.error = fmt::format("scene '{}' could not be loaded", scene);
         engine::PlayerPrefs::Close();
         engine::RenderPipeline::Uninstall();
         engine::Engine::Reset();
@@ -388,7 +548,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     engine::InputScriptPlayer inputPlayer;
     if (input)
         inputPlayer.Start(*input);
-    // Without stage-time speeds the level's input manager is the clock's default controller.
+    // Without stage-time speeds the level's input manager is the clock's default controller; with them
+    // the speeds drive the clock and the input still plays the pad's buttons.
     if (input && !script)
     {
         for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
@@ -396,14 +557,9 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     }
 
     const float dt = static_cast<float>(options.deltaTime);
-    int frames = options.frames;
-    if (options.command == Command::Play && script)
-        frames = script->TotalFrames();
-    else if (input && (options.command == Command::Play || !options.framesSet))
-        frames = input->GetLastFrame() + 1;
     RenderFrameDigest renderDigest;
     size_t voicesTaken = 0;
-    const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
+    const int framesPerSecond = std::max(1, static_cast<int>(std::lround(1.0 / dt)));
     // Each line goes out as it is written when the caller takes them so; otherwise the report keeps it.
     const auto summarise = [&](std::string line)
     {
@@ -411,6 +567,14 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
             summarySink(line);
         else
             report.summary.push_back(std::move(line));
+    };
+    const auto summariseNewEvents = [&]
+    {
+        for (const RoadEvents::Entry& event : road->TakeNew())
+        {
+            report.events.push_back(EventLine(event));
+            summarise(EventLine(event));
+        }
     };
     for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
     {
@@ -429,15 +593,15 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
             report.events.push_back(EventLine(event));
             summarise(EventLine(event));
         }
-        if (trace.is_open() || (frame + 1) % framesPerSecond == 0)
+        if (trace.IsOpen() || (frame + 1) % framesPerSecond == 0)
         {
             const std::vector<ObjectPlace> places = PlaceObjects();
-            if (trace.is_open())
+            if (trace.IsOpen())
             {
-                trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events,
-                                   NewVoices(voicesTaken))
-                      << '\n';
-                if (!trace)
+                trace.Stream() << TraceLine(frame, stageTime, places, renderDigest.Take(), events,
+                                            NewVoices(voicesTaken))
+                               << '\n';
+                if (!trace.Stream())
                 {
                     report.error =
                         fmt::format("{}: writing the trace failed at frame {}", options.traceFile, frame);
@@ -450,19 +614,13 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         if (options.digestEvery > 0 && (frame + 1) % options.digestEvery == 0)
             summarise(fmt::format("digest {} {:.9g} {:016x}", frame, stageTime, StateDigest::Take().Hash()));
     }
-    // A trace is only written once the file is closed: a full disk may show only here.
-    if (trace.is_open())
-    {
-        trace.close();
-        if (trace.fail() && report.error.empty())
-            report.error = fmt::format("{}: writing the trace failed", options.traceFile);
-    }
+    if (!trace.Close() && report.error.empty())
+        report.error = fmt::format("{}: writing the trace failed", options.traceFile);
     inputPlayer.Stop();
     report.hasBeacon = road->hasBeacon();
     report.beaconLit = road->beaconLit();
     report.levelEnded = road->levelEnded();
     report.gameStates = road->gameStates();
-    report.levelsFinished = road->levelsFinished();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
@@ -472,17 +630,15 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     // A save still waiting for its two-second spacing is written before the store is closed.
     Progression::SavePendingChanges();
-    for (const RoadEvents::Entry& event : road->TakeNew())
-    {
-        report.events.push_back(EventLine(event));
-        summarise(EventLine(event));
-    }
+    summariseNewEvents();
     engine::RenderPipeline::Uninstall();
     // The store stays open while the scenes are torn down: objects that save as they go (the map records
     // the last level played) must write to this run's folder, not reopen the default one and overwrite
-    // the player's own save there. Then, like the engine on a phone, what the game changed in the store
-    // is written on the way out.
+    // the player's own save there. Their saves are reported like any other. Then, like the engine on a
+    // phone, what the game changed in the store is written on the way out.
     engine::Engine::Reset();
+    summariseNewEvents();
+    report.levelsFinished = road->levelsFinished();
     if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/StandardStreams.h"
 
 namespace holms::app
 {
@@ -44,19 +45,22 @@ inline constexpr const char* kBootSceneName = "Boot";
 /// The shipped level with a play-through of its own (`holms run --scene Holm_Lantern`).
 inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 
-/// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
-/// game's types), loads the first scene (the boot scene, a level), runs the asked number of frames with the
-/// stage-time speeds of the scrub script and shuts down again (the preference store is saved on the way out).
-/// `executablePath` helps find the content folder when none is given. With a `summarySink` the summary lines
-/// go to it as they are written and `RunReport::summary` stays empty.
-RunReport RunGame(const Options& options, std::string_view executablePath = {},
-                  const SummarySink& summarySink = {});
+/// The road's script, below the content folder: from the boot through a new game to the credits and
+/// the map.
+inline constexpr const char* kRoadInputFile = "input/Boot.input.json";
+/// The script of `holms --continue`: the start menu's continue, then the map.
+inline constexpr const char* kContinueInputFile = "input/Boot.continue.input.json";
 
-/// The input `holms` plays without a command: the road from the boot through a new game to the credits
-/// and the map (content/input/Boot.input.json holds the same).
-std::string_view BuiltInInputText();
-/// The input of `holms --continue`: the start menu's continue, then the map.
-std::string_view BuiltInContinueInputText();
+/// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
+/// game's types), loads the first scene (the boot scene, a level), runs its frames with the scripts it
+/// plays and shuts down again (the preference store is saved on the way out). The run lasts
+/// `Options::frames` when `--frames` was given, else as long as the longest script it plays, else
+/// `kDefaultFrames`. `executablePath` helps find the content folder when none is given. With a
+/// `summarySink` the summary lines go to it as they are written and `RunReport::summary` stays empty.
+/// `streams` serve the files named "-": the input or scrub script read from `in`, the trace written to
+/// `out`.
+RunReport RunGame(const Options& options, std::string_view executablePath = {},
+                  const SummarySink& summarySink = {}, const StandardStreams& streams = {});
 
 std::string DescribeRun(const RunReport& report);
 
