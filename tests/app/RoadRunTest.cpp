@@ -264,6 +264,46 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
         << "finished again, though the save counted them before";
 }
 
+// The save lines say what each write put in the file, the last of them what the file holds after the
+// run; a second new game on the same save says all the rest as the first did, in the same frames.
+TEST_F(RoadRunTest, TheSaveLinesMatchTheSaveAndASecondRunSaysTheSame)
+{
+    const auto lastSaveLine = [](const RunReport& report)
+    {
+        std::string last;
+        for (const std::string& event : report.events)
+            if (event.find("s  save written: ") != std::string::npos)
+                last = event.substr(event.find("save written: "));
+        return last;
+    };
+    const auto stored = [this]
+    {
+        const nlohmann::json progress = StoredSave()["gameProgression"];
+        return "save written: highest level completed " + progress["highestLevelCompleted"].dump() +
+               ", last level played " + progress["lastLevelPlayed"].dump();
+    };
+    const auto withoutSaves = [](const RunReport& report)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : report.summary)
+            if (line.find("s  save ") == std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    const RunReport first = Play({});
+    EXPECT_EQ(lastSaveLine(first), stored());
+    EXPECT_EQ(lastSaveLine(first), "save written: highest level completed 2090, last level played 2020");
+    const RunReport second = Play({});
+    EXPECT_EQ(lastSaveLine(second), stored());
+    EXPECT_EQ(withoutSaves(second), withoutSaves(first));
+    const auto closing = [](const RunReport& report)
+    {
+        const std::string text = DescribeRun(report);
+        return text.substr(text.find("holms: ran"));
+    };
+    EXPECT_EQ(closing(second), closing(first)) << "levels finished again, though the save had them";
+}
+
 TEST_F(RoadRunTest, AStoreThatCannotBeReadIsKeptAsideReportedAndANewGameStarts)
 {
     fs::create_directories(dataDir);
