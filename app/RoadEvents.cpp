@@ -25,6 +25,7 @@
 #include "flow/levels/HolmData.h"
 #include "flow/levels/HolmID.h"
 #include "flow/levels/LevelSequenceList.h"
+#include "flow/levels/MemorySequenceData.h"
 #include "flow/levels/Outro.h"
 #include "flow/map/GameLevelsInputController.h"
 #include "flow/map/HolmReferenceObject.h"
@@ -65,6 +66,16 @@ const LightPhobicControlArea* VinesOf(const StageTimeBlocker* blocker)
 std::string HolmName(const HolmData* holm)
 {
     return holm ? holm->holmName : std::string("none");
+}
+
+// A memory by the name its asset carries after "MemoryData_".
+std::string MemoryName(const MemorySequenceData* memory)
+{
+    if (!memory)
+        return "none";
+    const std::string name = memory->GetName();
+    constexpr std::string_view kPrefix = "MemoryData_";
+    return name.starts_with(kPrefix) ? name.substr(kPrefix.size()) : name;
 }
 
 // The catalogue's level with that id, by name; the id's own name before the catalogue is registered.
@@ -182,6 +193,20 @@ RoadEvents::RoadEvents()
     subscriptions.push_back(GameLevelsInputController::OnInitialisedSelection.Subscribe(
         [this](HolmReferenceObject* marker)
         { Note("map opens at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level"))); }));
+    subscriptions.push_back(GameLevelsInputController::OnSelectedNewLevelIndex.Subscribe(
+        [this](HolmReferenceObject*, HolmReferenceObject* selected)
+        { Note("map selects " + (selected ? HolmName(selected->holm.Get()) : std::string("no level"))); }));
+    subscriptions.push_back(GameLevelsInputController::OnArrivedAtNewSequence.Subscribe(
+        [this](HolmReferenceObject* marker) {
+            Note("the boat arrives at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level")));
+        }));
+    subscriptions.push_back(HolmReferenceObject::OnEnteredHolm.Subscribe(
+        [this](HolmReferenceObject* marker)
+        {
+            const HolmData* holm = marker ? marker->holm.Get() : nullptr;
+            const MemorySequenceData* memory = holm ? holm->memory() : nullptr;
+            Note(fmt::format("map enters the memory {} at {}", MemoryName(memory), HolmName(holm)));
+        }));
     subscriptions.push_back(Credits::OnCreditsStarted.Subscribe([this] { Note("credits started"); }));
     subscriptions.push_back(Credits::OnCreditsStopping.Subscribe(
         [this](float seconds) { Note(fmt::format("credits stopping in {:.2f} s", seconds)); }));
@@ -235,6 +260,7 @@ RoadEvents::RoadEvents()
 
 void RoadEvents::WatchScene(engine::Scene scene)
 {
+    sceneEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))
@@ -412,6 +438,7 @@ void RoadEvents::NoteJumps()
 
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
+    sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();
