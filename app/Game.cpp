@@ -42,6 +42,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "flow/GamePreferences.h"
 #include "flow/GameProgression.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -174,9 +175,8 @@ std::string EventLine(const RoadEvents::Entry& event)
     return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
 }
 
-/// The progression a save document holds, read by the record's own reader; false when the document
-/// holds none.
-bool ReadProgress(const std::string& saveData, GameProgression& progress)
+/// The records a save document holds, read by their own readers; false when it holds no progression.
+bool ReadSave(const std::string& saveData, GameProgression& progress, GamePreferences& preferences)
 {
     engine::Json document;
     if (saveData.empty() || !engine::ParseJson(saveData, document) || !document.is_object())
@@ -187,27 +187,45 @@ bool ReadProgress(const std::string& saveData, GameProgression& progress)
     engine::FieldErrors errors;
     engine::FieldContext context(errors);
     engine::ReadRecord(*found, progress, context);
+    if (const auto options = document.find("gamePreferences");
+        options != document.end() && options->is_object())
+        engine::ReadRecord(*options, preferences, context);
     return true;
 }
 
-/// What a written save document holds, for its line.
+/// What a written save document holds, for its line: the progression, and the options that differ from
+/// a new game's.
 std::string DescribeSave(const std::string& saveData)
 {
     GameProgression progress;
-    if (!ReadProgress(saveData, progress))
+    GamePreferences options;
+    if (!ReadSave(saveData, progress, options))
         return "a document without progression";
-    return fmt::format("highest level completed {}, last level played {}", progress.HighestLevelCompleted(),
-                       progress.LastLevelPlayed());
+    std::string text = fmt::format("highest level completed {}, last level played {}",
+                                   progress.HighestLevelCompleted(), progress.LastLevelPlayed());
+    const GamePreferences fresh;
+    const auto onOff = [](bool on) { return on ? "on" : "off"; };
+    if (options.MusicVolume() != fresh.MusicVolume())
+        text += fmt::format("; music volume {:.2f}", options.MusicVolume());
+    if (options.SoundVolume() != fresh.SoundVolume())
+        text += fmt::format("; sound volume {:.2f}", options.SoundVolume());
+    if (options.VibrationEnabled() != fresh.VibrationEnabled())
+        text += fmt::format("; vibration {}", onOff(options.VibrationEnabled()));
+    if (options.ControllerSoundsEnabled() != fresh.ControllerSoundsEnabled())
+        text += fmt::format("; controller sounds {}", onOff(options.ControllerSoundsEnabled()));
+    if (options.TouchUIVisible() != fresh.TouchUIVisible())
+        text += fmt::format("; touch controls {}", options.TouchUIVisible() ? "shown" : "hidden");
+    return text;
 }
 
 /// The stored save has progress to continue: the start menu offers its continue only then.
 bool HasSaveToContinue()
 {
     GameProgression progress;
-    return ReadProgress(engine::PlayerPrefs::GetString(
-                            std::string(PreferenceStorePlatformSaveHandler::SAVE_DATA_KEY), ""),
-                        progress) &&
-           progress.HighestLevelCompleted() > 0;
+    GamePreferences options;
+    const std::string stored =
+        engine::PlayerPrefs::GetString(std::string(PreferenceStorePlatformSaveHandler::SAVE_DATA_KEY), "");
+    return ReadSave(stored, progress, options) && progress.HighestLevelCompleted() > 0;
 }
 
 /// The preference store's handler, telling the run each time the save is written, with what the

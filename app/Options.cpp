@@ -323,7 +323,6 @@ constexpr const char* kRunOptions =
                     place, what was drawn, the events and voices of the frame
   --digest-every N  every N frames print "digest <frame> <stage time> <hash>": a hash of everything
                     the stage clock drives, so that two runs can be compared
-  -h, --help        this text
 )";
 }  // namespace
 
@@ -343,7 +342,7 @@ usage:
                                    (content/input/NAME.input.json), e.g. holms run --scene Holm_Lantern
 
 )") + kRunOptions +
-               "\n" + kOutput + "\n" + kRunRule;
+               "  -h, --help        this text\n\n" + kOutput + "\n" + kRunRule;
     if (topic == Command::CheckContent)
         return R"(holms check-content: check the content folder.
 
@@ -372,7 +371,8 @@ usage:
 
 )") + kRunOptions +
            "  --continue        the road takes the start menu's continue instead of a new game\n"
-           "  --version         the version\n\n" +
+           "  --version         the version\n"
+           "  -h, --help        this text\n\n" +
            kOutput + "\n" + kRunRule;
 }
 

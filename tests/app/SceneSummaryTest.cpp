@@ -104,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "blast from Charge", "a joint of Lamp_Weak broke", "lantern lit"}},
         SceneCase{"PauseOptions",
                   0,
-                  {"option changed: music volume 1.00 -> 0.90", "save written",
+                  // Each save says what it holds; the shadows are a graphics setting, kept apart.
+                  {"option changed: music volume 1.00 -> 0.90",
+                   "save written: highest level completed 0, last level played 0; music volume 0.90",
                    "option changed: music volume 0.80 -> 0.70", "option changed: shadows Off -> Medium",
-                   "save written"}},
+                   "save written: highest level completed 0, last level played 0; music volume 0.70"}},
         SceneCase{"Holm_Lantern",
                   0,
                   {"lantern starts with Cassor", "lantern handed over from Cassor to Odile", "lantern lit",
