@@ -309,6 +309,9 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     // The input played: the one asked for, else the road's own (its continue when asked and there is a
     // save to continue), else a named scene's own when it ships one.
+    // A store that cannot be read is moved aside as it opens (to look for a save to continue, or for the
+    // run); the run says so.
+    const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     const bool playsRoad = options.command == Command::Play && options.scene.empty();
     std::string inputFile = options.inputFile;
     bool noSaveToContinue = false;
@@ -364,8 +367,6 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // Cameras run their callbacks, masks and screen effects in every frame's render phase.
     engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
-    // A store that cannot be read is moved aside as it opens; the run says so.
-    const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
     // The device's media folder is one of the data folder, so photos taken in play land beside the save
     // (the folder is made with the first photo).

@@ -253,6 +253,17 @@ TEST_F(CommandLineTest, ContinueWithoutASaveSaysSoAndStartsANewGame)
     EXPECT_EQ(again.out.find("no save to continue"), std::string::npos);
     EXPECT_EQ(again.out.find("level loaded"), std::string::npos);
     EXPECT_NE(again.out.find("holms: the game ended in state Map"), std::string::npos);
+
+    // A store that cannot be read holds no save to continue either: both are said.
+    fs::remove_all(folder / "data");
+    fs::create_directories(folder / "data");
+    Write("data/prefs.json", "{\"entries\": [");
+    const Outcome damaged = Holms({"--continue"});
+    ASSERT_EQ(damaged.code, 0) << damaged.err;
+    EXPECT_NE(damaged.out.find("no save to continue"), std::string::npos) << damaged.out;
+    EXPECT_NE(damaged.out.find("kept aside as " + (folder / "data" / "prefs.json.corrupt-1").string()),
+              std::string::npos)
+        << damaged.out;
 }
 
 }  // namespace
