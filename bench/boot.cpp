@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include "app/GameTypes.h"
@@ -26,6 +24,7 @@
 #include "flow/GameStateManager.h"
 #include "flow/scenes/GameLoadingScreen.h"
 #include "input/InputManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
@@ -106,8 +105,8 @@ Boot StartGame(const fs::path& saveFolder, bool toHolm)
 
 void Measure(benchmark::State& state, bool toHolm)
 {
-    const fs::path saveFolder =
-        fs::temp_directory_path() / ("holms-bench-boot-" + std::to_string(::getpid()));
+    const engine::test::TempFolder folder("holms-bench-boot");
+    const fs::path saveFolder = folder / "save";
     // What the boot logs is not what is measured.
     engine::SetLogSink([](const engine::LogEntry&) {});
     Boot boot;
@@ -122,8 +121,6 @@ void Measure(benchmark::State& state, bool toHolm)
         }
     }
     engine::SetLogSink({});
-    std::error_code ignored;
-    fs::remove_all(saveFolder, ignored);
     state.counters["frames"] = boot.frames;
     state.counters["virtual_s"] = boot.frames * kFrame;
 }

@@ -11,6 +11,7 @@
 #include "flow/levels/HolmData.h"
 #include "flow/levels/LevelSequenceList.h"
 #include "flow/levels/MemorySequenceData.h"
+#include "flow/levels/PlatformSettings.h"
 #include "flow/map/GameLevelsInputController.h"
 #include "flow/menus/IntroStartMenu.h"
 #include "flow/menus/PauseMenu.h"
@@ -30,8 +31,9 @@ void GameStateManager::Awake()
     static const int resetHook = engine::Engine::AddResetHook(
         []
         {
-            _state = State::Initial_Load;
-            _isPaused = false;
+            GameFlowSignals::_state = State::Initial_Load;
+            GameFlowSignals::_isPaused = false;
+            GameFlowSignals::_stateOptimisationSettings = GameFlowSignals::OptimisationSettings::NONE;
             _currentAct = Act::LevelIntro;
             _currentHolm = nullptr;
             _currentMemory = nullptr;
@@ -52,7 +54,7 @@ void GameStateManager::Awake()
     HolmConstellation::OnBeganConstellationTransition.Add(this,
                                                           &GameStateManager::OnBeganConstellationTransition);
     subscribed = true;
-    _isPaused = false;
+    GameFlowSignals::_isPaused = false;
     if (engine::Application::IsPlaying())
     {
         Progression::LoadPlayerData();
@@ -100,9 +102,10 @@ void GameStateManager::OnDestroy()
 
 void GameStateManager::SetState(State newState)
 {
-    if (newState == _state)
+    if (newState == GameFlowSignals::_state)
         return;
-    _state = newState;
+    GameFlowSignals::_state = newState;
+    GameFlowSignals::_stateOptimisationSettings = PlatformSettings::GetOptimisationSettings(newState);
     EventExtensions::CallSafe(OnStateChanged, newState);
     engine::StateMachine::BroadcastEvent(EventNames[static_cast<std::size_t>(newState)]);
 }
@@ -117,7 +120,7 @@ void GameStateManager::OnLoadSceneStarted()
     _currentHolm = nullptr;
     _currentMemory = nullptr;
     // The boot load into the start menu stays the initial load.
-    if (_state != State::Initial_Load)
+    if (state() != State::Initial_Load)
         SetState(State::Loading);
 }
 
@@ -141,13 +144,13 @@ void GameStateManager::OnLoadSceneFinished(std::vector<AssetBundleSceneReference
 
 void GameStateManager::OnGamePaused()
 {
-    _isPaused = true;
+    GameFlowSignals::_isPaused = true;
     engine::StateMachine::BroadcastEvent(GAME_PAUSED);
 }
 
 void GameStateManager::OnGameUnpaused()
 {
-    _isPaused = false;
+    GameFlowSignals::_isPaused = false;
     engine::StateMachine::BroadcastEvent(GAME_RESUMED);
 }
 
@@ -180,7 +183,7 @@ void GameStateManager::OnOutroStarted(Outro::OutroType)
 
 void GameStateManager::OnEnteredWorldMap()
 {
-    _isPaused = false;
+    GameFlowSignals::_isPaused = false;
     SetState(State::Map);
     if (candidateSnapshotId != lastHolmPlayedId)
         ClearSnappyTransitionSetting();
@@ -234,7 +237,7 @@ void GameStateManager::EnterHolm(HolmData* holm)
             candidate = HolmID::NONE;
     }
     candidateSnapshotId = candidate;
-    _isPaused = false;
+    GameFlowSignals::_isPaused = false;
 
     SetState(HolmDataUtils::IsSnapshot(holm) ? State::Snapshot : State::Holm);
     if (static_cast<int32_t>(holm->holmId) >= 0)

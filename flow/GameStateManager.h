@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "flow/constellation/HolmConstellation.h"
@@ -13,6 +12,7 @@
 #include "flow/levels/HolmID.h"
 #include "flow/levels/Outro.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/game/GameFlowSignals.h"
 
 namespace holms
 {
@@ -29,18 +29,9 @@ class MemorySequenceData;
 class GameStateManager : public SingletonBehaviour<GameStateManager>
 {
 public:
-    enum class State : int32_t
-    {
-        Menu_Start = 0,
-        Loading = 1,
-        Holm = 2,
-        Snapshot = 3,
-        Constellation = 4,
-        Map = 5,
-        Cine_Intro = 6,
-        Cine_Outro = 7,
-        Initial_Load = 8,
-    };
+    /// Menu_Start, Loading, Holm, Snapshot, Constellation, Map, Cine_Intro, Cine_Outro, Initial_Load. The
+    /// state and the pause flag are kept in `GameFlowSignals`, where the layers below the flow read them.
+    using State = GameFlowSignals::State;
 
     /// In play mode it also loads the player's data and registers its catalogue, which every level and
     /// scene look-up needs.
@@ -50,13 +41,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static State state() { return _state; }
-    static bool IsPaused() { return _isPaused; }
+    static State state() { return GameFlowSignals::state(); }
+    static bool IsPaused() { return GameFlowSignals::IsPaused(); }
     /// The act last announced by the level's act manager, kept after the level is gone.
     static Act currentAct() { return _currentAct; }
-    static bool IsInHolm() { return _state == State::Holm; }
-    static bool IsInSnapshot() { return _state == State::Snapshot; }
-    static bool IsInOverworld() { return _state == State::Map; }
+    static bool IsInHolm() { return state() == State::Holm; }
+    static bool IsInSnapshot() { return state() == State::Snapshot; }
+    static bool IsInOverworld() { return state() == State::Map; }
     /// The level being played, or null.
     static HolmData* currentHolm() { return _currentHolm.Get(); }
     /// The memory of that level (kept through the constellation transition), or null.
@@ -78,7 +69,7 @@ public:
         "State_Map",  "State_Cine_Intro", "State_Cine_Outro", "State_Initial_Load"};
 
     /// The new state, after it has changed.
-    static inline engine::Event<State> OnStateChanged;
+    static inline engine::Event<State>& OnStateChanged = GameFlowSignals::OnStateChanged;
 
     const std::string GAME_PAUSED = "GAME_PAUSED";
     const std::string GAME_RESUMED = "GAME_RESUMED";
@@ -89,8 +80,8 @@ public:
     HolmID lastHolmPlayedId = HolmID::NONE;
 
 private:
-    /// Stores a new state, raises `OnStateChanged`, then broadcasts the state's name; the current state
-    /// again does nothing.
+    /// Stores a new state with its rendering reductions, raises `OnStateChanged`, then broadcasts the
+    /// state's name; the current state again does nothing.
     static void SetState(State newState);
 
     void OnActChanged(Act act);
@@ -109,15 +100,11 @@ private:
     /// level played follow it.
     void EnterHolm(HolmData* holm);
 
-    static inline State _state = State::Initial_Load;
-    static inline bool _isPaused = false;
     static inline Act _currentAct = Act::LevelIntro;
     static inline engine::Ref<HolmData> _currentHolm;
     static inline engine::Ref<MemorySequenceData> _currentMemory;
 
     bool subscribed = false;
 };
-ENUM_NAMES(GameStateManager::State, Menu_Start, Loading, Holm, Snapshot, Constellation, Map, Cine_Intro,
-           Cine_Outro, Initial_Load)
 
 }  // namespace holms

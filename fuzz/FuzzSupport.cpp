@@ -3,8 +3,6 @@
 #include <fstream>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "app/GameTypes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFolder.h"
@@ -13,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/log/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::fuzz
 {
@@ -23,16 +22,9 @@ void QuietLog()
 
 const std::filesystem::path& ScratchFolder()
 {
-    static const std::filesystem::path folder = []
-    {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("holms-fuzz-" + std::to_string(::getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-        std::filesystem::create_directories(path, ignored);
-        return path;
-    }();
-    return folder;
+    // Removed when the program ends.
+    static const engine::test::TempFolder folder("holms-fuzz");
+    return folder.Path();
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes)

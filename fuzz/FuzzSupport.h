@@ -15,7 +15,7 @@ namespace holms::fuzz
 /// log it. Call once per input (cheap).
 void QuietLog();
 
-/// A folder of this process's own under the temporary folder, emptied on the first call.
+/// A fresh folder of this process's own under the temporary folder, removed when the program ends.
 const std::filesystem::path& ScratchFolder();
 
 /// Writes `bytes` to `path` (creating its folder), replacing what was there.

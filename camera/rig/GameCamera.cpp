@@ -17,8 +17,6 @@
 #include "engine/math/VectorMath.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "flow/levels/HolmData.h"
-#include "flow/map/GameLevelsInputController.h"
 #include "stagetime/StageTimeManager.h"
 
 namespace holms
@@ -68,22 +66,24 @@ void GameCamera::OnDestroy()
 void GameCamera::SubscribeToLevelChanges()
 {
     // Removing first keeps exactly one subscription however many rigs wake.
-    HolmConstellation::OnLoadedNewHolm.Remove(&GameCamera::OnLoadedNewHolm);
-    HolmConstellation::OnLoadedNewHolm.Add(&GameCamera::OnLoadedNewHolm);
-    GameLevelsInputController::OnEnteredWorldMap.Remove(&GameCamera::OnEnteredWorldMap);
-    GameLevelsInputController::OnEnteredWorldMap.Add(&GameCamera::OnEnteredWorldMap);
+    GameFlowSignals::OnLoadedNewHolm.Remove(&GameCamera::OnLoadedNewHolm);
+    GameFlowSignals::OnLoadedNewHolm.Add(&GameCamera::OnLoadedNewHolm);
+    GameFlowSignals::OnEnteredWorldMap.Remove(&GameCamera::OnEnteredWorldMap);
+    GameFlowSignals::OnEnteredWorldMap.Add(&GameCamera::OnEnteredWorldMap);
 }
 
-void GameCamera::OnLoadedNewHolm(HolmData* holm, HolmConstellation::LoadState /*loadState*/)
+void GameCamera::OnLoadedNewHolm(HolmData* holm, GameFlowSignals::LoadState /*loadState*/)
 {
-    if (!holm)
+    // A level's data sets the reader when it is made, so a level always comes with one.
+    const LevelFraming framing = holm && readLevelFraming ? readLevelFraming(*holm) : LevelFraming{};
+    if (!framing.portraitSettings)
     {
         activeFOVMultiplier.reset();
         return;
     }
     // A copy: the level's asset may go before the next level replaces the table.
-    activeFOVMultiplier = holm->portraitCameraSettings;
-    engine::LogMessageFormat(holm, "Setting up camera data for [{0}]", holm->holmName);
+    activeFOVMultiplier = *framing.portraitSettings;
+    engine::LogMessageFormat(framing.level, "Setting up camera data for [{0}]", framing.name);
 }
 
 void GameCamera::OnEnteredWorldMap()

@@ -14,7 +14,7 @@
 #include "engine/event/Event.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/Camera.h"
-#include "flow/constellation/HolmConstellation.h"
+#include "foundation/game/GameFlowSignals.h"
 
 namespace holms
 {
@@ -69,8 +69,20 @@ public:
     /// Listens (once, however often it is called) for the level and overworld changes that pick the
     /// portrait table.
     static void SubscribeToLevelChanges();
-    static void OnLoadedNewHolm(HolmData* holm, HolmConstellation::LoadState loadState);
+    static void OnLoadedNewHolm(HolmData* holm, GameFlowSignals::LoadState loadState);
     static void OnEnteredWorldMap();
+
+    /// What the rig takes from a level's data.
+    struct LevelFraming
+    {
+        /// The level's asset, named in the log.
+        const engine::Object* level = nullptr;
+        std::string_view name;
+        const PortraitFOVSettings* portraitSettings = nullptr;
+    };
+    /// Reads a level's framing. The levels' data belongs to the game's flow, above the camera: each level's
+    /// data sets this when it is made, so a level the rig hears of can always be read.
+    static inline LevelFraming (*readLevelFraming)(const HolmData& holm) = nullptr;
 
     template <class V>
     void Fields(V& v)

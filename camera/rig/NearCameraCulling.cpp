@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/MatrixMath.h"
 #include "engine/math/VectorMath.h"
-#include "flow/GameStateManager.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "foundation/math/MathUtils.h"
 
 namespace holms
@@ -159,7 +159,7 @@ void CullObjectsNearCamera::UpdateFrustrumPlanes()
 
 bool CullObjectsNearCamera::ShouldBeHidden(const engine::Bounds& bounds, bool hideWhenPaused) const
 {
-    if (GameStateManager::IsPaused() && !hideWhenPaused)
+    if (GameFlowSignals::IsPaused() && !hideWhenPaused)
         return false;
     return engine::TestPlanesAABB(nearCameraFrustrumPlanes, bounds);
 }
@@ -184,7 +184,7 @@ void CullObjectsNearCamera::LateUpdate()
 void CullObjectsNearCamera::Decide(CullObjectGroup& group)
 {
     auto& renderers = group.renderers();
-    const bool paused = GameStateManager::IsPaused();
+    const bool paused = GameFlowSignals::IsPaused();
     std::vector<bool>& wasVisible =
         paused ? group.wasVisibleLastFramePaused : group.wasVisibleLastFrameUnpaused;
     std::vector<bool>& renderState =
@@ -289,7 +289,7 @@ void DontRenderInFrontOfCamera::LateUpdate()
 
 bool DontRenderInFrontOfCamera::ShouldBeHidden()
 {
-    if (GameStateManager::IsPaused() && notWhenPaused)
+    if (GameFlowSignals::IsPaused() && notWhenPaused)
         return false;
     engine::Vector3 focus(0.0f, 5.0f, 0.0f);
     const CameraController* controller = cameraController.Get();

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "flow/levels/Act.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/game/GameFlowSignals.h"
 
 namespace holms
 {
@@ -38,14 +39,9 @@ public:
         Loading = 2,
     };
 
-    /// How a level became the current one.
-    enum class LoadState : int32_t
-    {
-        /// Opened by a scene load and found at start.
-        Direct = 0,
-        /// Streamed in by the transition.
-        InSequence = 1,
-    };
+    /// How a level became the current one: `Direct` (opened by a scene load and found at start) or
+    /// `InSequence` (streamed in by the transition).
+    using LoadState = GameFlowSignals::LoadState;
 
     void Awake() override;
     /// Subscribes to act changes and announces the level already open (`Direct`).
@@ -103,9 +99,10 @@ public:
     /// The snapshot's resolve hold has completed.
     static inline engine::Event<> OnSnapshotResolve;
     /// While the resolve button is held: the part of the hold done, 0..1.
-    static inline engine::Event<float> OnSnapshotResolutionChanged;
+    static inline engine::Event<float>& OnSnapshotResolutionChanged =
+        GameFlowSignals::OnSnapshotResolutionChanged;
     /// A level became the current level.
-    static inline engine::Event<HolmData*, LoadState> OnLoadedNewHolm;
+    static inline engine::Event<HolmData*, LoadState>& OnLoadedNewHolm = GameFlowSignals::OnLoadedNewHolm;
 
     /// The constellation's animator; defaults to the one on the same object.
     engine::Ref<engine::Animator> animator;
@@ -144,6 +141,5 @@ private:
     float lastResolution = 0.0f;
 };
 ENUM_NAMES(HolmConstellation::State, NONE, UnloadingOldLevel, Loading)
-ENUM_NAMES(HolmConstellation::LoadState, Direct, InSequence)
 
 }  // namespace holms

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/event/Event.h"
+#include "foundation/game/GameFlowSignals.h"
 
 namespace holms
 {
@@ -16,7 +17,7 @@ public:
     static void DoEndLevel();
 
     /// Raised first thing when a level ends.
-    static inline engine::Event<> OnTriggeredEndLevel;
+    static inline engine::Event<>& OnTriggeredEndLevel = GameFlowSignals::OnTriggeredEndLevel;
 };
 
 }  // namespace holms

@@ -1,5 +1,6 @@
 #include "flow/levels/HolmData.h"
 
+#include "camera/rig/GameCamera.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
 #include "flow/levels/HolmUtils.h"
@@ -8,6 +9,21 @@
 
 namespace holms
 {
+namespace
+{
+GameCamera::LevelFraming ReadLevelFraming(const HolmData& holm)
+{
+    return {&holm, holm.holmName, &holm.portraitCameraSettings};
+}
+}  // namespace
+
+HolmData::HolmData()
+{
+    // The rig sits below the levels' data and cannot read it itself. Setting the reader here rather than
+    // at start-up means that no level can reach the rig before it.
+    GameCamera::readLevelFraming = &ReadLevelFraming;
+}
+
 void HolmData::memory(MemorySequenceData* value)
 {
     _memory = engine::Ref<MemorySequenceData>(value);

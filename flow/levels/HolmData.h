@@ -24,6 +24,9 @@ public:
     /// rest of that name.
     static constexpr const char* PREFIX = "Holm";
 
+    /// Lets the camera rig read the portrait framing of the levels it hears of.
+    HolmData();
+
     MemorySequenceData* memory() const { return _memory.Get(); }
     void memory(MemorySequenceData* value);
 

@@ -7,6 +7,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "flow/GameStateManager.h"
+#include "foundation/game/GameFlowSignals.h"
 
 namespace holms
 {
@@ -30,16 +31,10 @@ public:
         NONE = 9,
     };
 
-    /// Rendering reductions of one level, as a set of flags.
-    enum class OptimisationSettings : int32_t
-    {
-        NONE = 0,
-        FULL = 0,
-        NoShadows = 1,
-        ReducedReflections = 2,
-        NOReflections = 4,
-        Max30FPS = 8,
-    };
+    /// Rendering reductions of one level, as a set of flags: NONE (also FULL), NoShadows,
+    /// ReducedReflections, NOReflections, Max30FPS. Kept in `GameFlowSignals`, where the renderer reads the
+    /// current state's.
+    using OptimisationSettings = GameFlowSignals::OptimisationSettings;
 
     static constexpr int XBOX_ONE_X_RESOLUTION_WIDTH = 2560;
     static constexpr int XBOX_ONE_X_RESOLUTION_HEIGHT = 1440;
@@ -81,23 +76,7 @@ private:
     void OnStateChanged(GameStateManager::State state);
     bool subscribed = false;
 };
-ENUM_NAMES(PlatformSettings::OptimisationSettings, NONE, FULL, NoShadows, ReducedReflections, NOReflections,
-           Max30FPS)
 ENUM_NAMES(PlatformSettings::PlatformOverrides, Switch, Switch1080, PS4, PS4Pro, PS4Pro4K, XboxOne, XboxOneS,
            XboxOneX, Mobile, NONE)
-
-constexpr PlatformSettings::OptimisationSettings operator|(PlatformSettings::OptimisationSettings a,
-                                                           PlatformSettings::OptimisationSettings b)
-{
-    return static_cast<PlatformSettings::OptimisationSettings>(static_cast<int32_t>(a) |
-                                                               static_cast<int32_t>(b));
-}
-
-constexpr PlatformSettings::OptimisationSettings operator&(PlatformSettings::OptimisationSettings a,
-                                                           PlatformSettings::OptimisationSettings b)
-{
-    return static_cast<PlatformSettings::OptimisationSettings>(static_cast<int32_t>(a) &
-                                                               static_cast<int32_t>(b));
-}
 
 }  // namespace holms

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "foundation/math/FloatRange.h"
 #include "stagetime/controllers/IStageTimeController.h"
 
@@ -112,7 +113,7 @@ public:
     /// A custom tween towards the marker starts: its duration and the listeners' animation delay.
     static inline engine::Event<HolmReferenceObject*, float, float> OnBeginCustomTransition;
     /// The controller has started: the player is on the map.
-    static inline engine::Event<> OnEnteredWorldMap;
+    static inline engine::Event<>& OnEnteredWorldMap = GameFlowSignals::OnEnteredWorldMap;
     /// The first selection of a visit is in place.
     static inline engine::Event<HolmReferenceObject*> OnInitialisedSelection;
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "flow/scenes/AssetBundleSceneReference.h"
 #include "flow/scenes/SceneReference.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "rendering/lines/EpicColourTinter.h"
 #include "stagetime/animation/ManualAnimation.h"
 
@@ -111,7 +112,7 @@ public:
         v("sceneLoadingProgress", sceneLoadingProgress);
     }
 
-    static inline engine::Event<> OnLoadSceneStarted;
+    static inline engine::Event<>& OnLoadSceneStarted = GameFlowSignals::OnLoadSceneStarted;
     static inline engine::Event<> OnGlobalSceneLoaded;
     static inline engine::Event<std::vector<AssetBundleSceneReference>> OnLoadSceneFinished;
     static inline engine::Event<GameLoadingScreen*> OnGameLoadingScreenShown;

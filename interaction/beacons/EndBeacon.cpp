@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
-#include "flow/levels/EndLevelFromAnimation.h"
 #include "foundation/behaviours/EventExtensions.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "foundation/scene/AnimationUtils.h"
 #include "input/InputManager.h"
 #include "interaction/elementals/Elemental.h"
@@ -19,7 +19,7 @@ namespace holms
 void EndBeacon::Start()
 {
     OnIgniterChanged.Add(this, &EndBeacon::OnEndBeaconIgniterChanged);
-    EndLevelFromAnimation::OnTriggeredEndLevel.Add(this, &EndBeacon::OnLevelEnded);
+    GameFlowSignals::OnTriggeredEndLevel.Add(this, &EndBeacon::OnLevelEnded);
     activeBeacons.emplace_back(this);
     if (!interactionPoint.interactionPoint.controller)
     {
@@ -53,7 +53,7 @@ void EndBeacon::Update()
 void EndBeacon::OnDestroy()
 {
     OnIgniterChanged.Remove(this, &EndBeacon::OnEndBeaconIgniterChanged);
-    EndLevelFromAnimation::OnTriggeredEndLevel.Remove(this, &EndBeacon::OnLevelEnded);
+    GameFlowSignals::OnTriggeredEndLevel.Remove(this, &EndBeacon::OnLevelEnded);
     std::erase_if(activeBeacons,
                   [this](const engine::Ref<EndBeacon>& entry) { return !entry || entry.Get() == this; });
 }

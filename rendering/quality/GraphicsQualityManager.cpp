@@ -15,7 +15,6 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "flow/scenes/GameLoadingScreen.h"
 #include "foundation/behaviours/EventExtensions.h"
 #include "foundation/behaviours/TaskRunner.h"
 #include "platform/DeviceUtils.h"
@@ -104,14 +103,13 @@ void GraphicsQualityManager::Awake()
     SingletonBehaviour<GraphicsQualityManager>::Awake();
     if (instance() != this)
         return;
-    optimisationSettings = PlatformSettings::OptimisationSettings::NONE;
+    optimisationSettings = GameFlowSignals::OptimisationSettings::NONE;
     LoadSettings();
     GetGraphicsQuality();
     ApplyGraphicsQuality();
-    stateChanged = GameStateManager::OnStateChanged.Subscribe(
-        this, [this](GameStateManager::State state) { OnStateChanged(state); });
-    loadSceneStarted =
-        GameLoadingScreen::OnLoadSceneStarted.Subscribe(this, [this] { OnLoadSceneStarted(); });
+    stateChanged =
+        GameFlowSignals::OnStateChanged.Subscribe(this, [this](GameFlowSignals::State) { OnStateChanged(); });
+    loadSceneStarted = GameFlowSignals::OnLoadSceneStarted.Subscribe(this, [this] { OnLoadSceneStarted(); });
     if (useSustainedPerformanceMode)
         SetSustainedPerformanceMode(true);
 }
@@ -372,15 +370,15 @@ void GraphicsQualityManager::ApplyHolmOptimisations()
     if (HasCustomSettings())
         return;
     const bool shadows = GetShadowLevel() != ShadowLevel::Off &&
-                         !HasOptimisation(PlatformSettings::OptimisationSettings::NoShadows);
+                         !HasOptimisation(GameFlowSignals::OptimisationSettings::NoShadows);
     QualitySettings::SetShadows(shadows ? ShadowQuality::HardOnly : ShadowQuality::Disable);
     ApplyFrameLimit(static_cast<int>(GetFrameLimitingOption()));
     const ReflectionQuality reflections = GetReflections();
     ToonPlanarReflection::ReflectionQuality quality = ToonPlanarReflection::ReflectionQuality::NORMAL;
-    if (HasOptimisation(PlatformSettings::OptimisationSettings::NOReflections) ||
+    if (HasOptimisation(GameFlowSignals::OptimisationSettings::NOReflections) ||
         reflections == ReflectionQuality::Off)
         quality = ToonPlanarReflection::ReflectionQuality::SKYBOX_ONLY;
-    else if (HasOptimisation(PlatformSettings::OptimisationSettings::ReducedReflections) ||
+    else if (HasOptimisation(GameFlowSignals::OptimisationSettings::ReducedReflections) ||
              reflections == ReflectionQuality::Reduced)
         quality = ToonPlanarReflection::ReflectionQuality::REDUCED;
     ToonPlanarReflection::reflectionsEnabled(quality);
@@ -464,7 +462,7 @@ void GraphicsQualityManager::ApplyFrameLimit(int value)
             break;
         case FrameLimitingOption::FPS60:
             engine::Application::SetTargetFrameRate(
-                HasOptimisation(PlatformSettings::OptimisationSettings::Max30FPS) ? 30 : 60);
+                HasOptimisation(GameFlowSignals::OptimisationSettings::Max30FPS) ? 30 : 60);
             break;
         default:
             break;
@@ -503,9 +501,9 @@ void GraphicsQualityManager::Save()
     engine::PlayerPrefs::Save();
 }
 
-void GraphicsQualityManager::OnStateChanged(GameStateManager::State state)
+void GraphicsQualityManager::OnStateChanged()
 {
-    optimisationSettings = PlatformSettings::GetOptimisationSettings(state);
+    optimisationSettings = GameFlowSignals::stateOptimisationSettings();
     ApplyHolmOptimisations();
 }
 
@@ -532,7 +530,7 @@ void GraphicsQualityManager::Changed()
     EventExtensions::CallSafe(OnQualityLevelChanged);
 }
 
-bool GraphicsQualityManager::HasOptimisation(PlatformSettings::OptimisationSettings flag) const
+bool GraphicsQualityManager::HasOptimisation(GameFlowSignals::OptimisationSettings flag) const
 {
     return (optimisationSettings & flag) == flag;
 }

@@ -8,9 +8,8 @@
 #include "engine/math/MathTypes.h"
 #include "engine/platform/DevicePerformanceRating.h"
 #include "engine/routine/Routine.h"
-#include "flow/GameStateManager.h"
-#include "flow/levels/PlatformSettings.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "rendering/quality/AndroidQualitySetting.h"
 #include "rendering/quality/FixedResScaling.h"
 #include "rendering/quality/GraphicsQualityEnums.h"
@@ -137,8 +136,7 @@ public:
     /// The player's overrides, read when the manager is created.
     GraphicsQualitySettings settings;
     /// The current level's flags.
-    PlatformSettings::OptimisationSettings optimisationSettings =
-        PlatformSettings::OptimisationSettings::NONE;
+    GameFlowSignals::OptimisationSettings optimisationSettings = GameFlowSignals::OptimisationSettings::NONE;
     /// Another platform's device tables: kept, not read in this build.
     std::vector<GraphicsQualitySettings> defaultQuality;
     std::vector<MobileQualitySetting> qualitySettings;
@@ -200,13 +198,14 @@ public:
 
 private:
     void LoadSettings();
-    void OnStateChanged(GameStateManager::State state);
+    /// Takes the new state's rendering reductions, as the flow set them with the state, and applies them.
+    void OnStateChanged();
     void OnLoadSceneStarted();
     /// Nothing when equal to the stored override; else stores it, applies it, saves and raises the event.
     void SetOverride(int32_t& stored, int32_t value, void (GraphicsQualityManager::*apply)(int));
     /// Saves and raises the change event.
     void Changed();
-    bool HasOptimisation(PlatformSettings::OptimisationSettings flag) const;
+    bool HasOptimisation(GameFlowSignals::OptimisationSettings flag) const;
 
     engine::Subscription stateChanged;
     engine::Subscription loadSceneStarted;

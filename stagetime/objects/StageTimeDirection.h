@@ -22,6 +22,7 @@ class StageTimeObjectController;
 class StageTimeDirection : public ControllerActivatedSplineObject
 {
 public:
+    bool IsDirection() const override { return true; }
     void Activated() override;
     void Deactivated() override;
     /// Re-plans the controllers on the spline after the direction itself changed.

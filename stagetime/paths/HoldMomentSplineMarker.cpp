@@ -1,8 +1,7 @@
 #include "stagetime/paths/HoldMomentSplineMarker.h"
 
 #include "engine/time/Time.h"
-#include "flow/GameStateManager.h"
-#include "flow/constellation/HolmConstellation.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "foundation/scene/AnimationUtils.h"
 #include "input/InputManager.h"
 
@@ -11,14 +10,14 @@ namespace holms
 void HoldMomentSplineMarker::Awake()
 {
     SplineMarker::Awake();
-    HolmConstellation::OnSnapshotResolutionChanged.Add(this,
-                                                       &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
+    GameFlowSignals::OnSnapshotResolutionChanged.Add(this,
+                                                     &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
 }
 
 void HoldMomentSplineMarker::OnDestroy()
 {
-    HolmConstellation::OnSnapshotResolutionChanged.Remove(
-        this, &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
+    GameFlowSignals::OnSnapshotResolutionChanged.Remove(this,
+                                                        &HoldMomentSplineMarker::OnSnapshotResolutionChanged);
     SplineMarker::OnDestroy();
 }
 
@@ -35,7 +34,7 @@ void HoldMomentSplineMarker::PlayMode_Update()
     if (hasFound || !tracked)
         return;
     const bool holding = IsInRange(tracked->splineObject()) && !constellationResolving &&
-                         !GameStateManager::IsPaused() && !InputManager::IsInputBlocked();
+                         !GameFlowSignals::IsPaused() && !InputManager::IsInputBlocked();
     const float before = hintAmount;
     const float delta = engine::Time::GetUnscaledDeltaTime();
     float progress = 0.0f;

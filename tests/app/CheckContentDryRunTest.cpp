@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-
-#include <fmt/format.h>
-#include <unistd.h>
 
 #include "app/CheckContent.h"
 #include "app/Options.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -22,33 +19,26 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        folder = std::filesystem::temp_directory_path() / fmt::format("holms-dry-run-{}", ::getpid());
-        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "scenes");
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(folder);
-        EngineTest::TearDown();
     }
 
     void Scene(const std::string& name, const std::string& text)
     {
-        std::ofstream(folder / "scenes" / (name + ".scene.json"), std::ios::binary) << text;
+        folder.Write(std::filesystem::path("scenes") / (name + ".scene.json"), text);
     }
 
     int Check(std::string& output)
     {
         Options options;
         options.command = Command::CheckContent;
-        options.checkDir = folder.string();
+        options.checkDir = folder.Path().string();
         std::ostringstream out;
         const int code = RunCheckContent(options, {}, out);
         output = out.str();
         return code;
     }
 
-    std::filesystem::path folder;
+    engine::test::TempFolder folder{"holms-dry-run"};
 };
 
 // Files that read cleanly but go wrong once the game wakes them used to pass the check: a path node far

@@ -1,18 +1,20 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "app/CheckContent.h"
+#include "app/GameTypes.h"
 #include "app/Options.h"
+#include "app/UnplacedTypes.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmActionRegistry.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace holms::app;
 namespace fs = std::filesystem;
@@ -25,24 +27,12 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        copy = fs::temp_directory_path() / ("holms-check-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(copy);
-        fs::copy(Shipped(), copy, fs::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(copy);
-        EngineTest::TearDown();
+        fs::copy(Shipped(), copy.Path(), fs::copy_options::recursive);
     }
 
     static fs::path Shipped() { return fs::path(HOLMS_SOURCE_DIR) / "content"; }
 
-    void Write(const std::string& relative, const std::string& text) const
-    {
-        fs::create_directories((copy / relative).parent_path());
-        std::ofstream(copy / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { copy.Write(relative, text); }
 
     static int Check(const fs::path& folder, std::string& output)
     {
@@ -55,7 +45,7 @@ protected:
         return code;
     }
 
-    fs::path copy;
+    engine::test::TempFolder copy{"holms-check"};
 };
 }  // namespace
 
@@ -64,14 +54,18 @@ TEST_F(CheckContentTest, TheShippedContentHasNoProblem)
     std::string output;
     EXPECT_EQ(Check(Shipped(), output), 0) << output;
     EXPECT_NE(output.find(" is fine ("), std::string::npos) << output;
-    // Besides the summary only the dry run's warnings, which are reported without failing the check.
+    // Besides the summary only the dry run's warnings and the types no content places, which are
+    // reported without failing the check.
     std::istringstream lines(output);
     int others = 0;
     for (std::string line; std::getline(lines, line);)
     {
         if (line.find(" is fine (") == std::string::npos &&
             line.find(": dry run: warning: ") == std::string::npos &&
-            !line.starts_with("check-content: the dry run logged "))
+            !line.starts_with("check-content: the dry run logged ") &&
+            !line.starts_with("check-content: no content places ") &&
+            line.find(" placed by no content and not among the types that cannot run here") ==
+                std::string::npos)
             ++others;
     }
     EXPECT_EQ(others, 0) << output;
@@ -83,7 +77,7 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
           R"({"objects": [{"name": "Thing", "layer": "top", "components": [{"type": "Ghost"}]}]})");
     Write("resources/Cut.asset.json", R"({"type": "Som)");
     std::string output;
-    EXPECT_EQ(Check(copy, output), 1) << output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
     std::istringstream lines(output);
     std::vector<std::string> seen;
     for (std::string line; std::getline(lines, line);)
@@ -96,7 +90,7 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
     EXPECT_EQ(seen[2],
               "scenes/Broken.scene.json: object 'Thing', field 'components[0].type': 'Ghost' is not a "
               "component type");
-    EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.generic_string());
+    EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.Path().generic_string());
 }
 
 TEST_F(CheckContentTest, AMissingFolderFails)
@@ -122,7 +116,7 @@ TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEven
      "actions": [{"type": "SetActt", "fields": {}},
                  {"type": "WaitWithBoost", "fields": {"finishEvent": "introOvre"}}]}]}}]}]})");
     std::string output;
-    EXPECT_EQ(Check(copy, output), 1) << output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
     std::vector<std::string> flow;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
@@ -151,7 +145,7 @@ TEST_F(CheckContentTest, ABrokenInputScriptIsAProblemOfItsFile)
           R"({"events": [{"frame": 3, "press": "pad:Nothing"}, {"frame": 1}]})");
     Write("input/notes.txt", "where the scripts go");
     std::string output;
-    EXPECT_EQ(Check(copy, output), 1) << output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
     EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[0]"), std::string::npos) << output;
     EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[1]"), std::string::npos) << output;
     EXPECT_NE(output.find("input/notes.txt: not an input script"), std::string::npos) << output;
@@ -164,7 +158,7 @@ TEST_F(CheckContentTest, ABrokenInputScriptIsAProblemOfItsFile)
 // `cmake --install` puts the executable in <prefix>/bin and the content in <prefix>/share/holms/content.
 TEST_F(CheckContentTest, AnInstalledExecutableFindsTheInstalledContent)
 {
-    const fs::path prefix = copy.string() + ".installed";
+    const fs::path prefix = copy.Path().string() + ".installed";
     fs::create_directories(prefix / "bin");
     fs::create_directories(prefix / kInstalledContentFolder / "scenes");
     // Run from a folder without content of its own, as an installed program is.
@@ -174,4 +168,97 @@ TEST_F(CheckContentTest, AnInstalledExecutableFindsTheInstalledContent)
     fs::current_path(before);
     EXPECT_EQ(found, prefix / kInstalledContentFolder);
     fs::remove_all(prefix);
+}
+
+namespace
+{
+// The "no content places" lines of a check's output, as "folder name (kind)".
+std::vector<std::string> UnplacedLines(const std::string& output)
+{
+    std::vector<std::string> listed;
+    std::istringstream lines(output);
+    const std::string prefix = "check-content: no content places ";
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with(prefix))
+            listed.push_back(line.substr(prefix.size()));
+    }
+    return listed;
+}
+}  // namespace
+
+// A type leaves the listing once a scene places it as a component, a data asset file has its type or a
+// state's action is of it; the types that cannot run here are never listed.
+TEST_F(CheckContentTest, TypesThatNoContentPlacesAreListedByFolderUntilContentPlacesThem)
+{
+    std::string output;
+    ASSERT_EQ(Check(copy.Path(), output), 0) << output;
+    const std::vector<std::string> before = UnplacedLines(output);
+    ASSERT_FALSE(before.empty()) << output;
+    for (const TypeNotRunHere& type : TypesNotRunHere())
+    {
+        for (const std::string& line : before)
+            EXPECT_EQ(line.find(" " + std::string(type.name) + " ("), std::string::npos) << line;
+    }
+
+    // One of each kind that the shipped content leaves unplaced, as the listing names it.
+    std::string component;
+    std::string dataAsset;
+    std::string action;
+    for (const std::string& line : before)
+    {
+        const size_t space = line.find(' ');
+        const size_t open = line.find(" (", space + 1);
+        ASSERT_NE(space, std::string::npos) << line;
+        ASSERT_NE(open, std::string::npos) << line;
+        const std::string name = line.substr(space + 1, open - space - 1);
+        const std::string kind = line.substr(open);
+        if (kind == " (component)" && component.empty())
+            component = name;
+        else if (kind == " (data asset)" && dataAsset.empty())
+            dataAsset = name;
+        else if (kind == " (state-machine action)" && action.empty())
+            action = name;
+    }
+    ASSERT_FALSE(component.empty()) << output;
+    std::string components = R"({"type": ")" + component + R"("})";
+    if (!action.empty())
+        components += R"(, {"type": "StateMachine", "fields": {"fsmName": "Check", "states": [
+            {"name": "Only", "actions": [{"type": ")" +
+                      action + R"("}]}]}})";
+    Write("scenes/Placing.scene.json",
+          R"({"objects": [{"name": "Placed", "components": [)" + components + "]}]}");
+    if (!dataAsset.empty())
+        Write("resources/Placing/Placed.asset.json", R"({"type": ")" + dataAsset + R"("})");
+
+    // The placed types are read as content; whatever they log in the dry run is not this test's concern.
+    Check(copy.Path(), output);
+    const std::vector<std::string> after = UnplacedLines(output);
+    for (const std::string& placed : {component, dataAsset, action})
+    {
+        if (placed.empty())
+            continue;
+        for (const std::string& line : after)
+            EXPECT_EQ(line.find(" " + placed + " ("), std::string::npos) << line;
+    }
+    EXPECT_EQ(after.size() + 1 + (dataAsset.empty() ? 0 : 1) + (action.empty() ? 0 : 1), before.size())
+        << output;
+}
+
+// Every type on the list of those that cannot run here is registered, named once, in order, and says
+// why.
+TEST_F(CheckContentTest, TheTypesThatCannotRunHereAreRegisteredSortedAndGiveTheirReason)
+{
+    holms::app::RegisterGameTypes();
+    std::string previous;
+    for (const TypeNotRunHere& type : TypesNotRunHere())
+    {
+        SCOPED_TRACE(std::string(type.name));
+        const bool registered = engine::TypeRegistry::Find(type.name) != nullptr ||
+                                engine::FsmActionRegistry::Find(type.name) != nullptr;
+        EXPECT_TRUE(registered);
+        EXPECT_LT(previous, std::string(type.name));
+        EXPECT_FALSE(type.reason.empty());
+        previous = std::string(type.name);
+    }
 }

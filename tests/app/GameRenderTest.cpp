@@ -7,35 +7,26 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
 namespace
 {
-std::filesystem::path Temp(const std::string& name)
-{
-    return std::filesystem::temp_directory_path() /
-           ("holms-game-render-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
 std::vector<nlohmann::json> RunTraced(const std::string& name, const std::string& scrubScript, int frames)
 {
+    const engine::test::TempFolder folder("holms-game-render-test");
     Options options;
     options.command = Command::Run;
     options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
-    options.dataDir = Temp("data").string();
+    options.dataDir = (folder / "data").string();
     options.frames = frames;
-    options.traceFile = Temp(name + ".jsonl").string();
+    options.traceFile = (folder / (name + ".jsonl")).string();
     if (!scrubScript.empty())
-    {
-        options.scrubFile = Temp(name + ".json").string();
-        std::ofstream(options.scrubFile) << scrubScript;
-    }
+        options.scrubFile = folder.Write(name + ".json", scrubScript).string();
     const RunReport report = RunGame(options);
     EXPECT_TRUE(report.error.empty()) << report.error;
     std::vector<nlohmann::json> lines;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -20,9 +20,8 @@ namespace
 {
 TEST(Game, RunsTheAskedFramesOnVirtualTimeAndLeavesNoFileUntouched)
 {
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("holms-game-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
+    const engine::test::TempFolder folder("holms-game-test");
+    const std::filesystem::path dataDir = folder / "data";
     Options options;
     options.command = Command::Run;
     options.frames = 30;
@@ -46,12 +45,6 @@ namespace holms::app
 {
 namespace
 {
-std::filesystem::path Temp(const std::string& name)
-{
-    return std::filesystem::temp_directory_path() /
-           ("holms-game-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
 // Stage time -> "spline:offset|..." of every object, read back from a trace.
 std::map<long, std::string> PlacesByStageTime(const std::filesystem::path& trace)
 {
@@ -73,18 +66,17 @@ std::map<long, std::string> PlacesByStageTime(const std::filesystem::path& trace
 TEST(Game, ScrubbingBackAndJumpingForwardGivesTheStraightRunsPlaces)
 {
     const std::string content = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
+    const engine::test::TempFolder folder("holms-game-test");
     const auto run = [&](const std::string& name, const std::string& script)
     {
-        const std::filesystem::path scrub = Temp(name + ".json");
-        std::ofstream(scrub) << script;
         Options options;
         options.command = Command::Run;
         options.contentDir = content;
-        options.dataDir = Temp("data").string();
+        options.dataDir = (folder / "data").string();
         options.deltaTime = 0.25;
         options.frames = 60;
-        options.scrubFile = scrub.string();
-        options.traceFile = Temp(name + ".jsonl").string();
+        options.scrubFile = folder.Write(name + ".json", script).string();
+        options.traceFile = (folder / (name + ".jsonl")).string();
         const RunReport report = RunGame(options);
         EXPECT_TRUE(report.error.empty()) << report.error;
         return PlacesByStageTime(options.traceFile);
@@ -108,11 +100,10 @@ TEST(Game, ScrubbingBackAndJumpingForwardGivesTheStraightRunsPlaces)
 
 TEST(Game, ABadScrubScriptIsRefusedWithItsPlace)
 {
-    const std::filesystem::path scrub = Temp("bad.json");
-    std::ofstream(scrub) << R"({"steps": [{"frames": 0, "speed": 1}]})";
+    const engine::test::TempFolder folder("holms-game-test");
     Options options;
     options.command = Command::Run;
-    options.scrubFile = scrub.string();
+    options.scrubFile = folder.Write("bad.json", R"({"steps": [{"frames": 0, "speed": 1}]})").string();
     const RunReport report = RunGame(options);
     EXPECT_NE(report.error.find("steps[0].frames"), std::string::npos) << report.error;
     EXPECT_EQ(report.frames, 0);
@@ -130,14 +121,10 @@ namespace
 // before two seconds have passed.
 TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("holms-game-flush-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const engine::test::TempFolder folder("holms-game-flush");
     const std::filesystem::path content = folder / "content";
-    std::filesystem::create_directories(content / "scenes");
-    std::filesystem::create_directories(content / "resources" / "Catalogue");
-    const auto write = [&content](const std::string& file, const char* text)
-    { std::ofstream(content / file) << text; };
+    const auto write = [&folder](const std::string& file, const char* text)
+    { folder.Write(std::filesystem::path("content") / file, text); };
     write("scenes/Boot_T.scene.json", R"({"objects": [{"name": "Boot", "components": [
         {"type": "GameStateManager", "fields": {"levelSequenceList": "Catalogue/List"}},
         {"type": "LoadToHolm", "fields": {"delay": 0, "load": "Holm", "holmData": "Catalogue/HolmData_T"}}]}]})");
@@ -172,7 +159,6 @@ TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
         stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     EXPECT_NE(stored.find(R"(\"lastLevelPlayed\":1010)"), std::string::npos) << stored;
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
@@ -188,7 +174,8 @@ TEST(Game, ASummarySinkGetsTheSameLinesAsTheReportWithoutKeepingThem)
     options.command = Command::Run;
     options.frames = 50;
     options.deltaTime = 0.1;
-    options.dataDir = Temp("sink").string();
+    const engine::test::TempFolder folder("holms-game-test");
+    options.dataDir = (folder / "sink").string();
     options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
 
     const RunReport kept = RunGame(options);
@@ -205,7 +192,6 @@ TEST(Game, ASummarySinkGetsTheSameLinesAsTheReportWithoutKeepingThem)
         printed += line + "\n";
     printed += DescribeRun(streamed);
     EXPECT_EQ(printed, DescribeRun(kept));
-    std::filesystem::remove_all(Temp("sink"));
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
@@ -34,6 +32,7 @@
 #include "tests/app/RunTrace.h"
 #include "tests/characters/SoundGroupPlays.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
@@ -42,11 +41,6 @@ namespace
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
-
-fs::path Temp(const std::string& name)
-{
-    return fs::temp_directory_path() / ("holms-jumper-test-" + std::to_string(::getpid()) + "-" + name);
-}
 
 // The first event at or after `from` that holds the part; npos when none.
 size_t Find(const std::vector<std::string>& events, const std::string& part, size_t from = 0)
@@ -61,14 +55,15 @@ size_t Find(const std::vector<std::string>& events, const std::string& part, siz
 
 TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedBack)
 {
+    const engine::test::TempFolder folder("holms-jumper-test");
     app::Options options;
     options.command = app::Command::Run;
     options.scene = "Holm_Jumper";
     options.contentDir = kContent.string();
-    options.dataDir = Temp("data").string();
+    options.dataDir = (folder / "data").string();
     options.inputFile = (kContent / "input" / "Holm_Jumper.input.json").string();
     options.frames = 1380;
-    options.traceFile = Temp("trace.jsonl").string();
+    options.traceFile = (folder / "trace.jsonl").string();
     const app::RunReport report = app::RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     std::string all;
@@ -106,9 +101,6 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
 
     // The trace carries the same lines in the frames they happened in.
     test::ExpectTraceNamesTheEvents(options.traceFile, report.events);
-    std::error_code ignored;
-    fs::remove_all(options.dataDir, ignored);
-    fs::remove(options.traceFile, ignored);
 }
 
 // The level loaded as the game loads it, its clock moved by its speed control.

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +16,7 @@
 #include "engine/content/FieldErrors.h"
 #include "engine/input/InputScript.h"
 #include "tests/app/RunTrace.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -27,11 +26,6 @@ namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
 const fs::path kShippedInput = kContent / "input" / "Holm_Lantern.input.json";
-
-fs::path Temp(const std::string& name)
-{
-    return fs::temp_directory_path() / ("holms-road-test-" + std::to_string(::getpid()) + "-" + name);
-}
 
 std::string ReadText(const fs::path& file)
 {
@@ -56,16 +50,17 @@ std::vector<size_t> Positions(const std::vector<std::string>& events, const std:
     return positions;
 }
 
-Options RoadRun(const std::string& name, const fs::path& input)
+/// A run of the level on `input` that keeps its data and trace in `folder`.
+Options RoadRun(const engine::test::TempFolder& folder, const fs::path& input)
 {
     Options options;
     options.command = Command::Run;
     options.scene = kLanternSceneName;
     options.contentDir = kContent.string();
-    options.dataDir = Temp(name + "-data").string();
+    options.dataDir = (folder / "data").string();
     options.inputFile = input.string();
     options.frames = 1230;
-    options.traceFile = Temp(name + ".jsonl").string();
+    options.traceFile = (folder / "trace.jsonl").string();
     return options;
 }
 
@@ -117,9 +112,9 @@ const std::vector<std::string> kRoad = {
 TEST(LanternLevel, RunNamingTheLevelAlonePlaysItsShippedScriptToTheEnd)
 {
     // What plain `holms` played before it played the whole road.
-    const ParseResult parsed =
-        ParseOptions({"run", "--scene", kLanternSceneName, "--content", kContent.string(), "--data-dir",
-                      Temp("run-scene-data").string()});
+    const engine::test::TempFolder folder("holms-road-test");
+    const ParseResult parsed = ParseOptions({"run", "--scene", kLanternSceneName, "--content",
+                                             kContent.string(), "--data-dir", (folder / "data").string()});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const RunReport report = RunGame(*parsed.options);
     ASSERT_TRUE(report.error.empty()) << report.error;
@@ -133,18 +128,17 @@ TEST(LanternLevel, RunNamingTheLevelAlonePlaysItsShippedScriptToTheEnd)
     // A frame count given wins over the script's length.
     const ParseResult shorter =
         ParseOptions({"run", "--scene", kLanternSceneName, "--frames", "60", "--content", kContent.string(),
-                      "--data-dir", Temp("run-scene-data").string()});
+                      "--data-dir", (folder / "data").string()});
     ASSERT_TRUE(shorter.options) << shorter.error;
     const RunReport brief = RunGame(*shorter.options);
     EXPECT_EQ(brief.frames, 60);
     EXPECT_FALSE(brief.beaconLit);
-    std::error_code ignored;
-    fs::remove_all(Temp("run-scene-data"), ignored);
 }
 
 TEST(LanternLevel, TheShippedInputPlaysTheLevelFromItsIntroToItsEnd)
 {
-    const Options options = RoadRun("played", kShippedInput);
+    const engine::test::TempFolder folder("holms-road-test");
+    const Options options = RoadRun(folder, kShippedInput);
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     std::string all;
@@ -195,10 +189,10 @@ TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStay
                                 }),
                  events.end());
     ASSERT_EQ(events.size(), before - 2);
-    const fs::path input = Temp("no-interact.json");
-    std::ofstream(input) << script.dump();
+    const engine::test::TempFolder folder("holms-road-test");
+    const fs::path input = folder.Write("no-interact.json", script.dump());
 
-    const RunReport report = RunGame(RoadRun("dark", input));
+    const RunReport report = RunGame(RoadRun(folder, input));
     ASSERT_TRUE(report.error.empty()) << report.error;
     std::string all;
     for (const std::string& event : report.events)
@@ -223,12 +217,11 @@ TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStay
 }  // namespace
 TEST(LanternLevel, TheLanternAndTheBeaconAreHeardAsTheLightPassesFromTheFlowerToTheBeacon)
 {
-    const Options options = RoadRun("heard", kShippedInput);
+    const engine::test::TempFolder folder("holms-road-test");
+    const Options options = RoadRun(folder, kShippedInput);
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     const std::vector<Voice> voices = TracedVoices(options.traceFile);
-    fs::remove(options.traceFile);
-    fs::remove_all(options.dataDir);
 
     struct Expected
     {
@@ -326,12 +319,11 @@ std::vector<TimeLook> TracedTimeLooks(const std::string& traceFile)
 // rewind only while the clock runs back, and the distortion gone again once the outro plays.
 TEST(LanternLevel, TheTimeEffectsFollowTheClockAsTheLevelIsScrubbed)
 {
-    const Options options = RoadRun("time-look", kShippedInput);
+    const engine::test::TempFolder folder("holms-road-test");
+    const Options options = RoadRun(folder, kShippedInput);
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     const std::vector<TimeLook> looks = TracedTimeLooks(options.traceFile);
-    fs::remove(options.traceFile);
-    fs::remove_all(options.dataDir);
     ASSERT_GT(looks.size(), 900u);
 
     for (size_t frame = 0; frame < 60; ++frame)

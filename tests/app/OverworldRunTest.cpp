@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -26,11 +25,6 @@ namespace
 namespace fs = std::filesystem;
 
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
-
-fs::path Temp(const std::string& name)
-{
-    return fs::temp_directory_path() / ("holms-overworld-test-" + std::to_string(::getpid()) + "-" + name);
-}
 
 /// A store holding a save whose progression is the given level ids.
 void WriteSave(const fs::path& folder, int completed, int lastPlayed)
@@ -95,7 +89,8 @@ constexpr double kTapSeconds = 150.0 / 60.0;
 
 TEST(OverworldRun, TheShippedScriptSelectsTheSecondMemoryAndEntersItsLevel)
 {
-    const fs::path data = Temp("second");
+    const engine::test::TempFolder folder("holms-overworld-test");
+    const fs::path data = folder / "data";
     WriteSave(data, 1010, 1010);  // the first memory (its one level) is done
     engine::test::LogCapture log;
     const RunReport report = RunGame(MapRun(data));
@@ -129,15 +124,15 @@ TEST(OverworldRun, TheShippedScriptSelectsTheSecondMemoryAndEntersItsLevel)
     EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Theme")) << all;
     EXPECT_TRUE(Has(report.events, "PlaylistControllerMusic plays Map_Short")) << all;
     EXPECT_TRUE(Has(report.events, "PlaylistControllerAmbience plays Map_Sea")) << all;
-    fs::remove_all(data);
 }
 
 TEST(OverworldRun, TheMapsSoundsPlayForTheJourneyAndTheEntry)
 {
-    const fs::path data = Temp("sounds");
+    const engine::test::TempFolder folder("holms-overworld-test");
+    const fs::path data = folder / "data";
     WriteSave(data, 1010, 1010);
     Options options = MapRun(data);
-    options.traceFile = Temp("sounds.trace").string();
+    options.traceFile = (folder / "sounds.trace").string();
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     std::vector<std::string> started;
@@ -158,14 +153,12 @@ TEST(OverworldRun, TheMapsSoundsPlayForTheJourneyAndTheEntry)
     EXPECT_TRUE(played("Map_BoatMove")) << "the boat's sail near its memory";
     EXPECT_TRUE(played("Map_SubmitHolm")) << "entering the level";
     EXPECT_FALSE(played("Map_SubmitSnapshot"));
-    fs::remove(options.traceFile);
-    fs::remove_all(data);
 }
 
 TEST(OverworldRun, WithNothingDoneTheSecondMemoryIsLockedAndTheScriptEntersTheFirst)
 {
-    const fs::path data = Temp("fresh");
-    fs::remove_all(data);
+    const engine::test::TempFolder folder("holms-overworld-test");
+    const fs::path data = folder / "data";
     engine::test::LogCapture log;
     const RunReport report = RunGame(MapRun(data));
     ASSERT_TRUE(report.error.empty()) << report.error;
@@ -174,7 +167,6 @@ TEST(OverworldRun, WithNothingDoneTheSecondMemoryIsLockedAndTheScriptEntersTheFi
     EXPECT_FALSE(log.ContainsPart(engine::LogLevel::Message, "Setting up camera data for [Short]"));
     EXPECT_TRUE(Has(report.events, "map marker Marker_Short Progress: Locked"));
     EXPECT_FALSE(Has(report.events, "map marker Marker_Short Progress: Undiscovered"));
-    fs::remove_all(data);
 }
 
 }  // namespace holms::app

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -47,6 +45,7 @@
 #include "tests/app/LevelInPlay.h"
 #include "tests/characters/SoundGroupPlays.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
@@ -57,26 +56,20 @@ using engine::Vector3;
 
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
 
-fs::path Temp(const std::string& name)
-{
-    return fs::temp_directory_path() / ("holms-physics-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
 TEST(PhysicsLevel, TheShippedInputScrubsTheLevelForwardsBackAndForwardsAgain)
 {
+    const engine::test::TempFolder folder("holms-physics-test");
     app::Options options;
     options.command = app::Command::Run;
     options.scene = "Holm_Physics";
     options.contentDir = kContent.string();
-    options.dataDir = Temp("data").string();
+    options.dataDir = (folder / "data").string();
     const app::RunReport report = app::RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     EXPECT_EQ(report.frames, 1041);
     // Six seconds forwards to stage time 9, past both falls; three and a third back to before the crates
     // fall; eight forwards again.
     EXPECT_NEAR(report.stageTime, 12.67f, 0.05f);
-    std::error_code ignored;
-    fs::remove_all(options.dataDir, ignored);
 }
 
 // The level loaded as the game loads it, its clock moved by its speed control.

@@ -6,10 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include "app/Game.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -20,9 +18,7 @@ const std::filesystem::path kSource(HOLMS_SOURCE_DIR);
 // Plays the options on a fresh data folder and gives the "digest" lines it printed.
 std::string DigestsOf(Options options)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("holms-pinned-digest-test-{}", ::getpid());
-    std::filesystem::remove_all(folder);
+    const engine::test::TempFolder folder("holms-pinned-digest-test");
     options.digestEvery = 60;
     options.contentDir = (kSource / "content").string();
     options.dataDir = (folder / "data").string();
@@ -33,7 +29,6 @@ std::string DigestsOf(Options options)
                                          if (line.starts_with("digest "))
                                              digests += line + "\n";
                                      });
-    std::filesystem::remove_all(folder);
     EXPECT_TRUE(report.error.empty()) << report.error;
     return digests;
 }

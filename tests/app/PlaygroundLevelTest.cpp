@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -37,6 +35,7 @@
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "tests/app/LevelInPlay.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
@@ -49,18 +48,14 @@ using engine::Vector3;
 const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
 constexpr int kScriptFrames = 721;
 
-fs::path Temp(const std::string& name)
-{
-    return fs::temp_directory_path() / ("holms-playground-test-" + std::to_string(::getpid()) + "-" + name);
-}
-
 TEST(PlaygroundLevel, TheShippedInputRunsTheCartThroughTheLighterAndItsLanternIsLitOnce)
 {
+    const engine::test::TempFolder folder("holms-playground-test");
     app::Options options;
     options.command = app::Command::Run;
     options.scene = "Holm_Playground";
     options.contentDir = kContent.string();
-    options.dataDir = Temp("data").string();
+    options.dataDir = (folder / "data").string();
     const app::RunReport report = app::RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     EXPECT_EQ(report.frames, kScriptFrames);
@@ -68,8 +63,6 @@ TEST(PlaygroundLevel, TheShippedInputRunsTheCartThroughTheLighterAndItsLanternIs
                                    [](const std::string& event)
                                    { return event.find("lantern lit") != std::string::npos; });
     EXPECT_EQ(lit, 1) << app::DescribeRun(report);
-    std::error_code ignored;
-    fs::remove_all(options.dataDir, ignored);
 }
 
 class PlaygroundInPlay : public test::LevelInPlay

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -93,23 +93,7 @@ const Placed* Find(const TraceFrame& frame, const std::string& name)
 class PushBack : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const fs::path folder =
-            fs::temp_directory_path() / ("holms-push-back-test-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        inputFile = folder / "input.json";
-        traceFile = folder / "trace.jsonl";
-        dataDir = folder / "data";
-        std::ofstream(inputFile) << kInput;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(inputFile.parent_path(), ignored);
-    }
+    void SetUp() override { inputFile = folder.Write("input.json", kInput); }
 
     /// `holms run --input FILE --trace FILE`, read back frame by frame.
     std::vector<TraceFrame> Run()
@@ -127,9 +111,10 @@ protected:
         return ReadTrace(traceFile);
     }
 
+    const engine::test::TempFolder folder{"holms-push-back-test"};
     fs::path inputFile;
-    fs::path traceFile;
-    fs::path dataDir;
+    fs::path traceFile = folder / "trace.jsonl";
+    fs::path dataDir = folder / "data";
 };
 
 TEST_F(PushBack, HoldingIntoTheGateStopsShortOfItReleasingSpringsBackToTheZonesEdge)

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -30,18 +29,6 @@ const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
 class RoadRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dataDir = fs::temp_directory_path() / ("holms-road-run-test-" + std::to_string(::getpid()));
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
-    }
-
     RunReport Play(std::vector<std::string> args)
     {
         args.insert(args.end(), {"--content", kContent.string(), "--data-dir", dataDir.string()});
@@ -107,7 +94,9 @@ protected:
                                                        << All(report);
     }
 
-    fs::path dataDir;
+    const engine::test::TempFolder folder{"holms-road-run-test"};
+    /// Not made until the game saves.
+    const fs::path dataDir = folder / "data";
 };
 
 const std::vector<std::string> kNewGameStates = {"Menu_Start", "Loading",       "Holm",     "Constellation",

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/ScrubScript.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -20,20 +20,9 @@ namespace
 class RunLimits : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    std::filesystem::path Write(const std::string& name, const std::string& text) const
     {
-        folder = std::filesystem::temp_directory_path() /
-                 fmt::format("holms-run-limits-{}-{}", ::getpid(),
-                             ::testing::UnitTest::GetInstance()->random_seed());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path Write(const std::string& name, const std::string& text)
-    {
-        const std::filesystem::path path = folder / name;
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        return path;
+        return folder.Write(name, text);
     }
 
     Options Demo(Command command = Command::Run)
@@ -46,7 +35,7 @@ protected:
         return options;
     }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-run-limits"};
 };
 
 // Play runs to the input script's last event; one at the largest frame number used to overflow the

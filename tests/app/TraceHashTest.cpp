@@ -7,9 +7,9 @@
 #include <string>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "app/Game.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
@@ -50,18 +50,14 @@ constexpr uint64_t kPinnedTraceHash = 0x6761ca714d81d0fdull;
 
 TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
 {
-    // One folder per process: the default and the sanitizer builds may run this test at the same time.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("holms-trace-hash-test-{}", ::getpid());
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "script.json", std::ios::binary | std::ios::trunc) << kScript;
+    const engine::test::TempFolder folder("holms-trace-hash-test");
 
     Options options;
     options.command = Command::Run;
     options.frames = 1023;
     options.contentDir = (std::filesystem::path(HOLMS_SOURCE_DIR) / "content").string();
     options.dataDir = (folder / "data").string();
-    options.scrubFile = (folder / "script.json").string();
+    options.scrubFile = folder.Write("script.json", kScript).string();
     options.traceFile = (folder / "trace.jsonl").string();
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
@@ -71,7 +67,6 @@ TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
     std::stringstream trace;
     trace << in.rdbuf();
     in.close();
-    std::filesystem::remove_all(folder);
     const uint64_t hash = Fnv1a(trace.str());
     EXPECT_EQ(hash, kPinnedTraceHash) << fmt::format("the trace hashes to 0x{:016x}ull", hash);
 }

@@ -13,8 +13,10 @@
 #include "engine/render/Texture.h"
 #include "rendering/quality/ResolutionScale.h"
 #include "tests/foundation/ContentFolderFixture.h"
+#include "tests/support/MathExpectations.h"
 
 using AspectRatio = holms::CameraAllowableAspectRatio::AspectRatio;
+using engine::test::ExpectNear;
 using holms::CameraMain;
 
 namespace
@@ -59,13 +61,6 @@ protected:
     engine::Camera* camera = nullptr;
 };
 
-void ExpectRect(const engine::Rect& actual, const engine::Rect& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-5f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-5f);
-}
 }  // namespace
 
 TEST_F(CameraMainTest, ClampedRectanglesKeepTheAllowedRatiosCentred)
@@ -96,7 +91,7 @@ TEST_F(CameraMainTest, ClampedRectanglesKeepTheAllowedRatiosCentred)
         SCOPED_TRACE(c.what);
         engine::Rect rect(9, 9, 9, 9);
         EXPECT_EQ(CameraMain::GetClampedCameraRect(c.ratio, c.max, c.min, rect), c.clamped);
-        ExpectRect(rect, c.rect);
+        ExpectNear(rect, c.rect, 1e-5f);
     }
 }
 
@@ -131,9 +126,9 @@ TEST_F(CameraMainTest, ViewportClearingCameraAndChildrenFollowTheScreenEveryFram
         SCOPED_TRACE(c.width * 10000 + c.height);
         engine::Screen::SetResolution(c.width, c.height);
         Step();
-        ExpectRect(camera->rect, c.rect);
-        ExpectRect(onScreen->rect, c.rect);
-        ExpectRect(offScreen->rect, {0, 0, 1, 1});
+        ExpectNear(camera->rect, c.rect, 1e-5f);
+        ExpectNear(onScreen->rect, c.rect, 1e-5f);
+        ExpectNear(offScreen->rect, {0, 0, 1, 1}, 1e-5f);
         EXPECT_EQ(main->clearingCamera()->GetEnabled(), c.clamped);
         EXPECT_EQ(onScreen->fieldOfView, 42.0f);
         EXPECT_EQ(offScreen->fieldOfView, 42.0f);

@@ -3,16 +3,13 @@
 // A test world with a temporary content folder of its own and the flow types registered, for the
 // scene references, the catalogue and the loading screen, which load scenes and assets by name.
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/GameTypes.h"
 #include "engine/content/ContentFolder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 class FlowContentTest : public EngineTest
 {
@@ -21,33 +18,21 @@ protected:
     {
         EngineTest::SetUp();
         holms::app::RegisterGameTypes();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("holms-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(folder / "scenes");
-        engine::ContentFolder::SetRoot(folder);
-    }
-
-    void TearDown() override
-    {
-        EngineTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        engine::ContentFolder::SetRoot(folder.Path());
     }
 
     /// Writes a file below `resources/` (folders made as needed).
     void WriteResource(const std::string& relative, const std::string& text) const
     {
-        const std::filesystem::path file = folder / "resources" / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        folder.Write(std::filesystem::path("resources") / relative, text);
     }
 
     /// Writes `scenes/<name>.scene.json`; an empty scene when no text is given.
     void WriteScene(const std::string& name, const std::string& text = R"({"objects": []})") const
     {
-        std::ofstream(folder / "scenes" / (name + ".scene.json")) << text;
+        folder.Write(std::filesystem::path("scenes") / (name + ".scene.json"), text);
     }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-flow"};
 };

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/event/Subscription.h"
+#include "engine/text/Format.h"
 #include "flow/GameStateManager.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -14,6 +16,7 @@
 #include "flow/menus/IntroStartMenu.h"
 #include "flow/menus/PauseMenu.h"
 #include "flow/scenes/GameLoadingScreen.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "tests/flow/BroadcastRecorder.h"
 #include "tests/flow/SaveTestSupport.h"
 #include "tests/flow/levels/CatalogueBuilder.h"
@@ -206,6 +209,60 @@ TEST_F(GameStateManagerHolmTest, LoadsPassThroughLoadingAndTheIntroGroupEndsAtTh
     GameLoadingScreen::OnLoadSceneFinished.Raise(introGroup);
     EXPECT_EQ(GameStateManager::state(), State::Menu_Start);
     EXPECT_EQ(heard, (std::vector<std::string>{"State_Loading", "State_Menu"}));
+}
+
+TEST_F(GameStateManagerHolmTest, BelowTheFlowEachNewStateIsHeardInTurnWithItsRenderingReductions)
+{
+    using Flags = holms::GameFlowSignals::OptimisationSettings;
+    using holms::GameFlowSignals;
+    catalogue.a->mobileSettings = Flags::NoShadows | Flags::Max30FPS;
+    catalogue.s1->mobileSettings = Flags::NOReflections;
+    catalogue.map->mobileSettings = Flags::ReducedReflections;
+    MakeManager();
+    Step();
+    // A listener of the flow's name, one of the layers below, then the flow's again: one event, heard in
+    // the order they were added, with the state and its reductions already set.
+    std::vector<std::string> heard;
+    const auto listener = [&heard](const char* who)
+    {
+        return [&heard, who](State state)
+        {
+            heard.push_back(engine::Format("{0} {1} {2} {3}", who, engine::EnumToName(state),
+                                           engine::EnumToName(GameFlowSignals::state()),
+                                           static_cast<int>(GameFlowSignals::stateOptimisationSettings())));
+        };
+    };
+    std::vector<engine::Subscription> subscriptions;
+    subscriptions.push_back(GameStateManager::OnStateChanged.Subscribe(listener("flow")));
+    subscriptions.push_back(GameFlowSignals::OnStateChanged.Subscribe(listener("below")));
+    subscriptions.push_back(GameStateManager::OnStateChanged.Subscribe(listener("flow")));
+
+    struct Case
+    {
+        const char* what;
+        void (*raise)(const flowtest::Catalogue&);
+        const char* state;
+        Flags flags;
+    };
+    const Case cases[] = {
+        {"a level", [](const flowtest::Catalogue& c) { Load(c.a); }, "Holm",
+         Flags::NoShadows | Flags::Max30FPS},
+        {"its snapshot", [](const flowtest::Catalogue& c) { Load(c.s1); }, "Snapshot", Flags::NOReflections},
+        {"the map",
+         [](const flowtest::Catalogue&) { holms::GameLevelsInputController::OnEnteredWorldMap.Raise(); },
+         "Map", Flags::ReducedReflections},
+        {"a load", [](const flowtest::Catalogue&) { holms::GameLoadingScreen::OnLoadSceneStarted.Raise(); },
+         "Loading", Flags::NONE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        c.raise(catalogue);
+        const std::string tail = engine::Format("{0} {0} {1}", c.state, static_cast<int>(c.flags));
+        EXPECT_EQ(heard, (std::vector<std::string>{"flow " + tail, "below " + tail, "flow " + tail}));
+        EXPECT_EQ(GameFlowSignals::stateOptimisationSettings(), c.flags);
+    }
 }
 
 TEST_F(GameStateManagerHolmTest, TheManagerLoadsThePlayersSavedDataWhenItIsCreated)

@@ -4,8 +4,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/Game.h"
 #include "app/GameTypes.h"
 #include "engine/core/Application.h"
@@ -16,16 +14,12 @@
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
 #include "rendering/quality/GraphicsQualityManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::app
 {
 namespace
 {
-std::filesystem::path DataDir()
-{
-    return std::filesystem::temp_directory_path() / ("holms-pause-options-" + std::to_string(::getpid()));
-}
-
 // A scene named alone plays its shipped script; the run without input plays an empty one instead.
 std::filesystem::path NoInputScript(const std::filesystem::path& data)
 {
@@ -54,8 +48,8 @@ RunReport PlayOptionsScene(const std::filesystem::path& data, bool withScript)
 // on; the next start of the game reads both back.
 TEST(PauseOptionsRun, OptionsChangedFromThePauseMenuAreThereOnTheNextStart)
 {
-    const std::filesystem::path data = DataDir();
-    std::filesystem::remove_all(data);
+    const engine::test::TempFolder folder("holms-pause-options");
+    const std::filesystem::path data = folder / "data";
     ASSERT_TRUE(PlayOptionsScene(data, true).error.empty());
     ASSERT_TRUE(PlayOptionsScene(data, false).error.empty()) << "a second run without input";
 
@@ -72,7 +66,6 @@ TEST(PauseOptionsRun, OptionsChangedFromThePauseMenuAreThereOnTheNextStart)
     EXPECT_EQ(manager->GetShadowLevel(), ShadowLevel::Medium) << "shadows on: the manager's level";
     engine::Engine::Reset();
     engine::PlayerPrefs::Close();
-    std::filesystem::remove_all(data);
 }
 
 }  // namespace

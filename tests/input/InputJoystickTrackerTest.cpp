@@ -2,12 +2,14 @@
 
 #include "input/InputJoystickTracker.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::Vector2;
 using holms::InputJoystickTracker;
 
 namespace
 {
+using engine::test::ExpectFloatEq;
 class InputJoystickTrackerTest : public EngineTest
 {
 };
@@ -34,8 +36,7 @@ TEST_F(InputJoystickTrackerTest, TheDragOverTheRadiusIsTheStick)
         SCOPED_TRACE(testing::Message() << c.drag.x << "," << c.drag.y);
         InputJoystickTracker tracker(3, c.radius, Vector2(200.0f, 100.0f));
         tracker.Update(Vector2(200.0f, 100.0f) + c.drag);
-        EXPECT_FLOAT_EQ(tracker.GetValue().x, c.value.x);
-        EXPECT_FLOAT_EQ(tracker.GetValue().y, c.value.y);
+        ExpectFloatEq(tracker.GetValue(), c.value);
     }
 }
 
@@ -44,8 +45,7 @@ TEST_F(InputJoystickTrackerTest, AForcedValueTakesOverXByItsOwnMagnitude)
     InputJoystickTracker tracker(0, Vector2(85.0f, 85.0f), Vector2(0.0f, 0.0f));
     tracker.Update(Vector2(85.0f, 42.5f));
     tracker.forceValue = -1.0f;
-    EXPECT_FLOAT_EQ(tracker.GetValue().x, -1.0f);
-    EXPECT_FLOAT_EQ(tracker.GetValue().y, 0.5f);
+    ExpectFloatEq(tracker.GetValue(), Vector2(-1.0f, 0.5f));
     tracker.forceValue = -0.5f;
     EXPECT_FLOAT_EQ(tracker.GetValue().x, 0.25f);
 }

@@ -9,10 +9,12 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::AndroidRuntime;
 using engine::Rect;
 using engine::Screen;
+using engine::test::ExpectFloatEq;
 using holms::AndroidSafeArea;
 
 namespace
@@ -25,14 +27,6 @@ protected:
         AndroidRuntime::Device().sdkInt = sdk;
         AndroidRuntime::Device().displayCutoutSafeInsets = cutout;
     }
-
-    static void ExpectRect(const Rect& area, float x, float y, float width, float height)
-    {
-        EXPECT_FLOAT_EQ(area.x, x);
-        EXPECT_FLOAT_EQ(area.y, y);
-        EXPECT_FLOAT_EQ(area.width, width);
-        EXPECT_FLOAT_EQ(area.height, height);
-    }
 };
 
 TEST_F(AndroidSafeAreaTest, APhoneWithoutACutoutKeepsTheWholeScreen)
@@ -42,7 +36,7 @@ TEST_F(AndroidSafeAreaTest, APhoneWithoutACutoutKeepsTheWholeScreen)
     Screen::SetResolution(2280, 1080);
     AndroidSafeArea::InitSafeAreaListener();
     ASSERT_TRUE(AndroidSafeArea::IsInitialised());
-    ExpectRect(AndroidSafeArea::safeArea(), 0.0f, 0.0f, 2280.0f, 1080.0f);
+    ExpectFloatEq(AndroidSafeArea::safeArea(), Rect(0.0f, 0.0f, 2280.0f, 1080.0f));
 }
 
 TEST_F(AndroidSafeAreaTest, InsetsAreScaledToTheRenderedResolution)
@@ -52,7 +46,7 @@ TEST_F(AndroidSafeAreaTest, InsetsAreScaledToTheRenderedResolution)
     Screen::SetSystemResolution(1080, 2280);
     Screen::SetResolution(1710, 810);
     AndroidSafeArea::InitSafeAreaListener();
-    ExpectRect(AndroidSafeArea::safeArea(), 60.0f, 0.0f, 1650.0f, 810.0f);
+    ExpectFloatEq(AndroidSafeArea::safeArea(), Rect(60.0f, 0.0f, 1650.0f, 810.0f));
 }
 
 TEST_F(AndroidSafeAreaTest, HalvesRoundToEven)
@@ -76,9 +70,9 @@ TEST_F(AndroidSafeAreaTest, InsetsArriveOnTheUIThreadAndTheViewStillAppliesThem)
     AndroidRuntime::Device().displayCutoutSafeInsets = std::array<int, 4>{0, 100, 0, 40};
     AndroidRuntime::DispatchWindowInsets();
     // Not before the UI thread ran.
-    ExpectRect(AndroidSafeArea::safeArea(), 0.0f, 0.0f, 1000.0f, 2000.0f);
+    ExpectFloatEq(AndroidSafeArea::safeArea(), Rect(0.0f, 0.0f, 1000.0f, 2000.0f));
     AndroidRuntime::RunUiThreadQueue();
-    ExpectRect(AndroidSafeArea::safeArea(), 0.0f, 40.0f, 1000.0f, 1860.0f);
+    ExpectFloatEq(AndroidSafeArea::safeArea(), Rect(0.0f, 40.0f, 1000.0f, 1860.0f));
     EXPECT_EQ(AndroidRuntime::GetViewAppliedInsetsCount(), 2) << "the priming call and the callback";
     ASSERT_EQ(AndroidRuntime::GetInsetsAnswers().size(), 1u);
     EXPECT_GT(AndroidRuntime::GetInsetsAnswers()[0], 0) << "Android receives the view's own answer";
@@ -90,7 +84,7 @@ TEST_F(AndroidSafeAreaTest, BeforeLevel28TheEnginesSafeAreaIsUsedAndInstallingIs
     Screen::SetSafeArea(Rect(10.0f, 20.0f, 300.0f, 400.0f));
     AndroidSafeArea::InitSafeAreaListener();
     EXPECT_FALSE(AndroidSafeArea::IsInitialised());
-    ExpectRect(AndroidSafeArea::safeArea(), 10.0f, 20.0f, 300.0f, 400.0f);
+    ExpectFloatEq(AndroidSafeArea::safeArea(), Rect(10.0f, 20.0f, 300.0f, 400.0f));
     AndroidRuntime::Device().sdkInt = 28;
     AndroidSafeArea::InitSafeAreaListener();
     EXPECT_TRUE(AndroidSafeArea::IsInitialised());

@@ -51,7 +51,7 @@ TEST_F(MaterialContentTest, AMaterialReadsItsValuesByNameAndReportsTheOnesItCann
     EXPECT_NE(problems.find("vectors[1].value"), std::string::npos) << problems;
 
     // The check reads it as the game does.
-    const engine::ContentCheckResult check = engine::CheckContent(folder);
+    const engine::ContentCheckResult check = engine::CheckContent(folder.Path());
     EXPECT_EQ(check.dataAssets, 1);
     EXPECT_EQ(check.problems.size(), 2u);
 }

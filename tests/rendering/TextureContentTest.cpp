@@ -116,7 +116,7 @@ TEST_F(TextureContentTest, BadTextureFilesAreReportedAndLeftEmpty)
         EXPECT_EQ(texture->GetWidth(), 0);
         EXPECT_EQ(texture->GetHeight(), 0);
     }
-    const engine::ContentCheckResult check = engine::CheckContent(folder);
+    const engine::ContentCheckResult check = engine::CheckContent(folder.Path());
     EXPECT_EQ(check.dataAssets, int(std::size(cases)));
     EXPECT_EQ(check.problems.size(), std::size(cases));
 }
@@ -144,7 +144,7 @@ TEST_F(TextureContentTest, AMaterialsTextureSlotsNameTexturesByPathAndAMissingOn
     EXPECT_EQ(written["fields"]["textures"][0]["name"], "_BumpMap");
     EXPECT_EQ(written["fields"]["textures"][0]["value"], "Looks/Ripples");
 
-    const engine::ContentCheckResult check = engine::CheckContent(folder);
+    const engine::ContentCheckResult check = engine::CheckContent(folder.Path());
     EXPECT_EQ(check.dataAssets, 2);
     ASSERT_EQ(check.problems.size(), 1u);
     EXPECT_NE(check.problems.front().ToString().find("Looks/Foam"), std::string::npos)
@@ -200,7 +200,7 @@ TEST_F(TextureContentTest, AMeshsArraysThatDoNotFitItsVerticesAreReportedAndDrop
     EXPECT_TRUE(loose->triangles.empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3) << log.Describe();
 
-    const engine::ContentCheckResult check = engine::CheckContent(folder);
+    const engine::ContentCheckResult check = engine::CheckContent(folder.Path());
     EXPECT_EQ(check.problems.size(), 3u);
 }
 

@@ -12,6 +12,7 @@
 #include "splines/SplinePositionUtils.h"
 #include "tests/splines/SplineTestWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
@@ -22,6 +23,7 @@ using engine::Quaternion;
 using engine::Spline;
 using engine::SplineNode;
 using engine::Vector3;
+using engine::test::ExpectNear;
 using engine::test::LogCapture;
 
 // A spline object whose position is given as the designer authors it, without placing anything.
@@ -134,9 +136,7 @@ TEST_F(SplineObjectTest, ANodeOnAnotherObjectGivesThePlacement)
     object->SetSplinePosition(SplinePosition(line, 2.0f));
     EXPECT_EQ(object->GetTransform()->GetPosition(), Vector3(10, 0, 0));
     const Vector3 eulers = object->GetTransform()->GetEulerAngles();
-    EXPECT_NEAR(eulers.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(eulers.y, 45.0f, 1e-3f);
-    EXPECT_NEAR(eulers.z, 0.0f, 1e-3f);
+    ExpectNear(eulers, Vector3(0.0f, 45.0f, 0.0f), 1e-3f);
 }
 
 TEST_F(SplineObjectTest, AnObjectOnItsOwnNodeKeepsItsTransformAndTakesTheNodePosition)

@@ -29,6 +29,8 @@ inline engine::ParticleSystem* MakeParticleSystem(const char* name, uint32_t see
 
 #include <vector>
 
+#include "tests/support/MathExpectations.h"
+
 namespace holms::test
 {
 /// The same particles up to float rounding (a time reached in different steps rounds differently).
@@ -39,11 +41,8 @@ inline void ExpectSameParticles(const std::vector<engine::Particle>& actual,
     for (size_t i = 0; i < actual.size(); ++i)
     {
         SCOPED_TRACE(i);
-        for (int axis = 0; axis < 3; ++axis)
-        {
-            EXPECT_NEAR(actual[i].position[axis], expected[i].position[axis], tolerance);
-            EXPECT_NEAR(actual[i].velocity[axis], expected[i].velocity[axis], tolerance);
-        }
+        engine::test::ExpectNear(actual[i].position, expected[i].position, tolerance) << "position";
+        engine::test::ExpectNear(actual[i].velocity, expected[i].velocity, tolerance) << "velocity";
         EXPECT_NEAR(actual[i].remainingLifetime, expected[i].remainingLifetime, tolerance);
         EXPECT_EQ(actual[i].randomSeed, expected[i].randomSeed);
     }

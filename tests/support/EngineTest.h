@@ -7,17 +7,14 @@
 //     class DoorTest : public EngineTest {};
 //     TEST_F(DoorTest, OpensAfterOneSecond) { ...; Step(60); ... }
 
-#include <atomic>
 #include <filesystem>
-#include <string>
-#include <system_error>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 class EngineTest : public ::testing::Test
 {
@@ -27,11 +24,6 @@ protected:
     // storage survives a restart of the game.
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        prefsFolder = std::filesystem::temp_directory_path() /
-                      ("holms-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::error_code ignored;
-        std::filesystem::remove_all(prefsFolder, ignored);
         engine::PlayerPrefs::Open(prefsFolder);
         ResetWorld();
     }
@@ -39,8 +31,6 @@ protected:
     {
         ResetWorld();
         engine::PlayerPrefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(prefsFolder, ignored);
     }
 
     /// One frame of the default delta (1/60 s).
@@ -63,5 +53,7 @@ protected:
     /// Back to a fresh world in the middle of a test.
     static void ResetWorld() { engine::Engine::Reset(); }
 
-    std::filesystem::path prefsFolder;
+    engine::test::TempFolder prefsRoot{"holms-prefs"};
+    /// Not made until something is saved, as on a fresh device.
+    std::filesystem::path prefsFolder = prefsRoot / "prefs";
 };

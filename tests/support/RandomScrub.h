@@ -22,6 +22,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/controllers/IStageTimeController.h"
 #include "stagetime/controllers/StageTimeSpeedControl.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::test
 {
@@ -75,15 +76,15 @@ inline std::shared_ptr<TargetTimeControl> StartLevelForScrubbing(const std::file
 }
 
 /// For a benchmark: the shipped content's scene started as above with the log silenced and a scratch
-/// preference store of its own. It is all put back when the value goes.
+/// preference store of its own, in a fresh temporary folder whose name starts with `prefsName`. It is all
+/// put back when the value goes.
 class QuietLevel
 {
 public:
-    QuietLevel(const std::string& scene, const std::string& prefsName)
-        : prefs(std::filesystem::temp_directory_path() / prefsName)
+    QuietLevel(const std::string& scene, const std::string& prefsName) : prefs(prefsName)
     {
         engine::SetLogSink([](const engine::LogEntry&) {});
-        engine::PlayerPrefs::Open(prefs);
+        engine::PlayerPrefs::Open(prefs.Path());
         control = StartLevelForScrubbing(std::filesystem::path(HOLMS_SOURCE_DIR) / "content", scene);
     }
     QuietLevel(const QuietLevel&) = delete;
@@ -94,15 +95,13 @@ public:
         engine::Engine::Reset();
         engine::PlayerPrefs::Close();
         engine::SetLogSink({});
-        std::error_code ignored;
-        std::filesystem::remove_all(prefs, ignored);
     }
 
     /// None when the scene did not start as a level.
     std::shared_ptr<TargetTimeControl> control;
 
 private:
-    std::filesystem::path prefs;
+    engine::test::TempFolder prefs;
 };
 
 /// One frame with the clock at `target` (forwards by a frame when none). Whatever the level pushed on

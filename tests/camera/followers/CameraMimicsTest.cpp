@@ -13,6 +13,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
@@ -22,13 +23,7 @@ using engine::Camera;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::test::ExpectNear;
 
 class CameraMimicsTest : public EngineTest
 {

@@ -12,6 +12,7 @@
 #include "engine/spline/Spline.h"
 #include "splines/SplineObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
@@ -19,13 +20,7 @@ namespace
 {
 using engine::Transform;
 using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::test::ExpectNear;
 
 class FollowersTest : public EngineTest
 {

@@ -24,8 +24,10 @@
 #include "flow/map/GameLevelsInputController.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::Vector3;
+using engine::test::ExpectNear;
 using engine::test::LogCapture;
 using holms::CameraController;
 using holms::CameraPriorityLayer;
@@ -48,13 +50,6 @@ CameraSettings SnapSettings()
     s.pivotPitch = 0.0f;
     s.baseCameraDistance = 10.0f;
     return s;
-}
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 class GameCameraTest : public EngineTest

@@ -12,6 +12,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "flow/GameStateManager.h"
+#include "flow/menus/PauseMenu.h"
 #include "tests/support/EngineTest.h"
 
 namespace holms
@@ -171,6 +173,28 @@ TEST_F(NearCameraCullingTest, AnObjectBetweenCameraAndFocusIsHiddenOnlyOnTheCame
         tree->cameraController.Reset(controller);
         EXPECT_EQ(tree->ShouldBeHidden(), c.hidden) << c.position.x << ", " << c.position.z;
     }
+}
+
+TEST_F(NearCameraCullingTest, WhilePausedAnObjectThatAsksForItStaysShown)
+{
+    engine::GameObject::Create("GameState")->AddComponent<GameStateManager>();
+    camera->GetTransform()->SetPosition({0.0f, 5.0f, -30.0f});
+    engine::GameObject* pivot = engine::GameObject::Create("Pivot", scene);
+    game->pivot.Reset(pivot->GetTransform());
+    engine::GameObject* object = engine::GameObject::Create("Tree", scene);
+    object->GetTransform()->SetPosition({0.0f, 5.0f, -20.0f});  // between the camera and P
+    auto* tree = object->AddComponent<DontRenderInFrontOfCamera>();
+    tree->mainCamera.Reset(camera);
+    tree->cameraController.Reset(controller);
+    tree->notWhenPaused = true;
+
+    PauseMenu::OnGamePaused.Raise();
+    EXPECT_FALSE(tree->ShouldBeHidden());
+    tree->notWhenPaused = false;
+    EXPECT_TRUE(tree->ShouldBeHidden());
+    tree->notWhenPaused = true;
+    PauseMenu::OnGameUnpaused.Raise();
+    EXPECT_TRUE(tree->ShouldBeHidden());
 }
 
 }  // namespace

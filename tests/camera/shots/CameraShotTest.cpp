@@ -6,24 +6,19 @@
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraControllerSettingsUtils.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
 using engine::Vector3;
+using engine::test::ExpectNear;
 using Flags = CameraSettings::CircularLerping;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 CameraTargetWeight* Marker(const Vector3& position)
 {
@@ -69,7 +64,7 @@ TEST_F(CameraShotTest, FocusIsTheWeightedSumOfTheTrackingTargets)
         shot.yawTarget.Reset(yaw);
         for (const auto& [position, weight] : c.targets)
             shot.trackingPositions.emplace_back(Marker(position), weight);
-        ExpectNear(shot.GetFocusPosition(), c.focus);
+        ExpectNear(shot.GetFocusPosition(), c.focus, 1e-3f);
     }
 }
 
@@ -79,8 +74,8 @@ TEST_F(CameraShotTest, SnapshotLooksAtItsFocusWithoutLookAtTargets)
     shot.trackingPositions.emplace_back(Marker(Vector3(1, 2, 3)));
     shot.lookAtStrength = 0.7f;
     const CameraShot::SnapShot plain = shot.GetSnapshot();
-    ExpectNear(plain.yawTarget(), Vector3(0.0f));
-    ExpectNear(plain.lookAt(), Vector3(1, 2, 3));
+    ExpectNear(plain.yawTarget(), Vector3(0.0f), 1e-3f);
+    ExpectNear(plain.lookAt(), Vector3(1, 2, 3), 1e-3f);
     EXPECT_FLOAT_EQ(plain.lookAtStrength(), 0.0f);
     EXPECT_FLOAT_EQ(plain.cameraSettings().cameraFieldOfView, CameraSettings::Default().cameraFieldOfView);
 
@@ -89,7 +84,7 @@ TEST_F(CameraShotTest, SnapshotLooksAtItsFocusWithoutLookAtTargets)
     asset.cameraSettings.cameraFieldOfView = 45.0f;
     shot.cameraSettings = &asset;
     const CameraShot::SnapShot looking = shot.GetSnapshot();
-    ExpectNear(looking.lookAt(), Vector3(9, 9, 9));
+    ExpectNear(looking.lookAt(), Vector3(9, 9, 9), 1e-3f);
     EXPECT_FLOAT_EQ(looking.lookAtStrength(), 0.7f);
     EXPECT_FLOAT_EQ(looking.cameraSettings().cameraFieldOfView, 45.0f);
 }
@@ -105,10 +100,10 @@ TEST_F(CameraShotTest, CircularLerpStartsAndLandsOnEachShotsFocus)
     for (Flags flags : {Flags::ForceRotForwards, Flags::ForceRotBackwards, Flags::ForceAnyRotation})
     {
         SCOPED_TRACE(static_cast<int>(flags));
-        ExpectNear(CameraShot::SnapShot::CircularLerp(a, b, flags, 0.0f).focus(), a.focus());
-        ExpectNear(CameraShot::SnapShot::CircularLerp(a, b, flags, 1.0f).focus(), b.focus());
+        ExpectNear(CameraShot::SnapShot::CircularLerp(a, b, flags, 0.0f).focus(), a.focus(), 1e-3f);
+        ExpectNear(CameraShot::SnapShot::CircularLerp(a, b, flags, 1.0f).focus(), b.focus(), 1e-3f);
         const CameraShot::SnapShot half = CameraShot::SnapShot::CircularLerp(a, b, flags, 0.5f);
-        ExpectNear(half.yawTarget(), Vector3(15, 0, 10));
+        ExpectNear(half.yawTarget(), Vector3(15, 0, 10), 1e-3f);
         // The focus stands off the blended yaw point by the blend of each focus's distance from it (5 by 10
         // and 15), rather than cutting the corner.
         const Vector3 flat = half.yawTarget() - half.focus();

@@ -12,12 +12,14 @@
 #include "engine/math/VectorMath.h"
 #include "tests/characters/footsteps/CharacterTestRig.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
 using AnimType = CharacterAnimatorStageTimeAction::AnimType;
+using engine::test::ExpectNear;
 
 // Frames of an exact binary length, so timers add up exactly.
 constexpr double kFrame = 0.125;
@@ -84,13 +86,6 @@ protected:
     engine::Transform* bench = nullptr;
     int finished = 0;
 };
-
-void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 }  // namespace
 
 TEST_F(CharacterAnimatorRealtimeTest, AClipFadesInAndOutSlidingToItsPlaceAndEndsPastItsLength)

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -21,12 +19,12 @@
 #include "stagetime/paths/SplineNetworkManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
 namespace
 {
-namespace fs = std::filesystem;
 
 constexpr const char* kMovement = R"({"type": "SplineObjectData", "fields": {
     "movementSpeedNames": ["Idle", "Walk", "Run"], "movementSpeedValues": [0.0, 2.0, 4.0]}})";
@@ -72,12 +70,6 @@ constexpr const char* kScene = R"({"objects": [
      {"type": "FootstepPlayer"}]}
 ]})";
 
-void Write(const fs::path& file, const char* text)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 class CharacterContentTest : public EngineTest
 {
 protected:
@@ -86,24 +78,20 @@ protected:
         EngineTest::SetUp();
         holms::app::RegisterGameTypes();
         engine::Application::SetIsPlaying(true);
-        // A folder of this process's own: test runs in parallel do not share it.
-        folder = fs::temp_directory_path() / ("holms-character-content-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        Write(folder / "resources" / "Odile" / "Movement.asset.json", kMovement);
-        Write(folder / "resources" / "Odile" / "OdileData.asset.json", kOdile);
-        Write(folder / "scenes" / "Walk.scene.json", kScene);
-        Write(folder / "resources" / "GlobalGameSettings.asset.json", R"({"type": "GlobalGameSettings"})");
-        content.emplace(folder);
+        folder.Write("resources/Odile/Movement.asset.json", kMovement);
+        folder.Write("resources/Odile/OdileData.asset.json", kOdile);
+        folder.Write("scenes/Walk.scene.json", kScene);
+        folder.Write("resources/GlobalGameSettings.asset.json", R"({"type": "GlobalGameSettings"})");
+        content.emplace(folder.Path());
     }
 
     void TearDown() override
     {
         content.reset();
         EngineTest::TearDown();
-        fs::remove_all(folder);
     }
 
-    fs::path folder;
+    const engine::test::TempFolder folder{"holms-character-content"};
     std::optional<engine::ContentFolder::Scope> content;
 };
 }  // namespace

@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "tests/stagetime/paths/ControllerTestLevel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
@@ -106,13 +103,9 @@ protected:
     {
         ControllerTestLevel::SetUp();
         holms::app::RegisterGameTypes();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("holms-wisps-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder / "resources");
-        std::ofstream(folder / "resources" / "Wisp.blueprint.json")
-            << R"({"root": {"name": "Wisp", "components": [{"type": "WispScaleOverLifetime"}]}})";
-        engine::ContentFolder::SetRoot(folder);
+        folder.Write("resources/Wisp.blueprint.json",
+                     R"({"root": {"name": "Wisp", "components": [{"type": "WispScaleOverLifetime"}]}})");
+        engine::ContentFolder::SetRoot(folder.Path());
         blueprint = engine::Resources::Load<engine::Blueprint>("Wisp");
         ASSERT_NE(blueprint, nullptr);
         trails = engine::Resources::CreateInstance<WispSavedData>();
@@ -120,13 +113,6 @@ protected:
                                 {Vector3(0.0f), Vector3(10.0f, 0.0f, 0.0f), Vector3(10.0f, 10.0f, 0.0f)}),
                           Trail({0.0f, 0.5f}, {Vector3(0.0f, 0.0f, 1.0f), Vector3(-20.0f, 5.0f, 1.0f)})};
         engine::Random::InitState(7);
-    }
-
-    void TearDown() override
-    {
-        ControllerTestLevel::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     template <class T>
@@ -155,7 +141,7 @@ protected:
         return shown;
     }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-wisps"};
     engine::Blueprint* blueprint = nullptr;
     WispSavedData* trails = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace contenttest
 {
@@ -142,23 +143,7 @@ class Empty : public engine::Behaviour
 
 void RegisterContentTestTypes();
 
-/// A fresh folder under the system's temporary folder, removed again with the object.
-class TempFolder
-{
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-    /// Writes a file (folders made as needed) below the folder.
-    void Write(const std::string& relative, const std::string& text) const;
-    void Remove(const std::string& relative) const;
-
-private:
-    std::filesystem::path path;
-};
+using engine::test::TempFolder;
 
 /// An engine world with the test types registered and a temporary content folder set.
 class ContentTest : public EngineTest
@@ -170,7 +155,7 @@ protected:
     /// Writes a file of the content folder.
     void Write(const std::string& relative, const std::string& text) const { folder.Write(relative, text); }
 
-    TempFolder folder;
+    TempFolder folder{"holms-content"};
 };
 
 }  // namespace contenttest

@@ -7,12 +7,14 @@
 #include "engine/core/Transform.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace engine;
 using namespace contenttest;
 
 namespace
 {
+using engine::test::ExpectNear;
 using CallList = std::vector<std::string>;
 
 // A root with a child; their movers refer to each other, to the child object, to the root's
@@ -115,9 +117,7 @@ TEST_F(InstantiateTest, ParentKeepsLocalOrWorldPlacement)
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetTransform()->GetParent(), parent->GetTransform());
     const Vector3 position = world->GetTransform()->GetPosition();
-    EXPECT_NEAR(position.x, 1.0f, 1e-5f);
-    EXPECT_NEAR(position.y, 2.0f, 1e-5f);
-    EXPECT_NEAR(position.z, 3.0f, 1e-5f);
+    ExpectNear(position, Vector3(1.0f, 2.0f, 3.0f), 1e-5f);
     EXPECT_EQ(parent->GetTransform()->GetChildCount(), 2);
 }
 

@@ -10,8 +10,11 @@
 #include "tests/engine/core/CallRecorder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace engine;
+using engine::test::ExpectNear;
+using engine::test::ExpectSameRotation;
 
 namespace
 {
@@ -20,18 +23,6 @@ class TransformTest : public EngineTest
 };
 
 constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected)
-{
-    EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, kTolerance);
-}
 
 Transform* Make(const char* name, Transform* parent = nullptr)
 {

@@ -4,17 +4,13 @@
 
 #include <limits>
 
+#include "tests/support/MathExpectations.h"
+
 namespace engine
 {
 namespace
 {
-void ExpectNear(const Color& actual, const Color& expected)
-{
-    EXPECT_NEAR(actual.r, expected.r, 1e-5f);
-    EXPECT_NEAR(actual.g, expected.g, 1e-5f);
-    EXPECT_NEAR(actual.b, expected.b, 1e-5f);
-    EXPECT_NEAR(actual.a, expected.a, 1e-5f);
-}
+using test::ExpectNear;
 }  // namespace
 
 TEST(Gradient, DefaultIsOpaqueWhite)
@@ -49,7 +45,7 @@ TEST(Gradient, BlendMixesColourAndAlphaKeysSeparately)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.time);
-        ExpectNear(gradient.Evaluate(c.time), c.color);
+        ExpectNear(gradient.Evaluate(c.time), c.color, 1e-5f);
     }
 }
 
@@ -58,11 +54,11 @@ TEST(Gradient, FixedHoldsEachKeyUpToItsTime)
     Gradient gradient({GradientColorKey(Color::Red(), 0.25f), GradientColorKey(Color::Blue(), 0.75f)},
                       {GradientAlphaKey(1.0f, 0.0f), GradientAlphaKey(0.5f, 0.5f)});
     gradient.mode = GradientMode::Fixed;
-    ExpectNear(gradient.Evaluate(0.0f), Color(1, 0, 0, 1));
-    ExpectNear(gradient.Evaluate(0.25f), Color(1, 0, 0, 0.5f));
-    ExpectNear(gradient.Evaluate(0.26f), Color(0, 0, 1, 0.5f));
-    ExpectNear(gradient.Evaluate(0.75f), Color(0, 0, 1, 0.5f));
-    ExpectNear(gradient.Evaluate(1.0f), Color(0, 0, 1, 0.5f));
+    ExpectNear(gradient.Evaluate(0.0f), Color(1, 0, 0, 1), 1e-5f);
+    ExpectNear(gradient.Evaluate(0.25f), Color(1, 0, 0, 0.5f), 1e-5f);
+    ExpectNear(gradient.Evaluate(0.26f), Color(0, 0, 1, 0.5f), 1e-5f);
+    ExpectNear(gradient.Evaluate(0.75f), Color(0, 0, 1, 0.5f), 1e-5f);
+    ExpectNear(gradient.Evaluate(1.0f), Color(0, 0, 1, 0.5f), 1e-5f);
 }
 
 TEST(Gradient, KeysAreSortedClampedAndMissingListsDefault)
@@ -72,7 +68,7 @@ TEST(Gradient, KeysAreSortedClampedAndMissingListsDefault)
     EXPECT_EQ(gradient.GetColorKeys()[0].time, 0.0f);
     EXPECT_EQ(gradient.GetColorKeys()[0].color, Color::Red());
     EXPECT_EQ(gradient.GetColorKeys()[1].time, 1.0f);
-    ExpectNear(gradient.Evaluate(0.5f), Color(0.5f, 0, 0.5f, 1));
+    ExpectNear(gradient.Evaluate(0.5f), Color(0.5f, 0, 0.5f, 1), 1e-5f);
 
     gradient.SetColorKeys({});
     EXPECT_EQ(gradient.Evaluate(0.5f), Color::White());

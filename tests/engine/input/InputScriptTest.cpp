@@ -1,8 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +12,11 @@
 #include "engine/input/StandardElements.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using engine::test::LogCapture;
+using engine::test::TempFolder;
 
 namespace
 {
@@ -143,33 +142,24 @@ TEST_F(InputScriptTest, BadScriptsAreRefusedWithEveryProblemNamed)
 
 TEST_F(InputScriptTest, LoadNamesAFileItCannotRead)
 {
+    const TempFolder folder("holms-input-script");
     InputScript script;
     FieldErrors errors;
-    const std::filesystem::path missing =
-        std::filesystem::temp_directory_path() / "holms-no-such-script.json";
-    EXPECT_FALSE(InputScript::Load(missing, script, errors));
+    EXPECT_FALSE(InputScript::Load(folder / "no-such-script.json", script, errors));
     EXPECT_NE(errors.ToString().find("cannot read the input script"), std::string::npos);
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("holms-input-script-" + std::to_string(::getpid()) + ".json");
-    {
-        std::ofstream out(file);
-        out << R"({"events": [{"frame": 3, "press": "key:Escape"}]})";
-    }
+    const std::filesystem::path file =
+        folder.Write("script.json", R"({"events": [{"frame": 3, "press": "key:Escape"}]})");
     FieldErrors none;
     EXPECT_TRUE(InputScript::Load(file, script, none)) << none.ToString();
     EXPECT_EQ(script.GetLastFrame(), 3);
-    std::filesystem::remove(file);
 }
 
 TEST_F(InputScriptTest, LoadRefusesDevicesAndFilesBeyondTheContentFileCap)
 {
-    const std::filesystem::path huge = std::filesystem::temp_directory_path() /
-                                       ("holms-huge-input-script-" + std::to_string(::getpid()) + ".json");
-    {
-        std::ofstream out(huge);
-        out << R"({"events": [{"frame": 3, "press": "key:Escape"}]})";
-    }
+    const TempFolder folder("holms-input-script");
+    const std::filesystem::path huge =
+        folder.Write("huge.json", R"({"events": [{"frame": 3, "press": "key:Escape"}]})");
     // Sparse: the length is what counts, nothing of it is written.
     std::filesystem::resize_file(huge, std::uintmax_t{65} << 20);
     for (const std::filesystem::path& path : {std::filesystem::path("/dev/zero"), huge})
@@ -181,7 +171,6 @@ TEST_F(InputScriptTest, LoadRefusesDevicesAndFilesBeyondTheContentFileCap)
         EXPECT_NE(errors.ToString().find("cannot read the input script " + path.string()), std::string::npos)
             << errors.ToString();
     }
-    std::filesystem::remove(huge);
 }
 
 TEST_F(InputScriptTest, ReplayGivesTheActionsFrameByFrame)

@@ -5,24 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathExpectations.h"
+
 namespace engine
 {
 namespace
 {
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectNear(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-5f)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            EXPECT_NEAR(Element(actual, row, column), Element(expected, row, column), tolerance)
-                << "m" << row << column;
-}
+using test::ExpectNear;
 
 // How a transform places a local point: scale, then rotate, then move.
 Vector3 Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale, const Vector3& point)
@@ -45,7 +34,7 @@ TEST(MatrixMath, TrsScalesThenRotatesThenTranslates)
         ExpectNear(MultiplyPoint(m, p), Place(t, r, s, p));
         ExpectNear(MultiplyVector(m, p), r * (s * p));
     }
-    ExpectNear(m, Matrix4x4Translate(t) * Matrix4x4Rotate(r) * Matrix4x4Scale(s));
+    ExpectNear(m, Matrix4x4Translate(t) * Matrix4x4Rotate(r) * Matrix4x4Scale(s), 1e-5f);
 }
 
 TEST(MatrixMath, ParentTimesChildPlacesLikeNestedTransforms)
@@ -69,7 +58,7 @@ TEST(MatrixMath, InverseOfASingularMatrixIsZero)
 {
     const Matrix4x4 m =
         Matrix4x4TRS(Vector3(1, 2, 3), QuaternionFromEuler(Vector3(10, 20, 30)), Vector3(1, 2, 4));
-    ExpectNear(m * Inverse(m), Matrix4x4Identity());
+    ExpectNear(m * Inverse(m), Matrix4x4Identity(), 1e-5f);
     EXPECT_EQ(Inverse(Matrix4x4Scale(Vector3(1, 0, 1))), Matrix4x4Zero());
 }
 

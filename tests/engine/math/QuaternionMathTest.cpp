@@ -5,22 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathExpectations.h"
+
 namespace engine
 {
 namespace
 {
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
+using test::ExpectSameRotation;
 
-// Same rotation, whichever sign of the quaternion represents it.
-void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected, float degrees = 1e-2f)
-{
-    EXPECT_LT(Angle(actual, expected), degrees);
-}
+// As close as `Angle` tells from the same rotation: |dot| within 1e-6 of 1, about 0.16 degrees.
+constexpr float kSameRotation = 1e-6f;
 }  // namespace
 
 TEST(QuaternionMath, PositiveTurnsFollowTheHandedness)
@@ -39,20 +34,20 @@ TEST(QuaternionMath, PositiveTurnsFollowTheHandedness)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(::testing::Message() << "axis " << c.axis.x << c.axis.y << c.axis.z);
-        ExpectNear(QuaternionAngleAxis(90.0f, c.axis) * c.from, c.to);
+        ExpectNear(QuaternionAngleAxis(90.0f, c.axis) * c.from, c.to, 1e-5f);
     }
     // The same through the Euler convention.
-    ExpectNear(QuaternionFromEuler(Vector3(0, 0, 90)) * Vector3Right(), Vector3Up());
-    ExpectNear(QuaternionFromEuler(Vector3(0, 90, 0)) * Vector3Forward(), Vector3Right());
-    ExpectNear(QuaternionFromEuler(Vector3(90, 0, 0)) * Vector3Forward(), Vector3Down());
+    ExpectNear(QuaternionFromEuler(Vector3(0, 0, 90)) * Vector3Right(), Vector3Up(), 1e-5f);
+    ExpectNear(QuaternionFromEuler(Vector3(0, 90, 0)) * Vector3Forward(), Vector3Right(), 1e-5f);
+    ExpectNear(QuaternionFromEuler(Vector3(90, 0, 0)) * Vector3Forward(), Vector3Down(), 1e-5f);
 }
 
 TEST(QuaternionMath, EulerAppliesZThenXThenY)
 {
     // Ry * Rx: up goes to forward under X, then to right under Y.
-    ExpectNear(QuaternionFromEuler(Vector3(90, 90, 0)) * Vector3Up(), Vector3Right());
+    ExpectNear(QuaternionFromEuler(Vector3(90, 90, 0)) * Vector3Up(), Vector3Right(), 1e-5f);
     // Rx * Rz: right goes to up under Z, then to forward under X.
-    ExpectNear(QuaternionFromEuler(Vector3(90, 0, 90)) * Vector3Right(), Vector3Forward());
+    ExpectNear(QuaternionFromEuler(Vector3(90, 0, 90)) * Vector3Right(), Vector3Forward(), 1e-5f);
 }
 
 TEST(QuaternionMath, EulerReadBackRoundTripsInZeroTo360)
@@ -81,29 +76,29 @@ TEST(QuaternionMath, EulerReadBackRoundTripsInZeroTo360)
     }
     // Negative and large inputs read back as the same rotation, in range.
     const Vector3 back = EulerFromQuaternion(QuaternionFromEuler(Vector3(-30, -90, 725)));
-    EXPECT_NEAR(back.x, 330.0f, 1e-2f);
-    EXPECT_NEAR(back.y, 270.0f, 1e-2f);
-    EXPECT_NEAR(back.z, 5.0f, 1e-2f);
+    ExpectNear(back, Vector3(330.0f, 270.0f, 5.0f), 1e-2f);
 }
 
 TEST(QuaternionMath, LookRotationFacesTheDirection)
 {
-    ExpectSameRotation(QuaternionLookRotation(Vector3Forward()), QuaternionIdentity());
-    ExpectSameRotation(QuaternionLookRotation(Vector3Right()), QuaternionFromEuler(Vector3(0, 90, 0)));
-    ExpectSameRotation(QuaternionLookRotation(Vector3(0, 0, -5)), QuaternionFromEuler(Vector3(0, 180, 0)));
+    ExpectSameRotation(QuaternionLookRotation(Vector3Forward()), QuaternionIdentity(), kSameRotation);
+    ExpectSameRotation(QuaternionLookRotation(Vector3Right()), QuaternionFromEuler(Vector3(0, 90, 0)),
+                       kSameRotation);
+    ExpectSameRotation(QuaternionLookRotation(Vector3(0, 0, -5)), QuaternionFromEuler(Vector3(0, 180, 0)),
+                       kSameRotation);
     EXPECT_EQ(QuaternionLookRotation(Vector3(0.0f)), QuaternionIdentity());
 
     const Quaternion rolled = QuaternionLookRotation(Vector3Forward(), Vector3Right());
-    ExpectNear(rolled * Vector3Forward(), Vector3Forward());
-    ExpectNear(rolled * Vector3Up(), Vector3Right());
+    ExpectNear(rolled * Vector3Forward(), Vector3Forward(), 1e-5f);
+    ExpectNear(rolled * Vector3Up(), Vector3Right(), 1e-5f);
 
     const Vector3 direction = Normalized(Vector3(1, 2, 3));
     const Quaternion look = QuaternionLookRotation(direction, Vector3Up());
-    ExpectNear(look * Vector3Forward(), direction);
+    ExpectNear(look * Vector3Forward(), direction, 1e-5f);
     EXPECT_NEAR(Dot(look * Vector3Right(), Vector3Up()), 0.0f, 1e-5f);  // no roll
 
     // Looking straight along up still faces the direction.
-    ExpectNear(QuaternionLookRotation(Vector3Up(), Vector3Up()) * Vector3Forward(), Vector3Up());
+    ExpectNear(QuaternionLookRotation(Vector3Up(), Vector3Up()) * Vector3Forward(), Vector3Up(), 1e-5f);
 }
 
 TEST(QuaternionMath, FromToRotationTurnsOneDirectionOntoTheOther)
@@ -124,7 +119,7 @@ TEST(QuaternionMath, FromToRotationTurnsOneDirectionOntoTheOther)
                      << c.from.x << c.from.y << c.from.z << " -> " << c.to.x << c.to.y << c.to.z);
         const Quaternion q = QuaternionFromToRotation(c.from, c.to);
         EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f);
-        ExpectNear(q * Normalized(c.from), Normalized(c.to));
+        ExpectNear(q * Normalized(c.from), Normalized(c.to), 1e-5f);
     }
     EXPECT_EQ(QuaternionFromToRotation(Vector3(0.0f), Vector3Up()), QuaternionIdentity());
 }
@@ -133,20 +128,22 @@ TEST(QuaternionMath, SlerpEndsClampAndTheShortArc)
 {
     const Quaternion a = QuaternionFromEuler(Vector3(10, 20, 30));
     const Quaternion b = QuaternionFromEuler(Vector3(-40, 100, 5));
-    ExpectSameRotation(Slerp(a, b, 0.0f), a);
-    ExpectSameRotation(Slerp(a, b, 1.0f), b);
-    ExpectSameRotation(Slerp(a, b, -3.0f), a);
-    ExpectSameRotation(Slerp(a, b, 3.0f), b);
+    ExpectSameRotation(Slerp(a, b, 0.0f), a, kSameRotation);
+    ExpectSameRotation(Slerp(a, b, 1.0f), b, kSameRotation);
+    ExpectSameRotation(Slerp(a, b, -3.0f), a, kSameRotation);
+    ExpectSameRotation(Slerp(a, b, 3.0f), b, kSameRotation);
     EXPECT_NEAR(Angle(a, Slerp(a, b, 0.25f)), 0.25f * Angle(a, b), 1e-2f);
 
     const Quaternion yaw90 = QuaternionAngleAxis(90.0f, Vector3Up());
-    ExpectSameRotation(Slerp(QuaternionIdentity(), yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()));
+    ExpectSameRotation(Slerp(QuaternionIdentity(), yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()),
+                       kSameRotation);
     // -q is the same rotation; interpolation still takes the short way.
-    ExpectSameRotation(Slerp(QuaternionIdentity(), -yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()));
+    ExpectSameRotation(Slerp(QuaternionIdentity(), -yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()),
+                       kSameRotation);
     ExpectSameRotation(SlerpUnclamped(QuaternionIdentity(), yaw90, 2.0f),
-                       QuaternionAngleAxis(180.0f, Vector3Up()));
+                       QuaternionAngleAxis(180.0f, Vector3Up()), kSameRotation);
     ExpectSameRotation(SlerpUnclamped(QuaternionIdentity(), yaw90, -0.5f),
-                       QuaternionAngleAxis(-45.0f, Vector3Up()));
+                       QuaternionAngleAxis(-45.0f, Vector3Up()), kSameRotation);
 }
 
 TEST(QuaternionMath, LerpIsNormalisedAndTakesTheShortArc)
@@ -154,9 +151,10 @@ TEST(QuaternionMath, LerpIsNormalisedAndTakesTheShortArc)
     const Quaternion yaw90 = QuaternionAngleAxis(90.0f, Vector3Up());
     const Quaternion half = Lerp(QuaternionIdentity(), yaw90, 0.5f);
     EXPECT_NEAR(glm::length(half), 1.0f, 1e-6f);
-    ExpectSameRotation(half, QuaternionAngleAxis(45.0f, Vector3Up()));
-    ExpectSameRotation(Lerp(QuaternionIdentity(), -yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()));
-    ExpectSameRotation(Lerp(QuaternionIdentity(), yaw90, 7.0f), yaw90);
+    ExpectSameRotation(half, QuaternionAngleAxis(45.0f, Vector3Up()), kSameRotation);
+    ExpectSameRotation(Lerp(QuaternionIdentity(), -yaw90, 0.5f), QuaternionAngleAxis(45.0f, Vector3Up()),
+                       kSameRotation);
+    ExpectSameRotation(Lerp(QuaternionIdentity(), yaw90, 7.0f), yaw90, kSameRotation);
     EXPECT_NEAR(glm::length(Lerp(QuaternionIdentity(), yaw90, 0.3f)), 1.0f, 1e-6f);
 }
 
@@ -164,14 +162,14 @@ TEST(QuaternionMath, RotateTowardsAngleAndInverse)
 {
     const Quaternion yaw90 = QuaternionAngleAxis(90.0f, Vector3Up());
     ExpectSameRotation(RotateTowards(QuaternionIdentity(), yaw90, 30.0f),
-                       QuaternionAngleAxis(30.0f, Vector3Up()));
+                       QuaternionAngleAxis(30.0f, Vector3Up()), kSameRotation);
     EXPECT_EQ(RotateTowards(QuaternionIdentity(), yaw90, 100.0f), yaw90);
     EXPECT_NEAR(Angle(QuaternionIdentity(), yaw90), 90.0f, 1e-3f);
     EXPECT_EQ(Angle(yaw90, -yaw90), 0.0f);
 
     const Quaternion q = QuaternionFromEuler(Vector3(12, 34, 56));
-    ExpectSameRotation(q * Inverse(q), QuaternionIdentity());
-    ExpectNear(Inverse(q) * (q * Vector3(1, 2, 3)), Vector3(1, 2, 3));
+    ExpectSameRotation(q * Inverse(q), QuaternionIdentity(), kSameRotation);
+    ExpectNear(Inverse(q) * (q * Vector3(1, 2, 3)), Vector3(1, 2, 3), 1e-5f);
     EXPECT_TRUE(ApproximatelyEqual(q, q));
     EXPECT_FALSE(ApproximatelyEqual(q, yaw90));
 }
@@ -182,7 +180,7 @@ TEST(QuaternionMath, AngleAxisRoundTrips)
     Vector3 axis(0.0f);
     ToAngleAxis(QuaternionAngleAxis(120.0f, Vector3(0, 0, 2)), degrees, axis);
     EXPECT_NEAR(degrees, 120.0f, 1e-3f);
-    ExpectNear(axis, Vector3Forward());
+    ExpectNear(axis, Vector3Forward(), 1e-5f);
 
     ToAngleAxis(QuaternionIdentity(), degrees, axis);
     EXPECT_EQ(degrees, 0.0f);

@@ -4,29 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathExpectations.h"
+
 namespace engine
 {
 namespace
 {
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 }  // namespace
 
 TEST(VectorMath, CrossFollowsTheLeftHandedFrame)
 {
-    ExpectNear(Cross(Vector3Right(), Vector3Up()), Vector3Forward());
-    ExpectNear(Cross(Vector3Up(), Vector3Forward()), Vector3Right());
-    ExpectNear(Cross(Vector3Forward(), Vector3Right()), Vector3Up());
+    ExpectNear(Cross(Vector3Right(), Vector3Up()), Vector3Forward(), 1e-5f);
+    ExpectNear(Cross(Vector3Up(), Vector3Forward()), Vector3Right(), 1e-5f);
+    ExpectNear(Cross(Vector3Forward(), Vector3Right()), Vector3Up(), 1e-5f);
     EXPECT_EQ(Dot(Vector3(1, 2, 3), Vector3(4, -5, 6)), 12.0f);
 }
 
 TEST(VectorMath, NormalizedKeepsAZeroVectorZero)
 {
-    ExpectNear(Normalized(Vector3(3, 0, 4)), Vector3(0.6f, 0.0f, 0.8f));
+    ExpectNear(Normalized(Vector3(3, 0, 4)), Vector3(0.6f, 0.0f, 0.8f), 1e-5f);
     EXPECT_EQ(Normalized(Vector3(0.0f)), Vector3(0.0f));
     EXPECT_EQ(Normalized(Vector3(1e-6f, 0.0f, 0.0f)), Vector3(0.0f));
     EXPECT_EQ(Normalized(Vector2(0.0f)), Vector2(0.0f));
@@ -41,18 +38,18 @@ TEST(VectorMath, LerpClampsAndMoveTowardsArrives)
     EXPECT_EQ(Lerp(Vector3(0.0f), Vector3(2, 4, 6), 2.0f), Vector3(2, 4, 6));
     EXPECT_EQ(Lerp(Vector3(0.0f), Vector3(2, 4, 6), 0.5f), Vector3(1, 2, 3));
     EXPECT_EQ(LerpUnclamped(Vector3(0.0f), Vector3(2, 4, 6), -1.0f), Vector3(-2, -4, -6));
-    ExpectNear(MoveTowards(Vector3(0.0f), Vector3(0, 0, 10), 3.0f), Vector3(0, 0, 3));
+    ExpectNear(MoveTowards(Vector3(0.0f), Vector3(0, 0, 10), 3.0f), Vector3(0, 0, 3), 1e-5f);
     EXPECT_EQ(MoveTowards(Vector3(0.0f), Vector3(0, 0, 10), 11.0f), Vector3(0, 0, 10));
     EXPECT_EQ(MoveTowards(Vector2(1, 1), Vector2(1, 1), 0.0f), Vector2(1, 1));
 }
 
 TEST(VectorMath, ProjectionsAndReflection)
 {
-    ExpectNear(Project(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(0, 4, 0));
+    ExpectNear(Project(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(0, 4, 0), 1e-5f);
     EXPECT_EQ(Project(Vector3(3, 4, 5), Vector3(0.0f)), Vector3(0.0f));
-    ExpectNear(ProjectOnPlane(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(3, 0, 5));
+    ExpectNear(ProjectOnPlane(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(3, 0, 5), 1e-5f);
     EXPECT_EQ(ProjectOnPlane(Vector3(3, 4, 5), Vector3(0.0f)), Vector3(3, 4, 5));
-    ExpectNear(Reflect(Vector3(1, -1, 0), Vector3Up()), Vector3(1, 1, 0));
+    ExpectNear(Reflect(Vector3(1, -1, 0), Vector3Up()), Vector3(1, 1, 0), 1e-5f);
 }
 
 TEST(VectorMath, AnglesSignedByTheTurnDirection)
@@ -75,7 +72,7 @@ TEST(VectorMath, ComponentWiseHelpers)
     EXPECT_EQ(Scale(Vector3(1, 2, 3), Vector3(4, 5, 6)), Vector3(4, 10, 18));
     EXPECT_EQ(Min(Vector3(1, 5, 3), Vector3(4, 2, 6)), Vector3(1, 2, 3));
     EXPECT_EQ(Max(Vector2(1, 5), Vector2(4, 2)), Vector2(4, 5));
-    ExpectNear(ClampMagnitude(Vector3(0, 30, 40), 5.0f), Vector3(0, 3, 4));
+    ExpectNear(ClampMagnitude(Vector3(0, 30, 40), 5.0f), Vector3(0, 3, 4), 1e-5f);
     EXPECT_EQ(ClampMagnitude(Vector3(0, 3, 4), 10.0f), Vector3(0, 3, 4));
 }
 
@@ -89,14 +86,14 @@ TEST(VectorMath, ApproximateEqualityIsADistanceBelowOneHundredThousandth)
 
 TEST(VectorMath, SlerpTurnsDirectionsAndBlendsLengths)
 {
-    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 0.5f), Vector3(0.70710678f, 0.0f, 0.70710678f));
-    ExpectNear(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.5f), Vector3(2.1213203f, 2.1213203f, 0.0f));
-    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 0.0f), Vector3Right());
-    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 5.0f), Vector3Forward());
+    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 0.5f), Vector3(0.70710678f, 0.0f, 0.70710678f), 1e-5f);
+    ExpectNear(Slerp(Vector3(2, 0, 0), Vector3(0, 4, 0), 0.5f), Vector3(2.1213203f, 2.1213203f, 0.0f), 1e-5f);
+    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 0.0f), Vector3Right(), 1e-5f);
+    ExpectNear(Slerp(Vector3Right(), Vector3Forward(), 5.0f), Vector3Forward(), 1e-5f);
     const Vector3 halfway = Slerp(Vector3Right(), Vector3Left(), 0.5f);
     EXPECT_NEAR(Magnitude(halfway), 1.0f, 1e-5f);
     EXPECT_NEAR(Dot(halfway, Vector3Right()), 0.0f, 1e-5f);
-    ExpectNear(Slerp(Vector3(0.0f), Vector3(0, 2, 0), 0.5f), Vector3(0, 1, 0));
+    ExpectNear(Slerp(Vector3(0.0f), Vector3(0, 2, 0), 0.5f), Vector3(0, 1, 0), 1e-5f);
 }
 
 TEST(VectorMath, SmoothDampWorksPerAxis)
@@ -115,8 +112,7 @@ TEST(VectorMath, SmoothDampWorksPerAxis)
     // The speed limit applies to each axis on its own, not to the vector's length.
     Vector2 velocity2(0.0f);
     const Vector2 limited = SmoothDamp(Vector2(0, 0), Vector2(10, 10), velocity2, 0.5f, 2.0f, 0.1f);
-    EXPECT_NEAR(limited.x, 0.06156156f, 1e-6f);
-    EXPECT_NEAR(limited.y, 0.06156156f, 1e-6f);
+    ExpectNear(limited, Vector2(0.06156156f), 1e-6f);
 }
 
 }  // namespace engine

@@ -15,11 +15,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace engine
 {
 namespace
 {
+using test::ExpectNear;
 constexpr float kStep = 0.02f;
 
 class PhysicsWorldTest : public EngineTest
@@ -123,9 +125,7 @@ TEST_F(PhysicsWorldTest, APushOfKnownSizeGivesTheExpectedVelocityAfterOneStep)
         body->AddForce(c.push, c.mode);
         Physics::Simulate(kStep);
         const Vector3 v = body->GetVelocity();
-        EXPECT_NEAR(v.x, c.velocity.x, 1e-5f);
-        EXPECT_NEAR(v.y, c.velocity.y, 1e-5f);
-        EXPECT_NEAR(v.z, c.velocity.z, 1e-5f);
+        ExpectNear(v, c.velocity, 1e-5f);
         // The push is spent: the next step keeps the velocity.
         Physics::Simulate(kStep);
         EXPECT_NEAR(glm::length(body->GetVelocity() - c.velocity), 0.0f, 1e-5f);

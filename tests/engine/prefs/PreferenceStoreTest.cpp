@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +12,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine
 {
@@ -22,29 +20,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using test::LogCapture;
-
-/// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("holms-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder()
-    {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    const fs::path& Path() const { return path; }
-
-private:
-    fs::path path;
-};
+using test::TempFolder;
 
 std::string ReadFile(const fs::path& path)
 {

@@ -11,12 +11,14 @@
 
 #include "tests/engine/spline/SplineTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace engine
 {
 namespace
 {
 using test::CirclePoints;
+using test::ExpectSameRotation;
 using test::LogCapture;
 using test::PointsAt;
 using test::SettingsFor;
@@ -203,7 +205,7 @@ TEST(SplineGeometry, ClosedSplineStartAndLengthAreOnePlace)
         EXPECT_EQ(geometry.GetPointAtOffset(0.0f), geometry.GetPointAtOffset(length));
         const Quaternion start = geometry.GetOrientationAtOffset(0.0f);
         const Quaternion end = geometry.GetOrientationAtOffset(length);
-        EXPECT_NEAR(std::abs(glm::dot(start, end)), 1.0f, 1e-5f);
+        ExpectSameRotation(start, end, 1e-5f);
         EXPECT_FLOAT_EQ(geometry.NormaliseParam(1.0f), 0.0f);
         EXPECT_NEAR(geometry.NormaliseParam(-0.25f), 0.75f, 1e-6f);
         EXPECT_NEAR(geometry.NormaliseParam(2.25f), 0.25f, 1e-6f);
@@ -337,7 +339,7 @@ TEST(SplineGeometry, StandingStillKeepsASaneOrientation)
     SplineGeometry empty;
     empty.Bake({}, SplineSettings{});
     EXPECT_EQ(empty.GetPointAtParam(0.3f), Vector3(0.0f));
-    EXPECT_NEAR(std::abs(glm::dot(empty.GetOrientationAtParam(0.3f), QuaternionIdentity())), 1.0f, 1e-6f);
+    ExpectSameRotation(empty.GetOrientationAtParam(0.3f), QuaternionIdentity(), 1e-6f);
     EXPECT_EQ(empty.GetClosestParam(Vector3(1.0f)), 0.0f);
     EXPECT_TRUE(empty.Validate());
 }

@@ -16,11 +16,13 @@
 #include "tests/engine/spline/SplineTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace engine
 {
 namespace
 {
+using test::ExpectSameRotation;
 using test::LogCapture;
 
 class SplineTest : public EngineTest
@@ -253,9 +255,7 @@ TEST_F(SplineTest, EmptySplineStandsAtItsObject)
     EXPECT_EQ(spline->GetLength(), 0.0f);
     EXPECT_EQ(spline->GetInverseLength(), 0.0f);
     EXPECT_EQ(spline->GetPointAtParam(0.5f), Vector3(1, 2, 3));
-    EXPECT_NEAR(
-        std::abs(glm::dot(spline->GetOrientationAtParam(0.5f), QuaternionFromEuler(Vector3(0, 90, 0)))), 1.0f,
-        1e-6f);
+    ExpectSameRotation(spline->GetOrientationAtParam(0.5f), QuaternionFromEuler(Vector3(0, 90, 0)), 1e-6f);
     EXPECT_EQ(spline->GetClosestParam(Vector3(0.0f)), 0.0f);
     EXPECT_TRUE(spline->Validate());
 }

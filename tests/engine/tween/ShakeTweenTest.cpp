@@ -6,12 +6,14 @@
 #include "engine/tween/ShakeTween.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::ShakeTween;
 using engine::Vector3;
 
 namespace
 {
+using engine::test::ExpectNear;
 class ShakeTweenTest : public EngineTest
 {
 };
@@ -72,9 +74,7 @@ TEST_F(ShakeTweenTest, OverlappingShakesAddUpAndReturnTheValueToRest)
     }
     EXPECT_TRUE(moved);
     EXPECT_EQ(completed, 2);
-    EXPECT_NEAR(value.x, 1.0f, 1e-4f);
-    EXPECT_NEAR(value.y, 2.0f, 1e-4f);
-    EXPECT_NEAR(value.z, 3.0f, 1e-4f);
+    ExpectNear(value, Vector3(1.0f, 2.0f, 3.0f), 1e-4f);
     EXPECT_EQ(host->GetComponent<ShakeTween>(), nullptr);
 }
 

@@ -27,10 +27,12 @@
 #include "tests/flow/FlowContentFixture.h"
 #include "tests/flow/levels/CatalogueBuilder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using holms::HolmStarOrbitingPair;
 using holms::OrbitingStar;
 using StarState = HolmStarOrbitingPair::StarState;
+using engine::test::ExpectNear;
 
 namespace
 {
@@ -51,13 +53,6 @@ engine::Animator* AddAnimator(engine::GameObject* object, const std::vector<std:
     for (const auto& trigger : flowtest::Parameters(triggers, engine::AnimatorParameterType::Trigger))
         parameters.push_back(trigger);
     return flowtest::AddAnimator(object, parameters);
-}
-
-void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 class ConstellationVisualsTest : public FlowContentTest

@@ -58,7 +58,7 @@ TEST_F(FsmContentActsTest, ContentCheckNamesAnUnknownActionStateAndEventOfAGameM
           "states": [{"name": "Intro", "transitions": [{"eventName": "go", "toState": "Act9"}],
                       "actions": [{"type": "SetActt", "fields": {}},
                                   {"type": "TestAct", "fields": {"actEqual": "go", "actDifferent": "nope"}}]}]}}]}]})");
-    const engine::ContentCheckResult result = engine::CheckContent(folder);
+    const engine::ContentCheckResult result = engine::CheckContent(folder.Path());
     std::string all;
     for (const engine::ContentProblem& problem : result.problems)
         all += problem.message + "\n";

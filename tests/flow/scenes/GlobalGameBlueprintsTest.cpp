@@ -57,7 +57,7 @@ TEST_F(GlobalGameBlueprintsTest, TheListedBlueprintsAreMadeOnceALaunchRightAfter
     EXPECT_EQ(PersistentNames(), std::vector<std::string>{"GameState"}) << "once a launch, kept across loads";
 
     ResetWorld();  // a new launch
-    engine::ContentFolder::SetRoot(folder);
+    engine::ContentFolder::SetRoot(folder.Path());
     ASSERT_TRUE(engine::SceneLoader::LoadScene("Other"));
     EXPECT_EQ(PersistentNames(), std::vector<std::string>{"GameState"});
 }

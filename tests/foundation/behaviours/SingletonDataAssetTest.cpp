@@ -72,7 +72,7 @@ TEST_F(SingletonDataAssetTest, AWorldResetUnloadsItAndTheNextUseLoadsAgain)
     GameSettings::Init();
     ASSERT_TRUE(GameSettings::IsInitialised());
     ResetWorld();
-    ContentFolder::SetRoot(folder);
+    ContentFolder::SetRoot(folder.Path());
     EXPECT_FALSE(GameSettings::IsInitialised());
     GameSettings* reloaded = GameSettings::instance();
     ASSERT_NE(reloaded, nullptr);
@@ -103,7 +103,7 @@ TEST_F(SingletonDataAssetTest, AMissingAssetAskedEveryFrameIsLookedForOnceUntilA
 
     WriteResource("AbsentSettings.asset.json", R"({"type": "AbsentSettings"})");
     ResetWorld();
-    ContentFolder::SetRoot(folder);
+    ContentFolder::SetRoot(folder.Path());
     EXPECT_NE(AbsentSettings::instance(), nullptr) << "found after a reset";
     EXPECT_EQ(AbsentSettings::initCalls, 1);
     AbsentSettings::initCalls = 0;

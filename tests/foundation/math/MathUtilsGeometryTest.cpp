@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/math/MathUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace holms;
 using engine::Vector2;
@@ -11,6 +12,7 @@ using engine::Vector3;
 
 namespace
 {
+using engine::test::ExpectNear;
 TEST(MathUtilsGeometry, ClosestPointsAndDistancesToSegments)
 {
     EXPECT_EQ(MathUtils::ClosestPointOnLine(Vector3(0, 0, 0), Vector3(10, 0, 0), Vector3(5, 3, 0)),
@@ -85,8 +87,7 @@ TEST(MathUtilsGeometry, SidesTrianglesAndEllipses)
     {
         Vector2 closest(99, 99);
         EXPECT_NEAR(MathUtils::DistancePointEllipse(k.radii, k.point, closest), k.distance, 1e-4f);
-        EXPECT_NEAR(closest.x, k.closest.x, 1e-4f);
-        EXPECT_NEAR(closest.y, k.closest.y, 1e-4f);
+        ExpectNear(closest, k.closest, 1e-4f);
     }
 }
 

@@ -6,18 +6,15 @@
 
 #include "engine/random/Random.h"
 #include "foundation/math/MathUtils.h"
+#include "tests/support/MathExpectations.h"
 
 namespace
 {
 using engine::Vector3;
 using holms::PolarCoord;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using engine::test::ExpectFloatEq;
+using engine::test::ExpectNear;
 
 TEST(PolarCoord, PositionsOfKnownCoordinates)
 {
@@ -34,7 +31,7 @@ TEST(PolarCoord, PositionsOfKnownCoordinates)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.coord.latitude) + ", " + std::to_string(c.coord.longitude));
-        ExpectNear(c.coord.GetPosition(), c.position);
+        ExpectNear(c.coord.GetPosition(), c.position, 1e-5f);
     }
 }
 
@@ -46,7 +43,7 @@ TEST(PolarCoord, ConversionsAreInverse)
     EXPECT_NEAR(forward.radius, 1.0f, 1e-6f);
 
     for (const Vector3& p : {Vector3(1, 2, 3), Vector3(-4, 0.5f, 2), Vector3(0.1f, -3, -0.2f)})
-        ExpectNear(PolarCoord(p).GetPosition(), p);
+        ExpectNear(PolarCoord(p).GetPosition(), p, 1e-5f);
 }
 
 TEST(PolarCoord, UVFoldsTheLongitude)
@@ -64,8 +61,7 @@ TEST(PolarCoord, UVFoldsTheLongitude)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.coord.latitude) + ", " + std::to_string(c.coord.longitude));
-        EXPECT_FLOAT_EQ(c.coord.GetUV().x, c.u);
-        EXPECT_FLOAT_EQ(c.coord.GetUV().y, c.v);
+        ExpectFloatEq(c.coord.GetUV(), engine::Vector2(c.u, c.v));
     }
 }
 

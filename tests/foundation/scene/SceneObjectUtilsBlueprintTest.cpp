@@ -1,9 +1,4 @@
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +12,7 @@
 #include "foundation/scene/SceneObjectUtils.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using namespace holms;
@@ -56,20 +52,9 @@ protected:
         EngineTest::SetUp();
         REGISTER_COMPONENT(Crate);
         REGISTER_COMPONENT(Lid);
-        static std::atomic<int> counter{0};
-        root = std::filesystem::temp_directory_path() /
-               ("holms-blueprint-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root / "resources");
-        std::ofstream(root / "resources" / "Crate.blueprint.json") << kCrateBlueprint;
-        ContentFolder::SetRoot(root);
+        root.Write("resources/Crate.blueprint.json", kCrateBlueprint);
+        ContentFolder::SetRoot(root.Path());
         SceneManager::CreateScene("Level");
-    }
-
-    void TearDown() override
-    {
-        EngineTest::TearDown();
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
     }
 
     static Blueprint* CrateBlueprint() { return Resources::Load<Blueprint>("Crate"); }
@@ -82,7 +67,7 @@ protected:
         return parent;
     }
 
-    std::filesystem::path root;
+    const engine::test::TempFolder root{"holms-blueprint"};
 };
 }  // namespace
 

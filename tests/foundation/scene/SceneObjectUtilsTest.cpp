@@ -12,9 +12,12 @@
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace engine;
 using namespace holms;
+using engine::test::ExpectNear;
+using engine::test::ExpectSameRotation;
 using engine::test::LogCapture;
 
 namespace
@@ -57,15 +60,6 @@ protected:
         return names;
     }
 
-    static void ExpectNear(const Vector3& actual, const Vector3& expected)
-    {
-        EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-        EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-        EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-    }
-
-    static void ExpectIdentity(const Quaternion& rotation) { EXPECT_NEAR(std::abs(rotation.w), 1.0f, 1e-5f); }
-
     // A parent away from the origin, turned and scaled, so that kept local and kept world placement differ.
     static Transform* MakePlacedParent(const std::string& name)
     {
@@ -87,10 +81,10 @@ TEST_F(SceneObjectUtilsTest, CreateKeepsLocalPlacementUnderTheParent)
 
     EXPECT_EQ(created->GetName(), "Child");
     EXPECT_EQ(created->GetParent(), parent);
-    ExpectNear(created->GetLocalPosition(), Vector3(0.0f));
-    ExpectIdentity(created->GetLocalRotation());
-    ExpectNear(created->GetLocalScale(), Vector3(1.0f));
-    ExpectNear(created->GetPosition(), Vector3(1.0f, 2.0f, 3.0f));
+    ExpectNear(created->GetLocalPosition(), Vector3(0.0f), 1e-5f);
+    ExpectSameRotation(created->GetLocalRotation(), QuaternionIdentity(), 1e-5f);
+    ExpectNear(created->GetLocalScale(), Vector3(1.0f), 1e-5f);
+    ExpectNear(created->GetPosition(), Vector3(1.0f, 2.0f, 3.0f), 1e-5f);
 }
 
 TEST_F(SceneObjectUtilsTest, CreateWithoutParentMakesARootOfTheActiveScene)
@@ -136,9 +130,9 @@ TEST_F(SceneObjectUtilsTest, FindCreateChildKeepsWorldPlacementOfANewChild)
     Transform* created = SceneObjectUtils::FindCreateChild(parent, "Child");
 
     EXPECT_EQ(created->GetParent(), parent);
-    ExpectNear(created->GetPosition(), Vector3(0.0f));
-    ExpectIdentity(created->GetRotation());
-    ExpectNear(created->GetLossyScale(), Vector3(1.0f));
+    ExpectNear(created->GetPosition(), Vector3(0.0f), 1e-5f);
+    ExpectSameRotation(created->GetRotation(), QuaternionIdentity(), 1e-5f);
+    ExpectNear(created->GetLossyScale(), Vector3(1.0f), 1e-5f);
 }
 
 TEST_F(SceneObjectUtilsTest, FindCreateChildOfAComponentTypeAddsItOnce)
@@ -256,8 +250,8 @@ TEST_F(SceneObjectUtilsTest, CreateHeirarchyKeepsLocalPlacementOfTheLastLevel)
     Transform* created = SceneObjectUtils::CreateHeirarchy("Level", root);
 
     EXPECT_EQ(created->GetParent(), root);
-    ExpectNear(created->GetLocalPosition(), Vector3(0.0f));
-    ExpectNear(created->GetLocalScale(), Vector3(1.0f));
+    ExpectNear(created->GetLocalPosition(), Vector3(0.0f), 1e-5f);
+    ExpectNear(created->GetLocalScale(), Vector3(1.0f), 1e-5f);
 }
 
 // --- Look-up and hierarchy tests -----------------------------------------------------------------------

@@ -11,9 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace engine;
 using namespace holms;
+using engine::test::ExpectSameRotation;
 using engine::test::LogCapture;
 
 namespace
@@ -51,8 +53,7 @@ protected:
     {
         EXPECT_EQ(a->GetLocalPosition(), b->GetLocalPosition()) << a->GetName();
         // Rotations are normalised again when written, so the copy may differ in the last bit.
-        EXPECT_NEAR(std::abs(glm::dot(a->GetLocalRotation(), b->GetLocalRotation())), 1.0f, 1e-6f)
-            << a->GetName();
+        ExpectSameRotation(a->GetLocalRotation(), b->GetLocalRotation(), 1e-6f) << a->GetName();
         EXPECT_EQ(a->GetLocalScale(), b->GetLocalScale()) << a->GetName();
     }
 };

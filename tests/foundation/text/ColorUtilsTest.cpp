@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 using namespace engine;
 using namespace holms;
+using engine::test::ExpectFloatEq;
 using engine::test::LogCapture;
 
 TEST(ColorUtils, ColorToHexWritesEightUpperCaseDigits)
@@ -34,10 +36,7 @@ TEST(ColorUtils, HexToColorReadsFourBytes)
         EXPECT_EQ(ColorUtils::HexToColor(c.text), ToColor(c.bytes));
     }
     const Color orange = ColorUtils::HexToColor("FF9933FF");
-    EXPECT_FLOAT_EQ(orange.r, 1.0f);
-    EXPECT_FLOAT_EQ(orange.g, 0.6f);
-    EXPECT_FLOAT_EQ(orange.b, 0.2f);
-    EXPECT_FLOAT_EQ(orange.a, 1.0f);
+    ExpectFloatEq(orange, Color(1.0f, 0.6f, 0.2f, 1.0f));
 }
 
 TEST(ColorUtils, HexAndColourRoundTrip)

@@ -1,13 +1,9 @@
 #include "app/GameTypes.h"
 #include "interaction/effects/ParticleComponents.h"
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
@@ -15,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms
 {
@@ -182,25 +179,16 @@ protected:
         ParticleComponentsTest::SetUp();
         holms::app::RegisterGameTypes();
         engine::TypeRegistry::RegisterComponent<engine::TrailRenderer>("TrailRenderer");
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("holms-sparks-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(folder / "resources");
-        for (const char* name : {"Spark", "Ember"})
+        for (const std::string name : {"Spark", "Ember"})
         {
-            std::ofstream(folder / "resources" / (std::string(name) + ".blueprint.json"))
-                << R"({"root": {"name": ")" << name << R"(", "components": [{"type": "TrailRenderer"}]}})";
+            folder.Write(
+                "resources/" + name + ".blueprint.json",
+                R"({"root": {"name": ")" + name + R"(", "components": [{"type": "TrailRenderer"}]}})");
         }
-        engine::ContentFolder::SetRoot(folder);
-    }
-    void TearDown() override
-    {
-        ParticleComponentsTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        engine::ContentFolder::SetRoot(folder.Path());
     }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-sparks"};
 };
 
 TEST_F(BlueprintParticlesTest, EveryLiveParticleCarriesACopyAndSurplusCopiesAreOnlyDeactivated)

@@ -6,12 +6,8 @@
 // one mimic bone, its slot and its controller. Globs fly for one second of frame time unless a test
 // sets other eases on the blueprint.
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/GameTypes.h"
 #include "engine/content/ContentFolder.h"
@@ -24,6 +20,7 @@
 #include "interaction/lantern/LanternController.h"
 #include "interaction/lantern/LanternHolder.h"
 #include "tests/interaction/interactives/InteractionTestRig.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::test
 {
@@ -34,11 +31,8 @@ protected:
     {
         InteractionTestRig::SetUp();
         holms::app::RegisterGameTypes();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("holms-light-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(folder / "resources");
-        engine::ContentFolder::SetRoot(folder);
+        engine::ContentFolder::SetRoot(folder.Path());
         WriteGlob(R"({"delay": 0, "duration": 1})");
         Write("ElementalManager.asset.json",
               R"({"type": "ElementalManager", "fields": {"elementalBlueprint": "Glob"}})");
@@ -47,16 +41,9 @@ protected:
         odile.character->lanternHolder.Reset(odileHolder);
     }
 
-    void TearDown() override
-    {
-        InteractionTestRig::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     void Write(const std::string& relative, const std::string& text) const
     {
-        std::ofstream(folder / "resources" / relative) << text;
+        folder.Write(std::filesystem::path("resources") / relative, text);
     }
 
     /// The glob blueprint: an `Elemental` with a facade, every flight with the given ease.
@@ -127,7 +114,7 @@ protected:
 
     Elemental* Glob() const { return slot ? slot->GetElement() : nullptr; }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-light"};
     LanternHolder* odileHolder = nullptr;
     Lantern* lantern = nullptr;
     MimicTransform* lanternBone = nullptr;

@@ -7,11 +7,13 @@
 #include "stagetime/StageTimeManager.h"
 #include "tests/stagetime/controllers/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
+using engine::test::ExpectNear;
 class AnimateSpriteSheetStageTimeTest : public EngineTest
 {
 protected:
@@ -48,10 +50,7 @@ TEST_F(AnimateSpriteSheetStageTimeTest, TheStageTimeSheetShowsTheFrameOfTheClock
         {
             EXPECT_EQ(sheet->currentFrame, 15);
             const engine::Vector4 shown = Shown(sheet);
-            EXPECT_NEAR(shown.x, 0.2f, 1e-6f);
-            EXPECT_NEAR(shown.y, 0.1f, 1e-6f);
-            EXPECT_NEAR(shown.z, 0.8f, 1e-6f);
-            EXPECT_NEAR(shown.w, 0.5f + 3.0f * 0.1f, 1e-6f);
+            ExpectNear(shown, engine::Vector4(0.2f, 0.1f, 0.8f, 0.5f + 3.0f * 0.1f), 1e-6f);
         }
     }
 }

@@ -7,11 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
+using engine::test::ExpectNear;
 class AnimateSpriteSheetTest : public EngineTest
 {
 protected:
@@ -51,10 +53,7 @@ TEST_F(AnimateSpriteSheetTest, CellsRunFromTheBottomRightAndBackwardsWithoutLoop
         sheet->loop = c.loop;
         sheet->SetFrame(c.frame);
         const engine::Vector4 shown = Shown(sheet);
-        EXPECT_NEAR(shown.x, c.shown.x, 1e-6f);
-        EXPECT_NEAR(shown.y, c.shown.y, 1e-6f);
-        EXPECT_NEAR(shown.z, c.shown.z, 1e-6f);
-        EXPECT_NEAR(shown.w, c.shown.w, 1e-6f);
+        ExpectNear(shown, c.shown, 1e-6f);
     }
 }
 

@@ -21,12 +21,15 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/particles/StageTimeParticles.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
 using engine::Vector3;
+using engine::test::ExpectNear;
+using engine::test::ExpectSameRotation;
 
 // An ocean whose wave map's green channel is `greenOf(x)` along its columns.
 class WorldBouyancyTest : public EngineTest
@@ -163,8 +166,7 @@ TEST_F(WorldBouyancyTest, SamplingWrapsAroundTheCopy)
     EXPECT_NEAR(c.g * 255.0f, float(uint8_t(200.0f + (0.0f - 200.0f) * 0.48f)), 1e-3f);
     EXPECT_FLOAT_EQ(WorldBouyancy::Fractional(-0.25f), 0.75f);
     const engine::Vector2 polar = WorldBouyancy::PolarizeUVs({1.0f, 0.5f}, 1.0f, 1.0f);
-    EXPECT_NEAR(polar.x, 1.0f, 1e-6f);
-    EXPECT_NEAR(polar.y, 1.0f, 1e-6f);
+    ExpectNear(polar, engine::Vector2(1.0f, 1.0f), 1e-6f);
 }
 
 TEST_F(WorldBouyancyTest, AFloaterSitsOnTheWaterLevelOnAFlatSeaAndStaysPutWithoutStrength)
@@ -179,8 +181,7 @@ TEST_F(WorldBouyancyTest, AFloaterSitsOnTheWaterLevelOnAFlatSeaAndStaysPutWithou
     const Vector3 p = floater->GetTransform()->GetPosition();
     EXPECT_NEAR(p.y, 1.0f + WaveOffset(0.75f), 1e-5f);
     EXPECT_NEAR(p.x, 4.0f, 1e-5f);
-    EXPECT_NEAR(std::abs(glm::dot(floater->GetTransform()->GetLocalRotation(), engine::QuaternionIdentity())),
-                1.0f, 1e-6f);
+    ExpectSameRotation(floater->GetTransform()->GetLocalRotation(), engine::QuaternionIdentity(), 1e-6f);
     EXPECT_EQ(floater->heightSamples.size(), 4u);
 
     floater->strength = 0.0f;

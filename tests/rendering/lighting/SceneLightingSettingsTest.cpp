@@ -6,9 +6,12 @@
 #include "engine/render/Shader.h"
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::Color;
 using engine::Vector3;
+using engine::test::Apart;
+using engine::test::ExpectNear;
 using holms::SceneLightingSettings;
 using ColorPair = holms::SceneLightingSettings::ColorPair;
 
@@ -44,11 +47,6 @@ protected:
     engine::Texture dayFog{"DayFog"};
     engine::Texture nightFog{"NightFog"};
 };
-
-bool Near(const Vector3& a, const Vector3& b)
-{
-    return engine::Distance(a, b) < 1e-4f;
-}
 }  // namespace
 
 TEST_F(SceneLightingSettingsTest, BlendTakesSwitchesAndClampsByField)
@@ -78,7 +76,7 @@ TEST_F(SceneLightingSettingsTest, BlendTakesSwitchesAndClampsByField)
         EXPECT_EQ(output.LinearFogTexture.Get(), c.fogTexture);
         if (c.sun != Vector3())
         {
-            EXPECT_TRUE(Near(output.defaultLightAngle, c.sun));
+            ExpectNear(output.defaultLightAngle, c.sun, 1e-4f, Apart::Distance);
         }
         EXPECT_EQ(output.ambientMode, engine::AmbientMode::Trilight) << "taken from A";
         EXPECT_EQ(output.fogMode, engine::FogMode::Exponential);

@@ -7,10 +7,12 @@
 #include "engine/render/Shader.h"
 #include "rendering/materials/ClippableObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::GameObject;
 using engine::Vector3;
 using engine::Vector4;
+using engine::test::ExpectNear;
 using holms::ClippableObject;
 
 namespace
@@ -18,12 +20,6 @@ namespace
 class ClippableObjectTest : public EngineTest
 {
 };
-
-void ExpectNear(const Vector4& actual, const Vector4& expected)
-{
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-5f) << i;
-}
 
 TEST_F(ClippableObjectTest, TheRendererGetsThePlanesPositionAndNormalEveryFrame)
 {
@@ -40,14 +36,14 @@ TEST_F(ClippableObjectTest, TheRendererGetsThePlanesPositionAndNormalEveryFrame)
     Step();
     const int planePos = engine::Shader::PropertyToID("_planePos");
     const int planeNorm = engine::Shader::PropertyToID("_planeNorm");
-    ExpectNear(renderer->GetPropertyBlock().GetVector(planePos), Vector4(1, 2, 3, 0));
+    ExpectNear(renderer->GetPropertyBlock().GetVector(planePos), Vector4(1, 2, 3, 0), 1e-5f);
     // A quarter turn about +Z turns up (+Y) towards -X.
-    ExpectNear(renderer->GetPropertyBlock().GetVector(planeNorm), Vector4(-1, 0, 0, 0));
+    ExpectNear(renderer->GetPropertyBlock().GetVector(planeNorm), Vector4(-1, 0, 0, 0), 1e-5f);
 
     plane->SetPosition(Vector3(0, -4, 0));
     const int64_t handed = renderer->GetPropertyBlockSetCount();
     Step();
-    ExpectNear(renderer->GetPropertyBlock().GetVector(planePos), Vector4(0, -4, 0, 0));
+    ExpectNear(renderer->GetPropertyBlock().GetVector(planePos), Vector4(0, -4, 0, 0), 1e-5f);
     EXPECT_EQ(renderer->GetPropertyBlockSetCount(), handed + 1);
 }
 

@@ -12,6 +12,7 @@
 #include "rendering/materials/RendererMaterialProperties.h"
 #include "rendering/materials/TileMaterial.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -19,6 +20,7 @@ using namespace holms;
 
 namespace
 {
+using engine::test::ExpectNear;
 class MaterialColourersTest : public EngineTest
 {
 protected:
@@ -121,8 +123,7 @@ TEST_F(MaterialColourersTest, TilingFollowsTheWorldScale)
     object->AddComponent<TileMaterial>();
     Step();
     const engine::Vector2 scale = brick.GetTextureScale(engine::Shader::PropertyToID("_MainTex"));
-    EXPECT_NEAR(scale.x, 2.001f, 1e-5f);
-    EXPECT_NEAR(scale.y, 1.0005f, 1e-5f);
+    ExpectNear(scale, engine::Vector2(2.001f, 1.0005f), 1e-5f);
 }
 
 }  // namespace

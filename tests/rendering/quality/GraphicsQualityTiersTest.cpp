@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -11,6 +12,9 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "flow/GameStateManager.h"
+#include "flow/constellation/HolmConstellation.h"
+#include "flow/levels/HolmData.h"
+#include "flow/levels/PlatformSettings.h"
 #include "flow/scenes/GameLoadingScreen.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/lighting/ToonPlanarReflection.h"
@@ -254,6 +258,26 @@ TEST_F(GraphicsQualityTiersTest, LevelFlagsLowerShadowsFramesAndReflectionsOnlyW
     EXPECT_EQ(QualitySettings::GetShadows(), ShadowQuality::HardOnly);
     EXPECT_EQ(ToonPlanarReflection::reflectionsEnabled(), Reflection::NORMAL);
     EXPECT_FALSE(manager->CanApplyHolmOptimisations());
+}
+
+TEST_F(GraphicsQualityTiersTest, EnteringALevelAppliesItsFlagsAndLeavingItTurnsThemBack)
+{
+    Scores(20, 20, 20);
+    GraphicsQualityManager* manager = MakeManager();
+    engine::GameObject::Create("GameState")->AddComponent<GameStateManager>();
+    auto* holm = engine::Resources::CreateInstance<HolmData>();
+    holm->mobileSettings = Flags::NoShadows | Flags::Max30FPS;
+
+    HolmConstellation::OnLoadedNewHolm.Raise(holm, HolmConstellation::LoadState::Direct);
+    EXPECT_EQ(manager->optimisationSettings, Flags::NoShadows | Flags::Max30FPS);
+    EXPECT_EQ(QualitySettings::GetShadows(), ShadowQuality::Disable);
+    EXPECT_EQ(engine::Application::GetTargetFrameRate(), 30);
+
+    GameLoadingScreen::OnLoadSceneStarted.Raise();
+    EXPECT_EQ(GameStateManager::state(), GameStateManager::State::Loading);
+    EXPECT_EQ(manager->optimisationSettings, Flags::NONE);
+    EXPECT_EQ(QualitySettings::GetShadows(), ShadowQuality::HardOnly);
+    EXPECT_EQ(engine::Application::GetTargetFrameRate(), 60);
 }
 
 TEST_F(GraphicsQualityTiersTest, ChoosingATierClearsEveryOverrideSavesAndRaisesOneEvent)

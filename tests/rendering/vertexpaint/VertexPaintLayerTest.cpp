@@ -4,8 +4,10 @@
 #include "rendering/vertexpaint/VertexPaintUtility.h"
 #include "tests/rendering/vertexpaint/VertexPaintTestSupport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using engine::Color;
+using engine::test::ExpectNear;
 using holms::VertexPaintBlendMode;
 using holms::VertexPaintLayer;
 using holms::VertexPaintLayerStack;
@@ -13,12 +15,6 @@ using holms::VertexPaintUtility;
 
 namespace
 {
-bool Near(const Color& a, const Color& b)
-{
-    return std::abs(a.r - b.r) < 1e-5f && std::abs(a.g - b.g) < 1e-5f && std::abs(a.b - b.b) < 1e-5f &&
-           std::abs(a.a - b.a) < 1e-5f;
-}
-
 class VertexPaintLayerTest : public EngineTest
 {
 };
@@ -60,7 +56,7 @@ TEST(VertexPaintUtility, MergeColorsBlendsTowardsTheModesTargetByCoverage)
         std::vector<float> transparency = {0.25f};
         VertexPaintUtility::MergeColors(colours, transparency, {c.layer}, {c.coverage}, c.mode, c.opacity,
                                         true, true, true, c.maskA);
-        EXPECT_TRUE(Near(colours[0], c.expected));
+        ExpectNear(colours[0], c.expected, 1e-5f);
         EXPECT_FLOAT_EQ(transparency[0], c.transparency);
     }
 
@@ -93,10 +89,10 @@ TEST_F(VertexPaintLayerTest, MergedLayerStacksEnabledLayersOverTransparentBlack)
 
     const VertexPaintLayer merged = stack.GetMergedLayer();
     ASSERT_EQ(merged.paintData.size(), 2u);
-    EXPECT_TRUE(Near(merged.paintData[0].colors[0], Color(1.0f, 0.25f, 0.0f, 1.0f)))
+    ExpectNear(merged.paintData[0].colors[0], Color(1.0f, 0.25f, 0.0f, 1.0f), 1e-5f)
         << "red, then half green added";
     EXPECT_FLOAT_EQ(merged.paintData[0].transparency[0], 1.0f);
-    EXPECT_TRUE(Near(merged.paintData[1].colors[1], Color(0.0f, 0.25f, 0.0f, 0.0f)))
+    ExpectNear(merged.paintData[1].colors[1], Color(0.0f, 0.25f, 0.0f, 0.0f), 1e-5f)
         << "over transparent black";
     EXPECT_FLOAT_EQ(merged.paintData[1].transparency[1], 0.5f);
     EXPECT_EQ(stack.GetActiveLayers().size(), 2u);

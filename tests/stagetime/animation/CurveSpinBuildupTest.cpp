@@ -10,7 +10,7 @@ namespace holms
 {
 namespace
 {
-using test::TurnedBy;
+using test::ExpectTurnedBy;
 
 // A wheel that spins up while a cart stands in the marker at 10 m; the cart stands at 0 m (outside)
 // or 10 m (inside).
@@ -48,7 +48,7 @@ TEST_F(CurveSpinBuildupTest, OutsideTheMarkerItSpinsDownToRest)
     }
     EXPECT_EQ(wheel->timeOn, 0.0f);
     EXPECT_FLOAT_EQ(wheel->resultValue, 3.0f);
-    EXPECT_TRUE(TurnedBy(wheel->GetTransform()->GetLocalRotation(), 3.0f));
+    ExpectTurnedBy(wheel->GetTransform()->GetLocalRotation(), 3.0f);
 }
 
 TEST_F(CurveSpinBuildupTest, InsideTheMarkerItSpinsUpByTheStrengthWithinItsSpeedRange)
@@ -83,7 +83,7 @@ TEST_F(CurveSpinBuildupTest, AddsTheClockAngleAndCanTurnOnlyByTheChange)
     JumpTo(3.0f);
     wheel->Tick(0.0f);
     EXPECT_NEAR(wheel->resultValue, 90.0f, 1e-3f);
-    EXPECT_TRUE(TurnedBy(wheel->GetTransform()->GetLocalRotation(), 90.0f));
+    ExpectTurnedBy(wheel->GetTransform()->GetLocalRotation(), 90.0f);
 
     // Additive: the transform keeps its own turn and gains this frame's change only.
     wheel->applyAdditiveOnly = true;
@@ -91,7 +91,7 @@ TEST_F(CurveSpinBuildupTest, AddsTheClockAngleAndCanTurnOnlyByTheChange)
     JumpTo(4.0f);
     wheel->Tick(0.0f);
     EXPECT_NEAR(wheel->resultValue, 180.0f, 1e-3f);
-    EXPECT_TRUE(TurnedBy(wheel->GetTransform()->GetLocalRotation(), 100.0f));
+    ExpectTurnedBy(wheel->GetTransform()->GetLocalRotation(), 100.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/math/VectorMath.h"
 #include "tests/stagetime/controllers/StageTimeTestLevel.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
@@ -17,13 +18,7 @@ namespace
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::test::ExpectNear;
 
 class MimicTransformTest : public EngineTest
 {

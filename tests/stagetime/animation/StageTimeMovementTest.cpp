@@ -9,12 +9,14 @@
 #include "stagetime/animation/StageTimeTranslate.h"
 #include "tests/stagetime/RotationTestSupport.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
-using test::TurnedBy;
+using engine::test::ExpectNear;
+using test::ExpectTurnedBy;
 
 class StageTimeMovementTest : public EngineTest
 {
@@ -56,7 +58,7 @@ TEST_F(StageTimeMovementTest, RotatorTurnsThroughItsCurveOncePerLoop)
 
     // No loop length: always the curve's start.
     UpdateAt(*rotator, 7.0f);
-    EXPECT_TRUE(TurnedBy(rotator->GetTransform()->GetLocalRotation(), 0.0f, rotator->spinAxis));
+    ExpectTurnedBy(rotator->GetTransform()->GetLocalRotation(), 0.0f, rotator->spinAxis);
 
     rotator->loopDuration = 4.0f;
     struct Case
@@ -72,11 +74,11 @@ TEST_F(StageTimeMovementTest, RotatorTurnsThroughItsCurveOncePerLoop)
     {
         SCOPED_TRACE(c.time);
         UpdateAt(*rotator, c.time);
-        EXPECT_TRUE(TurnedBy(rotator->GetTransform()->GetLocalRotation(), c.degrees, rotator->spinAxis));
+        ExpectTurnedBy(rotator->GetTransform()->GetLocalRotation(), c.degrees, rotator->spinAxis);
     }
 
     rotator->SetAngle(30.0f);
-    EXPECT_TRUE(TurnedBy(rotator->GetTransform()->GetLocalRotation(), 30.0f, rotator->spinAxis));
+    ExpectTurnedBy(rotator->GetTransform()->GetLocalRotation(), 30.0f, rotator->spinAxis);
 }
 
 TEST_F(StageTimeMovementTest, TranslateSlidesThroughItsWindowAndHoldsItsEnds)
@@ -132,9 +134,7 @@ TEST_F(StageTimeMovementTest, SplineMovementTravelsTheSplineAndBeyondItsWindow)
         UpdateAt(*movement, time);
         const engine::Vector3 expected = path->GetPointAtParam(time / 10.0f);
         const engine::Vector3 position = movement->GetTransform()->GetPosition();
-        EXPECT_NEAR(position.x, expected.x, 1e-4f);
-        EXPECT_NEAR(position.y, expected.y, 1e-4f);
-        EXPECT_NEAR(position.z, expected.z, 1e-4f);
+        ExpectNear(position, expected, 1e-4f);
     }
 }
 

@@ -13,7 +13,7 @@ namespace holms
 {
 namespace
 {
-using test::TurnedBy;
+using test::ExpectTurnedBy;
 
 KeyFramedSpin::RotationKeyFrame Key(float time, float degrees)
 {
@@ -57,9 +57,8 @@ TEST_F(StageTimeSpinTest, SpinsFollowTheirClocks)
         StageTimeManager::SetTime(TimeType::AltTime_Glitch, c.glitchTime);
         spin->Update();
         curveSpin->Update();
-        EXPECT_TRUE(TurnedBy(spin->GetTransform()->GetLocalRotation(), 15.0f + 30.0f * c.stageTime));
-        EXPECT_TRUE(
-            TurnedBy(curveSpin->GetTransform()->GetLocalRotation(), (c.glitchTime + 1.0f) * 2.0f * 10.0f));
+        ExpectTurnedBy(spin->GetTransform()->GetLocalRotation(), 15.0f + 30.0f * c.stageTime);
+        ExpectTurnedBy(curveSpin->GetTransform()->GetLocalRotation(), (c.glitchTime + 1.0f) * 2.0f * 10.0f);
     }
 }
 
@@ -94,7 +93,7 @@ TEST_F(StageTimeSpinTest, KeyFramedSpinEasesBetweenKeysAndHoldsTheEnds)
     spin.axis = engine::Vector3(0.0f, 0.0f, 1.0f);
     StageTimeManager::SetTime(TimeType::StageTime, 5.0f);
     spin.Update();
-    EXPECT_TRUE(TurnedBy(spin.GetTransform()->GetLocalRotation(), 115.0f, spin.axis));
+    ExpectTurnedBy(spin.GetTransform()->GetLocalRotation(), 115.0f, spin.axis);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "stagetime/clock/ConcreteTimeData.h"
+#include "tests/support/MathExpectations.h"
 
+using engine::test::ExpectFloatEq;
 using holms::ConcreteTimeData;
 
 TEST(ConcreteTimeData, SetTimeMakesTheJumpTheDelta)
@@ -42,10 +44,7 @@ TEST(ConcreteTimeData, ShaderVectorIsQuarterTimeTimeDeltaAndInverseDelta)
 {
     const ConcreteTimeData moving(40.0f, 0.5f);
     const engine::Vector4 v = moving.GetShaderTimeVector();
-    EXPECT_FLOAT_EQ(v.x, 2.0f);
-    EXPECT_FLOAT_EQ(v.y, 40.0f);
-    EXPECT_FLOAT_EQ(v.z, 0.5f);
-    EXPECT_FLOAT_EQ(v.w, 2.0f);
+    ExpectFloatEq(v, engine::Vector4(2.0f, 40.0f, 0.5f, 2.0f));
 
     // A still clock publishes an infinite last component unchanged.
     const ConcreteTimeData still(1.0f, 0.0f);

@@ -7,12 +7,14 @@
 #include "engine/time/Time.h"
 #include "stagetime/clock/GlobalShaderTime.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 using holms::GlobalShaderTime;
 using holms::TimeType;
 
 namespace
 {
+using engine::test::ExpectFloatEq;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class GlobalShaderTimeTest : public EngineTest
@@ -86,10 +88,7 @@ TEST_F(GlobalShaderTimeTest, PublishesItsVectorUnderItsNameOnly)
     named.SetTime(10.0f, 0.0f);
     named.UpdateTime(0.5f);
     const engine::Vector4 published = engine::Shader::GetGlobalVector("_TestTime");
-    EXPECT_FLOAT_EQ(published.x, 10.5f / 20.0f);
-    EXPECT_FLOAT_EQ(published.y, 10.5f);
-    EXPECT_FLOAT_EQ(published.z, 0.5f);
-    EXPECT_FLOAT_EQ(published.w, 2.0f);
+    ExpectFloatEq(published, engine::Vector4(10.5f / 20.0f, 10.5f, 0.5f, 2.0f));
 
     const long writes = engine::Shader::GetGlobalWriteCount();
     GlobalShaderTime unnamed(std::string(), 0.03f);

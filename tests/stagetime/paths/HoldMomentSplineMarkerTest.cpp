@@ -16,6 +16,7 @@
 #include "flow/constellation/HolmConstellation.h"
 #include "flow/levels/HolmData.h"
 #include "flow/levels/MemorySequenceData.h"
+#include "flow/menus/PauseMenu.h"
 #include "stagetime/controllers/HolmInputManager.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/particles/ParticleAnimControl.h"
@@ -100,6 +101,22 @@ TEST_F(HoldMomentSplineMarkerTest, BlockedInputOrAHeldResolveCountsAsLettingGo)
     spot->constellationResolving = true;
     Step(1, kRealDt);
     EXPECT_EQ(exited, 2);
+}
+
+TEST_F(HoldMomentSplineMarkerTest, PausingTheGameCountsAsLettingGo)
+{
+    engine::GameObject::Create("GameState")->AddComponent<GameStateManager>();
+    JumpTo(5.0f);
+    Step(5, kRealDt);
+    ASSERT_GT(spot->hintAmount, 0.0f);
+
+    PauseMenu::OnGamePaused.Raise();
+    Step(3, kRealDt);
+    EXPECT_EQ(exited, 1);
+    EXPECT_EQ(spot->hintAmount, 0.0f);
+    PauseMenu::OnGameUnpaused.Raise();
+    Step(2, kRealDt);
+    EXPECT_EQ(entered, 2);
 }
 
 TEST_F(HoldMomentSplineMarkerTest, IsFoundOnceAfterHoldingForItsDuration)

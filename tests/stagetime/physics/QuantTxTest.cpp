@@ -11,7 +11,7 @@ namespace holms
 {
 namespace
 {
-using test::TurnedBy;
+using test::ExpectTurnedBy;
 
 class QuantTxTest : public EngineTest
 {
@@ -44,7 +44,7 @@ TEST_F(QuantTxTest, TakesTheWorldPlacementAndLerpsWithinTheEnds)
         SCOPED_TRACE(c.ratio);
         const QuantTx mid = QuantTx::Lerp(a, b, c.ratio);
         EXPECT_NEAR(mid.pos.x, c.x, 1e-5f);
-        EXPECT_TRUE(TurnedBy(mid.rot, c.degrees));
+        ExpectTurnedBy(mid.rot, c.degrees);
     }
 }
 

@@ -15,12 +15,15 @@
 #include "foundation/game/MeshData.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
 namespace
 {
 using engine::Vector3;
+using engine::test::Apart;
+using engine::test::ExpectNear;
 
 // Two vertices: the first rises one unit per physics second, the second turns its normal about +Z.
 class StageTimeClothPhysicsTest : public EngineTest
@@ -70,11 +73,6 @@ protected:
         Step();
     }
 
-    static void ExpectNear(const Vector3& a, const Vector3& b)
-    {
-        EXPECT_NEAR(glm::length(a - b), 0.0f, 1e-5f) << a.x << "," << a.y << "," << a.z;
-    }
-
     std::unique_ptr<MultiRecordedStageTimePhysicsData> recording;
     std::unique_ptr<engine::Mesh> restMesh;
     std::unique_ptr<MeshData> stored;
@@ -94,9 +92,9 @@ TEST_F(StageTimeClothPhysicsTest, PlaybackHidesTheLiveClothAndWritesTheRecordedV
     EXPECT_EQ(mesh->uv, stored->uv);
     EXPECT_EQ(mesh->triangles, stored->triangles);
     EXPECT_FLOAT_EQ(recording->duration, 3.0f);
-    ExpectNear(mesh->vertices[0], {0.0f, 0.5f, 0.0f});
+    ExpectNear(mesh->vertices[0], {0.0f, 0.5f, 0.0f}, 1e-5f, Apart::Distance);
     // Halfway through the quarter turn: the rest normal +X turned 45 degrees towards +Y.
-    ExpectNear(mesh->normals[1], {0.70710677f, 0.70710677f, 0.0f});
+    ExpectNear(mesh->normals[1], {0.70710677f, 0.70710677f, 0.0f}, 1e-5f, Apart::Distance);
 
     // Forwards, back and a jump give the same mesh at the same time.
     for (float t : {11.0f, 12.5f, 11.5f, 10.0f, 12.0f, 10.5f})
@@ -104,10 +102,10 @@ TEST_F(StageTimeClothPhysicsTest, PlaybackHidesTheLiveClothAndWritesTheRecordedV
         SCOPED_TRACE(t);
         StepAt(t);
         const float physics = std::min(t - 10.0f, 3.0f);
-        ExpectNear(mesh->vertices[0], {0.0f, std::min(physics, 2.0f), 0.0f});
+        ExpectNear(mesh->vertices[0], {0.0f, std::min(physics, 2.0f), 0.0f}, 1e-5f, Apart::Distance);
         EXPECT_FLOAT_EQ(cloth->prevSecondsPast, physics);
     }
-    ExpectNear(mesh->vertices[0], {0.0f, 0.5f, 0.0f});
+    ExpectNear(mesh->vertices[0], {0.0f, 0.5f, 0.0f}, 1e-5f, Apart::Distance);
 }
 
 TEST_F(StageTimeClothPhysicsTest, ATimeThatHardlyMovedLeavesTheMeshAlone)
@@ -118,7 +116,7 @@ TEST_F(StageTimeClothPhysicsTest, ATimeThatHardlyMovedLeavesTheMeshAlone)
     StepAt(10.5005f);
     EXPECT_EQ(mesh->vertices[0], Vector3(9.0f));
     StepAt(10.502f);
-    ExpectNear(mesh->vertices[0], {0.0f, 0.502f, 0.0f});
+    ExpectNear(mesh->vertices[0], {0.0f, 0.502f, 0.0f}, 1e-5f, Apart::Distance);
 }
 
 TEST_F(StageTimeClothPhysicsTest, ARecordingOfAnotherVertexCountComputesButLeavesTheMeshUntouched)
@@ -126,7 +124,7 @@ TEST_F(StageTimeClothPhysicsTest, ARecordingOfAnotherVertexCountComputesButLeave
     recording->transformHistories.pop_back();
     StepAt(11.0f);
     EXPECT_EQ(cloth->positions.size(), 1u);
-    ExpectNear(cloth->positions[0], {0.0f, 1.0f, 0.0f});
+    ExpectNear(cloth->positions[0], {0.0f, 1.0f, 0.0f}, 1e-5f, Apart::Distance);
     EXPECT_EQ(cloth->GetPlaybackMesh()->vertices, stored->vertices);
 }
 

@@ -21,6 +21,7 @@
 #include "stagetime/physics/StageTimePhysicsEvent.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 
 namespace holms
 {
@@ -28,6 +29,7 @@ namespace
 {
 using engine::Quaternion;
 using engine::Vector3;
+using engine::test::ExpectSameRotation;
 
 QuantTx Pose(float x, float y, float z)
 {
@@ -72,7 +74,7 @@ protected:
     {
         EXPECT_EQ(body->GetTransform()->GetPosition(), pose.pos);
         const Quaternion r = body->GetTransform()->GetRotation();
-        EXPECT_NEAR(std::abs(glm::dot(r, pose.rot)), 1.0f, 1e-6f);
+        ExpectSameRotation(r, pose.rot, 1e-6f);
     }
 
     std::unique_ptr<MultiRecordedStageTimePhysicsData> recording;

@@ -15,10 +15,12 @@
 #include "engine/ui/Text.h"
 #include "platform/ResolutionManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 #include "tests/ui/LocalisationFixture.h"
 #include "ui/hud/UILayoutComponents.h"
 
 using namespace holms;
+using engine::test::ExpectNear;
 
 namespace
 {
@@ -33,13 +35,6 @@ protected:
         return object->AddComponent<engine::Camera>();
     }
 };
-
-void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(ScreenSpaceComponentsTest, HudifyKeepsItsObjectWhereItsParentAppearsAtTheChosenDepth)
 {

@@ -42,7 +42,7 @@ TEST_F(LocalisationTest, ChoosesStoredThenDeviceThenDefaultLanguage)
     {
         SCOPED_TRACE(c.name);
         ResetWorld();
-        engine::ContentFolder::SetRoot(folder);
+        engine::ContentFolder::SetRoot(folder.Path());
         holms::app::RegisterGameTypes();
         UseDeviceLanguage(c.device);
         engine::PlayerPrefs::SetString(Localisation::SELECTED_LOCALISATION, c.stored);
@@ -288,15 +288,8 @@ protected:
         EngineTest::SetUp();
         holms::app::RegisterGameTypes();
         engine::ContentFolder::SetRoot(std::filesystem::path(HOLMS_SOURCE_DIR) / "content");
-        engine::PlayerPrefs::Open(std::filesystem::temp_directory_path() /
-                                  "holms-shipped-localisation-prefs");
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
         engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::Japanese);
-    }
-    void TearDown() override
-    {
-        engine::PlayerPrefs::Close();
-        EngineTest::TearDown();
     }
 };
 

@@ -106,7 +106,7 @@ protected:
     void Restart()
     {
         ResetWorld();
-        engine::ContentFolder::SetRoot(folder);
+        engine::ContentFolder::SetRoot(folder.Path());
         holms::app::RegisterGameTypes();
         StartGame();
     }

@@ -12,6 +12,7 @@
 #include "flow/scenes/GameLoadingScreen.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MathExpectations.h"
 #include "ui/localisation/LocalisedUIText.h"
 #include "ui/panels/CanvasDisableHiddenCanvas.h"
 #include "ui/panels/ShowHideCanvasManager.h"
@@ -23,6 +24,7 @@ using holms::ShowHideCanvasManager;
 
 namespace
 {
+using engine::test::ExpectNear;
 class PanelTest : public EngineTest
 {
 protected:
@@ -314,10 +316,8 @@ TEST(ShowHideCanvasManager, AnchorsKeepTheAllowedUIRatio)
         rect.anchorMax = {0.7f, 0.7f};
         // A UI ratio of 0.75 to 1.6: an aspect of 2.4 keeps 1.6 / 2.4 = 2/3 of the width.
         ShowHideCanvasManager::FixAnchors(rect, true, true, c.width, c.height, c.aspect, 0.75f, 1.6f);
-        EXPECT_NEAR(rect.anchorMin.x, c.min.x, 1e-5f);
-        EXPECT_NEAR(rect.anchorMin.y, c.min.y, 1e-5f);
-        EXPECT_NEAR(rect.anchorMax.x, c.max.x, 1e-5f);
-        EXPECT_NEAR(rect.anchorMax.y, c.max.y, 1e-5f);
+        ExpectNear(rect.anchorMin, c.min, 1e-5f);
+        ExpectNear(rect.anchorMax, c.max, 1e-5f);
     }
     engine::RectTransform untouched;
     untouched.anchorMin = {0.3f, 0.3f};

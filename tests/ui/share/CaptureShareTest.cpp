@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "camera/director/ApplyCameraDeltaSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +24,7 @@
 #include "flow/menus/PauseCameraController.h"
 #include "stagetime/animation/StageTimeRotator.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/panels/PauseMenuTestLevel.h"
 #include "ui/share/CaptureShareCamera.h"
 #include "ui/share/MobileShareAction.h"
@@ -56,16 +55,9 @@ protected:
     void SetUp() override
     {
         PauseMenuLevelTest::SetUp();
-        folder = std::filesystem::temp_directory_path() / ("holms-photos-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::AndroidRuntime::Device().externalMediaDirs = {engine::AndroidDirectory{folder.string()}};
+        engine::AndroidRuntime::Device().externalMediaDirs = {
+            engine::AndroidDirectory{folder.Path().string()}};
         engine::WallClock::Hold(engine::LocalDateTime{2026, 12, 28, 2, 15, 30});
-    }
-    void TearDown() override
-    {
-        PauseMenuLevelTest::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     std::string PhotoFile() const { return (folder / "Photo_202612280215.png").string(); }
@@ -103,7 +95,7 @@ protected:
         control->SetActive(true);
     }
 
-    std::filesystem::path folder;
+    const engine::test::TempFolder folder{"holms-photos"};
     engine::Camera* camera = nullptr;
     CaptureShareCamera* capture = nullptr;
     holms::CaptureShareTouchInput* touch = nullptr;
@@ -181,8 +173,9 @@ TEST_F(CaptureShareTest, ASecondPhotoInTheSameMinuteReplacesTheFirst)
     camera->Render();
     capture->SaveImage();
     EXPECT_NE(ReadAll(PhotoFile()), first);
-    EXPECT_EQ(
-        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(CaptureShareTest, WithoutAPicturesFolderNothingIsWrittenOrShared)
@@ -194,7 +187,7 @@ TEST_F(CaptureShareTest, WithoutAPicturesFolderNothingIsWrittenOrShared)
     LogCapture log;
     capture->SaveImage();
     Step(150, 0.02);
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
     EXPECT_TRUE(engine::AndroidRuntime::GetStartedActivities().empty());
     EXPECT_FALSE(log.ContainsPart(LogLevel::Message, "Saving Image")) << log.Describe();
 }
@@ -203,13 +196,13 @@ TEST_F(CaptureShareTest, OnADesktopTheFolderOpensAndOnIOSNothingHappens)
 {
     StartPausableLevel();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-    engine::SystemInfo::SetPersistentDataPath(folder.string());
+    engine::SystemInfo::SetPersistentDataPath(folder.Path().string());
     capture = MakeCaptureCamera();
     capture->GetGameObject()->SetActive(true);
     capture->SaveImage();
     Step(110, 0.02);
     EXPECT_TRUE(std::filesystem::exists(PhotoFile()));
-    EXPECT_EQ(engine::Application::GetOpenedURLs(), (std::vector<std::string>{folder.string()}));
+    EXPECT_EQ(engine::Application::GetOpenedURLs(), (std::vector<std::string>{folder.Path().string()}));
     EXPECT_TRUE(engine::AndroidRuntime::GetStartedActivities().empty());
 
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
@@ -222,7 +215,7 @@ TEST_F(CaptureShareTest, OnADesktopTheFolderOpensAndOnIOSNothingHappens)
 TEST_F(CaptureShareTest, OnlyFilesOfThePicturesFolderAreShared)
 {
     StartPausableLevel();
-    const std::string base = folder.string();
+    const std::string base = folder.Path().string();
     const std::string refused[] = {
         base + "/../secret.png",
         base + "/sub/Photo.png",

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRaycast.h"
+#include "tests/support/MathExpectations.h"
 #include "tests/ui/panels/MenuTestWorld.h"
 #include "ui/widgets/DropdownWithSelection.h"
 #include "ui/widgets/MenuDropdown.h"
@@ -20,6 +21,7 @@ using Pointer = engine::StandaloneInputModule::PointerKind;
 
 namespace
 {
+using engine::test::ExpectFloatEq;
 /// A dropdown 200 x 40 centred at (500, 500) on the screen; its list opens below it, items 20 high.
 class DropdownListTest : public uitest::MenuWorldTest
 {
@@ -201,8 +203,7 @@ TEST_F(DropdownListTest, ARowsHitBoxOpensTheDropdownFromAnywhereOnTheRow)
     EXPECT_EQ(menuRow->localRectTransforms.size(), 2u) << "the row's and the dropdown's";
     EXPECT_EQ(menuRow->dropdownRectTransform.Get(), dropdownRect);
     EXPECT_EQ(hitBox->RectSize(), Vector2(800.0f, 60.0f));
-    EXPECT_FLOAT_EQ(hitBox->pivot.x, 1.0f);
-    EXPECT_FLOAT_EQ(hitBox->pivot.y, 40.0f / 60.0f);
+    ExpectFloatEq(hitBox->pivot, Vector2(1.0f, 40.0f / 60.0f));
     EXPECT_EQ(hitBox->GetTransform()->GetLocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
 
     EXPECT_TRUE(Tap(Vector2(100.0f, 505.0f))) << "on the row's label, far left of the dropdown";
