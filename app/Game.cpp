@@ -307,11 +307,11 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         return report;
     }
 
-    // The input played: the one asked for, else the road's own (its continue when asked and there is a
-    // save to continue), else a named scene's own when it ships one.
     // A store that cannot be read is moved aside as it opens (to look for a save to continue, or for the
     // run); the run says so.
     const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
+    // The input played: the one asked for, else the road's own (its continue when asked and there is a
+    // save to continue), else a named scene's own when it ships one.
     const bool playsRoad = options.command == Command::Play && options.scene.empty();
     std::string inputFile = options.inputFile;
     bool noSaveToContinue = false;
