@@ -176,37 +176,44 @@ engine::InputScript BuiltInInput(std::string_view text)
     return script;
 }
 
-/// The preference store's handler, telling the run each time the save is written or an unreadable save
-/// is kept aside.
+/// The preference store's handler, telling the run each time the save is written (or could not be) or an
+/// unreadable save is kept aside. `failedSaves` counts the saves that did not reach the disk.
 class ReportingSaveHandler : public PreferenceStorePlatformSaveHandler
 {
 public:
-    explicit ReportingSaveHandler(RoadEvents& road) : road(road) {}
+    ReportingSaveHandler(RoadEvents& road, int& failedSaves) : road(road), failedSaves(failedSaves) {}
 
     void Save(const std::string& saveData) override
     {
-        PreferenceStorePlatformSaveHandler::Save(saveData);
+        const bool written = StoreSaveData(saveData);
+        if (!written)
+            ++failedSaves;
         // What the save carries (a level finished in this frame) is told before the save itself.
         road.Poll();
+        const std::string what = written ? "save written" : "save not written (the disk refused it)";
         if (!Progression::IsDataLoaded())
         {
-            road.Note("save written");
+            road.Note(what);
             return;
         }
         const GameProgression& progress = Progression::activePlayerData().gameProgression;
-        road.Note(fmt::format("save written: highest level completed {}, last level played {}",
+        road.Note(fmt::format("{}: highest level completed {}, last level played {}", what,
                               progress.HighestLevelCompleted(), progress.LastLevelPlayed()));
     }
 
     void KeepUnreadableSaveData(const std::string& saveData, bool remote) override
     {
-        PreferenceStorePlatformSaveHandler::KeepUnreadableSaveData(saveData, remote);
-        road.Note(fmt::format("save data could not be read: kept aside under \"{}\"; a new game starts",
-                              remote ? UNREADABLE_REMOTE_SAVE_DATA_KEY : UNREADABLE_SAVE_DATA_KEY));
+        const std::string key = StoreUnreadableSaveData(saveData, remote);
+        if (key.empty())
+            road.Note("save data could not be read, and could not be kept aside; a new game starts");
+        else
+            road.Note(
+                fmt::format("save data could not be read: kept aside under \"{}\"; a new game starts", key));
     }
 
 private:
     RoadEvents& road;
+    int& failedSaves;
 };
 
 /// The files the preference store has moved aside in the folder, by name.
@@ -355,6 +362,7 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // A store that cannot be read is moved aside as it opens; the run says so.
     const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
+    report.dataFolder = dataFolder.string();
     // The device's media folder is one of the data folder, so photos taken in play land beside the save
     // (the folder is made with the first photo).
     engine::AndroidRuntime::Device().externalMediaDirs = {
@@ -373,7 +381,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
                                (dataFolder / engine::PreferenceStore::kFileName).string(),
                                (dataFolder / name).string()));
-    Progression::SetSaveHandlerFactory([&road] { return std::make_unique<ReportingSaveHandler>(*road); });
+    Progression::SetSaveHandlerFactory(
+        [&road, &report] { return std::make_unique<ReportingSaveHandler>(*road, report.failedSaves); });
     if (content.empty() || !engine::SceneLoader::LoadScene(scene))
     {
         report.error = content.empty() ? std::string("no content folder was given and none was found")
@@ -483,10 +492,16 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     // the player's own save there. Then, like the engine on a phone, what the game changed in the store
     // is written on the way out.
     engine::Engine::Reset();
-    if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty())
-        engine::PlayerPrefs::Save();
+    if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty() &&
+        !engine::PlayerPrefs::Save())
+        ++report.failedSaves;
     engine::PlayerPrefs::Close();
     return report;
+}
+
+int RunExitCode(const RunReport& report)
+{
+    return report.failedSaves > 0 ? 1 : 0;
 }
 
 std::string DescribeRun(const RunReport& report)
@@ -512,6 +527,9 @@ std::string DescribeRun(const RunReport& report)
         text += "\nholms: the beacon was lit, but the level had not ended when the run stopped";
     else if (report.hasBeacon)
         text += "\nholms: the beacon is still dark: the level was not finished";
+    if (report.failedSaves > 0)
+        text += fmt::format("\nholms: {} save{} could not be written to {}", report.failedSaves,
+                            report.failedSaves == 1 ? "" : "s", report.dataFolder);
     return text;
 }
 

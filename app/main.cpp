@@ -32,5 +32,5 @@ int main(int argc, char** argv)
         return 2;
     }
     std::puts(DescribeRun(report).c_str());
-    return 0;
+    return RunExitCode(report);
 }
