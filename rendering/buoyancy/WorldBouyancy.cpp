@@ -79,15 +79,15 @@ engine::Color WorldBouyancy::StaticTextureData::GetPixelBilinear(float u, float 
     if (width <= 0 || height <= 0 || colours.size() < size_t(width * height) || !std::isfinite(u) ||
         !std::isfinite(v))
         return engine::Color(0.5f, 0.5f, 0.5f, 0.5f);
-    // The map repeats: a far place is brought back by whole repeats (exactly: such a float has no fraction
-    // left), so that its floor stays in the range of an int.
+    // The map repeats: a far place is brought back by whole repeats, in double (the product may be past
+    // the float range; and such a float has no fraction left), so that its floor stays in an int's range.
     constexpr float kFar = 1.0e9f;
     float fx = float(width) * u - 0.5f;
     float fy = float(height) * v - 0.5f;
-    if (std::fabs(fx) > kFar)
-        fx = std::fmod(fx, float(width));
-    if (std::fabs(fy) > kFar)
-        fy = std::fmod(fy, float(height));
+    if (!(std::fabs(fx) <= kFar))
+        fx = static_cast<float>(std::fmod(double(width) * u - 0.5, double(width)));
+    if (!(std::fabs(fy) <= kFar))
+        fy = static_cast<float>(std::fmod(double(height) * v - 0.5, double(height)));
     const float floorX = std::floor(fx);
     const float floorY = std::floor(fy);
     const int x0 = Wrap(static_cast<int>(floorX), width);
