@@ -117,7 +117,9 @@ TEST_F(CheckContentTest, CountsAndDurationsBeyondTheirBoundsAreProblemsOfTheirFi
         {"name": "Clock", "components": [{"type": "StageTimeManager", "fields": {"stageTimeStart": 524288}}]},
         {"name": "Sea", "components": [{"type": "WorldBouyancyController", "fields": {"lastSceneTime": "-Infinity"}}]},
         {"name": "Marker", "components": [{"type": "HolmReferenceObject", "fields": {"splineOffsetForBoat": 1e9}}]},
-        {"name": "Circle", "components": [{"type": "LineRendererCircle", "fields": {"segments": 2147483647}}]}
+        {"name": "Circle", "components": [{"type": "LineRendererCircle", "fields": {"segments": 2147483647}}]},
+        {"name": "Label", "components": [{"type": "Text", "fields": {"resizeTextMaxSize": 2147483647}}]},
+        {"name": "Target", "components": [{"type": "RenderTextureUpdateResolution", "fields": {"resolutionScale": 1e9}}]}
     ]})";
     // Found as the files load: the scenes are not played (the dry run is for content that reads cleanly).
     std::string output;
@@ -126,8 +128,7 @@ TEST_F(CheckContentTest, CountsAndDurationsBeyondTheirBoundsAreProblemsOfTheirFi
     const std::string scene = "scenes/Bounds.scene.json: ";
     for (const std::string& line : {
              scene + "object 'Stencil', field 'StencilSystemRenderer.groupRenderers[0]._iterations': "
-                     "2147483647 is "
-                     "outside the bounds of this field (0 to 64); 64 is used",
+                     "2147483647 is outside the bounds of this field (0 to 64); 64 is used",
              scene +
                  "object 'Wisps', field 'WispPlayerSceneTime.deathTime': 1E+07 is outside the bounds of this "
                  "field (0 to 3600); 3600 is used",
@@ -144,6 +145,12 @@ TEST_F(CheckContentTest, CountsAndDurationsBeyondTheirBoundsAreProblemsOfTheirFi
              scene +
                  "object 'Circle', field 'LineRendererCircle.segments': 2147483647 is outside the bounds of "
                  "this field (0 to 10000); 10000 is used",
+             scene +
+                 "object 'Label', field 'Text.resizeTextMaxSize': 2147483647 is outside the bounds of this "
+                 "field (0 to 1000); 1000 is used",
+             scene + "object 'Target', field 'RenderTextureUpdateResolution.resolutionScale': 1E+09 is "
+                     "outside the "
+                     "bounds of this field (0 to 8); 8 is used",
              std::string(
                  "resources/Bounds/Trails.asset.json: object 'WispSavedData', field "
                  "'WispSavedData.trails[0]._keys[1]': 999999 is outside the bounds of this field (0 to "
