@@ -1,7 +1,7 @@
-// Closing a scene of N root objects, by N. Tearing a scene down
-// used to take each root from the front of a vector, so the time grew with the square of the roots:
-// 100,000 roots took 10.6 s. Printed: the time per root at each N, which stays flat when the teardown is
-// linear, and the goal of 100,000 roots within a tenth of a second.
+// Closing a scene of N root objects, by N. Tearing a scene down used to take each root from the front of
+// a vector, so the time grew with the square of the roots: 100,000 roots took 10.6 s. Printed: the time
+// per root at each N, which stays flat when the teardown is linear, the goal of 100,000 roots within a
+// tenth of a second, and twice the roots taking no more than two and a half times as long.
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ void BM_Teardown(benchmark::State& state)
     engine::Engine::Reset();
 }
 
-BENCHMARK(BM_Teardown)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Teardown)->Arg(25000)->Arg(50000)->Arg(100000);
 }  // namespace
 
 int main(int argc, char** argv)
