@@ -176,12 +176,8 @@ void PreferenceStore::RemoveAbandonedTemporaryFiles()
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
-        struct stat opened
-        {
-        };
-        struct stat named
-        {
-        };
+        struct stat opened = {};
+        struct stat named = {};
         // Still under that name (not renamed into place meanwhile) and the same file.
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
             ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
@@ -330,9 +326,7 @@ bool PreferenceStore::WriteTemporaryFile()
         }
         // Locked at once, but another run opening the folder may have taken the file for abandoned in
         // the moment before: then it is gone from the folder, and the next name is tried.
-        struct stat opened
-        {
-        };
+        struct stat opened = {};
         if (::flock(temporaryFd, LOCK_EX) != 0 || ::fstat(temporaryFd, &opened) != 0)
         {
             openError = errno;
