@@ -308,6 +308,62 @@ TEST_F(RoadTimeTest, TheTimeLooksFollowTheClock)
     EXPECT_GT(back, 10) << "the script scrubs Holm_RoadA back";
 }
 
+// Holm_RoadB's canal: each boat walks 2 m a second of its own time from 2 m along: the buoy's time is
+// stage time plus three seconds, the raft's gains half a real second each second, the ferry's gains a
+// real second each second and, past eight seconds ahead, loops back by four; the duck runs with stage
+// time until the reeds at 8 m and three tenths of a second ahead of it after them, whichever way it went.
+TEST_F(RoadTimeTest, RoadBsBoatsFollowTheirOwnTimes)
+{
+    const int loaded = FrameOf("scene loaded: Holm_RoadB");
+    const int ended = FrameOf("level ended", loaded);
+    auto timeOf = [](float offset) { return (offset - 2.0f) / 2.0f; };
+    // The panel's time shift sets the clock after the boats have walked, so they trail it by a frame then.
+    const int panel = FrameOf("interaction used: Odile used Panel", loaded);
+    float raftAhead = 0.0f;
+    int crossedReeds = -100;
+    for (int frame = loaded + 2; frame < ended; ++frame)
+    {
+        if (frame >= panel && frame <= panel + 31)
+            continue;
+        SCOPED_TRACE(frame);
+        const Frame& now = At(frame);
+        const float t = now.stageTime;
+        auto ahead = [&](const char* boat) { return timeOf(now.offsets.at(boat)) - t; };
+        if (now.offsets.at("Buoy") < 29.9f)
+        {
+            EXPECT_NEAR(ahead("Buoy"), 3.0f, 1e-3f);
+        }
+        if (now.offsets.at("Ferry") < 29.9f)
+        {
+            EXPECT_GE(ahead("Ferry"), -1e-3f);
+            EXPECT_LE(ahead("Ferry"), 8.0f + 1e-3f);
+        }
+        if (now.offsets.at("Raft") < 29.9f)
+        {
+            EXPECT_GE(ahead("Raft"), raftAhead - 1e-3f) << "the raft never falls back";
+            raftAhead = ahead("Raft");
+        }
+        // The shift at the reeds blends in (and out, crossed back) over half a second.
+        const float duck = now.offsets.at("Duck");
+        if ((duck < 8.0f) != (At(frame - 1).offsets.at("Duck") < 8.0f))
+            crossedReeds = frame;
+        if (frame - crossedReeds <= 31)
+        {
+        }
+        else if (duck < 8.0f)
+        {
+            EXPECT_NEAR(ahead("Duck"), 0.0f, 1e-3f);
+        }
+        else if (duck > 10.0f && duck < 29.9f)
+        {
+            EXPECT_NEAR(ahead("Duck"), 0.3f, 1e-3f);
+        }
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(raftAhead, 3.0f);
+}
+
 // Holm_RoadA: the player waits at the viewpoint and its hold moment is found, with its build-up and found
 // sounds; near the beacon the same stick scrubs at half speed.
 TEST_F(RoadTimeTest, RoadAsViewpointHoldsAMomentAndItsBeaconSlowsTheScrub)
