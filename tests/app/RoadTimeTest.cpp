@@ -364,6 +364,42 @@ TEST_F(RoadTimeTest, RoadBsBoatsFollowTheirOwnTimes)
     EXPECT_GT(raftAhead, 3.0f);
 }
 
+// Holm_RoadA's frog keeps its own rhythm: while Odile is by its pond (6 m to 9 m along her path) it hops
+// in real time, 2 m a second, from one of its resting stones (0, 4 and 7.6 m round the pond) to the next,
+// also while stage time stands; once she has gone it finishes its hop (two seconds at most) and rests.
+TEST_F(RoadTimeTest, RoadAsFrogHopsInRealTimeBetweenItsStonesWhileOdileIsNear)
+{
+    const int loaded = FrameOf("scene loaded: Holm_RoadA");
+    const int ended = FrameOf("level ended", loaded);
+    int hoppedWhileTimeStood = 0;
+    int lastNear = -1;
+    int still = 0;
+    for (int frame = loaded + 2; frame < ended; ++frame)
+    {
+        const Frame& now = At(frame);
+        const Frame& before = At(frame - 1);
+        const float hop = now.offsets.at("Frog") - before.offsets.at("Frog");
+        const float odile = now.offsets.at("Odile");
+        if (odile > 6.0f && odile < 9.0f)
+            lastNear = frame;
+        if (hop > 0.0f && now.stageTime == before.stageTime)
+            ++hoppedWhileTimeStood;
+        if (hop > 0.0f)
+        {
+            EXPECT_NEAR(hop, 2.0f / 60.0f, 1e-3f) << frame;
+            EXPECT_LE(frame - lastNear, 125) << "it finishes the hop it is on and sits down, frame " << frame;
+        }
+        still = hop == 0.0f ? still + 1 : 0;
+        if (still == 30)
+        {
+            const float at = now.offsets.at("Frog");
+            EXPECT_TRUE(std::fabs(at) < 0.05f || std::fabs(at - 4.0f) < 0.05f || std::fabs(at - 7.6f) < 0.05f)
+                << "resting at " << at << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(hoppedWhileTimeStood, 60);
+}
+
 // Holm_RoadA: the player waits at the viewpoint and its hold moment is found, with its build-up and found
 // sounds; near the beacon the same stick scrubs at half speed.
 TEST_F(RoadTimeTest, RoadAsViewpointHoldsAMomentAndItsBeaconSlowsTheScrub)
