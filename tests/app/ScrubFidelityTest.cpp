@@ -176,9 +176,19 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
-                         ::testing::Values("Holm_Demo", "Holm_Lantern", "Holm_Short", "Holm_RoadA",
-                                           "Holm_RoadB"),
+// The scenes scrubbed, one a line in sorted order, so that scenes added side by side merge cleanly.
+// clang-format off
+const char* const kScrubbedScenes[] = {
+    "Gym_PlatformServices",
+    "Holm_Demo",
+    "Holm_Lantern",
+    "Holm_RoadA",
+    "Holm_RoadB",
+    "Holm_Short",
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity, ::testing::ValuesIn(kScrubbedScenes),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
