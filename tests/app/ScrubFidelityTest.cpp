@@ -180,6 +180,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // clang-format off
 const char* const kScrubbedScenes[] = {
     "Gym_AudioSoundPlayers",
+    "Gym_AudioStageTime",
     "Gym_PlatformServices",
     "Holm_Demo",
     "Holm_Lantern",
