@@ -179,6 +179,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // The scenes scrubbed, one a line in sorted order, so that scenes added side by side merge cleanly.
 // clang-format off
 const char* const kScrubbedScenes[] = {
+    "Gym_AudioMusic",
     "Gym_AudioSoundPlayers",
     "Gym_AudioStageTime",
     "Gym_PlatformServices",
