@@ -1,9 +1,10 @@
 // The stage-time audio gym: a runner's engine loop that follows the clock's direction, a hum heard only
 // near its marker, a tick at a moment of the clock, three saw sounds taken in turn, the runner's turn,
-// jump and landing sounds over their spans, a winch loop that follows a hand-driven animation, the scrub
-// and push-back mix and the scene's listeners, played as `holms run --scene Gym_AudioStageTime` plays
-// them: the stick runs the clock forwards into a time block, pushes against it and scrubs back to the
-// start.
+// jump and landing sounds over their spans, a winch loop that follows a hand-driven animation, the
+// sounds of light-phobic vines, the scrub and push-back mix and the scene's listeners, played as
+// `holms run --scene Gym_AudioStageTime` plays them: the stick runs the clock forwards into a time
+// block, pushes against it and scrubs back to the start, the runner's lit lantern driving back a patch
+// of vines on the way.
 
 #include <map>
 #include <string>
@@ -103,6 +104,10 @@ TEST(GymAudioStageTime, EachStageTimeSoundFollowsTheClockBothWays)
         {"Turn_Backwards", {3.5f}, {3.0f}},
         // The winch turns from 1 s of the clock on.
         {"Gym_Winch", {1.02f}, {1.0f}},
+        // The runner's lit lantern drives the vines back as it nears them (they contract) and they grow
+        // again behind it (they expand), each way.
+        {"LightPhobic_Contract", {3.73f, 6.2f}, {4.1f, 5.58f}},
+        {"LightPhobic_Expand", {7.05f, 2.54f}, {7.43f, 1.91f}},
     };
     for (const auto& c : cases)
     {
