@@ -183,6 +183,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_AudioSoundPlayers",
     "Gym_AudioStageTime",
     "Gym_PlatformServices",
+    "Gym_RenderingAnimators",
     "Gym_RenderingLighting",
     "Gym_RenderingMaterials",
     "Holm_Demo",
