@@ -184,6 +184,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_AudioStageTime",
     "Gym_PlatformServices",
     "Gym_RenderingAnimators",
+    "Gym_RenderingEffects",
     "Gym_RenderingLighting",
     "Gym_RenderingMaterials",
     "Holm_Demo",
