@@ -187,6 +187,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_RenderingEffects",
     "Gym_RenderingLighting",
     "Gym_RenderingMaterials",
+    "Gym_RenderingMeshes",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
