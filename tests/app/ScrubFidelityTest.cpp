@@ -188,6 +188,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_RenderingLighting",
     "Gym_RenderingMaterials",
     "Gym_RenderingMeshes",
+    "Gym_UIOptionRows",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
