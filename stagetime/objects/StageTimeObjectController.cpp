@@ -130,10 +130,11 @@ void StageTimeObjectController::PlayMode_Link()
     if (!HasPeriods())
         return;
     UpdateStageTimeMax(GetVirtualTime());
-    // Whether a blocker applies can depend on the light this controller carries.
-    if (IsLanternHolder())
-        GetLanternHolderInterface()->GetOnElementalStateChanged().Add(
-            this, &StageTimeObjectController::OnElementalStateChanged);
+    // Whether a blocker applies can depend on the light this controller carries. The holder answer is
+    // kept once known, so the holder itself may have gone since.
+    ILanternHolder* holder = IsLanternHolder() ? GetLanternHolderInterface() : nullptr;
+    if (holder)
+        holder->GetOnElementalStateChanged().Add(this, &StageTimeObjectController::OnElementalStateChanged);
 }
 
 void StageTimeObjectController::PlayMode_Update()

@@ -12,7 +12,7 @@
 #include "audio/music/CrossFadeAudioOnSceneChange.h"
 #include "audio/music/HolmMusicAndAmbience.h"
 #include "engine/audio/PlaylistController.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 
 namespace holms
 {

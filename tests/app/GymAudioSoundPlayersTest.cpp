@@ -19,7 +19,7 @@
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/fsm/FsmVariable.h"
 #include "engine/fsm/StateMachine.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 
 namespace holms
 {
@@ -31,28 +31,18 @@ constexpr const char* kGym = "Gym_AudioSoundPlayers";
 std::multimap<std::string, int> StartFrames(const test::GymRun& run)
 {
     std::multimap<std::string, int> starts;
-    for (const nlohmann::json& frame : run.frames)
-    {
-        if (!frame.contains("voices"))
-            continue;
-        for (const nlohmann::json& voice : frame["voices"])
-            if (voice["voice"] == "started")
-                starts.emplace(voice["group"].get<std::string>(), frame["frame"].get<int>());
-    }
+    for (const auto& [frame, voice] : run.voices)
+        if (voice["voice"] == "started")
+            starts.emplace(voice["group"].get<std::string>(), frame);
     return starts;
 }
 
 // The frame the voice of the group that started in `from` ended in; -1 while it plays on.
 int EndFrame(const test::GymRun& run, const std::string& group, int from)
 {
-    for (const nlohmann::json& frame : run.frames)
-    {
-        if (frame["frame"].get<int>() < from || !frame.contains("voices"))
-            continue;
-        for (const nlohmann::json& voice : frame["voices"])
-            if (voice["voice"] == "ended" && voice["group"] == group)
-                return frame["frame"].get<int>();
-    }
+    for (const auto& [frame, voice] : run.voices)
+        if (frame >= from && voice["voice"] == "ended" && voice["group"] == group)
+            return frame;
     return -1;
 }
 

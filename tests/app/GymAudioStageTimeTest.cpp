@@ -20,7 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGroupVariation.h"
 #include "engine/content/Resources.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 
 namespace holms
 {
@@ -32,13 +32,13 @@ constexpr const char* kGym = "Gym_AudioStageTime";
 std::vector<std::tuple<bool, std::string, float>> Voices(const test::GymRun& run)
 {
     std::vector<std::tuple<bool, std::string, float>> voices;
-    for (const nlohmann::json& frame : run.frames)
+    for (const test::TracedFrame& frame : run.frames)
     {
-        if (!frame.contains("voices"))
+        if (!frame.line.contains("voices"))
             continue;
-        for (const nlohmann::json& voice : frame["voices"])
+        for (const nlohmann::json& voice : frame.line["voices"])
             voices.emplace_back(voice["voice"] == "started", voice["group"].get<std::string>(),
-                                std::round(frame["stageTime"].get<float>() * 100.0f) / 100.0f);
+                                std::round(frame.stageTime * 100.0f) / 100.0f);
     }
     return voices;
 }
@@ -71,8 +71,8 @@ TEST(GymAudioStageTime, EachStageTimeSoundFollowsTheClockBothWays)
     EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
     EXPECT_TRUE(run.errors.empty()) << run.errors.front();
     // The stick runs the clock at one and a half times its speed; the gate holds it short of 8 s.
-    EXPECT_NEAR(run.frames.at(359)["stageTime"].get<float>(), 7.87f, 0.01f);
-    EXPECT_FLOAT_EQ(run.frames.back()["stageTime"].get<float>(), 0.0f);
+    EXPECT_NEAR(run.frames.at(359).stageTime, 7.87f, 0.01f);
+    EXPECT_FLOAT_EQ(run.frames.back().stageTime, 0.0f);
 
     const struct
     {

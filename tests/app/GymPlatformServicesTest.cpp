@@ -17,7 +17,7 @@
 #include "platform/PlatformToggles.h"
 #include "platform/ResolutionManager.h"
 #include "platform/fpsCounter.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 
 namespace holms
 {

@@ -27,7 +27,7 @@
 #include "rendering/materials/RendererMaterialProperties.h"
 #include "rendering/quality/ResolutionScale.h"
 #include "splines/SplineCurveScaleMultModifier.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 #include "tests/support/MathExpectations.h"
 
 namespace holms

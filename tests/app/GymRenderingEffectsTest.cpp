@@ -24,7 +24,7 @@
 #include "rendering/effects/CameraTextures.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/materials/RendererMaterialProperties.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 #include "tests/support/MathExpectations.h"
 
 namespace holms
@@ -48,7 +48,7 @@ TEST(GymRenderingEffects, TheEffectsRunEachFrameAndTheQualitySwitchesTheDetail)
     for (size_t frame = 1; frame < run.frames.size(); frame += 30)
     {
         SCOPED_TRACE(frame);
-        const nlohmann::json& render = run.frames[frame]["render"];
+        const nlohmann::json& render = run.frames[frame].line["render"];
         // Each frame the main camera draws through its screen effect, the desaturation and the capture.
         std::vector<std::string> blits;
         for (const nlohmann::json& blit : render["blits"])

@@ -23,7 +23,7 @@
 #include "rendering/lighting/SceneLightingController.h"
 #include "splines/SplineObject.h"
 #include "stagetime/objects/StageTimeObjectController.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 #include "tests/support/MathExpectations.h"
 
 namespace holms
@@ -50,8 +50,8 @@ TEST(GymRenderingLighting, TheGymPlaysItsScriptCleanly)
     EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
     EXPECT_TRUE(run.errors.empty()) << run.errors.front();
     // The shaders are fed every frame (fog, sky, shadow and foliage globals among them).
-    for (const nlohmann::json& frame : run.frames)
-        EXPECT_GT(frame["render"]["globalWrites"].get<int>(), 20) << frame["frame"];
+    for (const test::TracedFrame& frame : run.frames)
+        EXPECT_GT(frame.line["render"]["globalWrites"].get<int>(), 20) << frame.frame;
     // The walker goes out to the dusk end and is scrubbed back half way.
     EXPECT_NEAR(run.report.stageTime, 2.5f, 1e-3f);
 }

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 #include "tests/support/MathExpectations.h"
 
 namespace holms

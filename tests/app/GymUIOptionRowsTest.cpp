@@ -28,7 +28,7 @@
 #include "engine/ui/Text.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/quality/GraphicsQualityManager.h"
-#include "tests/app/GymInPlay.h"
+#include "tests/app/GymPlay.h"
 #include "ui/options/AddOptionsCheatsToggle.h"
 #include "ui/widgets/MenuToggle.h"
 
