@@ -26,8 +26,14 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
     {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
     {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
+    {"ChildMeshCombiner",
+     "editor-only: its one operation picks the children that the editor's mesh combining tool bakes "
+     "together; play only switches its draw-call flag"},
     {"ChromaManager",
      "another platform's: Razer Chroma keyboard lighting, never initialised without its Windows driver"},
+    {"ConstellationLineData",
+     "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
+     "play reads only its fields"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -42,6 +48,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"KartridgeInit", "another platform's: the Kartridge store's start-up, with no behaviour here"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"MeshGradientBaker",
+     "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
+     "source mesh; nothing in play asks"},
     {"NodedGeometry",
      "editor-only: baked node points that the editor's node-group tools lay spline nodes on"},
     {"NodedGeometryManager",
@@ -66,6 +75,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
     {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+    {"VertexPaintLayerStackSerialized",
+     "editor-only: a paint group's stored layers, reached through an editor path; its one operation checks "
+     "them against the group's objects for the editor"},
     {"XGamingManager",
      "another platform's: the Xbox gaming runtime's events, which nothing raises without it"},
     {"XboxLiveExample",
