@@ -81,7 +81,8 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"XGamingManager",
      "another platform's: the Xbox gaming runtime's events, which nothing raises without it"},
     {"XboxLiveExample",
-     "another platform's: an Xbox Live sample's debug label, drawn by an interface this build lacks"},
+     "another platform's: an Xbox Live sample's debug label; this build's immediate-mode pass draws no "
+     "labels"},
     {"iOSReviewRequest", "another platform's: the App Store's review prompt, which does nothing elsewhere"},
 };
 
