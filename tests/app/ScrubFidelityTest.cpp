@@ -199,6 +199,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_StageTimeParticles",
     "Gym_TimeFeedback",
     "Gym_TrailerTools",
+    "Gym_UINamedColours",
     "Gym_UIOptionRows",
     "Holm_Demo",
     "Holm_Lantern",
