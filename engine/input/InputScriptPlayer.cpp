@@ -3,6 +3,7 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/input/Controller.h"
 #include "engine/input/InputMapping.h"
+#include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
 #include "engine/input/internal/InputFrame.h"
 #include "engine/log/Log.h"
@@ -106,6 +107,12 @@ void InputScriptPlayer::Apply(const InputScriptEvent& event)
             break;
         case InputScriptEventKind::MouseScroll:
             Input::ScrollMouse(event.position);
+            break;
+        case InputScriptEventKind::Screen:
+            Screen::SetResolution(event.screenWidth, event.screenHeight);
+            Screen::SetOrientation(event.screenHeight > event.screenWidth ? ScreenOrientation::Portrait
+                                                                          : ScreenOrientation::LandscapeLeft);
+            Screen::SetSafeArea(event.safeArea);
             break;
     }
 }
