@@ -20,6 +20,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/math/MathTypes.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderPipeline.h"
 #include "tests/app/LevelInPlay.h"
@@ -156,11 +157,15 @@ protected:
         speed = nullptr;
     }
 
-    /// Runs frames of the script until `frame` frames have run (the script's frame numbers count from 0).
+    /// Runs frames of the script until `frame` frames have run (the script's frame numbers count from 0),
+    /// with Android's UI thread taking its queue after each, as in the game's run.
     void PlayTo(int frame)
     {
         while (player.GetFrame() < frame)
+        {
             Step(1, kDt);
+            engine::AndroidRuntime::RunUiThreadQueue();
+        }
     }
     /// The whole script.
     void PlayScript() { PlayTo(scriptFrames); }

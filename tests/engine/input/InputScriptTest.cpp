@@ -1,4 +1,6 @@
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -303,11 +306,20 @@ TEST_F(InputScriptTest, ReplayTurnsTheScreen)
     EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::Portrait);
     EXPECT_FALSE(Screen::IsOrientationLandscape());
     EXPECT_EQ(Screen::GetSafeArea(), Rect(0.0f, 96.0f, 1080.0f, 2208.0f));
+    EXPECT_EQ(Screen::GetSystemWidth(), 1080);
+    // Android hears of it as from a device: the orientation, and the cutout's insets (left, top, right,
+    // bottom) for the window-insets listener, queued for its UI thread.
+    EXPECT_EQ(AndroidRuntime::GetConfigurationOrientation().value, 1);
+    EXPECT_EQ(AndroidRuntime::Device().displayCutoutSafeInsets, (std::array<int, 4>{0, 96, 0, 96}));
+    EXPECT_EQ(AndroidRuntime::GetUiThreadQueueSize(), 1);
     Step();
     EXPECT_EQ(Screen::GetWidth(), 2400);
     EXPECT_EQ(Screen::GetHeight(), 1080);
     EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(Screen::GetSafeArea(), Rect(0.0f, 0.0f, 2400.0f, 1080.0f));
+    EXPECT_EQ(AndroidRuntime::GetConfigurationOrientation().value, 2);
+    EXPECT_EQ(AndroidRuntime::Device().displayCutoutSafeInsets, std::nullopt) << "no cutout";
+    EXPECT_EQ(AndroidRuntime::GetUiThreadQueueSize(), 2);
 }
 
 TEST_F(InputScriptTest, APadLostToAResetIsReportedOnce)
