@@ -201,6 +201,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_TrailerTools",
     "Gym_UINamedColours",
     "Gym_UIOptionRows",
+    "Gym_UIScreenLayout",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
