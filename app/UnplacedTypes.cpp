@@ -19,6 +19,9 @@ namespace
 {
 // Sorted by name, one line each.
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"ActionSheetAlertHandler",
+     "another platform's: iOS's action sheets answer by option index; elsewhere an action sheet is a confirm "
+     "dialog with a plain handler"},
     {"BakedMatchTransform",
      "editor-only: the editor snaps the object to its target; nothing in play asks it"},
     {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
@@ -35,6 +38,12 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
      "play reads only its fields"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
+    {"CreditsLayout",
+     "editor-only: the credits' sections as the editor builds them from the spreadsheet; its one operation "
+     "is that editor build"},
+    {"CreditsSocialIcon",
+     "editor-only: picks a credits line's icon by its text when the editor builds the credits; play shows "
+     "what was built"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -58,6 +67,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"NodedGeometryNodeTension", "editor-only: per-node tensions for the editor's node-group tools"},
     {"PS4PauseTimeOnSystemUI",
      "another platform's: the PS4's pause under its system interface, with no behaviour here"},
+    {"PanelCreator",
+     "editor-only: builds a page of option rows and chains their navigation when the editor asks; play uses "
+     "the built page"},
     {"ProjectNameGenerator",
      "a tool's: a list of names for the developers' tools, which the game never reads"},
     {"QuillSteamworksInit", "another platform's: Steam's start-up, which does nothing without Steam"},
@@ -75,6 +87,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
     {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+    {"UIButton",
+     "nothing in this build sets it: its two switches are for scene state machines and animations, which "
+     "here cannot set a component's property"},
     {"VertexPaintLayerStackSerialized",
      "editor-only: a paint group's stored layers, reached through an editor path; its one operation checks "
      "them against the group's objects for the editor"},
@@ -83,6 +98,8 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"XboxLiveExample",
      "another platform's: an Xbox Live sample's debug label; this build's immediate-mode pass draws no "
      "labels"},
+    {"iOSLocalisationStrings",
+     "editor-only: describes an export of the iOS app's string files, which the editor's tooling writes"},
     {"iOSReviewRequest", "another platform's: the App Store's review prompt, which does nothing elsewhere"},
 };
 
