@@ -202,6 +202,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_UINamedColours",
     "Gym_UIOptionRows",
     "Gym_UIScreenLayout",
+    "Gym_UIText",
     "Gym_UIWidgets",
     "Holm_Demo",
     "Holm_Lantern",
