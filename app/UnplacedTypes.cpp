@@ -22,6 +22,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"ActionSheetAlertHandler",
      "another platform's: iOS's action sheets answer by option index; elsewhere an action sheet is a confirm "
      "dialog with a plain handler"},
+    {"AddOptionsText",
+     "editor-only: its one operation makes its label row when the editor builds the options page; play shows "
+     "the built row"},
     {"BakedMatchTransform",
      "editor-only: the editor snaps the object to its target; nothing in play asks it"},
     {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
