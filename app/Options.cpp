@@ -190,8 +190,9 @@ options:
                     game, and goes on to the map at the last level played
   --scene NAME      the scene to start in (default: Boot without a command, Holm_Demo with `run`)
   --input FILE      a script of device input over frames (JSON, see engine/input/InputScript.h), replayed
-                    into the pad, keyboard and touch screen; without it `holms` plays the built-in road
-                    and `--scene NAME` the scene's content/input/NAME.input.json if there is one
+                    into the pad, keyboard and touch screen, and the device turned (the screen's size and
+                    safe area); without it `holms` plays the built-in road and `--scene NAME` the scene's
+                    content/input/NAME.input.json if there is one
   --scrub FILE      a script of stage-time speeds over frames, as JSON (see app/ScrubScript.h):
                       {"steps": [{"frames": 600, "speed": 1}, {"frames": 1, "speed": -1800}]}
                     each step plays its frames at its speed in stage seconds per second, then stage
