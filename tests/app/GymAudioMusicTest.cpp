@@ -33,10 +33,7 @@ TEST(GymAudioMusic, EachDirectorPlaysItsTracksAsTheShowMovesOn)
 {
     const engine::test::TempFolder data("holms-gym-audio-music");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 900);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 900));
 
     const std::vector<std::string> expected = {
         "save loaded: highest level completed 0, last level played 0 (NONE)",

@@ -50,10 +50,7 @@ TEST(GymAudioSoundPlayers, EverySoundPlayerSoundsWhenItsSceneEventsSaySo)
 {
     const engine::test::TempFolder data("holms-gym-audio-players");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 360);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 360));
 
     const std::multimap<std::string, int> starts = StartFrames(run);
     // Each group the show plays, how often it starts and in which frame (the show's steps are timed).

@@ -66,10 +66,7 @@ TEST(GymAudioStageTime, EachStageTimeSoundFollowsTheClockBothWays)
 {
     const engine::test::TempFolder data("holms-gym-audio-stagetime");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 900);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 900));
     // The stick runs the clock at one and a half times its speed; the gate holds it short of 8 s.
     EXPECT_NEAR(run.frames.at(359).stageTime, 7.87f, 0.01f);
     EXPECT_FLOAT_EQ(run.frames.back().stageTime, 0.0f);

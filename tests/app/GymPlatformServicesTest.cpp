@@ -39,10 +39,7 @@ TEST(GymPlatformServices,
     {
         SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
         const test::GymRun run = test::PlayGym(kGym, data / "data");
-        ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-        EXPECT_EQ(run.report.frames, 120);
-        EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-        EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+        ASSERT_TRUE(test::PlayedCleanly(run, 120));
         ASSERT_FALSE(run.frames.empty());
         for (size_t frame = 0; frame < run.frames.size(); frame += 30)
         {

@@ -86,6 +86,23 @@ struct GymRun
     }
 };
 
+/// The run ended without an error, after `frames` frames when given, and logged no warning or error.
+inline ::testing::AssertionResult PlayedCleanly(const GymRun& run, std::optional<int> frames = {})
+{
+    if (!run.report.error.empty())
+        return ::testing::AssertionFailure() << "the run failed: " << run.report.error;
+    if (frames && run.report.frames != *frames)
+        return ::testing::AssertionFailure()
+               << "the run took " << run.report.frames << " frames, not " << *frames;
+    if (!run.warnings.empty())
+        return ::testing::AssertionFailure()
+               << run.warnings.size() << " warnings, the first: " << run.warnings.front();
+    if (!run.errors.empty())
+        return ::testing::AssertionFailure()
+               << run.errors.size() << " errors, the first: " << run.errors.front();
+    return ::testing::AssertionSuccess();
+}
+
 /// Plays the gym on a data folder of its own, or on `dataFolder` when given (so that a second run can
 /// continue on it).
 inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {})

@@ -48,10 +48,7 @@ TEST(GymRenderingAnimators, EveryAnimatedRendererAndLineIsDrawn)
 {
     const engine::test::TempFolder data("holms-gym-animators");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 300);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 300));
     const std::vector<std::string> drawn = run.RenderersIn(run.frames.size() - 1);
     for (const char* name :
          {"SpriteSheet", "StageTimeSheet", "Conveyor", "Turntable", "Belt", "Scope", "Pinwheel", "Star_1",

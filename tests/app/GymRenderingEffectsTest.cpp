@@ -41,10 +41,7 @@ TEST(GymRenderingEffects, TheEffectsRunEachFrameAndTheQualitySwitchesTheDetail)
     const engine::test::TempFolder data("holms-gym-effects");
     engine::test::LogCapture log;
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 180);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 180));
     for (size_t frame = 1; frame < run.frames.size(); frame += 30)
     {
         SCOPED_TRACE(frame);

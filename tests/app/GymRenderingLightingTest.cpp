@@ -45,10 +45,7 @@ TEST(GymRenderingLighting, TheGymPlaysItsScriptCleanly)
 {
     const engine::test::TempFolder data("holms-gym-lighting");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 480);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 480));
     // The shaders are fed every frame (fog, sky, shadow and foliage globals among them).
     for (const test::TracedFrame& frame : run.frames)
         EXPECT_GT(frame.line["render"]["globalWrites"].get<int>(), 20) << frame.frame;

@@ -33,10 +33,7 @@ TEST(GymRenderingMaterials, EveryRestyledRendererIsDrawnAndTheFadeIsSwitchedOffI
 {
     const engine::test::TempFolder data("holms-gym-materials");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 120);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 120));
     const std::vector<std::string> drawn = run.RenderersIn(run.frames.size() - 1);
     for (const char* name : {"Clipped", "Tinted_A", "Tinted_B", "Glowing", "Blended", "KeepsItsLook", "Faded",
                              "Tiled", "Controlled_A", "Controlled_B", "Shared_A", "Shared_B", "WarmToCool",

@@ -30,10 +30,7 @@ TEST(GymRenderingMeshes, EveryMeshIsDrawn)
 {
     const engine::test::TempFolder data("holms-gym-meshes");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 60);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 60));
     const std::vector<std::string> drawn = run.RenderersIn(run.frames.size() - 1);
     for (const char* name :
          {"Baked", "Extended", "Grass", "Rock_1", "Rock_2", "InsideOut", "Wall", "Floor", "Unpainted"})

@@ -56,10 +56,7 @@ constexpr NamedPair kColours[] = {
 TEST(GymUINamedColours, TheToggleSoundsEachOptionAsItIsClicked)
 {
     const test::GymRun run = test::PlayGym(kGym);
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 361);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 361));
     // The first click chooses the second option, the second click (after one on the button) the first.
     EXPECT_EQ(run.VoicesStarted(), (std::vector<std::string>{"Gym_ToggleOff", "Gym_ToggleOn"}));
     std::vector<int> frames;

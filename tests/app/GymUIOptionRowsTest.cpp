@@ -50,9 +50,7 @@ TEST(GymUIOptionRows, TheMenuSoundsAsItIsUsedAndTheSettingsAreSaved)
 {
     const engine::test::TempFolder data("holms-gym-options");
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run));
     const std::map<std::string, int> voices = VoiceCounts(run);
     // The menu opened once; the music row sounded each of its three steps down, the sound row none.
     EXPECT_EQ(voices.at("Gym_Pause"), 1);

@@ -46,10 +46,7 @@ Vector3 BadgePlace(const engine::Transform& camera, const Vector3& marker)
 TEST(GymUIScreenLayout, TheBadgeStaysInFrontOfTheCameraThroughTheTurns)
 {
     const test::GymRun run = test::PlayGym(kGym);
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 240);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 240));
     engine::Transform camera;
     camera.SetPosition(Vector3(0.0f, 2.0f, -12.0f));
     camera.SetEulerAngles(Vector3(0.0f, 10.0f, 0.0f));

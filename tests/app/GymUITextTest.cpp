@@ -37,10 +37,7 @@ constexpr const char* kGym = "Gym_UIText";
 TEST(GymUIText, TheGymPlaysItsScriptCleanly)
 {
     const test::GymRun run = test::PlayGym(kGym);
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 120);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 120));
 }
 
 class GymUITextInPlay : public test::GymInPlay

@@ -26,10 +26,7 @@ constexpr const char* kGym = "Gym_UIWidgets";
 TEST(GymUIWidgets, TheQuitButtonSoundsAsItIsClicked)
 {
     const test::GymRun run = test::PlayGym(kGym);
-    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    EXPECT_EQ(run.report.frames, 180);
-    EXPECT_TRUE(run.warnings.empty()) << run.warnings.front();
-    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    ASSERT_TRUE(test::PlayedCleanly(run, 180));
     ASSERT_EQ(run.VoicesStarted(), std::vector<std::string>{"Gym_Quit"});
     EXPECT_EQ(run.voices.front().first, 100);
 }
