@@ -199,6 +199,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_StageTimeParticles",
     "Gym_TimeFeedback",
     "Gym_TrailerTools",
+    "Gym_UILanternMimic",
     "Gym_UINamedColours",
     "Gym_UIOptionRows",
     "Gym_UIScreenLayout",
