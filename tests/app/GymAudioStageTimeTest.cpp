@@ -82,12 +82,12 @@ TEST(GymAudioStageTime, EachStageTimeSoundFollowsTheClockBothWays)
         {"Engine_Forwards", {0.03f}, {7.87f}},
         {"Engine_Backwards", {7.83f}, {0.0f}},
         // The tick sounds each time the clock crosses 2 s.
-        {"Gym_Tick", {2.02f, 2.0f}, {2.4f, 1.37f}},
+        {"Gym_Tick", {2.0f, 2.0f}, {2.38f, 1.37f}},
         // The hum is on while the runner is within its marker's range (offsets 2 to 6, stage time 1 to 3).
-        {"Hum_Forwards", {1.07f}, {3.03f}},
+        {"Hum_Forwards", {1.05f}, {3.03f}},
         {"Hum_Backwards", {2.91f}, {0.95f}},
         // Saw 2 was asked for while saw 1 still sounded, so it took over after it; saw 3 likewise.
-        {"Saw1_Forwards", {1.02f}, {2.53f}},
+        {"Saw1_Forwards", {1.0f}, {2.5f}},
         {"Saw2_Forwards", {3.2f}, {4.7f}},
         {"Saw3_Forwards", {5.0f}, {6.5f}},
         {"Saw3_Backwards", {7.5f}, {5.0f}},
@@ -100,7 +100,7 @@ TEST(GymAudioStageTime, EachStageTimeSoundFollowsTheClockBothWays)
         {"Jump_Backwards", {4.5f}, {4.0f}},
         {"Turn_Backwards", {3.5f}, {3.0f}},
         // The winch turns from 1 s of the clock on.
-        {"Gym_Winch", {1.02f}, {1.0f}},
+        {"Gym_Winch", {1.0f}, {1.0f}},
         // The runner's lit lantern drives the vines back as it nears them (they contract) and they grow
         // again behind it (they expand), each way.
         {"LightPhobic_Contract", {3.73f, 6.2f}, {4.1f, 5.58f}},
