@@ -501,6 +501,9 @@ bool GameRun::PlayFrame()
             control->speed = speed;
     }
     engine::FrameDriver::RunFrame(s.dt);
+    // Android's UI thread, which runs beside the game's on a device, takes what the frame queued for it
+    // (window attributes, dialogs, the window insets of a turned screen) between frames.
+    engine::AndroidRuntime::RunUiThreadQueue();
     ++report.frames;
 
     const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
