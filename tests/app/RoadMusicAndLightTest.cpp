@@ -1,0 +1,193 @@
+// The road's sound and light as `holms` plays them: the boot's ambience, each scene's music director
+// taking the shared controllers in turn, the level sounds, the scrub sounds and the level lighting
+// blended along Odile's path as her clock is scrubbed.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "audio/stagetime/ForwardsBackwardsAudioVolumeControl.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/PlaylistController.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "rendering/lighting/SceneLightingController.h"
+#include "rendering/lighting/SceneLightingSettings.h"
+#include "splines/SplineObject.h"
+#include "tests/app/RoadInPlay.h"
+#include "tests/support/LogCapture.h"
+
+namespace holms::test
+{
+namespace
+{
+TEST(RoadMusicTest, EachSceneOfTheRoadPlaysItsOwnTracksAndStopsThemWhenItGoes)
+{
+    engine::test::LogCapture log;
+    RoadInPlay road("music");
+    // The fades each director asks of its controller, seen on the frame after it asked.
+    std::map<std::string, std::pair<float, float>> firstFades;
+    const app::RunReport report = road.Play(
+        [&firstFades](int)
+        {
+            for (const char* name : {"PlaylistControllerHolmMusic", "PlaylistControllerHolmAmbience"})
+            {
+                const engine::PlaylistController* controller = FindOn<engine::PlaylistController>(name);
+                if (controller && controller->IsFading() && !firstFades.contains(name))
+                    firstFades[name] = {controller->GetFadeTarget(), controller->GetFadeDuration()};
+            }
+        });
+    ExpectEventsInOrder(
+        report, {// The boot's ambience, kept on by the start menu, which adds its music.
+                 "PlaylistControllerAmbience plays Intro_Loop", "scene loaded: Intro_Road",
+                 "PlaylistControllerMusic plays Intro_Loop", "game state State_Loading",
+                 "PlaylistControllerMusic stopped Intro_Loop",
+                 // Each level's director, faded out by its beacon and stopped as it goes.
+                 "level loaded: RoadA", "PlaylistControllerHolmMusic plays Road_Walk",
+                 "beacon sequence started", "level ended", "PlaylistControllerHolmMusic stopped Road_Walk",
+                 "level loaded: RoadB", "PlaylistControllerHolmMusic plays Road_Courtyard",
+                 "beacon sequence started", "PlaylistControllerHolmMusic stopped Road_Courtyard",
+                 // The snapshot's ambience; its own music starts when the memory is used.
+                 "game state State_Snapshot", "interaction used: Odile used Memory",
+                 "PlaylistControllerHolmMusic plays Snapshot_Outro",
+                 "PlaylistControllerHolmMusic stopped Snapshot_Outro",
+                 // The outro's music, then the credits', faded and stopped before the map.
+                 "scene loaded: Outro_Road", "PlaylistControllerMusic plays Outro", "credits started",
+                 "PlaylistControllerMusic plays Credits", "credits stopping",
+                 "PlaylistControllerMusic stopped Credits", "PlaylistControllerMusic plays Map_Theme"});
+    ExpectEventsInOrder(
+        report,
+        {"PlaylistControllerAmbience stopped Intro_Loop", "level loaded: RoadA",
+         "PlaylistControllerHolmAmbience plays Road_Wind", "PlaylistControllerHolmAmbience stopped Road_Wind",
+         "level loaded: RoadB", "PlaylistControllerHolmAmbience plays Road_Wind",
+         "PlaylistControllerHolmAmbience stopped Road_Wind", "game state State_Snapshot",
+         "PlaylistControllerHolmAmbience plays Road_Wind", "PlaylistControllerHolmAmbience stopped Road_Wind",
+         "scene loaded: Outro_Road"});
+    // A level's first tracks fade in from silence: the music over its two seconds, the ambience over six.
+    EXPECT_EQ(firstFades["PlaylistControllerHolmMusic"], std::make_pair(1.0f, 2.0f));
+    EXPECT_EQ(firstFades["PlaylistControllerHolmAmbience"], std::make_pair(1.0f, 6.0f));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Describe();
+}
+
+TEST(RoadMusicTest, TheLevelSoundsPlayAsTheBeaconTakesTheLight)
+{
+    RoadInPlay road("level-sounds");
+    std::vector<std::string> started;
+    size_t seen = 0;
+    road.Play(
+        [&started, &seen](int)
+        {
+            const std::vector<engine::VoiceLogEntry>& voices = engine::SoundBank::GetVoiceLog();
+            seen = std::min(seen, voices.size());
+            for (; seen < voices.size(); ++seen)
+                if (voices[seen].started)
+                    started.push_back(voices[seen].group);
+        },
+        nullptr, 700);
+    // Odile's use of the beacon builds up its sound; once it is lit its light forms, flies and enters, and
+    // the lantern is placed on it.
+    const std::vector<std::string> beacon = {"Beacon_Buildup", "Beacon_LightForm", "Beacon_LightFly",
+                                             "Beacon_PlaceLantern", "Beacon_LightEnter"};
+    std::vector<std::string> heard;
+    std::copy_if(started.begin(), started.end(), std::back_inserter(heard),
+                 [&beacon](const std::string& group)
+                 { return std::find(beacon.begin(), beacon.end(), group) != beacon.end(); });
+    EXPECT_EQ(heard, beacon);
+    EXPECT_NE(std::find(started.begin(), started.end(), "Lantern_GotLight"), started.end())
+        << "the lantern's light arriving sounds";
+}
+
+/// Odile's place, the lighting controller's state and what it wrote, on one frame of RoadA.
+struct LitFrame
+{
+    float offset = 0.0f;
+    float intensity = 0.0f;
+    float sun = 0.0f;
+    engine::Color ambient;
+    engine::Color highlight;
+    float forwards = 0.0f;
+    float backwards = 0.0f;
+};
+
+TEST(RoadLightTest, TheLevelLightingFollowsOdileAlongHerPathAsHerClockIsScrubbedBackAndForth)
+{
+    // The road into RoadA's first act, then the stick pulled back for a second and pushed forward again.
+    const nlohmann::json script =
+        RoadScriptUntil(400, {{{"frame", 430}, {"axis", "pad:LeftStickX"}, {"value", -1.0}},
+                              {{"frame", 500}, {"axis", "pad:LeftStickX"}, {"value", 1.0}},
+                              {{"frame", 560}, {"axis", "pad:LeftStickX"}, {"value", 1.0}}});
+    RoadInPlay road("light");
+    std::vector<LitFrame> frames;
+    road.Play(
+        [&frames](int frame)
+        {
+            const SceneLightingController* lighting = SceneLightingController::instance();
+            const SplineObject* odile = FindOn<SplineObject>("Odile");
+            const auto* scrub = engine::FindObjectOfType<ForwardsBackwardsAudioVolumeControl>();
+            if (frame < 360 || !lighting || !lighting->settings() || !odile || !scrub)
+                return;
+            LitFrame lit;
+            lit.offset = odile->splineOffset();
+            lit.intensity = lighting->settings()->lightIntensity;
+            lit.sun = lighting->directionalLight ? lighting->directionalLight->intensity : -1.0f;
+            lit.ambient = engine::RenderSettings::Get().ambientLight;
+            lit.highlight = engine::Shader::GetGlobalColor("QZX_GlobalHighlightColor");
+            engine::AudioMixer* mixer = scrub->mixerWithForwardsAndBackwardsVolumes.Get();
+            EXPECT_TRUE(mixer && mixer->GetFloat("forwards_volume", lit.forwards) &&
+                        mixer->GetFloat("backwards_volume", lit.backwards));
+            frames.push_back(lit);
+        },
+        script, 560);
+    ASSERT_GT(frames.size(), 150u);
+
+    // Morning light at 3 m along the path, noon light at 11 m, blended linearly between them.
+    const auto morningToNoon = [](float offset) { return std::clamp((offset - 3.0f) / 8.0f, 0.0f, 1.0f); };
+    const engine::Color morningAmbient(0.75f, 0.7f, 0.65f, 1.0f), noonAmbient(0.9f, 0.9f, 0.9f, 1.0f);
+    const engine::Color morningHighlight(1.0f, 0.95f, 0.85f, 1.0f), noonHighlight(1.0f, 1.0f, 1.0f, 1.0f);
+    bool wentBack = false, cameBack = false;
+    for (size_t i = 1; i < frames.size(); ++i)
+    {
+        const LitFrame& lit = frames[i];
+        // The blend follows where Odile stood when the lighting looked: this frame's place or the last one's.
+        const float t = morningToNoon(lit.offset), before = morningToNoon(frames[i - 1].offset);
+        const float expected = 0.8f + 0.4f * t, expectedBefore = 0.8f + 0.4f * before;
+        EXPECT_LT(std::min(std::fabs(lit.intensity - expected), std::fabs(lit.intensity - expectedBefore)),
+                  0.005f)
+            << "at " << lit.offset << " m";
+        EXPECT_FLOAT_EQ(lit.sun, lit.intensity) << "the sun takes the blended state";
+        const float used =
+            std::fabs(lit.intensity - expected) < std::fabs(lit.intensity - expectedBefore) ? t : before;
+        EXPECT_NEAR(lit.ambient.g, morningAmbient.g + (noonAmbient.g - morningAmbient.g) * used, 0.002f);
+        EXPECT_NEAR(lit.highlight.b, morningHighlight.b + (noonHighlight.b - morningHighlight.b) * used,
+                    0.002f);
+
+        // The scrub sounds: forwards louder than backwards while she walks on, the other way round while
+        // her clock runs back.
+        const float step = lit.offset - frames[i - 1].offset;
+        if (step < -0.01f)
+        {
+            EXPECT_GT(lit.backwards, lit.forwards) << "scrubbing back at " << lit.offset << " m";
+            wentBack = true;
+        }
+        if (wentBack && step > 0.01f)
+        {
+            EXPECT_GT(lit.forwards, lit.backwards) << "walking on at " << lit.offset << " m";
+            cameBack = true;
+        }
+    }
+    EXPECT_TRUE(wentBack && cameBack);
+    const auto lowest =
+        std::min_element(frames.begin() + 80, frames.end(),
+                         [](const LitFrame& a, const LitFrame& b) { return a.intensity < b.intensity; });
+    EXPECT_LT(lowest->intensity, frames[80].intensity)
+        << "scrubbed back, the light goes back towards the morning";
+}
+
+}  // namespace
+}  // namespace holms::test
