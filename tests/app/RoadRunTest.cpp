@@ -188,9 +188,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     };
     const int rising = frameOf("started Snapshot_Resolve");
     const int end = frameOf("started Snapshot_Resolve_End");
-    EXPECT_GE(rising, 1833) << "the hold starts at frame 1833";
+    EXPECT_GE(rising, 1921) << "the hold starts at frame 1921";
     EXPECT_GT(end, rising + 80) << "the hold lasts a second and a half";
-    EXPECT_LT(end, 1943) << "it completes before the script lets go";
+    EXPECT_LT(end, 2031) << "it completes before the script lets go";
     EXPECT_GT(frameOf("ended Snapshot_Resolve"), end) << "the rising sound fades after the end sound";
     EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
                             [](const auto& voice) { return voice.second == "started Snapshot_Resolve"; }),
