@@ -10,13 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/music/CrossFadeAudioOnSceneChange.h"
 #include "audio/stagetime/ForwardsBackwardsAudioVolumeControl.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/EnumNames.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "flow/GameStateManager.h"
 #include "rendering/lighting/SceneLightingController.h"
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
@@ -101,6 +106,38 @@ TEST(RoadMusicTest, TheLevelSoundsPlayAsTheBeaconTakesTheLight)
     EXPECT_EQ(heard, beacon);
     EXPECT_NE(std::find(started.begin(), started.end(), "Lantern_GotLight"), started.end())
         << "the lantern's light arriving sounds";
+}
+
+TEST(RoadMusicTest, TheSceneBedCrossFadesToTheLandInTheLevelsAndToTheSeaOnTheMap)
+{
+    RoadInPlay road("bed");
+    // Each change of what the bed does, with the game state it happened in: whether it fades, which side
+    // is heard, what each side plays.
+    std::vector<std::string> changes;
+    road.Play(
+        [&changes](int)
+        {
+            const auto* bed = FindOn<CrossFadeAudioOnSceneChange>("SceneBed");
+            if (!bed)
+                return;
+            const auto side = [](const engine::AudioSource* source) {
+                return source && source->GetClip() && source->IsPlaying() ? source->GetClip()->GetName()
+                                                                          : "-";
+            };
+            const engine::AudioSource* heard = bed->currentSource.Get();
+            const std::string now = std::string(bed->isCrossFading ? "fading" : "still") + ", heard " +
+                                    (!heard                           ? "none"
+                                     : heard == bed->musicSideA.Get() ? "A"
+                                                                      : "B") +
+                                    ", A " + side(bed->musicSideA.Get()) + ", B " +
+                                    side(bed->musicSideB.Get());
+            if (changes.empty() || changes.back().substr(changes.back().find(": ") + 2) != now)
+                changes.push_back(std::string(engine::EnumToName(GameStateManager::state())) + ": " + now);
+        });
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{
+                  "Initial_Load: still, heard none, A -, B -", "Holm: fading, heard none, A BedLand, B -",
+                  "Holm: still, heard A, A BedLand, B -", "Map: fading, heard A, A BedLand, B BedSea"}));
 }
 
 /// Odile's place, the lighting controller's state and what it wrote, on one frame of RoadA.

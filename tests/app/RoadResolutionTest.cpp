@@ -12,6 +12,9 @@
 #include "engine/render/HighlightingRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/fpsCounter.h"
 #include "rendering/effects/CameraTextures.h"
 #include "rendering/lines/ScreenSpaceLines.h"
 #include "rendering/quality/ResolutionScale.h"
@@ -121,6 +124,28 @@ INSTANTIATE_TEST_SUITE_P(Road, RoadResolutionTest,
                                            ResolutionCase{"Kept1080p", false, 1901, 1069, 4, 4, 2, 1.0f}),
                          [](const ::testing::TestParamInfo<ResolutionCase>& info)
                          { return info.param.name; });
+
+// The frame-rate overlay of Globals counts the road's fixed sixty frames a second, white, from its first
+// half second to the end, through the change of resolution.
+TEST(RoadFrameRateTest, TheOverlayShowsTheRoadsFrameRate)
+{
+    RoadInPlay road("frame-rate");
+    std::vector<std::string> shown;
+    bool white = true;
+    road.Play(
+        [&](int frame)
+        {
+            const auto* counter = engine::FindObjectOfType<fpsCounter>();
+            const engine::Text* label = counter ? counter->label.Get() : nullptr;
+            if (!label || frame < 60)
+                return;
+            if (shown.empty() || shown.back() != label->GetText())
+                shown.push_back(label->GetText());
+            white = white && counter->bg && counter->bg->color == engine::Color::White();
+        });
+    EXPECT_EQ(shown, std::vector<std::string>{"60.0 FPS"});
+    EXPECT_TRUE(white);
+}
 
 }  // namespace
 }  // namespace holms::test
