@@ -19,12 +19,16 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/content/EnumNames.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "flow/GameStateManager.h"
 #include "rendering/lighting/SceneLightingController.h"
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
+#include "stagetime/StageTimeManager.h"
 #include "tests/app/RoadInPlay.h"
 #include "tests/support/LogCapture.h"
 
@@ -224,6 +228,46 @@ TEST(RoadLightTest, TheLevelLightingFollowsOdileAlongHerPathAsHerClockIsScrubbed
                          [](const LitFrame& a, const LitFrame& b) { return a.intensity < b.intensity; });
     EXPECT_LT(lowest->intensity, frames[80].intensity)
         << "scrubbed back, the light goes back towards the morning";
+}
+
+TEST(RoadLightTest, TheRoadsideSceneryTakesTheLightingAndTheClock)
+{
+    RoadInPlay road("scenery");
+    int checked = 0;
+    float firstStage = -1.0f, lastStage = 0.0f, lastScrolled = 0.0f, totalScroll = 0.0f;
+    road.Play(
+        [&](int frame)
+        {
+            const SplineObject* odile = FindOn<SplineObject>("Odile");
+            const auto* wall = FindOn<engine::MeshRenderer>("Wall");
+            auto* stream = FindOn<engine::MeshRenderer>("Stream");
+            const SceneLightingController* lighting = SceneLightingController::instance();
+            if (frame < 360 || !odile || !wall || !stream || !lighting || !lighting->settings() ||
+                wall->GetGameObject()->GetScene().GetName() != "Holm_RoadA")
+                return;
+            // The wall, tagged "Stone", takes the blended state's global tint and its colour group's wetness.
+            const float t = std::clamp((odile->splineOffset() - 3.0f) / 8.0f, 0.0f, 1.0f);
+            const engine::MaterialPropertyBlock& block = wall->GetPropertyBlock();
+            EXPECT_NEAR(block.GetColor(engine::Shader::PropertyToID("_Tint")).b, 0.8f + 0.2f * t, 0.01f);
+            EXPECT_NEAR(block.GetFloat(engine::Shader::PropertyToID("_Wet")), 0.6f * (1.0f - t), 0.01f);
+            // The stream's ripples scroll with the level's clock, a tenth of the texture a stage second.
+            const float stage = StageTimeManager::GetTime(TimeType::StageTime);
+            const engine::Material* water = stream->GetMaterial();
+            ASSERT_NE(water, nullptr);
+            const float scrolled = water->GetTextureOffset(engine::Shader::PropertyToID("_MainTex")).x;
+            if (firstStage < 0.0f)
+                firstStage = stage;
+            else
+                totalScroll += scrolled - lastScrolled - std::round(scrolled - lastScrolled);
+            lastStage = stage;
+            lastScrolled = scrolled;
+            ++checked;
+        },
+        nullptr, 700);
+    EXPECT_GT(checked, 100);
+    ASSERT_GT(lastStage - firstStage, 4.0f);
+    EXPECT_NEAR(totalScroll, 0.1f * (lastStage - firstStage), 0.02f * (lastStage - firstStage))
+        << "within the clock's own smoothing of its steps";
 }
 
 }  // namespace
