@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "flow/menus/PauseMenu.h"
 #include "rendering/lighting/SceneLightingController.h"
@@ -126,9 +128,18 @@ TEST(RoadMenusTest, TheRoadsTextsAreFrenchOnceChosenAndANewRunStartsInFrench)
     // Every text shown from the first frame after the language changed to the end of the road.
     std::set<std::string> shownAfter;
     bool french = false;
+    // The language row's flag, each time it changes while the row shows.
+    std::vector<std::string> flags;
     const app::RunReport first = road.Play(
         [&](int)
         {
+            if (const auto* flag = FindOn<engine::Image>("Flag");
+                flag && flag->GetGameObject()->GetActiveInHierarchy())
+            {
+                const std::string shown = flag->GetSprite() ? flag->GetSprite()->GetName() : "none";
+                if (flags.empty() || flags.back() != shown)
+                    flags.push_back(shown);
+            }
             if (!french)
             {
                 const std::vector<engine::Text*> texts = engine::FindObjectsOfType<engine::Text>(false);
@@ -148,6 +159,8 @@ TEST(RoadMenusTest, TheRoadsTextsAreFrenchOnceChosenAndANewRunStartsInFrench)
     for (const char* english :
          {"Paused", "Continue", "Exit Holm", "The team", "Design", "Thank you for playing"})
         EXPECT_FALSE(shownAfter.contains(english)) << english;
+    EXPECT_EQ(flags, (std::vector<std::string>{"English", "French"}))
+        << "the row's flag follows the language";
 
     // The next run reads the stored choice before the first scene.
     const app::RunReport second = road.Play({}, nullptr, 300);
