@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/CheckContent.h"
 #include "audio/music/CrossFadeAudioOnSceneChange.h"
 #include "audio/stagetime/ForwardsBackwardsAudioVolumeControl.h"
 #include "engine/audio/AudioClip.h"
@@ -82,6 +84,19 @@ TEST(RoadMusicTest, EachSceneOfTheRoadPlaysItsOwnTracksAndStopsThemWhenItGoes)
     EXPECT_EQ(firstFades["PlaylistControllerHolmMusic"], std::make_pair(1.0f, 2.0f));
     EXPECT_EQ(firstFades["PlaylistControllerHolmAmbience"], std::make_pair(1.0f, 6.0f));
     EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty()) << log.Describe();
+}
+
+// Every shipped scene, opened on its own as check-content's dry run opens it, finds the playlist
+// controllers its music directors ask for: the road's scenes in Globals or their own.
+TEST(RoadMusicTest, NoShippedSceneAsksForAPlaylistOrControllerItCannotFind)
+{
+    app::Options options;
+    options.command = app::Command::CheckContent;
+    options.checkDir = kRoadContent.string();
+    std::ostringstream out;
+    EXPECT_EQ(app::RunCheckContent(options, "holms", out), 0) << out.str();
+    EXPECT_EQ(out.str().find("No playlist controller named"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Could not find playlist"), std::string::npos) << out.str();
 }
 
 TEST(RoadMusicTest, TheLevelSoundsPlayAsTheBeaconTakesTheLight)
