@@ -16,7 +16,7 @@ namespace
 struct Receiver
 {
     std::type_index type;
-    std::function<bool(Component*, float)> call;
+    std::function<bool(Component*, const MessageArgument&)> call;
 };
 
 std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
@@ -26,7 +26,8 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
 }
 }  // namespace
 
-void Messages::Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call)
+void Messages::Add(std::string_view name, std::type_index type,
+                   std::function<bool(Component*, const MessageArgument&)> call)
 {
     std::vector<Receiver>& list = Receivers()[std::string(name)];
     for (Receiver& receiver : list)
@@ -46,6 +47,11 @@ bool Messages::IsRegistered(std::string_view name)
 }
 
 int Messages::Send(GameObject* target, std::string_view name, float argument)
+{
+    return Send(target, name, MessageArgument{argument, nullptr});
+}
+
+int Messages::Send(GameObject* target, std::string_view name, const MessageArgument& argument)
 {
     const auto found = Receivers().find(name);
     if (found == Receivers().end())

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,14 @@ class Chime : public Behaviour
 public:
     void Fade(float seconds) { fades.push_back(seconds); }
     std::vector<float> fades;
+};
+
+// Takes the message's object, as a scene event's object argument.
+class Jukebox : public Behaviour
+{
+public:
+    void Play(contenttest::TestSettings* song) { played.push_back(song); }
+    std::vector<contenttest::TestSettings*> played;
 };
 
 // Waits a second after "go", then rings the bells of its own object and of the tower.
@@ -121,5 +130,31 @@ TEST_F(FsmStandardActionsTest, AMethodTakingAFloatGetsTheMessagesFloatAndOneWith
     EXPECT_EQ(bell->rings, 2);
     EXPECT_EQ(Messages::Send(GameObject::Find("Fader"), "Fade", 4.0f), 2);
     EXPECT_EQ(chime->fades.back(), 4.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest,
+       AMethodTakingAnObjectGetsTheMessagesObjectAndAnObjectOfAnotherKindArrivesAsNone)
+{
+    Messages::Register<Jukebox>("Play", &Jukebox::Play);
+    Messages::Register<Bell>("Play", &Bell::Ring);
+    Write("resources/Songs/Waltz.asset.json", R"({"type": "TestSettings", "fields": {"label": "Waltz"}})");
+    Write("scenes/Jukebox.scene.json", R"({"objects": [
+      {"name": "Jukebox", "id": 1, "components": [{"type": "StateMachine", "fields": {
+        "states": [{"name": "Play", "actions": [
+          {"type": "SendMessage", "fields": {"functionName": "Play", "objectParameter": {"value": "Songs/Waltz"}}},
+          {"type": "SendMessage", "fields": {"functionName": "Play", "objectParameter": {"value": 1}}},
+          {"type": "SendMessage", "fields": {"functionName": "Play"}}]}]}}]}
+    ]})");
+    test::LogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene("Jukebox"));
+    auto* jukebox = GameObject::Find("Jukebox")->AddComponent<Jukebox>();
+    auto* bell = GameObject::Find("Jukebox")->AddComponent<Bell>();
+    Step(2, 0.25);
+    auto* waltz = Resources::Load<contenttest::TestSettings>("Songs/Waltz");
+    ASSERT_NE(waltz, nullptr) << log.Describe();
+    EXPECT_EQ(jukebox->played, (std::vector<contenttest::TestSettings*>{waltz, nullptr, nullptr}))
+        << "the asset by its path; the scene object and no object at all as none";
+    EXPECT_EQ(bell->rings, 3) << "a method without an argument ignores it";
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
 }
