@@ -219,6 +219,10 @@ StateDigest StateDigest::Take(DigestScope scope)
 
     for (engine::Animator* animator : engine::FindComponentsInLoadedScenes<engine::Animator>())
     {
+        // An animator that steps itself each frame plays on the engine's clock: its state says how long
+        // the level has run, not where its stage clock stands.
+        if (scope == DigestScope::FollowsStageTime && animator->GetPlaysEachFrame())
+            continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
         {

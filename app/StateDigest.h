@@ -25,7 +25,8 @@ enum class DigestScope
 ///   clock StageTime = 12.5
 ///   <object path> StageTimeObjectController.spline = Path_A
 ///   <object path> StageTimeObjectController.offset = 3.25
-///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
+///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>   (an animator the game
+///     steps; one that steps itself each frame plays on the engine's clock, under `Everything` only)
 ///   <object path> ParticleSystem.time = 1.5
 ///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
 ///   <object path> RadialTimeShimmerEffect.material._ZoomAmount = 12.5   (a shimmer on the stage clock)

@@ -9,7 +9,8 @@
 //
 // Registering the same name for another type adds a receiver; registering a type under a name twice
 // replaces the first. A method may take one float, as an animation event's float parameter: it gets
-// the argument of `Send`, which a method without one ignores.
+// the argument of `Send`, which a method without one ignores. A method that takes an int (a foot's
+// index, say) gets the argument rounded to the nearest whole number, halves to even.
 
 #include <functional>
 #include <string>
@@ -54,12 +55,29 @@ public:
             });
     }
 
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)(int))
+    {
+        Add(name, typeid(T),
+            [method](Component* component, float argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(RoundedArgument(argument));
+                    return true;
+                }
+                return false;
+            });
+    }
+
     /// Calls the named method on every component of the object that has it, in component order; the
     /// number of components called. A name nothing registered is logged once as an error.
     static int Send(GameObject* target, std::string_view name, float argument = 0.0f);
     static bool IsRegistered(std::string_view name);
 
 private:
+    /// The nearest whole number, halves to even; 0 for a value that is no number or lies outside int.
+    static int RoundedArgument(float argument);
     static void Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call);
 };
 

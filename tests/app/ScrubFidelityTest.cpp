@@ -176,9 +176,19 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
-                         ::testing::Values("Holm_Demo", "Holm_Lantern", "Holm_Short", "Holm_RoadA",
-                                           "Holm_RoadB"),
+// One scene a line, in order of name.
+// clang-format off
+const char* const kScrubbedScenes[] = {
+    "Gym_InputDevices",
+    "Holm_Demo",
+    "Holm_Lantern",
+    "Holm_RoadA",
+    "Holm_RoadB",
+    "Holm_Short",
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity, ::testing::ValuesIn(kScrubbedScenes),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

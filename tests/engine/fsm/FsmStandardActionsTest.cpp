@@ -1,4 +1,6 @@
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,14 @@ class Chime : public Behaviour
 public:
     void Fade(float seconds) { fades.push_back(seconds); }
     std::vector<float> fades;
+};
+
+// Takes the message's float as a whole number, as a foot's index.
+class Stepper : public Behaviour
+{
+public:
+    void Step(int foot) { feet.push_back(foot); }
+    std::vector<int> feet;
 };
 
 // Waits a second after "go", then rings the bells of its own object and of the tower.
@@ -122,4 +132,21 @@ TEST_F(FsmStandardActionsTest, AMethodTakingAFloatGetsTheMessagesFloatAndOneWith
     EXPECT_EQ(Messages::Send(GameObject::Find("Fader"), "Fade", 4.0f), 2);
     EXPECT_EQ(chime->fades.back(), 4.0f);
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest, AMethodTakingAnIntGetsTheMessagesFloatRoundedAndNoneForAValueOutOfRange)
+{
+    Messages::Register<Stepper>("Step", &Stepper::Step);
+    auto* object = GameObject::Create("Walker");
+    auto* stepper = object->AddComponent<Stepper>();
+    const std::pair<float, int> cases[] = {
+        {1.0f, 1},   {0.4f, 0},   {2.5f, 2},    {3.5f, 4},
+        {-1.6f, -2}, {3.0e9f, 0}, {-3.0e9f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& [argument, foot] : cases)
+    {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(Messages::Send(object, "Step", argument), 1);
+        ASSERT_FALSE(stepper->feet.empty());
+        EXPECT_EQ(stepper->feet.back(), foot);
+    }
 }
