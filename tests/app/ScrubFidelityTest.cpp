@@ -179,6 +179,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // One scene a line, in order of name.
 // clang-format off
 const char* const kScrubbedScenes[] = {
+    "Gym_CameraAids",
     "Gym_InputDevices",
     "Holm_Demo",
     "Holm_Lantern",
