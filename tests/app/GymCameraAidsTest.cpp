@@ -179,12 +179,14 @@ TEST_F(GymCameraAidsInPlay, TheCanvasTakesTheUICameraAndTheSliderMovesOnlyOnAPor
     const auto* canvas = Find("Canvas")->GetComponent<engine::Canvas>();
     EXPECT_EQ(canvas->worldCamera.Get(), UICamera::instance()->Camera());
     EXPECT_EQ(Find("Canvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f)
-        << "a landscape screen wider than every limit matches its height";
+        << "a landscape screen as wide as the global camera settings' widest UI matches its height";
     EXPECT_FLOAT_EQ(UICamera::GetAspect(), 16.0f / 9.0f);
     EXPECT_EQ(Placed("Slide")->GetLocalPosition().x, 0.0f) << "no slide on a landscape screen";
     engine::Screen::SetResolution(1080, 1920);
     PlayTo(4);
     EXPECT_FLOAT_EQ(Placed("Slide")->GetLocalPosition().x, 1.0f) << "the curve's value at the animated time";
+    EXPECT_EQ(Find("Canvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 0.0f)
+        << "the global camera settings' portrait match";
 }
 
 TEST_F(GymCameraAidsInPlay, TheCameraShakesOnceAndItsGradingLeavesTheWalkerOut)

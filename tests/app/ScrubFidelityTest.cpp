@@ -180,6 +180,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // clang-format off
 const char* const kScrubbedScenes[] = {
     "Gym_CameraAids",
+    "Gym_CameraShots",
     "Gym_InputDevices",
     "Holm_Demo",
     "Holm_Lantern",
