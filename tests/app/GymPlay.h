@@ -25,6 +25,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace holms::test
@@ -137,6 +138,7 @@ protected:
     }
     void TearDown() override
     {
+        log.reset();
         player.Stop();
         engine::RenderPipeline::Uninstall();
         content.reset();
@@ -159,6 +161,8 @@ protected:
 
     std::optional<engine::ContentFolder::Scope> content;
     engine::InputScriptPlayer player;
+    /// What the gym logs, kept from the test's output.
+    std::optional<engine::test::LogCapture> log{std::in_place};
 };
 
 }  // namespace holms::test

@@ -181,6 +181,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 const char* const kScrubbedScenes[] = {
     "Gym_CameraAids",
     "Gym_CameraShots",
+    "Gym_CharacterGhosts",
     "Gym_CharacterIK",
     "Gym_InputDevices",
     "Holm_Demo",
