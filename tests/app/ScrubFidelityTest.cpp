@@ -183,6 +183,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_CameraShots",
     "Gym_CharacterGhosts",
     "Gym_CharacterIK",
+    "Gym_CharacterMoves",
     "Gym_InputDevices",
     "Holm_Demo",
     "Holm_Lantern",
