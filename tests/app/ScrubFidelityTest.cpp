@@ -185,6 +185,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_CharacterIK",
     "Gym_CharacterMoves",
     "Gym_InputDevices",
+    "Gym_InteractionEffects",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
