@@ -186,6 +186,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_CharacterMoves",
     "Gym_InputDevices",
     "Gym_InteractionEffects",
+    "Gym_InteractiveProps",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
