@@ -187,6 +187,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_InputDevices",
     "Gym_InteractionEffects",
     "Gym_InteractiveProps",
+    "Gym_LanternProps",
     "Holm_Demo",
     "Holm_Lantern",
     "Holm_RoadA",
