@@ -10,6 +10,7 @@
 
 #include "app/GameTypes.h"
 #include "app/Options.h"
+#include "app/UnplacedTypes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/Resources.h"
@@ -144,9 +145,12 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
     engine::ContentCheckResult result = engine::CheckContent(folder);
     // Only content that loads cleanly is played: a file that does not read would only repeat its
     // problems in the dry run. Errors logged in the dry run are problems; warnings are reported only.
+    // The types that no content places are listed for content that reads, whatever its dry run does.
     int warnings = 0;
+    std::vector<UnplacedType> unplaced;
     if (result.problems.empty())
     {
+        unplaced = UnplacedTypes(TypesPlacedBy(folder));
         for (const DryRunFinding& finding : DryRunScenes(folder))
         {
             if (finding.error)
@@ -160,6 +164,14 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
     }
     for (const engine::ContentProblem& problem : result.problems)
         out << problem.ToString() << '\n';
+    for (const UnplacedType& type : unplaced)
+        out << fmt::format("check-content: no content places {} {} ({})\n", type.folder, type.type.name,
+                           ContentTypeKindName(type.type.kind));
+    if (!unplaced.empty())
+        out << fmt::format(
+            "check-content: {} type{} registered for content {} placed by no content and not among the "
+            "types that cannot run here\n",
+            unplaced.size(), unplaced.size() == 1 ? "" : "s", unplaced.size() == 1 ? "is" : "are");
     if (!result.problems.empty())
     {
         out << fmt::format("check-content: {} problem{} in {}\n", result.problems.size(),

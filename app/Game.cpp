@@ -59,6 +59,13 @@ struct ObjectPlace
     engine::Vector3 position{0.0f};
 };
 
+// Whether the component's object is in a loaded scene (what `FindComponentsInLoadedScenes` gives).
+bool InLoadedScene(const engine::Component& component)
+{
+    const engine::GameObject* object = component.GetGameObject();
+    return object && object->GetScene().IsLoaded();
+}
+
 std::vector<ObjectPlace> PlaceObjects()
 {
     std::vector<ObjectPlace> places;
@@ -285,15 +292,49 @@ std::string_view BuiltInContinueInputText()
     return kText;
 }
 
-RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
+struct GameRun::State
 {
+    Options options;
+    SummarySink summarySink;
     RunReport report;
     std::optional<ScrubScript> script;
+    std::optional<engine::InputScript> input;
+    std::ofstream trace;
+    // Made before the first scene loads and kept until the engine is reset (it listens to level objects).
+    std::optional<RoadEvents> road;
+    engine::InputScriptPlayer inputPlayer;
+    RenderFrameDigest renderDigest;
+    size_t voicesTaken = 0;
+    float dt = 0.0f;
+    int frames = 0;
+    int frame = 0;
+    int framesPerSecond = 60;
+    /// The engine was booted and the scene loaded: `Finish` shuts it down.
+    bool started = false;
+    bool finished = false;
+
+    // Each line goes out as it is written when the caller takes them so; otherwise the report keeps it.
+    void Summarise(std::string line)
+    {
+        if (summarySink)
+            summarySink(line);
+        else
+            report.summary.push_back(std::move(line));
+    }
+};
+
+GameRun::GameRun(const Options& options, std::string_view executablePath, SummarySink summarySink)
+    : state(std::make_unique<State>())
+{
+    State& s = *state;
+    s.options = options;
+    s.summarySink = std::move(summarySink);
+    RunReport& report = s.report;
     if (!options.scrubFile.empty())
     {
-        script = ScrubScript::Load(options.scrubFile, report.error);
-        if (!script)
-            return report;
+        s.script = ScrubScript::Load(options.scrubFile, report.error);
+        if (!s.script)
+            return;
     }
     const std::filesystem::path content = options.contentDir.empty()
                                               ? FindContentFolder(executablePath)
@@ -303,9 +344,8 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
                                                                  : std::string(kDemoSceneName);
     // A scene named to start in plays its own script when it ships one.
     std::string inputFile = options.inputFile;
-    if (inputFile.empty() && !options.scene.empty() && !script)
+    if (inputFile.empty() && !options.scene.empty() && !s.script)
         inputFile = ShippedInputFor(content, options.scene).string();
-    std::optional<engine::InputScript> input;
     if (!inputFile.empty())
     {
         engine::InputScript loaded;
@@ -314,30 +354,29 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         {
             report.error =
                 fmt::format("{}: the input script does not read:\n{}", inputFile, errors.ToString());
-            return report;
+            return;
         }
-        input = std::move(loaded);
+        s.input = std::move(loaded);
     }
-    else if (options.command == Command::Play && options.scene.empty() && !script)
-        input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
+    else if (options.command == Command::Play && options.scene.empty() && !s.script)
+        s.input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
     // A run that lasts as long as its input script is held to the longest run like `--frames`, and
     // counted wide, since the last event may sit at the largest frame number there is.
-    if (input && !script && (options.command == Command::Play || !options.framesSet) &&
-        static_cast<int64_t>(input->GetLastFrame()) + 1 > kMaxFrames)
+    if (s.input && !s.script && (options.command == Command::Play || !options.framesSet) &&
+        static_cast<int64_t>(s.input->GetLastFrame()) + 1 > kMaxFrames)
     {
         report.error = fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
-                                   options.inputFile, input->GetLastFrame(), kMaxFrames);
-        return report;
+                                   options.inputFile, s.input->GetLastFrame(), kMaxFrames);
+        return;
     }
 
-    std::ofstream trace;
     if (!options.traceFile.empty())
     {
-        trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!trace)
+        s.trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!s.trace)
         {
             report.error = fmt::format("{}: cannot be written", options.traceFile);
-            return report;
+            return;
         }
     }
 
@@ -366,14 +405,12 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     if (!content.empty())
         engine::ContentFolder::SetRoot(content);
 
-    // Made before the first scene loads and kept until the engine is reset (it listens to level objects).
-    std::optional<RoadEvents> road;
-    road.emplace();
+    s.road.emplace();
     for (const std::string& name : keptAside)
-        road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
-                               (dataFolder / engine::PreferenceStore::kFileName).string(),
-                               (dataFolder / name).string()));
-    Progression::SetSaveHandlerFactory([&road] { return std::make_unique<ReportingSaveHandler>(*road); });
+        s.road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
+                                 (dataFolder / engine::PreferenceStore::kFileName).string(),
+                                 (dataFolder / name).string()));
+    Progression::SetSaveHandlerFactory([&s] { return std::make_unique<ReportingSaveHandler>(*s.road); });
     if (content.empty() || !engine::SceneLoader::LoadScene(scene))
     {
         report.error = content.empty() ? std::string("no content folder was given and none was found")
@@ -381,88 +418,112 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         engine::PlayerPrefs::Close();
         engine::RenderPipeline::Uninstall();
         engine::Engine::Reset();
-        return report;
+        return;
     }
+    s.started = true;
 
     // Replayed as a pad would be: the level's input manager reads it through the input mapping.
-    engine::InputScriptPlayer inputPlayer;
-    if (input)
-        inputPlayer.Start(*input);
+    if (s.input)
+        s.inputPlayer.Start(*s.input);
     // Without stage-time speeds the level's input manager is the clock's default controller.
-    if (input && !script)
+    if (s.input && !s.script)
     {
-        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
-            engine::Object::DestroyImmediate(control);
+        const std::vector<StageTimeSpeedControl*> controls = StageTimeSpeedControl::GetAll();
+        for (StageTimeSpeedControl* control : controls)
+        {
+            if (InLoadedScene(*control))
+                engine::Object::DestroyImmediate(control);
+        }
     }
 
-    const float dt = static_cast<float>(options.deltaTime);
-    int frames = options.frames;
-    if (options.command == Command::Play && script)
-        frames = script->TotalFrames();
-    else if (input && (options.command == Command::Play || !options.framesSet))
-        frames = input->GetLastFrame() + 1;
-    RenderFrameDigest renderDigest;
-    size_t voicesTaken = 0;
-    const int framesPerSecond = dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / dt))) : 60;
-    // Each line goes out as it is written when the caller takes them so; otherwise the report keeps it.
-    const auto summarise = [&](std::string line)
+    s.dt = static_cast<float>(options.deltaTime);
+    s.frames = options.frames;
+    if (options.command == Command::Play && s.script)
+        s.frames = s.script->TotalFrames();
+    else if (s.input && (options.command == Command::Play || !options.framesSet))
+        s.frames = s.input->GetLastFrame() + 1;
+    s.framesPerSecond = s.dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / s.dt))) : 60;
+}
+
+GameRun::~GameRun()
+{
+    Finish();
+}
+
+const RunReport& GameRun::GetReport() const
+{
+    return state->report;
+}
+
+bool GameRun::PlayFrame()
+{
+    State& s = *state;
+    if (!s.started || s.finished || s.frame >= s.frames || engine::Application::IsQuitRequested())
+        return false;
+    const int frame = s.frame++;
+    RunReport& report = s.report;
+    s.road->SetFrame(frame);
+    const float speed = s.script ? s.script->SpeedAtFrame(frame) : 1.0f;
+    for (StageTimeSpeedControl* control : StageTimeSpeedControl::GetAll())
     {
-        if (summarySink)
-            summarySink(line);
-        else
-            report.summary.push_back(std::move(line));
-    };
-    for (int frame = 0; frame < frames && !engine::Application::IsQuitRequested(); ++frame)
-    {
-        road->SetFrame(frame);
-        const float speed = script ? script->SpeedAtFrame(frame) : 1.0f;
-        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+        if (InLoadedScene(*control))
             control->speed = speed;
-        engine::FrameDriver::RunFrame(dt);
-        ++report.frames;
+    }
+    engine::FrameDriver::RunFrame(s.dt);
+    ++report.frames;
 
-        const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
-        road->Poll();
-        const std::vector<RoadEvents::Entry> events = road->TakeNew();
-        for (const RoadEvents::Entry& event : events)
-        {
-            report.events.push_back(EventLine(event));
-            summarise(EventLine(event));
-        }
-        if (trace.is_open() || (frame + 1) % framesPerSecond == 0)
-        {
-            const std::vector<ObjectPlace> places = PlaceObjects();
-            if (trace.is_open())
-            {
-                trace << TraceLine(frame, stageTime, places, renderDigest.Take(), events,
-                                   NewVoices(voicesTaken))
-                      << '\n';
-                if (!trace)
-                {
-                    report.error =
-                        fmt::format("{}: writing the trace failed at frame {}", options.traceFile, frame);
-                    break;
-                }
-            }
-            if ((frame + 1) % framesPerSecond == 0)
-                summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
-        }
-        if (options.digestEvery > 0 && (frame + 1) % options.digestEvery == 0)
-            summarise(fmt::format("digest {} {:.9g} {:016x}", frame, stageTime, StateDigest::Take().Hash()));
-    }
-    // A trace is only written once the file is closed: a full disk may show only here.
-    if (trace.is_open())
+    const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+    s.road->Poll();
+    const std::vector<RoadEvents::Entry> events = s.road->TakeNew();
+    for (const RoadEvents::Entry& event : events)
     {
-        trace.close();
-        if (trace.fail() && report.error.empty())
-            report.error = fmt::format("{}: writing the trace failed", options.traceFile);
+        report.events.push_back(EventLine(event));
+        s.Summarise(EventLine(event));
     }
-    inputPlayer.Stop();
-    report.hasBeacon = road->hasBeacon();
-    report.beaconLit = road->beaconLit();
-    report.levelEnded = road->levelEnded();
-    report.gameStates = road->gameStates();
-    report.levelsFinished = road->levelsFinished();
+    if (s.trace.is_open() || (frame + 1) % s.framesPerSecond == 0)
+    {
+        const std::vector<ObjectPlace> places = PlaceObjects();
+        if (s.trace.is_open())
+        {
+            s.trace << TraceLine(frame, stageTime, places, s.renderDigest.Take(), events,
+                                 NewVoices(s.voicesTaken))
+                    << '\n';
+            if (!s.trace)
+            {
+                report.error =
+                    fmt::format("{}: writing the trace failed at frame {}", s.options.traceFile, frame);
+                s.frame = s.frames;
+                return false;
+            }
+        }
+        if ((frame + 1) % s.framesPerSecond == 0)
+            s.Summarise(SummaryLine(engine::Time::GetUnscaledTime(), stageTime, places));
+    }
+    if (s.options.digestEvery > 0 && (frame + 1) % s.options.digestEvery == 0)
+        s.Summarise(fmt::format("digest {} {:.9g} {:016x}", frame, stageTime, StateDigest::Take().Hash()));
+    return true;
+}
+
+RunReport GameRun::Finish()
+{
+    State& s = *state;
+    if (!s.started || s.finished)
+        return s.report;
+    s.finished = true;
+    RunReport& report = s.report;
+    // A trace is only written once the file is closed: a full disk may show only here.
+    if (s.trace.is_open())
+    {
+        s.trace.close();
+        if (s.trace.fail() && report.error.empty())
+            report.error = fmt::format("{}: writing the trace failed", s.options.traceFile);
+    }
+    s.inputPlayer.Stop();
+    report.hasBeacon = s.road->hasBeacon();
+    report.beaconLit = s.road->beaconLit();
+    report.levelEnded = s.road->levelEnded();
+    report.gameStates = s.road->gameStates();
+    report.levelsFinished = s.road->levelsFinished();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
@@ -472,10 +533,10 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
 
     // A save still waiting for its two-second spacing is written before the store is closed.
     Progression::SavePendingChanges();
-    for (const RoadEvents::Entry& event : road->TakeNew())
+    for (const RoadEvents::Entry& event : s.road->TakeNew())
     {
         report.events.push_back(EventLine(event));
-        summarise(EventLine(event));
+        s.Summarise(EventLine(event));
     }
     engine::RenderPipeline::Uninstall();
     // The store stays open while the scenes are torn down: objects that save as they go (the map records
@@ -487,6 +548,15 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
         engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();
     return report;
+}
+
+RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
+{
+    GameRun run(options, executablePath, summarySink);
+    while (run.PlayFrame())
+    {
+    }
+    return run.Finish();
 }
 
 std::string DescribeRun(const RunReport& report)

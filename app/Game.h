@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,31 @@ inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 /// go to it as they are written and `RunReport::summary` stays empty.
 RunReport RunGame(const Options& options, std::string_view executablePath = {},
                   const SummarySink& summarySink = {});
+
+/// `RunGame` a frame at a time: the constructor boots the engine and loads the first scene, each
+/// `PlayFrame` plays one frame of the run loop (the road's frame number, the stage-time speeds, the
+/// engine's frame, the road's events, the summary, trace and digest lines that fall due) and `Finish`
+/// shuts down (at the latest, the destructor does).
+class GameRun
+{
+public:
+    GameRun(const Options& options, std::string_view executablePath = {}, SummarySink summarySink = {});
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    /// False once the run is over: it could not start (`GetReport().error` says why), its frames are
+    /// played, the game asked to quit or writing the trace failed.
+    bool PlayFrame();
+    /// Shuts down and gives the whole report; later calls give the same report.
+    RunReport Finish();
+    /// The report so far.
+    const RunReport& GetReport() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
 
 /// The input `holms` plays without a command: the road from the boot through a new game to the credits
 /// and the map (content/input/Boot.input.json holds the same).

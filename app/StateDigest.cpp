@@ -29,11 +29,16 @@
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/animation/AnimationAccumulator.h"
+#include "stagetime/animation/StageTimeLayerAnimator.h"
 #include "stagetime/effects/ColorGradeStageTimeDelta.h"
 #include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "stagetime/objects/STOCManualTimePlayer.h"
+#include "stagetime/objects/StageTimeLerpMarker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/objects/StageTimePeriod.h"
 #include "stagetime/particles/LoopingStageTimeParticlesBase.h"
+#include "stagetime/particles/LoopingStageTimeParticlesVariableSpeed.h"
 #include "stagetime/physics/StageTimePhysics.h"
 
 namespace holms::app
@@ -191,9 +196,24 @@ StateDigest StateDigest::Take(DigestScope scope)
     StateDigestWriter out(digest);
     out.Line(fmt::format("clock StageTime = {}", out.Number(StageTimeManager::GetTime(TimeType::StageTime))));
 
+    // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
+    // clock came: the shift blends in over real time, and just past the marker it stands on either side
+    // of it by the side it came from. So does one played by a manual-time player, which sums the steps of
+    // its clock (real time, by default).
+    std::unordered_set<const StageTimeObjectController*> shifted;
+    if (scope == DigestScope::FollowsStageTime)
+    {
+        for (const StageTimeLerpMarker* marker : engine::FindComponentsInLoadedScenes<StageTimeLerpMarker>())
+            shifted.insert(marker->controller.Get());
+        for (const STOCManualTimePlayer* player :
+             engine::FindComponentsInLoadedScenes<STOCManualTimePlayer>())
+            shifted.insert(player->controller.Get());
+    }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
     {
+        if (shifted.contains(controller))
+            continue;
         const SplineObject* object = controller->splineObject();
         const std::string path = out.PathOf(controller->GetGameObject());
         if (!object)
@@ -220,8 +240,12 @@ StateDigest StateDigest::Take(DigestScope scope)
     for (engine::Animator* animator : engine::FindComponentsInLoadedScenes<engine::Animator>())
     {
         // An animator that steps itself each frame plays on the engine's clock: its state says how long
-        // the level has run, not where its stage clock stands.
-        if (scope == DigestScope::FollowsStageTime && animator->GetPlaysEachFrame())
+        // the level has run, not where its stage clock stands. A layer moved on by each step of the
+        // clock sums the steps: reached by two paths, its pose differs in the last digits.
+        const engine::GameObject* object = animator->GetGameObject();
+        if (scope == DigestScope::FollowsStageTime &&
+            (animator->GetPlaysEachFrame() || object->GetComponent<StageTimeLayerAnimator>() ||
+             object->GetComponent<AnimationAccumulator>()))
             continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
@@ -233,18 +257,29 @@ StateDigest StateDigest::Take(DigestScope scope)
         }
     }
 
-    // Particle loops are simulated from stage time: their system's clock and what it holds follow it.
+    // Particle loops show the particles of their moment: a snapshot of their loop simulated on by the
+    // rest of its step (places as places are: a step taken in one piece and in several differ below
+    // that). The system's own clock sums every piece it was simulated by, so it follows the way the
+    // clock came; so does a variable-speed loop, whose time sums the clock's steps.
     std::unordered_set<const engine::ParticleSystem*> loopSystems;
     for (LoopingStageTimeParticlesBase* loop :
          engine::FindComponentsInLoadedScenes<LoopingStageTimeParticlesBase>())
     {
+        const bool summed = dynamic_cast<const LoopingStageTimeParticlesVariableSpeed*>(loop) != nullptr;
+        if (scope == DigestScope::FollowsStageTime && summed)
+            continue;
         for (engine::ParticleSystem* system : loop->GetGameObject()->GetComponents<engine::ParticleSystem>())
         {
             if (!loopSystems.insert(system).second)
                 continue;
             const std::string path = out.PathOf(system->GetGameObject());
-            out.Line(fmt::format("{} ParticleSystem.time = {}", path, out.Number(system->GetTime())));
+            if (scope == DigestScope::Everything)
+                out.Line(fmt::format("{} ParticleSystem.time = {}", path, out.Number(system->GetTime())));
             out.Line(fmt::format("{} ParticleSystem.particles = {}", path, system->GetParticleCount()));
+            const std::vector<engine::Particle>& particles = system->GetParticles();
+            for (size_t i = 0; i < particles.size(); ++i)
+                out.Line(fmt::format("{} ParticleSystem.particle{} = {}", path, i,
+                                     out.Vector(particles[i].position)));
         }
     }
 

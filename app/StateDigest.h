@@ -27,7 +27,8 @@ enum class DigestScope
 ///   <object path> StageTimeObjectController.offset = 3.25
 ///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>   (an animator the game
 ///     steps; one that steps itself each frame plays on the engine's clock, under `Everything` only)
-///   <object path> ParticleSystem.time = 1.5
+///   <object path> ParticleSystem.particles = 12   (a particle loop's, and where each particle is)
+///   <object path> ParticleSystem.particle0 = (x, y, z)
 ///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
 ///   <object path> RadialTimeShimmerEffect.material._ZoomAmount = 12.5   (a shimmer on the stage clock)
 ///   <object path> SplineLightingControls.skybox._Tint = (r, g, b, a)     (the lighting blended by a place)
@@ -41,7 +42,12 @@ enum class DigestScope
 /// ("shader _SceneTime = 12.5 delta 0.0166", smoothed towards the clock's speed and creeping on while
 /// it stands), and the time looks on screen, which answer to how fast and which way the clock runs (the
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
-/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), and the
+/// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), the
+/// animators moved on by each step of the clock (`StageTimeLayerAnimator`, `AnimationAccumulator`: they
+/// sum the steps, so two paths to one moment differ in the last digits), a particle loop's own clock and
+/// a variable-speed loop (both sum the pieces they were simulated by), a controller whose own clock a
+/// lerp marker shifts (the shift blends in over real time, and just past the marker the controller
+/// stands on the side it came from) or a manual-time player plays (it sums its clock's steps), and the
 /// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
 /// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the

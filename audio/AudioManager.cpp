@@ -87,6 +87,8 @@ void AudioManager::Awake()
     SingletonBehaviour<AudioManager>::Awake();
     if (instance() != this)
         return;
+    IFootstepSounds::Register(this);
+    ISoundVolumes::Register(this);
     if (engine::AudioMixer* mixer = mainMixer.Get())
     {
         mixer->ClearFloat(MusicVolume);
@@ -99,6 +101,8 @@ void AudioManager::Awake()
 void AudioManager::OnDestroy()
 {
     Progression::RemoveCallbackWhenSaveDataIsReady(this, &AudioManager::OnSaveDataReady);
+    IFootstepSounds::Unregister(this);
+    ISoundVolumes::Unregister(this);
     SingletonBehaviour<AudioManager>::OnDestroy();
 }
 

@@ -6,8 +6,10 @@
 
 #include "audio/VolumeType.h"
 #include "characters/footsteps/FootstepPhysicsSoundMapping.h"
+#include "characters/footsteps/IFootstepSounds.h"
 #include "characters/footsteps/JumpPhysicsSoundMapping.h"
 #include "engine/core/Ref.h"
+#include "flow/menus/ISoundVolumes.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace engine
@@ -22,8 +24,9 @@ class PlayerSaveData;
 
 /// Where the game's volumes meet the mixer: the two saved player volumes become three mixer levels every
 /// frame, sound effects mute through the sound bank, a speaker equaliser follows the built-in speaker,
-/// and the snapshots scene state machines ask for are blended by weight.
-class AudioManager : public SingletonBehaviour<AudioManager>
+/// and the snapshots scene state machines ask for are blended by weight. While it is the registered
+/// manager it also answers the footsteps' surface sounds and the menus' volumes.
+class AudioManager : public SingletonBehaviour<AudioManager>, public IFootstepSounds, public ISoundVolumes
 {
 public:
     /// The fade of one mixer snapshot, one per snapshot ever asked for.
@@ -60,11 +63,11 @@ public:
     float masterVolume() const;
     void masterVolume(float value);
     /// Linear level of "SfxVolume" times the master.
-    float sfxVolume() const;
+    float sfxVolume() const override;
     /// Balances the mixer with the saved music volume, then saves the value as the sound volume.
-    void sfxVolume(float value);
-    float musicVolume() const;
-    void musicVolume(float value);
+    void sfxVolume(float value) override;
+    float musicVolume() const override;
+    void musicVolume(float value) override;
     /// The sound bank's mute of every sound group; music and ambience playlists are not affected.
     bool SFXMuted() const;
     void SFXMuted(bool value);
@@ -87,8 +90,9 @@ public:
     /// The first entry of the material; else the first entry without one (the default); else null. Valid
     /// until the mapping lists change.
     const FootstepPhysicsSoundMapping* GetFootstepPhysicsSoundMapping(
-        const engine::PhysicMaterial* material) const;
-    const JumpPhysicsSoundMapping* GetJumpPhysicsSoundMapping(const engine::PhysicMaterial* material) const;
+        const engine::PhysicMaterial* material) const override;
+    const JumpPhysicsSoundMapping* GetJumpPhysicsSoundMapping(
+        const engine::PhysicMaterial* material) const override;
 
     template <class V>
     void Fields(V& v)

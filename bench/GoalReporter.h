@@ -20,7 +20,10 @@ public:
     /// `name` (in ns) over `reference` (in ns) should be at most `goal`.
     void AddRatioGoal(std::string title, std::string name, std::string reference, double goal)
     {
-        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal, {}, {}});
+        goals.push_back(Goal{.title = std::move(title),
+                             .name = std::move(name),
+                             .reference = std::move(reference),
+                             .goal = goal});
     }
     /// What `name` costs beyond `nameBase`, over what `reference` costs beyond `referenceBase`, should be
     /// at most `goal`: the share of a frame that some part of it adds (the objects of a level, say),
@@ -28,13 +31,54 @@ public:
     void AddNetRatioGoal(std::string title, std::string name, std::string nameBase, std::string reference,
                          std::string referenceBase, double goal)
     {
-        goals.push_back(Goal{std::move(title), std::move(name), std::move(reference), 0.0, goal,
-                             std::move(nameBase), std::move(referenceBase)});
+        goals.push_back(Goal{.title = std::move(title),
+                             .name = std::move(name),
+                             .reference = std::move(reference),
+                             .goal = goal,
+                             .nameBase = std::move(nameBase),
+                             .referenceBase = std::move(referenceBase)});
+    }
+    /// How `name` grows from `nameBase`, over how `reference` grows from `referenceBase`, should be at
+    /// most `goal`: the growth of a cost with a count against the growth of what it is compared with.
+    void AddGrowthGoal(std::string title, std::string name, std::string nameBase, std::string reference,
+                       std::string referenceBase, double goal)
+    {
+        goals.push_back(Goal{.title = std::move(title),
+                             .name = std::move(name),
+                             .reference = std::move(reference),
+                             .goal = goal,
+                             .nameBase = std::move(nameBase),
+                             .referenceBase = std::move(referenceBase),
+                             .growth = true});
+    }
+    /// `name` per unit of its counter `counter` (its objects, the periods it moved), over `reference` per
+    /// unit of its own, should be at most `goal`: a cost per item at one size against another.
+    void AddPerItemGoal(std::string title, std::string name, std::string reference, std::string counter,
+                        double goal)
+    {
+        goals.push_back(Goal{.title = std::move(title),
+                             .name = std::move(name),
+                             .reference = std::move(reference),
+                             .goal = goal,
+                             .counter = std::move(counter)});
+    }
+    /// `name` should be at most `factor` times `reference` plus `extraNs`: a cost against a multiple of
+    /// another and a fixed allowance.
+    void AddBoundGoal(std::string title, std::string name, std::string reference, double factor,
+                      double extraNs)
+    {
+        goals.push_back(Goal{.title = std::move(title),
+                             .name = std::move(name),
+                             .reference = std::move(reference),
+                             .goal = 1.0,
+                             .factor = factor,
+                             .extraNs = extraNs});
     }
     /// `name` as a percentage of `budgetNs` should be at most `goalPercent`.
     void AddBudgetGoal(std::string title, std::string name, double budgetNs, double goalPercent)
     {
-        goals.push_back(Goal{std::move(title), std::move(name), {}, budgetNs, goalPercent, {}, {}});
+        goals.push_back(Goal{
+            .title = std::move(title), .name = std::move(name), .budgetNs = budgetNs, .goal = goalPercent});
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -45,15 +89,15 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !medians[name]))
             {
                 nanoseconds[name] = run.GetAdjustedCPUTime();
+                for (const auto& [counter, value] : run.counters)
+                    counters[name][counter] = value.value;
+            }
+            if (median)
                 medians[name] = true;
-            }
-            else if (run.run_type == Run::RT_Iteration && !medians[name])
-            {
-                nanoseconds[name] = run.GetAdjustedCPUTime();
-            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -62,6 +106,16 @@ public:
     {
         const auto found = nanoseconds.find(name);
         return found == nanoseconds.end() ? -1.0 : found->second;
+    }
+
+    /// The counter of a run as the goals read it (the median's with repetitions), or -1.
+    double CounterOf(const std::string& name, const std::string& counter) const
+    {
+        const auto run = counters.find(name);
+        if (run == counters.end())
+            return -1.0;
+        const auto found = run->second.find(counter);
+        return found == run->second.end() ? -1.0 : found->second;
     }
 
     void PrintGoals() const
@@ -75,6 +129,45 @@ public:
             double measured = Nanoseconds(goal.name);
             if (measured < 0.0)
                 continue;
+            if (!goal.counter.empty())
+            {
+                const double items = CounterOf(goal.name, goal.counter);
+                const double reference = Nanoseconds(goal.reference);
+                const double referenceItems = CounterOf(goal.reference, goal.counter);
+                if (!(items > 0.0) || !(reference > 0.0) || !(referenceItems > 0.0))
+                    continue;
+                const double each = measured / items;
+                const double against = reference / referenceItems;
+                const double ratio = each / against;
+                std::printf("%-58s %10.1f ns %9.1f ns %9.2fx %7.2fx  %s\n", goal.title.c_str(), each, against,
+                            ratio, goal.goal, ratio <= goal.goal ? "met" : "NOT MET");
+                continue;
+            }
+            if (goal.factor > 0.0)
+            {
+                const double reference = Nanoseconds(goal.reference);
+                if (reference < 0.0)
+                    continue;
+                const double against = goal.factor * reference + goal.extraNs;
+                const double ratio = measured / against;
+                std::printf("%-58s %10.1f ns %9.1f ns %9.2fx %7.2fx  %s\n", goal.title.c_str(), measured,
+                            against, ratio, goal.goal, ratio <= goal.goal ? "met" : "NOT MET");
+                continue;
+            }
+            if (goal.growth)
+            {
+                const double base = Nanoseconds(goal.nameBase);
+                const double reference = Nanoseconds(goal.reference);
+                const double referenceBase = Nanoseconds(goal.referenceBase);
+                if (base <= 0.0 || reference < 0.0 || referenceBase <= 0.0 || reference <= 0.0)
+                    continue;
+                const double grows = measured / base;
+                const double against = reference / referenceBase;
+                const double ratio = grows / against;
+                std::printf("%-58s %10.2fx %11.2fx %9.2fx %7.2fx  %s\n", goal.title.c_str(), grows, against,
+                            ratio, goal.goal, ratio <= goal.goal ? "met" : "NOT MET");
+                continue;
+            }
             if (!goal.nameBase.empty())
             {
                 const double base = Nanoseconds(goal.nameBase);
@@ -108,18 +201,26 @@ public:
 private:
     struct Goal
     {
-        std::string title;
-        std::string name;
-        std::string reference;
+        std::string title{};
+        std::string name{};
+        std::string reference{};
         double budgetNs = 0.0;
         double goal = 0.0;
-        // For a net ratio: what is taken off `name` and off `reference`.
-        std::string nameBase;
-        std::string referenceBase;
+        // For a net ratio: what is taken off `name` and off `reference`; for a growth, what each grows
+        // from.
+        std::string nameBase{};
+        std::string referenceBase{};
+        bool growth = false;
+        // For a bound: `reference` times this, plus `extraNs`.
+        double factor = 0.0;
+        double extraNs = 0.0;
+        // For a cost per item: the counter that counts the items.
+        std::string counter{};
     };
     std::vector<Goal> goals;
     std::map<std::string, double> nanoseconds;
     std::map<std::string, bool> medians;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
 
 /// What Google Benchmark appends to the name of a benchmark registered with `->MinTime(minSeconds)` and
@@ -143,15 +244,15 @@ enum class Interleaving
 /// A main that runs the benchmarks through the reporter and prints the goals; `addGoals(reporter)`
 /// names them.
 template <class AddGoals>
-int RunWithGoals(int argc, char** argv, const AddGoals& addGoals, Interleaving interleaving = Interleaving::Off)
+int RunWithGoals(int argc, char** argv, const AddGoals& addGoals,
+                 Interleaving interleaving = Interleaving::Off)
 {
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
-    const bool asked = std::any_of(args.begin(), args.end(),
-                                   [](const char* arg) {
-                                       return std::string(arg).starts_with(
-                                           "--benchmark_enable_random_interleaving");
-                                   });
+    const bool asked =
+        std::any_of(args.begin(), args.end(),
+                    [](const char* arg)
+                    { return std::string(arg).starts_with("--benchmark_enable_random_interleaving"); });
     if (interleaving == Interleaving::On && !asked && !args.empty())
         args.insert(args.begin() + 1, interleave.data());
     int count = static_cast<int>(args.size());

@@ -11,21 +11,35 @@
 
 namespace
 {
+// Built by appending piece by piece: GCC 12 at -O3 reports a false overlap (-Werror=restrict) in a
+// chain of string additions.
 std::string ObjectOf(int members)
 {
     std::string text = "{";
     for (int i = 0; i < members; ++i)
-        text += (i > 0 ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i);
-    return text + "}";
+    {
+        const std::string number = std::to_string(i);
+        text.append(i > 0 ? ",\"" : "\"");
+        text.append(number);
+        text.append("\":");
+        text.append(number);
+    }
+    text.append("}");
+    return text;
 }
 
 std::string RecordsOf(int records)
 {
     std::string text = "[";
     for (int i = 0; i < records; ++i)
-        text += (i > 0 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
-                R"(,"name":"Object","position":[1.5,2,3],"active":true})";
-    return text + "]";
+    {
+        text.append(i > 0 ? "," : "");
+        text.append(R"({"id":)");
+        text.append(std::to_string(i));
+        text.append(R"(,"name":"Object","position":[1.5,2,3],"active":true})");
+    }
+    text.append("]");
+    return text;
 }
 
 void Read(benchmark::State& state, const std::string& text)

@@ -1,4 +1,4 @@
-// One frame of a level with N stage-time objects (1, 10, 100), through the level's frame driver: the
+// One frame of a level with N stage-time objects (1 to 10,000), through the level's frame driver: the
 // stage time manager, the spline objects and the controllers. Two ways of scrubbing:
 // - normal speed: stage time runs at ±1 stage second per real second, turning every 10 s;
 // - jumps: every frame stage time jumps 40 periods, forwards and backwards in turn (forwards every
@@ -172,6 +172,7 @@ Level BuildLevel(int objects, int directions = 0, bool trigger = false)
 
 void Report(benchmark::State& state, int64_t periods)
 {
+    state.counters["objects"] = static_cast<double>(state.range(0));
     state.counters["periods"] =
         benchmark::Counter(static_cast<double>(periods), benchmark::Counter::kAvgIterations);
     state.counters["per_period"] = benchmark::Counter(
@@ -197,6 +198,11 @@ void BM_FrameScrubbingAtNormalSpeed(benchmark::State& state)
 void BM_FrameJumping40Periods(benchmark::State& state)
 {
     Level level = BuildLevel(static_cast<int>(state.range(0)));
+    // One jump there and back first: the first time an object reaches a direction, the direction makes
+    // room for it, once. A run of a few frames (10,000 objects) would otherwise measure mostly that.
+    level.Frame(kJumpSeconds);
+    level.Frame(-kJumpSeconds);
+    level.PeriodsMoved();
     int64_t periods = 0;
     bool forwards = true;
     for (auto _ : state)
@@ -251,6 +257,20 @@ BENCHMARK(BM_FrameByDirectionCount)
     ->Repetitions(kDirectionCountRepetitions)
     ->MinTime(kDirectionCountMinSeconds);
 BENCHMARK(BM_FrameJumping40Periods)->Arg(1)->Arg(10)->Arg(100);
+// 1,000 and 10,000 objects, repeated and interleaved: the cost per object scrubbing, and per period moved
+// jumping, should not grow with the count.
+constexpr int kScaleRepetitions = 5;
+constexpr double kScaleMinSeconds = 0.5;
+const std::string kScaleRepeats = holms::bench::RepeatedRunName(kScaleMinSeconds, kScaleRepetitions);
+BENCHMARK(BM_FrameScrubbingAtNormalSpeed)
+    ->ArgsProduct({{1000, 10000}, {0}})
+    ->Repetitions(kScaleRepetitions)
+    ->MinTime(kScaleMinSeconds);
+BENCHMARK(BM_FrameJumping40Periods)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Repetitions(kScaleRepetitions)
+    ->MinTime(kScaleMinSeconds);
 
 }  // namespace
 
@@ -262,11 +282,17 @@ int main(int argc, char** argv)
         {
             constexpr double kFrameNs = 16.7e6;
             reporter.AddBudgetGoal("100 objects scrubbing at normal speed, of a frame",
-                                   "BM_FrameScrubbingAtNormalSpeed/100/0", kFrameNs, 0.5);
+                                   "BM_FrameScrubbingAtNormalSpeed/100/0", kFrameNs, 0.25);
             reporter.AddBudgetGoal("100 objects with colliders and a live trigger, scrubbing, of a frame",
                                    "BM_FrameScrubbingAtNormalSpeed/100/1", kFrameNs, 0.5);
             reporter.AddBudgetGoal("100 objects jumping 40 periods a frame, of a frame",
-                                   "BM_FrameJumping40Periods/100", kFrameNs, 2.5);
+                                   "BM_FrameJumping40Periods/100", kFrameNs, 0.75);
+            reporter.AddPerItemGoal("10,000 objects scrubbing: cost per object, against 1,000",
+                                    "BM_FrameScrubbingAtNormalSpeed/10000/0" + kScaleRepeats,
+                                    "BM_FrameScrubbingAtNormalSpeed/1000/0" + kScaleRepeats, "objects", 1.3);
+            reporter.AddPerItemGoal("10,000 objects jumping 40 periods: cost per period, against 1,000",
+                                    "BM_FrameJumping40Periods/10000" + kScaleRepeats,
+                                    "BM_FrameJumping40Periods/1000" + kScaleRepeats, "periods", 1.3);
             // Not growing with the count: the objects' share of the frame, and the whole frame, which also
             // walks the level's play-mode list (every direction is on it). Within the spread of repeated
             // runs: run with --benchmark_repetitions (the median stands for each).

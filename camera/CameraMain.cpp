@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Color.h"
+#include "rendering/effects/MainCameraObject.h"
 
 namespace holms
 {
@@ -27,6 +28,7 @@ void CameraMain::Awake()
 {
     (void)kResetHook;
     _instance = this;
+    MainCameraObject::Register(this);
     if (!cam)
         cam = GetComponent<engine::Camera>();
     if (engine::Camera* camera = cam.Get())
@@ -58,6 +60,7 @@ void CameraMain::OnDestroy()
 {
     if (_instance.Get() == this)
         _instance = nullptr;
+    MainCameraObject::Unregister(this);
 }
 
 CameraMain* CameraMain::instance()
@@ -72,6 +75,7 @@ CameraMain* CameraMain::instance()
         component = main->GetGameObject()->AddComponent<CameraMain>();
     component->cam = main;
     _instance = component;
+    MainCameraObject::Register(component);
     return component;
 }
 

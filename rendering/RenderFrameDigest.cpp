@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -72,14 +73,17 @@ nlohmann::json RenderFrameDigest::Take()
     }
     digest["cameras"] = std::move(cameraList);
 
-    // The records may have been cleared since the last look; then all of them are new.
-    const std::vector<engine::BlitRecord>& blits = engine::Graphics::GetBlitRecords();
-    if (blitsSeen > blits.size())
+    // The records may have been cleared since the last look; then all of them are new. Only the most
+    // recent are kept: the count of every blit says how many of them are new.
+    const std::deque<engine::BlitRecord>& blits = engine::Graphics::GetBlitRecords();
+    const size_t blitCount = engine::Graphics::GetBlitCount();
+    if (blitsSeen > blitCount)
         blitsSeen = 0;
+    const size_t newBlits = std::min(blitCount - blitsSeen, blits.size());
     nlohmann::json blitList = nlohmann::json::array();
-    for (size_t i = blitsSeen; i < blits.size(); ++i)
+    for (size_t i = blits.size() - newBlits; i < blits.size(); ++i)
         blitList.push_back(blits[i].shaderName);
-    blitsSeen = blits.size();
+    blitsSeen = blitCount;
     digest["blits"] = std::move(blitList);
 
     const long globalWrites = engine::Shader::GetGlobalWriteCount();

@@ -1,38 +1,14 @@
 #include "splines/SplineObject.h"
 
-#include <typeinfo>
-#include <utility>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "foundation/behaviours/EventExtensions.h"
 #include "splines/PathChanges.h"
 #include "splines/SplinePositionUtils.h"
-#include "stagetime/objects/StageTimeDirection.h"
 
 namespace holms
 {
-namespace
-{
-// Whether an object is a stage-time direction, remembered by its dynamic type: a dynamic cast at every
-// move of every moving object would cost more than the move itself.
-bool IsDirection(const SplineObject* object)
-{
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(*object);
-    for (const auto& [seen, direction] : known)
-    {
-        if (seen == type)
-            return direction;
-    }
-    const bool direction = dynamic_cast<const StageTimeDirection*>(object) != nullptr;
-    known.emplace_back(type, direction);
-    return direction;
-}
-}  // namespace
-
 namespace
 {
 // Dropping an object onto a spline: a coarse scan refined twice is plenty for placement.
@@ -50,7 +26,7 @@ void SplineObject::SetSplinePosition(const SplinePosition& value)
     if (!(value == _splinePos))
     {
         // A moved direction reshapes the paths that pass it.
-        if (IsDirection(this))
+        if (IsDirection())
             PathChanges::Note();
         const SplinePosition previous = _splinePos;
         _splinePos = value;
@@ -82,7 +58,7 @@ bool SplineObject::PlayMode_UpdateIsIdle() const
 {
     // Only directions: a level has thousands of them and none adds to this update, while other spline
     // objects (markers, say) do more in theirs.
-    return !_updatePositionEveryFrame && IsDirection(this);
+    return !_updatePositionEveryFrame && IsDirection();
 }
 
 void SplineObject::SetUpdatePositionEveryFrame(bool value)

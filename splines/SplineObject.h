@@ -42,6 +42,8 @@ public:
 
     /// Whether the editor lets the designer drag the position: only for `PlacementMode::Spline`.
     virtual bool CanEditPosition() const;
+    /// A stage-time direction (which overrides this): moving one reshapes the paths that pass it.
+    virtual bool IsDirection() const { return false; }
     virtual SplinePosition splinePosition() const { return _splinePos; }
     /// Stores a position that differs (beyond 1e-5 on the same spline) and then raises
     /// `SplinePositionChanged` with the previous one; re-places the scene object either way.

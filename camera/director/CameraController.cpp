@@ -7,13 +7,16 @@
 #include "camera/director/ApplyCameraDeltaSettings.h"
 #include "camera/rig/CameraPitchInputController.h"
 #include "camera/rig/GameCamera.h"
+#include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraControllerSettingsUtils.h"
 #include "camera/shots/ICameraShotProvider.h"
 #include "camera/shots/TimelineCameraSnapshots.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/log/Log.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
+#include "stagetime/controllers/FocusCameraSettings.h"
 
 namespace holms
 {
@@ -24,6 +27,13 @@ constexpr float kMinimumOverridePower = 0.0001f;
 // A delta whose weight is this close to 0 is skipped.
 constexpr float kMinimumDeltaWeight = 1e-5f;
 }  // namespace
+
+void CameraController::Awake()
+{
+    SingletonBehaviour<CameraController>::Awake();
+    if (instance() == this)
+        ICameraTakeover::Register(this);
+}
 
 void CameraController::Start()
 {
@@ -58,6 +68,7 @@ engine::Transform* CameraController::cameraOffset() const
 
 void CameraController::OnDestroy()
 {
+    ICameraTakeover::Unregister(this);
     engine::SceneManager::sceneLoaded.Remove(this, &CameraController::OnSceneLoaded);
     engine::SceneManager::sceneUnloaded.Remove(this, &CameraController::OnSceneUnloaded);
     SingletonBehaviour<CameraController>::OnDestroy();
@@ -151,6 +162,34 @@ bool CameraController::PopCameraOverride(OverrideHandle handle)
         return false;
     overrides.erase(found);
     return true;
+}
+
+CameraController::OverrideHandle CameraController::PushFocusOverride(std::string_view cameraName,
+                                                                     const FocusCameraSettings& focus)
+{
+    const auto* focusCamera = dynamic_cast<const CameraControllerSettings*>(focus.focusCamera.Get());
+    const bool additive = focusCamera && focusCamera->baseSettings.Get() && focus.applyAdditively;
+    return PushCameraOverride(CameraPriorityLayer::Focus, cameraName, CreateCameraData(focus, additive));
+}
+
+CameraShot::SnapShot CameraController::CreateCameraData(const FocusCameraSettings& focus, bool additive)
+{
+    const CameraShot::SnapShot active = GetActiveCameraShot();
+    auto* focusCamera = dynamic_cast<CameraControllerSettings*>(focus.focusCamera.Get());
+    if (!focusCamera)
+    {
+        engine::LogWarning("StageTimeController_Focus: no focus camera settings; the view stays as it is");
+        return active;
+    }
+    if (additive)
+        return active.ApplyCameraSettingsDelta(focusCamera);
+    return active.WithCameraSettings(focusCamera->GetCameraSettings());
+}
+
+void CameraController::SetGlitchLayerWeights(float weight)
+{
+    priorities.Set(CameraPriorityLayer::AltTime, weight);
+    priorities.Set(CameraPriorityLayer::AltFocus, weight);
 }
 
 const CameraController::CameraOverride* CameraController::FindOverride(std::string_view cameraName) const

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
+#include "stagetime/controllers/ICameraTakeover.h"
 
 namespace holms
 {
@@ -26,21 +27,11 @@ class ICameraShotProvider;
 /// the initial shot) and, layer by layer in the fixed `LowToHigh` order, the shots of the providers in
 /// the loaded scenes at the layer's weight and the named overrides that code pushes at their own power;
 /// the active camera deltas are added last. Other code steers the camera only through the layer
-/// weights, the overrides and the snap request.
-class CameraController : public SingletonBehaviour<CameraController>
+/// weights, the overrides and the snap request. It is stage time's camera takeover while it is the
+/// director.
+class CameraController : public SingletonBehaviour<CameraController>, public ICameraTakeover
 {
 public:
-    /// Names one push of an override. A later push under the same name replaces the override and gets a
-    /// handle of its own, so the pusher can take away its own override without touching its successor's.
-    struct OverrideHandle
-    {
-        /// 0 for a handle from no push.
-        uint64_t id = 0;
-
-        bool IsValid() const { return id != 0; }
-        bool operator==(const OverrideHandle& other) const = default;
-    };
-
     /// A shot pushed by code under a name, blended over its layer at `power` (0..1).
     class CameraOverride
     {
@@ -57,6 +48,7 @@ public:
         OverrideHandle handle;
     };
 
+    void Awake() override;
     void Start() override;
     /// Hands this frame's shot to the rig.
     void LateUpdate() override;
@@ -69,19 +61,25 @@ public:
     /// first, with a warning. Returns the handle of this push.
     OverrideHandle PushCameraOverride(CameraPriorityLayer layer, std::string_view cameraName,
                                       const CameraShot::SnapShot& shot);
+    /// On the `Focus` layer, built by `CreateCameraData`.
+    OverrideHandle PushFocusOverride(std::string_view cameraName, const FocusCameraSettings& focus) override;
     /// False when there is no override of that name.
-    bool SetOverridePower(std::string_view cameraName, float power);
+    bool SetOverridePower(std::string_view cameraName, float power) override;
     /// False when there is no override of that name.
     bool PopCameraOverride(std::string_view cameraName);
-    /// Removes the override made by that push; false when it is no longer there (popped, or replaced by
-    /// a later push under its name).
-    bool PopCameraOverride(OverrideHandle handle);
+    bool PopCameraOverride(OverrideHandle handle) override;
+    /// The `AltTime` and `AltFocus` layers.
+    void SetGlitchLayerWeights(float weight) override;
     /// The override of that name, or null. Valid until the list changes.
     const CameraOverride* FindOverride(std::string_view cameraName) const;
 
     /// The snapshot the director would show now. Consumes a pending snap request: the returned shot then
     /// has no damping.
     CameraShot::SnapShot GetActiveCameraShot();
+    /// The active shot with the focus camera's own settings added (`additive`) or its effective settings
+    /// in place of the shot's own (yaw target, focus and look-at kept); the active shot as it is, with a
+    /// warning, when `focus` names no camera-settings asset.
+    CameraShot::SnapShot CreateCameraData(const FocusCameraSettings& focus, bool additive);
     /// The initial shot, unblended, when `editorVisualiseInitialCamera`; else `GetActiveCameraShot()`.
     CameraShot::SnapShot CalculateBestCameraShot();
     /// The base shot the layers blend over: the stage-time timeline's shot now, or the initial shot when

@@ -8,10 +8,10 @@
 #include "camera/director/TimeCanvas.h"
 #include "camera/rig/CameraPitchInputController.h"
 #include "camera/rig/GameCamera.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/content/TypeRegistry.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 
 namespace holms
 {

@@ -13,7 +13,7 @@ void TimeCanvas::Update()
 {
     if (!engine::Application::IsPlaying())
     {
-        const CameraControllerSettings* old = dep_focusPowah.focusCamera.Get();
+        const auto* old = dynamic_cast<const CameraControllerSettings*>(dep_focusPowah.focusCamera.Get());
         ApplyCameraDeltaSettings* deltas = cameraFocus.cameraDeltas.Get();
         if (old && deltas)
         {

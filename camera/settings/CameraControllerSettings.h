@@ -3,12 +3,13 @@
 #include "camera/settings/CameraSettings.h"
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
+#include "stagetime/controllers/ICameraSettingsAsset.h"
 
 namespace holms
 {
 /// A camera-settings asset: its own values, optionally on top of a base asset, so assets form chains of
 /// deltas. Its effective settings are its base's effective settings plus its own.
-class CameraControllerSettings : public engine::DataAsset
+class CameraControllerSettings : public engine::DataAsset, public ICameraSettingsAsset
 {
 public:
     /// The effective settings. An asset without a base whose distance range is 0..0 has it repaired to

@@ -4,6 +4,7 @@
 #include "camera/settings/CameraIntroData.h"
 #include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/content/TypeRegistry.h"
+#include "stagetime/clock/AltTimeManager.h"
 
 namespace holms
 {
@@ -12,6 +13,8 @@ void RegisterCameraSettingsTypes()
     REGISTER_DATA_ASSET(CameraControllerSettings);
     REGISTER_DATA_ASSET(CameraIntroData);
     REGISTER_DATA_ASSET(GlobalCameraControllerSettings);
+    // Glitch time reads its game-wide blend settings from this asset, which it cannot name.
+    AltTimeManager::globalGlitchSettings = &GlobalCameraControllerSettings::GlobalGlitchSettings;
 }
 
 }  // namespace holms

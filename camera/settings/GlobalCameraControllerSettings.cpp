@@ -1,39 +1,15 @@
 #include "camera/settings/GlobalCameraControllerSettings.h"
 
-#include <memory>
-
 #include "camera/settings/CameraControllerSettings.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/input/Screen.h"
-#include "engine/log/Log.h"
 #include "foundation/scene/SceneObjectUtils.h"
-#include "stagetime/StageTimeManager.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/Character.h"
-#include "stagetime/controllers/StageTimeController_Focus.h"
 
 namespace holms
 {
-GlobalCameraControllerSettings::FocusCameraSettings::FocusCameraSettings()
-    : cameraBlendCurve(
-          {engine::Keyframe(0.0f, 0.0f), engine::Keyframe(0.5f, 1.0f), engine::Keyframe(1.0f, 0.0f)})
-{
-}
-
-void GlobalCameraControllerSettings::FocusCameraSettings::TakeOverHolmCameraAndInput(
-    std::function<void()> onFinished, const engine::Object* owner) const
-{
-    StageTimeManager* manager = StageTimeManager::instance();
-    if (!manager)
-    {
-        engine::LogError("FocusCameraSettings.TakeOverHolmCameraAndInput: there is no stage time manager");
-        return;
-    }
-    manager->PushTimeController(
-        std::make_shared<StageTimeController_Focus>(*this, std::move(onFinished), owner));
-}
-
 const CameraAllowableAspectRatio& GlobalCameraControllerSettings::allowableAspectRatio() const
 {
     return IsPortrait() ? portraitAllowableAspectRatio : defaultAllowableAspectRatio;
@@ -91,6 +67,12 @@ CameraTargetWeight* GlobalCameraControllerSettings::GetDefaultWeight()
             return marker;
     }
     return nullptr;
+}
+
+const AltTimeManager::GlitchTimeBlendingSettings* GlobalCameraControllerSettings::GlobalGlitchSettings()
+{
+    const GlobalCameraControllerSettings* global = instance();
+    return global ? &global->glitchSettings : nullptr;
 }
 
 }  // namespace holms

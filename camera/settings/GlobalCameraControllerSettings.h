@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "camera/aspect/CameraAllowableAspectRatio.h"
 #include "camera/shots/CameraShot.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/curve/AnimationCurve.h"
 #include "foundation/behaviours/SingletonDataAsset.h"
 #include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/controllers/FocusCameraSettings.h"
 
 namespace holms
 {
@@ -21,34 +19,9 @@ class CameraTargetWeight;
 class GlobalCameraControllerSettings : public SingletonDataAsset<GlobalCameraControllerSettings>
 {
 public:
-    /// A focus take-over: stage time is held while a focus camera blends in and out.
-    class FocusCameraSettings
-    {
-    public:
-        FocusCameraSettings();
-
-        /// Pushes a focus stage-time controller for these settings on the stage time manager;
-        /// `onFinished` is raised when it is done (dropped if `owner` is destroyed first).
-        void TakeOverHolmCameraAndInput(std::function<void()> onFinished = {},
-                                        const engine::Object* owner = nullptr) const;
-
-        template <class V>
-        void Fields(V& v)
-        {
-            v("focusCamera", focusCamera);
-            v("pauseTime", pauseTime);
-            v("applyAdditively", applyAdditively);
-            v("cameraBlendCurve", cameraBlendCurve);
-        }
-
-        engine::Ref<CameraControllerSettings> focusCamera;
-        /// Real seconds that stage time is held.
-        float pauseTime = 1.0f;
-        /// Add the focus camera's settings to the view (when the asset has a base) rather than replace.
-        bool applyAdditively = true;
-        /// Override power over the focus's progress: in, peak at half time, out.
-        engine::AnimationCurve cameraBlendCurve;
-    };
+    /// A focus take-over: stage time is held while a focus camera blends in and out. Stage time owns
+    /// it, since its controllers carry one.
+    using FocusCameraSettings = holms::FocusCameraSettings;
 
     /// The recipe of one default shot: its settings, the scene object it yaws round and how much the
     /// player character's marker and a marker of its own weigh in its focus.
@@ -86,6 +59,8 @@ public:
     /// The first camera marker on a character (or beneath it) in the loaded scenes; null when none has
     /// one.
     static CameraTargetWeight* GetDefaultWeight();
+    /// The loaded asset's `glitchSettings`; null when the game has no such asset.
+    static const AltTimeManager::GlitchTimeBlendingSettings* GlobalGlitchSettings();
 
     template <class V>
     void Fields(V& v)

@@ -2,10 +2,10 @@
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraControllerSettingsUtils.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/QuaternionMath.h"
 #include "engine/math/VectorMath.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 
 #include <cmath>
 

@@ -2,7 +2,6 @@
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/shots/CameraShotData.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "camera/shots/CustomCameraShotData.h"
 #include "camera/shots/InteractiveCameraShot.h"
 #include "camera/shots/LanternCameraLightMagnet.h"
@@ -11,6 +10,7 @@
 #include "camera/shots/TimelineCameraSnapshots.h"
 #include "engine/content/TypeRegistry.h"
 #include "interaction/lantern/Lantern.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/objects/StageTimeDirection.h"
 
 namespace holms
@@ -23,7 +23,6 @@ void RegisterCameraShotsTypes()
     REGISTER_COMPONENT(TimelineCameraShotProvider);
     REGISTER_COMPONENT(SplineCameraController);
     REGISTER_COMPONENT(TimelineCameraSnapshots);
-    REGISTER_COMPONENT(CameraTargetWeight);
     REGISTER_COMPONENT(LanternCameraLightMagnet);
 }
 

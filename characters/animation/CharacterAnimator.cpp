@@ -14,11 +14,9 @@
 #include "foundation/game/GlobalGameSettings.h"
 #include "foundation/scene/AnimationUtils.h"
 #include "foundation/scene/SceneObjectUtils.h"
-#include "interaction/lantern/Lantern.h"
-#include "interaction/lantern/LanternController.h"
-#include "interaction/lantern/LanternHolder.h"
 #include "stagetime/audio/PlayRandomStageTimeClip.h"
 #include "stagetime/characters/Character.h"
+#include "stagetime/objects/ILanternHolder.h"
 #include "stagetime/objects/PeriodPointer.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "stagetime/objects/StageTimePeriod.h"
@@ -90,11 +88,11 @@ void CharacterAnimator::PlayMode_Link()
     StageTimeObjectController* owner = controller();
     if (owner && owner->IsLanternHolder())
     {
-        if (LanternHolder* holder = owner->GetLanternHolder())
+        if (ILanternHolder* holder = owner->GetLanternHolderInterface())
         {
             followedHolder.Reset(holder);
-            holder->OnElementalStateChanged.Add(this,
-                                                &CharacterAnimator::UpdateLanternCarryingAnimationState);
+            holder->GetOnElementalStateChanged().Add(this,
+                                                     &CharacterAnimator::UpdateLanternCarryingAnimationState);
         }
         UpdateLanternCarryingAnimationState();
     }
@@ -112,8 +110,9 @@ void CharacterAnimator::PlayMode_Update()
 
 void CharacterAnimator::OnDestroy()
 {
-    if (LanternHolder* holder = followedHolder.Get())
-        holder->OnElementalStateChanged.Remove(this, &CharacterAnimator::UpdateLanternCarryingAnimationState);
+    if (ILanternHolder* holder = followedHolder.Get())
+        holder->GetOnElementalStateChanged().Remove(this,
+                                                    &CharacterAnimator::UpdateLanternCarryingAnimationState);
     followedHolder.Reset();
 }
 
@@ -289,14 +288,12 @@ float CharacterAnimator::GetRealtimeSpeedFactor()
 void CharacterAnimator::ShortenLanternHandOver(float delta)
 {
     // A hand-over that runs while the character catches up keeps in step with the faster action.
+    // The lantern and its hand-over belong to the interaction layer, which answers the event.
     StageTimeObjectController* owner = controller();
-    const LanternController* level = LanternController::instance();
-    const Lantern* lantern = level ? level->lantern.Get() : nullptr;
-    LanternHolder* carrier = lantern ? lantern->lanternHolder() : nullptr;
-    if (!owner || !owner->IsLanternHolder() || !carrier || !carrier->IsTransferring())
+    if (!owner || !owner->IsLanternHolder())
         return;
     if (!engine::Mathf::Approximately(delta, 0.0f))
-        carrier->AdjustLerpTime(delta);
+        OnLanternHolderActionSpedUp.Raise(delta);
 }
 
 void CharacterAnimator::UpdateRealtimeAction()

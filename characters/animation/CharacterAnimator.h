@@ -8,14 +8,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/curve/AnimationCurve.h"
+#include "engine/event/Event.h"
 #include "foundation/behaviours/IPlayModeBehaviour.h"
 #include "stagetime/characters/CharacterData.h"
+#include "stagetime/characters/ICharacterAnimator.h"
 
 namespace holms
 {
 class Character;
 class FootstepPlayer;
-class LanternHolder;
+class ILanternHolder;
 class PlayRandomStageTimeClip;
 class StageTimeObjectController;
 class StageTimePeriod;
@@ -30,7 +32,7 @@ class StageTimePeriod;
 /// Beside this, an interaction can play one clip in real time on layer 2 (`stageTimeAnimator`), usually
 /// with the controller's clock paused until the clip ends; the sampling step advances it by the engine's
 /// frame time, faster while the controller lags behind stage time.
-class CharacterAnimator : public engine::Behaviour, public IPlayModeBehaviour
+class CharacterAnimator : public engine::Behaviour, public IPlayModeBehaviour, public ICharacterAnimator
 {
 public:
     /// Layers of the character's animator controller.
@@ -47,6 +49,7 @@ public:
     /// While active and enabled: samples at the controller's time, with the change since last frame.
     void PlayMode_Update() override;
     void OnDestroy() override;
+    CharacterAnimator* AsCharacterAnimator() override { return this; }
 
     /// Poses the character at `stageTime` (the controller's clock); `deltaTime` is the signed change
     /// since the pose before, and events fire only when it is neither 0 nor NaN. Public so that tools
@@ -108,6 +111,12 @@ public:
     static int32_t IsCarryingLanternHash();
     static int32_t FullBodyAnimationRealtimeHash();
 
+    /// Raised in a frame where a real-time action of a lantern-holding character plays faster than real
+    /// time, with the seconds to add to the lerp of the level lantern's running hand-over (never
+    /// approximately 0), so that the hand-over keeps in step with the action. The level's lantern
+    /// controller answers it.
+    static inline engine::Event<float> OnLanternHolderActionSpedUp;
+
     template <class V>
     void Fields(V& v)
     {
@@ -143,7 +152,8 @@ private:
     void PlayStanding(const StageTimePeriod& period);
     /// The real-time action's frame step; ends the action when it has run out.
     void UpdateRealtimeAction();
-    /// Adds `delta` to the lerp of the level lantern's running hand-over, when this character holds lanterns.
+    /// Has `delta` added to the lerp of the level lantern's running hand-over, when this character holds
+    /// lanterns (through `OnLanternHolderActionSpedUp`).
     void ShortenLanternHandOver(float delta);
     bool PlaysRealtimeNow() const;
 
@@ -151,7 +161,7 @@ private:
     engine::Ref<PlayRandomStageTimeClip> _characterAudioPlayer;
     // The holder whose event this animator follows, so that it leaves that one even if the
     // controller's holder changes.
-    engine::Ref<LanternHolder> followedHolder;
+    engine::Ref<ILanternHolder> followedHolder;
 };
 
 }  // namespace holms

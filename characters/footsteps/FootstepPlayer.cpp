@@ -1,6 +1,8 @@
 #include "characters/footsteps/FootstepPlayer.h"
 
-#include "audio/AudioManager.h"
+#include "characters/footsteps/FootstepPhysicsSoundMapping.h"
+#include "characters/footsteps/IFootstepSounds.h"
+#include "characters/footsteps/JumpPhysicsSoundMapping.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
 #include "engine/ik/FullBodyBipedIK.h"
@@ -46,7 +48,7 @@ const engine::PhysicMaterial* FootstepPlayer::ProbeGround(const engine::Transfor
 void FootstepPlayer::PlayFootstep(bool isLeft, float /*delta*/)
 {
     engine::Transform* foot = (isLeft ? leftFoot : rightFoot).Get();
-    const AudioManager* audio = AudioManager::instance();
+    const IFootstepSounds* audio = IFootstepSounds::registered();
     if (!foot || !audio)
         return;
     if (const FootstepPhysicsSoundMapping* mapping =
@@ -68,7 +70,7 @@ void FootstepPlayer::PlayJumpOrLand(std::string JumpPhysicsSoundMapping::*group)
 {
     // Both probe under the left foot.
     engine::Transform* foot = leftFoot.Get();
-    const AudioManager* audio = AudioManager::instance();
+    const IFootstepSounds* audio = IFootstepSounds::registered();
     if (!foot || !audio)
         return;
     if (const JumpPhysicsSoundMapping* mapping = audio->GetJumpPhysicsSoundMapping(ProbeGround(*foot)))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,12 @@ Registry& TheRegistry()
     return *registry;
 }
 
+std::string& RegisteringFolder()
+{
+    static auto* folder = new std::string;
+    return *folder;
+}
+
 const char* KindName(TypeKind kind)
 {
     return kind == TypeKind::Component ? "component" : "data asset";
@@ -41,6 +48,7 @@ TypeInfo MakeEntry(std::string_view name, TypeKind kind, std::type_index type,
     info.type = type;
     info.readFields = readFields;
     info.writeFields = writeFields;
+    info.folder = RegisteringFolder();
     return info;
 }
 }  // namespace
@@ -74,7 +82,12 @@ bool TypeRegistry::Add(TypeInfo info)
     if (named != registry.byName.end())
     {
         if (named->second.type == info.type && named->second.kind == info.kind)
+        {
+            // Registered before any folder was named (a test's own set-up, say): it takes this one's.
+            if (named->second.folder.empty())
+                named->second.folder = std::move(info.folder);
             return true;
+        }
         LogError(
             fmt::format("The type name '{}' is already registered for another {} type; the second "
                         "registration is refused",
@@ -153,6 +166,21 @@ std::string TypeRegistry::PlainName(std::string_view spelled)
             name += c;
     }
     return name;
+}
+
+const std::string& TypeRegistry::CurrentFolder()
+{
+    return RegisteringFolder();
+}
+
+RegistrationFolder::RegistrationFolder(std::string_view folder) : previous(RegisteringFolder())
+{
+    RegisteringFolder() = std::string(folder);
+}
+
+RegistrationFolder::~RegistrationFolder()
+{
+    RegisteringFolder() = std::move(previous);
 }
 
 std::string RegisteredNameOf(std::type_index type)

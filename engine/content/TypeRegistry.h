@@ -56,6 +56,8 @@ struct TypeInfo
     void (*readFields)(Object& object, const Json& in, FieldContext& context) = nullptr;
     /// Writes them (the before-store hook runs first).
     void (*writeFields)(Object& object, Json& out, FieldContext& context) = nullptr;
+    /// The part of the program that registered it (see `RegistrationFolder`); empty when none was named.
+    std::string folder;
 };
 
 class TypeRegistry
@@ -92,6 +94,9 @@ public:
     /// last "::", without spaces. The registration macros name types this way.
     static std::string PlainName(std::string_view spelled);
 
+    /// The folder named by the innermost live `RegistrationFolder`, or empty text.
+    static const std::string& CurrentFolder();
+
 private:
     using ReadFields = void (*)(Object& object, const Json& in, FieldContext& context);
     using WriteFields = void (*)(Object& object, Json& out, FieldContext& context);
@@ -104,6 +109,21 @@ private:
                              std::unique_ptr<DataAsset> (*create)(), ReadFields readFields,
                              WriteFields writeFields);
     static bool Add(TypeInfo info);
+};
+
+/// Names the folder whose registration function runs while it lives ("stagetime"): types registered
+/// meanwhile (components, data assets, state-machine actions) record it, so that tools can say where a
+/// type belongs. Nests; the previous name is back when it goes.
+class RegistrationFolder
+{
+public:
+    explicit RegistrationFolder(std::string_view folder);
+    RegistrationFolder(const RegistrationFolder&) = delete;
+    RegistrationFolder& operator=(const RegistrationFolder&) = delete;
+    ~RegistrationFolder();
+
+private:
+    std::string previous;
 };
 
 namespace type_registry

@@ -1,6 +1,7 @@
 #include "engine/fsm/FsmActionRegistry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -22,10 +23,20 @@ bool FsmActionRegistry::Add(FsmActionTypeInfo info)
         LogError("A state-machine action type cannot be registered without a name");
         return false;
     }
-    const FsmActionTypeInfo* byName = Find(info.name);
+    info.folder = TypeRegistry::CurrentFolder();
+    auto& entries = Entries();
+    const auto named =
+        std::find_if(entries.begin(), entries.end(),
+                     [&info](const FsmActionTypeInfo& entry) { return entry.name == info.name; });
+    FsmActionTypeInfo* byName = named == entries.end() ? nullptr : &*named;
     const FsmActionTypeInfo* byType = FindByType(info.type);
     if (byName && byName == byType)
+    {
+        // Registered before any folder was named: it takes this one's.
+        if (byName->folder.empty())
+            byName->folder = std::move(info.folder);
         return true;
+    }
     if (byName)
     {
         LogError("State-machine action name '" + info.name + "' is taken by another type");
@@ -37,7 +48,7 @@ bool FsmActionRegistry::Add(FsmActionTypeInfo info)
                  "'");
         return false;
     }
-    Entries().push_back(std::move(info));
+    entries.push_back(std::move(info));
     return true;
 }
 

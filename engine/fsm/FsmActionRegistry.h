@@ -34,6 +34,8 @@ struct FsmActionTypeInfo
     void (*writeFields)(FsmStateAction& action, Json& out, FieldContext& context) = nullptr;
     /// The names of the action's set event inputs (its `FsmEvent` fields).
     std::vector<std::string> (*collectEvents)(FsmStateAction& action) = nullptr;
+    /// The part of the program that registered it (see `RegistrationFolder`); empty when none was named.
+    std::string folder;
 };
 
 class FsmActionRegistry

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/internal/InputFrame.h"
@@ -41,6 +42,9 @@ struct ButtonSlot
         held = nowHeld;
         pressed = released = false;
     }
+
+    /// Nothing fed, held or changed: sampling it changes nothing until it is fed again.
+    bool AtRest() const { return !raw && !pressed && !released && !held && !down && !up; }
 };
 
 struct VirtualButton
@@ -64,6 +68,9 @@ struct RawTouch
 struct DeviceState
 {
     std::array<ButtonSlot, kKeyCodeLimit> keys;
+    // The keys not at rest, in no order: the only ones a frame's sampling changes.
+    std::vector<size_t> liveKeys;
+    std::array<bool, kKeyCodeLimit> keyIsLive{};
     std::map<std::string, VirtualButton, std::less<>> buttons;
     std::set<std::string, std::less<>> unknownButtonsLogged;
 
@@ -303,7 +310,14 @@ void Input::ReleaseKey(KeyCode key)
 void Input::SetKey(KeyCode key, bool held)
 {
     ENGINE_FAIL_IF(!ValidKey(key), , "Input: key code {0} is not a key", static_cast<int32_t>(key));
-    Devices().keys[static_cast<size_t>(key)].Feed(held);
+    DeviceState& state = Devices();
+    const size_t index = static_cast<size_t>(key);
+    state.keys[index].Feed(held);
+    if (!state.keyIsLive[index] && !state.keys[index].AtRest())
+    {
+        state.keyIsLive[index] = true;
+        state.liveKeys.push_back(index);
+    }
 }
 
 void Input::SetMouseButton(int button, bool held)
@@ -361,8 +375,15 @@ namespace internal
 void SampleInputDevices()
 {
     DeviceState& state = Devices();
-    for (ButtonSlot& key : state.keys)
-        key.Sample(key.raw);
+    std::erase_if(state.liveKeys,
+                  [&state](size_t index)
+                  {
+                      ButtonSlot& key = state.keys[index];
+                      key.Sample(key.raw);
+                      const bool rest = key.AtRest();
+                      state.keyIsLive[index] = !rest;
+                      return rest;
+                  });
     for (auto& [name, button] : state.buttons)
     {
         bool held = false;
@@ -419,8 +440,9 @@ const MouseDeviceFrame& GetMouseDeviceFrame()
 
 bool AnyKeyWentDown()
 {
-    const auto& keys = Devices().keys;
-    return std::any_of(keys.begin(), keys.end(), [](const ButtonSlot& key) { return key.down; });
+    const DeviceState& state = Devices();
+    return std::any_of(state.liveKeys.begin(), state.liveKeys.end(),
+                       [&state](size_t index) { return state.keys[index].down; });
 }
 }  // namespace internal
 

@@ -139,42 +139,58 @@ void Player::EvaluateActions(const InputMappingData& data, double realtime)
 {
     if (actions.size() != data.actions.size())
         ClearActions(data);
-    const std::vector<Controller*> live = playing ? GetControllers() : std::vector<Controller*>();
-    for (size_t a = 0; a < data.actions.size(); ++a)
+    if (linkedData != &data || linkedBindings != data.bindings.size())
+        LinkBindings(data);
+    const size_t count = data.actions.size();
+    // Per action: held, went down, and the value of largest magnitude over the controllers.
+    evaluation.assign(count, Evaluation{});
+    if (playing)
     {
-        const InputActionDef& def = data.actions[a];
-        const bool isAxis = def.type == InputActionType::Axis;
-        bool held = false;
-        bool anyDown = false;
-        float value = 0.0f;
-        for (const Controller* controller : live)
+        for (const Ref<Controller>& handle : controllers)
         {
-            float sum = 0.0f;
-            for (const InputBinding& binding : data.bindings)
+            const Controller* controller = handle.Get();
+            if (!controller)
+                continue;
+            // Each action's sum over this controller's elements, in binding order.
+            for (Evaluation& each : evaluation)
+                each.sum = 0.0f;
+            for (const auto& [b, a] : bindingActions[static_cast<size_t>(controller->GetType())])
             {
-                if (binding.actionId != def.id || !Feeds(binding, *controller))
+                const InputBinding& binding = data.bindings[b];
+                if (!Feeds(binding, *controller))
                     continue;
+                Evaluation& each = evaluation[a];
                 if (IsAxisElement(*controller, binding.elementId))
                 {
                     const float given = controller->GetAxis(binding.elementId) * binding.scale;
-                    sum += given;
-                    held = held || given > kAxisAsButtonThreshold;
+                    each.sum += given;
+                    each.held = each.held || given > kAxisAsButtonThreshold;
                 }
                 else
                 {
-                    anyDown = anyDown || controller->GetButtonDown(binding.elementId);
+                    each.anyDown = each.anyDown || controller->GetButtonDown(binding.elementId);
                     if (controller->GetButton(binding.elementId))
                     {
-                        sum += binding.scale;
-                        held = true;
+                        each.sum += binding.scale;
+                        each.held = true;
                     }
                 }
             }
-            sum = std::clamp(sum, -1.0f, 1.0f);
-            if (std::fabs(sum) > std::fabs(value))
-                value = sum;
+            for (Evaluation& each : evaluation)
+            {
+                const float sum = std::clamp(each.sum, -1.0f, 1.0f);
+                if (std::fabs(sum) > std::fabs(each.value))
+                    each.value = sum;
+            }
         }
-        if (isAxis)
+    }
+    for (size_t a = 0; a < count; ++a)
+    {
+        const InputActionDef& def = data.actions[a];
+        bool held = evaluation[a].held;
+        const bool anyDown = evaluation[a].anyDown;
+        float value = evaluation[a].value;
+        if (def.type == InputActionType::Axis)
             held = value != 0.0f;
         else
             value = held ? 1.0f : 0.0f;
@@ -193,11 +209,30 @@ void Player::EvaluateActions(const InputMappingData& data, double realtime)
     }
 }
 
+void Player::LinkBindings(const InputMappingData& data)
+{
+    static_assert(static_cast<size_t>(ControllerType::Custom) + 1 == kControllerTypes);
+    for (auto& ofType : bindingActions)
+        ofType.clear();
+    for (size_t b = 0; b < data.bindings.size(); ++b)
+    {
+        const auto type = static_cast<size_t>(data.bindings[b].controllerType);
+        for (size_t a = 0; a < data.actions.size(); ++a)
+        {
+            if (type < bindingActions.size() && data.bindings[b].actionId == data.actions[a].id)
+                bindingActions[type].emplace_back(b, a);
+        }
+    }
+    linkedData = &data;
+    linkedBindings = data.bindings.size();
+}
+
 void Player::ClearActions(const InputMappingData& data)
 {
     actions.assign(data.actions.size(), ActionState{});
     for (size_t a = 0; a < data.actions.size(); ++a)
         actions[a].actionId = data.actions[a].id;
+    LinkBindings(data);
 }
 
 const Player::ActionState* Player::Find(int actionId) const

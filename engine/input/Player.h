@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -80,12 +82,30 @@ private:
     };
 
     const ActionState* Find(int actionId) const;
+    /// Which action each binding feeds, worked out again when the package's data is set.
+    void LinkBindings(const InputMappingData& data);
+
+    // One action's reading over the controllers, while the actions are evaluated.
+    struct Evaluation
+    {
+        float sum = 0.0f;
+        float value = 0.0f;
+        bool held = false;
+        bool anyDown = false;
+    };
 
     int id = 0;
     bool playing = true;
     std::vector<Ref<Controller>> controllers;
     std::vector<ActionState> actions;
     mutable std::set<int> unknownActionsLogged;
+    // (binding, action) for every binding that feeds an action, in binding order, by the type of
+    // controller it reads (only those can feed a controller), linked from this data.
+    static constexpr size_t kControllerTypes = 4;
+    std::array<std::vector<std::pair<size_t, size_t>>, kControllerTypes> bindingActions;
+    const InputMappingData* linkedData = nullptr;
+    size_t linkedBindings = 0;
+    std::vector<Evaluation> evaluation;
 };
 
 }  // namespace engine

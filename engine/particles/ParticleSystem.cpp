@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/log/LogFormat.h"
 #include "engine/particles/IParticleCollisionHandler.h"
 #include "engine/physics/Collider.h"
@@ -34,7 +34,7 @@ std::vector<Collider*> SolidColliders(const std::vector<ParticleSystem*>& family
                                          [](const ParticleSystem* s) { return s->collision.enabled; });
     if (!anyCollides)
         return {};
-    std::vector<Collider*> found = FindObjectsOfType<Collider>();
+    std::vector<Collider*> found = ActiveInWalkOrder<Collider>(Collider::Registry());
     std::erase_if(found,
                   [](const Collider* c) { return !c->enabled || c->isTrigger || c->IsBeingDestroyed(); });
     return found;

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/core/Transform.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/physics/MeshTriangles.h"
-#include "engine/physics/PhysicsTriggers.h"
 
 namespace engine
 {
@@ -162,12 +162,18 @@ bool RayEntersCapsule(const Vector3& a, const Vector3& b, float r, const Vector3
 
 Collider::Collider()
 {
-    PhysicsTriggers::Track(this);
+    Registry().Track(this);
 }
 
 Collider::~Collider()
 {
-    PhysicsTriggers::Untrack(this);
+    Registry().Untrack(this);
+}
+
+WalkOrderedList& Collider::Registry()
+{
+    static WalkOrderedList& registry = NewWalkOrderedList<Collider, &Collider::registrySlot>();
+    return registry;
 }
 
 bool Collider::OverlapsSphere(const Vector3& centre, float radius) const

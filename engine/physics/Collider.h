@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Ray.h"
@@ -11,7 +12,6 @@
 namespace engine
 {
 class Collider;
-class PhysicsTriggers;
 
 struct RaycastHit
 {
@@ -27,9 +27,13 @@ struct RaycastHit
 class Collider : public Component
 {
 public:
-    /// Every collider is listed with the trigger step while it exists (see PhysicsTriggers).
+    /// Every collider is in `Registry()` while it exists.
     Collider();
     ~Collider() override;
+
+    /// Every collider that exists, and those of loaded scenes in walk order (the trigger step and the
+    /// physics world read them there instead of walking the scenes).
+    static WalkOrderedList& Registry();
 
     /// The world-space axis-aligned box around the volume.
     virtual Bounds GetBounds() const = 0;
@@ -64,17 +68,9 @@ protected:
                               Vector3& normal) const = 0;
 
 private:
-    friend class PhysicsTriggers;
-
     bool Cast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance) const;
 
-    // Where the trigger step lists this collider: its index in the scene-ordered list, or one of the
-    // two marks below.
-    static constexpr int kWaitingForPlace = -1;  // made since the list was last put in order
-    static constexpr int kNotInWalk = -2;        // in a scene still loading: placed when the scene is done
-    int triggerSlot = kWaitingForPlace;
-    // Its index in the trigger step's list of every collider, in no order.
-    size_t trackedIndex = 0;
+    WalkOrderedList::Slot registrySlot;
 };
 
 /// A box of `size` around `center`, in the object's local space (rotated and scaled with it).

@@ -48,7 +48,12 @@ struct Collision
 class ICollisionHandler
 {
 public:
-    virtual ~ICollisionHandler() = default;
+    ICollisionHandler() { ++liveCount; }
+    ICollisionHandler(const ICollisionHandler&) : ICollisionHandler() {}
+    ICollisionHandler& operator=(const ICollisionHandler&) = default;
+    virtual ~ICollisionHandler() { --liveCount; }
+    /// Handlers that exist anywhere: while there are none, the world tells nobody of its touches.
+    static int GetLiveCount() { return liveCount; }
     /// The first step in which the two touch.
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     /// Every later step in which they still touch.
@@ -56,6 +61,9 @@ public:
     /// The first step in which they no longer touch. When one of the two was switched off only the other
     /// hears it; when one was destroyed nobody does.
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    static inline int liveCount = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine
@@ -29,6 +30,14 @@ public:
 class Joint : public Component
 {
 public:
+    /// Every joint is in `Registry()` while it exists.
+    Joint();
+    ~Joint() override;
+
+    /// Every joint that exists, and those of loaded scenes in walk order (read by the physics world's
+    /// step).
+    static WalkOrderedList& Registry();
+
     template <class V>
     void Fields(V& v)
     {
@@ -49,6 +58,9 @@ public:
     /// step, the handlers on its object are told (`IJointBreakHandler`) and it is destroyed.
     float breakForce = std::numeric_limits<float>::infinity();
     float breakTorque = std::numeric_limits<float>::infinity();
+
+private:
+    WalkOrderedList::Slot registrySlot;
 };
 
 /// Holds the two bodies in the placement they had when it was made.

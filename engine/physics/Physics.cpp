@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneQueries.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/log/Log.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/text/Format.h"
@@ -101,7 +101,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
 {
     bool found = false;
     RaycastHit best;
-    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    for (Collider* collider : ActiveInWalkOrder<Collider>(Collider::Registry()))
     {
         if (!Queryable(*collider, layerMask))
             continue;
@@ -142,7 +142,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 {
     bool found = false;
     RaycastHit best;
-    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    for (Collider* collider : ActiveInWalkOrder<Collider>(Collider::Registry()))
     {
         RaycastHit candidate;
         if (Queryable(*collider, layerMask) && collider->SphereCast(ray, radius, candidate, maxDistance) &&
@@ -167,10 +167,15 @@ int Physics::GetSimulationCount()
     return internal::PhysicsWorld::StepCount();
 }
 
+int64_t Physics::GetRebuildCount()
+{
+    return internal::PhysicsWorld::RebuildCount();
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int32_t layerMask)
 {
     std::vector<Collider*> found;
-    for (Collider* collider : FindObjectsOfType<Collider>(false))
+    for (Collider* collider : ActiveInWalkOrder<Collider>(Collider::Registry()))
     {
         if (Queryable(*collider, layerMask) && collider->OverlapsSphere(position, radius))
             found.push_back(collider);

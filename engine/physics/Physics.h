@@ -54,6 +54,10 @@ public:
     static void Simulate(float step);
     /// Steps taken since the last reset.
     static int GetSimulationCount();
+    /// Bodies and still colliders the world has taken out and built again since the last reset, because
+    /// something they are made of changed (a collider added, resized or moved on its body, a material, a
+    /// mass): a figure for tests and benchmarks. Moving, turning or waking a body rebuilds nothing.
+    static int64_t GetRebuildCount();
     /// The solid colliders touching after the last step (see `ICollisionHandler`), as (the side the world
     /// met first, the other), in the order the touches began: the order their handlers are told in.
     static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> GetCollisionContacts();

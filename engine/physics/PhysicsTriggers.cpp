@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/SceneQueries.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
 namespace engine
@@ -18,95 +16,6 @@ std::vector<Pair>& Overlaps()
 {
     static auto* overlaps = new std::vector<Pair>;
     return *overlaps;
-}
-
-// Every collider that exists, and, put in order when a step needs them, those of loaded scenes in the order
-// the scene walk (`FindObjectsOfType`) gives them and those made since. Never destroyed: colliders owned by
-// other statics may be freed during static destruction.
-struct ColliderRegistry
-{
-    // In no order, for the question whether any trigger is live.
-    std::vector<Collider*> every;
-    // Null where a collider was destroyed since the list was last put in order.
-    std::vector<Collider*> ordered;
-    std::vector<Collider*> waiting;
-    bool holes = false;
-    // The scene order change count the list was last put in order at.
-    uint64_t orderChanges = 0;
-    bool walked = false;
-};
-
-ColliderRegistry& Registry()
-{
-    static auto* registry = new ColliderRegistry;
-    return *registry;
-}
-
-constexpr size_t kMostPlacedOneByOne = 16;
-
-// The objects from the root of `object`'s hierarchy down to `object` itself.
-void Lineage(const GameObject* object, std::vector<const GameObject*>& out)
-{
-    out.clear();
-    for (const Transform* at = object->GetTransform(); at; at = at->GetParent())
-        out.push_back(at->GetGameObject());
-    std::reverse(out.begin(), out.end());
-}
-
-int SceneIndex(Scene scene)
-{
-    for (int i = 0; i < SceneManager::GetSceneCount(); ++i)
-    {
-        if (SceneManager::GetSceneAt(i) == scene)
-            return i;
-    }
-    return -1;
-}
-
-// Whichever of two siblings comes first among `parent`'s children (or the scene's roots, with no parent).
-bool SiblingBefore(const GameObject* parent, const GameObject* a, const GameObject* b)
-{
-    if (parent)
-    {
-        const Transform* transform = parent->GetTransform();
-        for (int i = 0; i < transform->GetChildCount(); ++i)
-        {
-            const GameObject* child = transform->GetChild(i)->GetGameObject();
-            if (child == a || child == b)
-                return child == a;
-        }
-        return false;
-    }
-    for (const GameObject* root : a->GetScene().GetRootGameObjects())
-    {
-        if (root == a || root == b)
-            return root == a;
-    }
-    return false;
-}
-
-// The scene walk's order of two colliders of loaded scenes: scenes in the engine's order, roots in order,
-// an object's own components before its children's subtrees, children in order.
-bool WalkBefore(const Collider* a, const Collider* b)
-{
-    const GameObject* objectA = a->GetGameObject();
-    const GameObject* objectB = b->GetGameObject();
-    if (objectA == objectB)
-        return objectA->GetComponentIndex(a) < objectA->GetComponentIndex(b);
-    if (objectA->GetScene() != objectB->GetScene())
-        return SceneIndex(objectA->GetScene()) < SceneIndex(objectB->GetScene());
-    static std::vector<const GameObject*> lineageA;
-    static std::vector<const GameObject*> lineageB;
-    Lineage(objectA, lineageA);
-    Lineage(objectB, lineageB);
-    const size_t common = std::min(lineageA.size(), lineageB.size());
-    for (size_t i = 0; i < common; ++i)
-    {
-        if (lineageA[i] != lineageB[i])
-            return SiblingBefore(i == 0 ? nullptr : lineageA[i - 1], lineageA[i], lineageB[i]);
-    }
-    // One lies beneath the other: the one above comes first.
-    return lineageA.size() < lineageB.size();
 }
 
 bool Live(const Collider* collider)
@@ -123,7 +32,7 @@ void Tell(Collider* receiverSide, Collider* other, Call call)
     GameObject* object = receiverSide->GetGameObject();
     for (int i = 0; i < object->GetComponentCount(); ++i)
     {
-        if (auto* handler = dynamic_cast<ITriggerHandler*>(object->GetComponentAt(i)))
+        if (auto* handler = CastComponent<ITriggerHandler>(object->GetComponentAt(i)))
             call(*handler, *other);
     }
 }
@@ -138,20 +47,24 @@ void PhysicsTriggers::Simulate()
 {
     // Without a live trigger there is no overlap, and the colliders need not be put in order. A live
     // trigger in a scene not yet loaded only costs that.
-    const std::vector<Collider*>& every = Registry().every;
-    const bool anyTrigger =
-        std::any_of(every.begin(), every.end(),
-                    [](const Collider* collider) { return collider->isTrigger && Live(collider); });
+    WalkOrderedList& registry = Collider::Registry();
+    const std::vector<Component*>& every = registry.Every();
+    const bool anyTrigger = std::any_of(every.begin(), every.end(),
+                                        [](const Component* component)
+                                        {
+                                            const auto* collider = static_cast<const Collider*>(component);
+                                            return collider->isTrigger && Live(collider);
+                                        });
     if (!anyTrigger && Overlaps().empty())
         return;
     // The live colliders in scene order, the order overlaps are found and delivered in.
     std::vector<Collider*> colliders;
     if (anyTrigger)
     {
-        PutInOrder();
-        for (Collider* collider : Registry().ordered)
+        for (Component* component : registry.InWalkOrder())
         {
-            if (collider && Live(collider))
+            auto* collider = static_cast<Collider*>(component);
+            if (Live(collider))
                 colliders.push_back(collider);
         }
     }
@@ -238,92 +151,6 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> PhysicsTriggers::GetTrigger
 void PhysicsTriggers::Reset()
 {
     Overlaps().clear();
-}
-
-void PhysicsTriggers::Track(Collider* collider)
-{
-    ColliderRegistry& registry = Registry();
-    collider->triggerSlot = Collider::kWaitingForPlace;
-    registry.waiting.push_back(collider);
-    collider->trackedIndex = registry.every.size();
-    registry.every.push_back(collider);
-}
-
-void PhysicsTriggers::Untrack(Collider* collider)
-{
-    ColliderRegistry& registry = Registry();
-    Collider* last = registry.every.back();
-    registry.every[collider->trackedIndex] = last;
-    last->trackedIndex = collider->trackedIndex;
-    registry.every.pop_back();
-    if (collider->triggerSlot >= 0)
-    {
-        registry.ordered[static_cast<size_t>(collider->triggerSlot)] = nullptr;
-        registry.holes = true;
-    }
-    else if (collider->triggerSlot == Collider::kWaitingForPlace)
-    {
-        std::erase(registry.waiting, collider);
-    }
-    collider->triggerSlot = Collider::kNotInWalk;
-}
-
-void PhysicsTriggers::PutInOrder()
-{
-    ColliderRegistry& registry = Registry();
-    const auto renumber = [&registry](size_t from)
-    {
-        for (size_t i = from; i < registry.ordered.size(); ++i)
-            registry.ordered[i]->triggerSlot = static_cast<int>(i);
-    };
-    const uint64_t orderChanges = GetSceneOrderChangeCount();
-    // A few new colliders are slotted in one by one; many at once (a level built) cost one walk.
-    const bool walk = orderChanges != registry.orderChanges || !registry.walked ||
-                      registry.waiting.size() > kMostPlacedOneByOne;
-    registry.orderChanges = orderChanges;
-    registry.walked = true;
-    if (walk)
-    {
-        for (Collider* collider : registry.ordered)
-        {
-            if (collider)
-                collider->triggerSlot = Collider::kNotInWalk;
-        }
-        registry.ordered = FindComponentsInLoadedScenes<Collider>();
-        renumber(0);
-        registry.holes = false;
-    }
-    else if (registry.holes)
-    {
-        std::erase(registry.ordered, nullptr);
-        renumber(0);
-        registry.holes = false;
-    }
-
-    // What is still waiting: placed when its object is in a loaded scene; left waiting while it has no
-    // object yet; otherwise its scene is loading, and that scene's load puts it in order.
-    std::vector<Collider*> waiting = std::exchange(registry.waiting, {});
-    for (Collider* collider : waiting)
-    {
-        if (collider->triggerSlot != Collider::kWaitingForPlace)
-            continue;  // found by the walk
-        const GameObject* object = collider->GetGameObject();
-        if (!object)
-        {
-            registry.waiting.push_back(collider);
-            continue;
-        }
-        if (!object->GetScene().IsLoaded())
-        {
-            collider->triggerSlot = Collider::kNotInWalk;
-            continue;
-        }
-        const auto at =
-            std::upper_bound(registry.ordered.begin(), registry.ordered.end(), collider, WalkBefore);
-        const size_t index = static_cast<size_t>(at - registry.ordered.begin());
-        registry.ordered.insert(at, collider);
-        renumber(index);
-    }
 }
 
 }  // namespace engine

@@ -37,17 +37,6 @@ public:
     static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> GetTriggerOverlaps();
     /// Forgets every overlap without telling anyone (a fresh world).
     static void Reset();
-
-    /// Every collider in existence, kept by the collider's constructor and destructor in the scene walk's
-    /// order, so that the step finds its colliders in that order without walking the scenes. A step with
-    /// a live trigger puts the list in order again only when something can have changed it: a collider
-    /// made (slotted in) or destroyed, an object reparented or moved among its siblings or to another
-    /// scene, a scene loaded.
-    static void Track(Collider* collider);
-    static void Untrack(Collider* collider);
-
-private:
-    static void PutInOrder();
 };
 
 }  // namespace engine

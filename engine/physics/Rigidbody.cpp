@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WalkOrderedListOf.h"
 
 namespace engine
 {
@@ -48,6 +48,22 @@ bool IsLive(const Collider* collider)
 }
 }  // namespace
 
+Rigidbody::Rigidbody()
+{
+    Registry().Track(this);
+}
+
+Rigidbody::~Rigidbody()
+{
+    Registry().Untrack(this);
+}
+
+WalkOrderedList& Rigidbody::Registry()
+{
+    static WalkOrderedList& registry = NewWalkOrderedList<Rigidbody, &Rigidbody::registrySlot>();
+    return registry;
+}
+
 bool Rigidbody::SweepTest(const Vector3& direction, RaycastHit& hit, float maxDistance) const
 {
     const float length = glm::length(direction);
@@ -57,7 +73,7 @@ bool Rigidbody::SweepTest(const Vector3& direction, RaycastHit& hit, float maxDi
     const Vector3 unit = direction / length;
     const std::vector<Collider*> parts = own->GetComponentsInChildren<Collider>();
     bool found = false;
-    for (Collider* other : FindObjectsOfType<Collider>())
+    for (Collider* other : ActiveInWalkOrder<Collider>(Collider::Registry()))
     {
         if (!IsLive(other) || std::find(parts.begin(), parts.end(), other) != parts.end())
             continue;

@@ -5,6 +5,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/Collider.h"
 
@@ -47,11 +48,15 @@ ENUM_NAMES(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, Cont
 class Rigidbody : public Component
 {
 public:
-    Rigidbody() { ++liveCount; }
-    ~Rigidbody() override { --liveCount; }
+    /// Every body is in `Registry()` while it exists.
+    Rigidbody();
+    ~Rigidbody() override;
 
     /// Bodies that exist anywhere (in scenes or not): while there are none, the world has nothing to do.
-    static int GetLiveCount() { return liveCount; }
+    static int GetLiveCount() { return static_cast<int>(Registry().Every().size()); }
+    /// Every body that exists, and those of loaded scenes in walk order (the physics world's step reads
+    /// them there instead of walking the scenes).
+    static WalkOrderedList& Registry();
 
     /// Moves the body's colliders (each as its world box) along `direction` up to `maxDistance` and
     /// reports the first other live collider they would touch, with the distance travelled; false when
@@ -132,7 +137,7 @@ public:
 
 private:
     std::vector<PendingPush> pending;
-    static inline int liveCount = 0;
+    WalkOrderedList::Slot registrySlot;
 };
 
 }  // namespace engine

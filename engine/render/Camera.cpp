@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/input/Screen.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
@@ -23,6 +24,22 @@ Ref<Camera>& Current()
     return current;
 }
 }  // namespace
+
+Camera::Camera()
+{
+    Registry().Track(this);
+}
+
+Camera::~Camera()
+{
+    Registry().Untrack(this);
+}
+
+WalkOrderedList& Camera::Registry()
+{
+    static WalkOrderedList& registry = NewWalkOrderedList<Camera, &Camera::registrySlot>();
+    return registry;
+}
 
 Camera* Camera::GetCurrent()
 {

@@ -8,9 +8,10 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/Color.h"
-#include "engine/math/Ray.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -59,6 +60,13 @@ enum DepthTextureMode : int
 class Camera : public Behaviour
 {
 public:
+    /// Every camera is in `Registry()` while it exists.
+    Camera();
+    ~Camera() override;
+    /// Every camera that exists, and those of loaded scenes in walk order: the render phase reads them there
+    /// instead of walking the scenes.
+    static WalkOrderedList& Registry();
+
     /// The camera `RenderPipeline` is rendering, or null outside a camera's frame.
     static Camera* GetCurrent();
     static void SetCurrent(Camera* camera);
@@ -167,6 +175,7 @@ public:
 
 private:
     /// 0 while the aspect follows the pixel size.
+    WalkOrderedList::Slot registrySlot;
     float aspectOverride = 0.0f;
     std::map<CameraEvent, std::vector<CommandBuffer*>> commandBuffers;
     int renderCount = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <deque>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,8 @@ struct GraphicsState
     std::string activeShader;
     int activeQueue = 0;
     int activePass = -1;
-    std::vector<BlitRecord> blits;
+    std::deque<BlitRecord> blits;
+    size_t blitTotal = 0;
     bool imageEffects = true;
 };
 
@@ -65,6 +67,7 @@ void Graphics::ClearRecords()
 {
     GetGraphicsState().draws.Clear();
     GetGraphicsState().blits.clear();
+    GetGraphicsState().blitTotal = 0;
 }
 
 void Graphics::Blit(const Texture* source, const Texture* destination, const Material* material)
@@ -75,16 +78,22 @@ void Graphics::Blit(const Texture* source, const Texture* destination, const Mat
     record.material = material;
     if (material)
         record.shaderName = material->GetShaderName();
-    std::vector<BlitRecord>& blits = GetGraphicsState().blits;
+    GraphicsState& state = GetGraphicsState();
     // Image stages blit every frame; keep only the recent ones so a long run does not grow.
-    if (blits.size() >= MeshDrawRecordList::kMaxRecords)
-        blits.erase(blits.begin());
-    blits.push_back(std::move(record));
+    if (state.blits.size() >= MeshDrawRecordList::kMaxRecords)
+        state.blits.pop_front();
+    state.blits.push_back(std::move(record));
+    ++state.blitTotal;
 }
 
-const std::vector<BlitRecord>& Graphics::GetBlitRecords()
+const std::deque<BlitRecord>& Graphics::GetBlitRecords()
 {
     return GetGraphicsState().blits;
+}
+
+size_t Graphics::GetBlitCount()
+{
+    return GetGraphicsState().blitTotal;
 }
 
 bool Graphics::SupportsImageEffects()

@@ -44,7 +44,10 @@ public:
 
     /// Copies the source image into the destination, through the material when given (recorded).
     static void Blit(const Texture* source, const Texture* destination, const Material* material = nullptr);
-    static const std::vector<BlitRecord>& GetBlitRecords();
+    /// The most recent `MeshDrawRecordList::kMaxRecords` blits, oldest first.
+    static const std::deque<BlitRecord>& GetBlitRecords();
+    /// Every blit since the last clear, including those no longer kept.
+    static size_t GetBlitCount();
 
     /// Whether the device runs image effects. True until a test says otherwise; back to true at
     /// `Engine::Reset`.

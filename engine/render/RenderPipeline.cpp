@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneQueries.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraCallbacks.h"
 #include "engine/render/CommandBuffer.h"
@@ -63,9 +64,11 @@ std::vector<CameraCallbacks*> CallbacksOf(const GameObject& object)
     for (int i = 0; i < object.GetComponentCount(); ++i)
     {
         Component* component = object.GetComponentAt(i);
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
-        auto* callbacks = dynamic_cast<CameraCallbacks*>(component);
-        if (behaviour && callbacks && behaviour->IsActiveAndEnabled())
+        auto* callbacks = CastComponent<CameraCallbacks>(component);
+        if (!callbacks)
+            continue;
+        auto* behaviour = CastComponent<Behaviour>(component);
+        if (behaviour && behaviour->IsActiveAndEnabled())
             found.push_back(callbacks);
     }
     return found;
@@ -81,8 +84,9 @@ void RunBuffers(const Camera& camera, CameraEvent event)
 void RenderPipeline::RenderFrame()
 {
     std::vector<Camera*> cameras;
-    for (Camera* camera : FindObjectsOfType<Camera>())
+    for (Component* component : Camera::Registry().InWalkOrder())
     {
+        auto* camera = static_cast<Camera*>(component);
         if (camera->IsActiveAndEnabled())
             cameras.push_back(camera);
     }
@@ -107,9 +111,11 @@ void RenderPipeline::RenderCamera(Camera& camera)
     }
 
     std::vector<Renderer*> visible;
-    for (Renderer* renderer : FindObjectsOfType<Renderer>())
+    for (Component* component : Renderer::Registry().InWalkOrder())
     {
-        if (renderer->GetEnabled() && renderer->GetVisible())
+        auto* renderer = static_cast<Renderer*>(component);
+        if (renderer->GetEnabled() && renderer->GetVisible() &&
+            renderer->GetGameObject()->GetActiveInHierarchy())
             visible.push_back(renderer);
     }
     for (Renderer* renderer : visible)

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/math/MatrixMath.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -11,6 +12,22 @@
 
 namespace engine
 {
+Renderer::Renderer()
+{
+    Registry().Track(this);
+}
+
+Renderer::~Renderer()
+{
+    Registry().Untrack(this);
+}
+
+WalkOrderedList& Renderer::Registry()
+{
+    static WalkOrderedList& registry = NewWalkOrderedList<Renderer, &Renderer::registrySlot>();
+    return registry;
+}
+
 Material* Renderer::GetSharedMaterial() const
 {
     return sharedMaterials.empty() ? nullptr : sharedMaterials.front().Get();

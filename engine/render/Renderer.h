@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -45,6 +46,13 @@ enum class ReflectionProbeUsage : int32_t
 class Renderer : public Component
 {
 public:
+    /// Every renderer is in `Registry()` while it exists.
+    Renderer();
+    ~Renderer() override;
+    /// Every renderer that exists, and those of loaded scenes in walk order: each camera's culling reads them
+    /// there instead of walking the scenes.
+    static WalkOrderedList& Registry();
+
     bool GetEnabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
 
@@ -100,6 +108,7 @@ public:
 
 private:
     std::vector<Ref<Material>> sharedMaterials;
+    WalkOrderedList::Slot registrySlot;
     std::vector<std::unique_ptr<Material>> instances;
     MaterialPropertyBlock propertyBlock;
     int64_t propertyBlockSetCount = 0;

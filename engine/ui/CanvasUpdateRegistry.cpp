@@ -5,7 +5,7 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneQueries.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -110,7 +110,7 @@ void CanvasUpdateRegistry::PerformUpdate()
 {
     RegistryState& state = GetRegistryState();
     // Graphics that changed without saying so: a text written directly, a rectangle resized.
-    for (Graphic* graphic : FindObjectsOfType<Graphic>())
+    for (Graphic* graphic : ActiveInWalkOrder<Graphic>(Graphic::Registry()))
     {
         if (graphic->IsActiveAndEnabled() && graphic->GetMeshBuildCount() > 0 &&
             (graphic->NeedsRebuild() || graphic->GetRect().GetSize() != graphic->GetBuiltRectSize()))

@@ -1,12 +1,29 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine
 {
+Graphic::Graphic()
+{
+    Registry().Track(this);
+}
+
+Graphic::~Graphic()
+{
+    Registry().Untrack(this);
+}
+
+WalkOrderedList& Graphic::Registry()
+{
+    static WalkOrderedList& registry = NewWalkOrderedList<Graphic, &Graphic::registrySlot>();
+    return registry;
+}
+
 void Graphic::OnPopulateMesh(VertexHelper& mesh)
 {
     mesh.Clear();

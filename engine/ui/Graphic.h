@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WalkOrderedList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,13 @@ class Texture;
 class Graphic : public Behaviour
 {
 public:
+    /// Every graphic is in `Registry()` while it exists.
+    Graphic();
+    ~Graphic() override;
+    /// Every graphic that exists, and those of loaded scenes in walk order: the UI's rebuild pass and hit
+    /// tests read them there instead of walking the scenes.
+    static WalkOrderedList& Registry();
+
     /// A graphic coming on builds its mesh and asks for its layout again.
     void OnEnable() override { SetAllDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
@@ -104,6 +112,7 @@ public:
 
 private:
     VertexHelper builtMesh;
+    WalkOrderedList::Slot registrySlot;
     Vector2 builtRectSize{0.0f, 0.0f};
     bool verticesDirty = false;
     int meshBuildCount = 0;

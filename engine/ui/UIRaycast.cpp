@@ -1,7 +1,7 @@
 #include "engine/ui/UIRaycast.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneQueries.h"
+#include "engine/core/WalkOrderedListOf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -65,7 +65,7 @@ GameObject* UIRaycast::Hit(Vector2 screenPoint)
 {
     GameObject* best = nullptr;
     int bestOrder = 0;
-    for (Graphic* graphic : FindObjectsOfType<Graphic>())
+    for (Graphic* graphic : ActiveInWalkOrder<Graphic>(Graphic::Registry()))
     {
         if (!graphic->IsActiveAndEnabled() || !graphic->raycastTarget)
             continue;

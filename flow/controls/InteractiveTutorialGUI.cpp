@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "flow/GameStateManager.h"
 #include "flow/controls/InteractionZoneTutorial.h"
 #include "flow/menus/PauseMenu.h"
@@ -43,7 +42,7 @@ void InteractiveTutorialGUI::SetIsShowing(bool value)
 void InteractiveTutorialGUI::WriteShowing()
 {
     AnimationUtils::SafeSetBool(animator, boolShowing,
-                                _isShowing && !GameStateManager::IsPaused() && !_hideTutorials);
+                                _isShowing && !GameStateManager::IsPaused() && !HideTutorials());
 }
 
 void InteractiveTutorialGUI::Show(TutorialToShow kind)
@@ -64,19 +63,6 @@ void InteractiveTutorialGUI::Hide()
     AnimationUtils::SafeSetBool(animator, boolShowBackwards, false);
 }
 
-void InteractiveTutorialGUI::SetHideTutorials(bool value)
-{
-    // The switch lives for the run; a fresh engine (a test's reset) starts with prompts shown.
-    static const bool resetHooked = []
-    {
-        engine::Engine::AddResetHook([] { _hideTutorials = false; });
-        return true;
-    }();
-    (void)resetHooked;
-    _hideTutorials = value;
-    EventExtensions::CallSafe(OnTutorialHidingChanged);
-}
-
 void InteractiveTutorialGUI::OnZoneBecameInteractive(bool interactive)
 {
     SetIsShowing(interactive);
@@ -92,7 +78,7 @@ void InteractiveTutorialGUI::OnGamePaused()
 
 void InteractiveTutorialGUI::OnGameUnpaused()
 {
-    AnimationUtils::SafeSetBool(animator, boolShowing, _isShowing && !_hideTutorials);
+    AnimationUtils::SafeSetBool(animator, boolShowing, _isShowing && !HideTutorials());
 }
 
 }  // namespace holms

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "ui/hud/TutorialHiding.h"
 
 namespace holms
 {
@@ -36,9 +37,10 @@ public:
     bool IsShowing() const { return _isShowing; }
     void SetIsShowing(bool value);
 
-    static bool HideTutorials() { return _hideTutorials; }
+    /// The global switch; it lives in `TutorialHiding`, where the options' cheats row sets it too.
+    static bool HideTutorials() { return TutorialHiding::HideTutorials(); }
     /// Stores the switch and raises `OnTutorialHidingChanged`.
-    static void SetHideTutorials(bool value);
+    static void SetHideTutorials(bool value) { TutorialHiding::SetHideTutorials(value); }
 
     template <class V>
     void Fields(V& v)
@@ -61,10 +63,10 @@ public:
 
     /// Every started prompt.
     static inline std::vector<engine::Ref<InteractiveTutorialGUI>> instances;
-    static inline bool _hideTutorials = false;
     /// A prompt has started; tutorial zones and state-machine actions reach later prompts through it.
     static inline engine::Event<InteractiveTutorialGUI*> OnNewTutorialGUICreated;
-    static inline engine::Event<> OnTutorialHidingChanged;
+    /// Raised when the global switch is set: the same event as `TutorialHiding::OnTutorialHidingChanged`.
+    static inline engine::Event<>& OnTutorialHidingChanged = TutorialHiding::OnTutorialHidingChanged;
 
 private:
     void WriteShowing();

@@ -62,6 +62,7 @@ void RumbleManager::Awake()
     Lantern::OnReceivedLightGlobal.Add(this, [this](Lantern*) { OnLightReceived(); });
     Lantern::OnLightVisiblyArrivedGlobal.Add(this, [this](Lantern*) { OnLightArrived(); });
     InteractiveVacuum::OnLightAbsorbed.Add(this, &RumbleManager::OnLightAbsorbed);
+    MenuRumble::OnRequested.Add(this, &RumbleManager::OnMenuRumbleRequested);
 }
 
 void RumbleManager::OnDestroy()
@@ -86,6 +87,7 @@ void RumbleManager::OnDestroy()
     Lantern::OnReceivedLightGlobal.RemoveAll(this);
     Lantern::OnLightVisiblyArrivedGlobal.RemoveAll(this);
     InteractiveVacuum::OnLightAbsorbed.Remove(this, &RumbleManager::OnLightAbsorbed);
+    MenuRumble::OnRequested.Remove(this, &RumbleManager::OnMenuRumbleRequested);
     SingletonBehaviour<RumbleManager>::OnDestroy();
 }
 
@@ -313,6 +315,28 @@ void RumbleManager::OnShakeStarted(ShakeCameraSettings settings)
 {
     if (!settings.supressRumble)
         PlayOneShot(screenShake);
+}
+
+void RumbleManager::OnMenuRumbleRequested(MenuRumble::Kind kind)
+{
+    // Only the registered manager plays: a refused second one listens until the end of its first frame.
+    if (instance() != this)
+        return;
+    switch (kind)
+    {
+        case MenuRumble::Kind::Navigate:
+            PlayOneShot(menuNavigate);
+            return;
+        case MenuRumble::Kind::Cancel:
+            PlayOneShot(menuCancel);
+            return;
+        case MenuRumble::Kind::ToggleOn:
+            PlayOneShot(menuToggleOn);
+            return;
+        case MenuRumble::Kind::ToggleOff:
+            PlayOneShot(menuToggleOff);
+            return;
+    }
 }
 
 }  // namespace holms

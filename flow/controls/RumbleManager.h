@@ -8,6 +8,7 @@
 #include "foundation/behaviours/SingletonBehaviour.h"
 #include "input/RumbleFilePlayer.h"
 #include "input/VibrationSample.h"
+#include "ui/widgets/MenuRumble.h"
 
 namespace holms
 {
@@ -22,9 +23,9 @@ class AssetBundleSceneReference;
 struct ShakeCameraSettings;
 
 /// The one place where controller rumble is mixed. It plays one-shot and looping players of its named
-/// rumble files when game events ask for them, lets other components start and stop players, and every
-/// frame, while the component is enabled (the vibration switch), sums all live players into one sample
-/// that it hands to `MappedInput` for the pad motors.
+/// rumble files when game events and the menus' rumble requests ask for them, lets other components
+/// start and stop players, and every frame, while the component is enabled (the vibration switch), sums
+/// all live players into one sample that it hands to `MappedInput` for the pad motors.
 ///
 /// Players are shared with whoever started them: a holder may keep one after the manager has dropped it
 /// from its lists (a loading screen clears the loops), and then it no longer sounds; `IsLooping` tells.
@@ -160,6 +161,7 @@ private:
     void OnSnapshotResolutionChanged(float resolution);
     void OnSnapshotResolve();
     void OnShakeStarted(ShakeCameraSettings settings);
+    void OnMenuRumbleRequested(MenuRumble::Kind kind);
     void StopHoldMoment();
     void StopSnapshotResolve();
 

@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "audio/AudioManager.h"
 #include "camera/tools/TrailerTimeManager.h"
 #include "characters/animation/BigHairCheat.h"
 #include "engine/content/EnumNames.h"
@@ -30,6 +29,7 @@
 #include "flow/controls/iOSKeyboardCustomController.h"
 #include "flow/levels/LevelSequenceList.h"
 #include "flow/menus/CaptureShareTouchInput.h"
+#include "flow/menus/ISoundVolumes.h"
 #include "foundation/behaviours/EventExtensions.h"
 #include "foundation/game/GlobalGameSettings.h"
 #include "input/InputManager.h"
@@ -305,25 +305,25 @@ std::span<const DebugOptions::LevelJump> DebugOptions::LevelJumps()
 
 float DebugOptions::SFXVolume() const
 {
-    const AudioManager* audio = AudioManager::instance();
+    const ISoundVolumes* audio = ISoundVolumes::registered();
     return audio ? audio->sfxVolume() : 0.0f;
 }
 
 void DebugOptions::SFXVolume(float value)
 {
-    if (AudioManager* audio = AudioManager::instance())
+    if (ISoundVolumes* audio = ISoundVolumes::registered())
         audio->sfxVolume(value);
 }
 
 float DebugOptions::MusicVolume() const
 {
-    const AudioManager* audio = AudioManager::instance();
+    const ISoundVolumes* audio = ISoundVolumes::registered();
     return audio ? audio->musicVolume() : 0.0f;
 }
 
 void DebugOptions::MusicVolume(float value)
 {
-    if (AudioManager* audio = AudioManager::instance())
+    if (ISoundVolumes* audio = ISoundVolumes::registered())
         audio->musicVolume(value);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "camera/settings/CameraControllerSettings.h"
-#include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "foundation/activation/IActivated.h"
 #include "interaction/lantern/LanternInteractiveObject.h"
+#include "stagetime/controllers/FocusCameraSettings.h"
 
 namespace holms
 {
@@ -49,7 +48,7 @@ public:
     engine::Event<> OnDeactivated;
     bool _isActivated = true;
     bool doCameraFocusOnInteraction = false;
-    GlobalCameraControllerSettings::FocusCameraSettings focusCameraOnInteraction;
+    FocusCameraSettings focusCameraOnInteraction;
 
     /// A vacuum has taken the lantern's light.
     static inline engine::Event<> OnLightAbsorbed;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "camera/CameraMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
+#include "rendering/effects/MainCameraObject.h"
 #include "rendering/effects/PostProcessingEffect.h"
 #include "rendering/quality/ResolutionScale.h"
 
@@ -16,8 +16,8 @@ void InteractiveOutlineManager::Start()
 {
     if (!highlightCamera)
     {
-        if (CameraMain* main = CameraMain::instance())
-            highlightCamera = main->GetGameObject()->GetOrAddComponent<engine::HighlightingRenderer>();
+        if (engine::GameObject* main = MainCameraObject::Get())
+            highlightCamera = main->GetOrAddComponent<engine::HighlightingRenderer>();
     }
     _CutAlpha = engine::Shader::PropertyToID("_CutAlpha");
 }
@@ -47,7 +47,7 @@ void InteractiveOutlineManager::Update()
 
 void InteractiveOutlineManager::SetBlur(engine::HighlightingRenderer& renderer, float maxWidth) const
 {
-    const ResolutionScale::ResolutionScaleData& r = CameraMain::activeResolution();
+    const ResolutionScale::ResolutionScaleData& r = ResolutionScale::GetActiveData();
     renderer.blurDirections = static_cast<int32_t>(r.blurDirection);
     renderer.downsampleFactor = r.hDownsample;
     // 1 → 4, 2 → 2, 4 → 1, 8 → 0; a factor of 0 or less from bad data gives no glow rather than a fault.

@@ -1,5 +1,6 @@
 #include "interaction/lantern/LanternController.h"
 
+#include "characters/animation/CharacterAnimator.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 #include "interaction/lantern/Lantern.h"
@@ -12,6 +13,7 @@ void LanternController::Awake()
     SingletonBehaviour<LanternController>::Awake();
     if (instance() != this)
         return;
+    CharacterAnimator::OnLanternHolderActionSpedUp.Add(this, &LanternController::KeepHandOverInStep);
     Lantern* level = lantern.Get();
     if (!level)
     {
@@ -27,6 +29,20 @@ void LanternController::Start()
     Lantern* level = lantern.Get();
     if (startsLit && level && !level->IsLit())
         level->Light();
+}
+
+void LanternController::OnDestroy()
+{
+    CharacterAnimator::OnLanternHolderActionSpedUp.Remove(this, &LanternController::KeepHandOverInStep);
+    SingletonBehaviour<LanternController>::OnDestroy();
+}
+
+void LanternController::KeepHandOverInStep(float delta)
+{
+    const Lantern* level = lantern.Get();
+    LanternHolder* carrier = level ? level->lanternHolder() : nullptr;
+    if (carrier && carrier->IsTransferring())
+        carrier->AdjustLerpTime(delta);
 }
 
 }  // namespace holms

@@ -9,6 +9,7 @@
 #include "engine/event/Event.h"
 #include "interaction/elementals/StarLightGlob.h"
 #include "stagetime/animation/MimicTransform.h"
+#include "stagetime/objects/ILanternHolder.h"
 
 namespace holms
 {
@@ -20,7 +21,7 @@ class Lantern;
 /// a lantern stand. While it carries the lantern it listens to the lantern's light, and it keeps the
 /// lantern interactables near it, from which the carried glob takes its mood (scared near a vacuum,
 /// excited near a bridge or an ignitable).
-class LanternHolder : public engine::Behaviour
+class LanternHolder : public engine::Behaviour, public ILanternHolder
 {
 public:
     /// An interactable near the holder and the zone's proximity weight (0..1).
@@ -30,9 +31,11 @@ public:
     void OnDestroy() override;
 
     /// Carries a lantern.
-    virtual bool HasLantern() const;
+    bool HasLantern() const override;
     /// Carries a lantern that is lit.
-    virtual bool HasLight() const;
+    bool HasLight() const override;
+    engine::Event<>& GetOnElementalStateChanged() override { return OnElementalStateChanged; }
+    LanternHolder* AsLanternHolder() override { return this; }
     /// Carries an unlit lantern.
     bool CanTakeElement() const;
     /// The carried lantern's slot; null without a lantern.

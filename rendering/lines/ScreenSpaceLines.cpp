@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "camera/CameraMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/VectorMath.h"
 #include "foundation/scene/SceneObjectUtils.h"
+#include "rendering/quality/ResolutionScale.h"
 
 namespace holms
 {
@@ -144,7 +144,7 @@ void ScreenSpaceLinesManager::Update()
 {
     if (!mainCamera)
         mainCamera.Reset(engine::Camera::GetMain());
-    const float factor = CameraMain::activeResolution().lineMultiplier;
+    const float factor = ResolutionScale::GetActiveData().lineMultiplier;
     const engine::Camera* cam = mainCamera.Get();
     const bool hasCam = cam != nullptr;
     const engine::Vector3 camPos = hasCam ? cam->GetTransform()->GetPosition() : engine::Vector3(0.0f);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "foundation/text/LocalisedStringKey.h"
 #include "rendering/quality/MobileQualitySetting.h"
-#include "ui/localisation/LocalisedString.h"
 
 namespace holms
 {
@@ -31,8 +31,8 @@ struct AndroidQualitySetting
         v("postFX", postFX);
     }
 
-    /// Shown by the tier dropdown.
-    LocalisedString name;
+    /// Shown by the tier dropdown, in the language in use then.
+    LocalisedStringKey name;
     /// Minimum average score.
     float deviceRating = 0.0f;
     float minCPU = 0.0f;

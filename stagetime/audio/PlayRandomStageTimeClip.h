@@ -42,6 +42,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
+        v("clips", clips);
         v("audioSources", audioSources);
         v("overrideMethod", overrideMethod);
         v("minStageTime", minStageTime);

@@ -1,5 +1,6 @@
 #include "stagetime/audio/StageTimeAudioTypes.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "stagetime/audio/PlayRandomStageTimeClip.h"

@@ -1,6 +1,5 @@
 #include "stagetime/characters/Character.h"
 
-#include "characters/animation/CharacterAnimator.h"
 #include "engine/animation/FullBodyBipedIK.h"
 #include "engine/animation/SecondaryMotionBone.h"
 #include "engine/core/Application.h"
@@ -35,7 +34,7 @@ void SwitchComponentsUnder(const engine::Component* root, bool enabled)
 void Character::Awake()
 {
     if (!characterAnimator)
-        characterAnimator.Reset(GetComponent<CharacterAnimator>());
+        characterAnimator.Reset(GetComponent<ICharacterAnimator>());
     if (IsRegistered(identifier))
         characters[static_cast<size_t>(SlotOf(identifier))].Reset(this);
 }
@@ -59,6 +58,12 @@ void Character::OnDestroy()
         slot.Reset();
 }
 
+CharacterAnimator* Character::GetCharacterAnimator() const
+{
+    ICharacterAnimator* animator = characterAnimator.Get();
+    return animator ? animator->AsCharacterAnimator() : nullptr;
+}
+
 StageTimeObjectController* Character::controller()
 {
     if (!_controller)
@@ -68,7 +73,7 @@ StageTimeObjectController* Character::controller()
 
 bool Character::IsCarryingLantern() const
 {
-    const LanternHolder* holder = lanternHolder.Get();
+    const ILanternHolder* holder = lanternHolder.Get();
     return holder && holder->HasLantern();
 }
 

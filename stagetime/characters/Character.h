@@ -2,16 +2,17 @@
 
 #include <array>
 
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "foundation/behaviours/IPlayModeBehaviour.h"
 #include "foundation/game/CharacterIdentifier.h"
-#include "interaction/lantern/LanternHolder.h"
 #include "splines/SplineObject.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/CharacterData.h"
 #include "stagetime/characters/CharacterLookAhead.h"
+#include "stagetime/characters/ICharacterAnimator.h"
+#include "stagetime/objects/ILanternHolder.h"
 
 namespace holms
 {
@@ -42,7 +43,7 @@ public:
     bool IsCarryingLantern() const;
 
     CharacterData* GetData() const { return data.Get(); }
-    CharacterAnimator* GetCharacterAnimator() const { return characterAnimator.Get(); }
+    CharacterAnimator* GetCharacterAnimator() const;
     /// Null when none is set.
     SplineObject* GetSplineObject() const { return splineObject.Get(); }
 
@@ -76,11 +77,12 @@ public:
 
     CharacterIdentifier identifier = CharacterIdentifier::Odile;
     engine::Ref<CharacterData> data;
-    engine::Ref<CharacterAnimator> characterAnimator;
+    /// Typed by what the animator implements for stage time, so that reading the field needs no more.
+    engine::Ref<ICharacterAnimator> characterAnimator;
     /// The actor's placement; its transform is the one that the animator turns.
     engine::Ref<SplineObject> splineObject;
     /// May be empty.
-    engine::Ref<LanternHolder> lanternHolder;
+    engine::Ref<ILanternHolder> lanternHolder;
     /// The actor's look-at driver; may be empty.
     engine::Ref<CharacterLookAhead> lookAtController;
     /// For camera and look-at use; nothing here reads them.

@@ -1,7 +1,7 @@
 #include "stagetime/characters/StageTimeCharactersTypes.h"
 
-#include "characters/animation/CharacterAnimator.h"
 #include "engine/content/TypeRegistry.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/Character.h"
 #include "stagetime/characters/CharacterData.h"
 #include "stagetime/characters/CharacterLookAhead.h"
@@ -14,6 +14,7 @@ void RegisterStageTimeCharactersTypes()
     REGISTER_DATA_ASSET(CharacterData);
     REGISTER_COMPONENT(Character);
     REGISTER_COMPONENT(CharacterLookAhead);
+    REGISTER_COMPONENT(CameraTargetWeight);
 }
 
 }  // namespace holms

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "camera/director/CameraController.h"
-#include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/behaviours/EventExtensions.h"
@@ -13,6 +11,7 @@
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/clock/ConcreteTimeData.h"
 #include "stagetime/controllers/HolmInputManager.h"
+#include "stagetime/controllers/ICameraTakeover.h"
 
 namespace holms
 {
@@ -26,8 +25,8 @@ ConcreteTimeData* GlitchClock()
 
 void SetCameraWeights(float weight)
 {
-    CameraController::SetPriorityOfLayer(CameraPriorityLayer::AltTime, weight);
-    CameraController::SetPriorityOfLayer(CameraPriorityLayer::AltFocus, weight);
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
+        camera->SetGlitchLayerWeights(weight);
 }
 }  // namespace
 
@@ -43,8 +42,8 @@ AltTimeManager::GlitchTimeBlendingSettings AltTimeManager::glitchSettings() cons
 {
     if (overrideGlobalSettings)
         return customGlitchSettings;
-    if (const GlobalCameraControllerSettings* global = GlobalCameraControllerSettings::instance())
-        return global->glitchSettings;
+    if (const GlitchTimeBlendingSettings* global = globalGlitchSettings ? globalGlitchSettings() : nullptr)
+        return *global;
     return GlitchTimeBlendingSettings::Default();
 }
 
@@ -59,8 +58,7 @@ void AltTimeManager::Start()
         forwardBlock = registry->CreateTimeBlock(TimeType::AltTime_Glitch, Direction::Forwards,
                                                  glitchTimeEndBlock + endOfTimePushback, endOfTimePushback);
     }
-    if (CameraController::HasInstance())
-        SetCameraWeights(0.0f);
+    SetCameraWeights(0.0f);
     IsActive = false;
 }
 

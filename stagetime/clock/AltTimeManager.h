@@ -43,6 +43,8 @@ public:
     /// The glitch clock's value when glitch time ended, and the target it blends to (preset to that
     /// value); the last handler that writes the target decides.
     using OnEndedGlitchTimeDelegate = engine::Event<float, float&>;
+    /// The game-wide blend settings, or null when the game has none.
+    using GlobalGlitchSettingsSource = const GlitchTimeBlendingSettings* (*)();
 
     void Start() override;
     void OnDestroy() override;
@@ -51,7 +53,8 @@ public:
     void BeginGlitchTime(std::function<void()> OnFinished);
     void ExitGlitchTime();
 
-    /// The level's own settings when it overrides the global ones.
+    /// The level's own settings when it overrides the global ones; else the global ones, or
+    /// `GlitchTimeBlendingSettings::Default()` when there are none.
     GlitchTimeBlendingSettings glitchSettings() const;
 
     template <class V>
@@ -67,6 +70,8 @@ public:
     static inline engine::Event<> OnEnabledGlitchTime;
     static inline OnEndedGlitchTimeDelegate OnDisabledGlitchTime;
     static inline bool IsActive = false;
+    /// The global camera settings' own, set when the camera's types are registered; null before.
+    static inline GlobalGlitchSettingsSource globalGlitchSettings = nullptr;
 
     /// Soft span of both glitch-clock blocks, and how far past `glitchTimeEndBlock` the clock stops.
     float endOfTimePushback = 0.1f;

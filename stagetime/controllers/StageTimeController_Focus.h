@@ -3,12 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "camera/director/CameraController.h"
-#include "camera/settings/GlobalCameraControllerSettings.h"
-#include "camera/shots/CameraShot.h"
 #include "engine/core/Object.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
+#include "stagetime/controllers/FocusCameraSettings.h"
+#include "stagetime/controllers/ICameraTakeover.h"
 #include "stagetime/controllers/IStageTimeController.h"
 
 namespace holms
@@ -22,8 +21,7 @@ public:
     /// Blocks input and pushes the camera override at once, before the controller is pushed.
     /// `onFinished` is raised once, at clean-up; with an `owner` it is dropped if that object is
     /// destroyed first.
-    explicit StageTimeController_Focus(const GlobalCameraControllerSettings::FocusCameraSettings& data,
-                                       std::function<void()> onFinished = {},
+    explicit StageTimeController_Focus(const FocusCameraSettings& data, std::function<void()> onFinished = {},
                                        const engine::Object* owner = nullptr);
 
     bool isFocused() const override { return _isFocused; }
@@ -39,12 +37,8 @@ public:
     /// pushed one) or cleans it up.
     void Finish();
 
-    /// The active shot with the focus camera's settings added (`additive`) or in place of its own.
-    static CameraShot::SnapShot CreateCameraData(
-        const GlobalCameraControllerSettings::FocusCameraSettings& data, bool additive);
-
     engine::Event<> OnFinished;
-    GlobalCameraControllerSettings::FocusCameraSettings data;
+    FocusCameraSettings data;
     /// Real seconds since the focus began.
     float playTime = 0.0f;
     std::string overrideName = "STFocus";
@@ -57,7 +51,7 @@ private:
     bool _isFocused = false;
     bool cleanedUp = false;
     bool overridePopped = false;
-    CameraController::OverrideHandle cameraOverride;
+    ICameraTakeover::OverrideHandle cameraOverride;
     engine::Subscription finishedSubscription;
 };
 

@@ -1,7 +1,5 @@
 #include "stagetime/controllers/StageTimeController_Interaction.h"
 
-#include "camera/director/CameraController.h"
-#include "camera/settings/CameraControllerSettings.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -10,7 +8,6 @@
 #include "input/InputManager.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/controllers/StageTimeControllerHandler.h"
-#include "stagetime/controllers/StageTimeController_Focus.h"
 
 namespace holms
 {
@@ -34,12 +31,8 @@ StageTimeController_Interaction::StageTimeController_Interaction(const StageTime
     finishedSubscription = SubscribeControllerHandler(OnFinished, std::move(onFinished), owner);
     if (InputManager* input = InputManager::instance())
         input->BlockInput(InputManager::BlockReason::CINEMATIC);
-    const CameraControllerSettings* focusCamera = data.cameraData.focusCamera.Get();
-    const bool additive = focusCamera && focusCamera->baseSettings.Get() && data.cameraData.applyAdditively;
-    if (CameraController* director = CameraController::instance())
-        cameraOverride = director->PushCameraOverride(
-            CameraPriorityLayer::Focus, overrideName,
-            StageTimeController_Focus::CreateCameraData(data.cameraData, additive));
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
+        cameraOverride = camera->PushFocusOverride(overrideName, data.cameraData);
     else
         engine::LogWarning("StageTimeController_Interaction: no camera director to cut in");
     EventExtensions::CallSafe(OnInteractionStarted, this);
@@ -106,8 +99,8 @@ void StageTimeController_Interaction::OnPostUpdate(float /*currentStageTime*/)
 
 void StageTimeController_Interaction::SetCameraPower(float ratio)
 {
-    if (CameraController* director = CameraController::instance())
-        director->SetOverridePower(overrideName, data.cameraData.cameraBlendCurve.Evaluate(ratio));
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
+        camera->SetOverridePower(overrideName, data.cameraData.cameraBlendCurve.Evaluate(ratio));
 }
 
 void StageTimeController_Interaction::Finish()
@@ -121,8 +114,8 @@ void StageTimeController_Interaction::ReleaseCameraOverride()
     if (overridePopped)
         return;
     overridePopped = true;
-    if (CameraController* director = CameraController::instance())
-        director->PopCameraOverride(cameraOverride);
+    if (ICameraTakeover* camera = ICameraTakeover::registered())
+        camera->PopCameraOverride(cameraOverride);
 }
 
 void StageTimeController_Interaction::CleanUp()

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "camera/director/CameraController.h"
-#include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
 #include "engine/render/Texture.h"
+#include "stagetime/controllers/FocusCameraSettings.h"
+#include "stagetime/controllers/ICameraTakeover.h"
 #include "stagetime/controllers/IStageTimeController.h"
 
 namespace holms
@@ -57,7 +57,7 @@ public:
         float animationDuration = 1.0f;
         /// Carried with the data; nothing reads it.
         engine::AnimationCurve letterboxCurve;
-        GlobalCameraControllerSettings::FocusCameraSettings cameraData;
+        FocusCameraSettings cameraData;
         /// Optional colour-grade table shown during the interaction.
         engine::Ref<engine::Texture> colorGradeTexureOverride;
         /// Colour-grade strength over play progress.
@@ -134,7 +134,7 @@ private:
     bool _isFocused = false;
     bool cleanedUp = false;
     bool overridePopped = false;
-    CameraController::OverrideHandle cameraOverride;
+    ICameraTakeover::OverrideHandle cameraOverride;
     engine::Subscription finishedSubscription;
 };
 

@@ -6,6 +6,16 @@
 
 namespace holms
 {
+StageTimeSpeedControl::StageTimeSpeedControl()
+{
+    every.push_back(this);
+}
+
+StageTimeSpeedControl::~StageTimeSpeedControl()
+{
+    std::erase(every, this);
+}
+
 void StageTimeSpeedControl::Start()
 {
     if (StageTimeManager* manager = StageTimeManager::instance())

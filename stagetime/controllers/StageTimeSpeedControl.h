@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "stagetime/controllers/IStageTimeController.h"
 
@@ -10,6 +12,13 @@ namespace holms
 class StageTimeSpeedControl : public engine::Behaviour, public IStageTimeController
 {
 public:
+    /// Every speed control is in `GetAll()` while it exists.
+    StageTimeSpeedControl();
+    ~StageTimeSpeedControl() override;
+    /// Every speed control that exists, in no order, inactive ones and those of scenes still loading
+    /// included: the run loop sets their speed every frame without walking the scenes.
+    static const std::vector<StageTimeSpeedControl*>& GetAll() { return every; }
+
     void Start() override;
 
     bool isFocused() const override { return _isFocused; }
@@ -30,6 +39,7 @@ public:
     float speed = 0.0f;
 
 private:
+    static inline std::vector<StageTimeSpeedControl*> every;
     bool _isFocused = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "foundation/behaviours/EventExtensions.h"
 #include "foundation/game/CharacterIdentifierHelper.h"
-#include "interaction/lantern/LanternHolder.h"
 #include "splines/PathChanges.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 
@@ -49,7 +48,7 @@ bool ControllerActivatedSplineObject::IsActiveForController(StageTimeObjectContr
         return false;
     if (isToggledByLight && controller && controller->IsLanternHolder())
     {
-        const LanternHolder* holder = controller->GetLanternHolder();
+        const ILanternHolder* holder = controller->GetLanternHolderInterface();
         if (holder && holder->HasLight())
             return !_isActivated;
     }

@@ -6,6 +6,7 @@
 #include "foundation/math/MathUtils.h"
 #include "splines/PathChanges.h"
 #include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/objects/StageTimePeriodHistory.h"
 #include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms
@@ -129,18 +130,21 @@ void StageTimeDirection::UpdateCachedListForController(const PeriodPointer& prev
 {
     if (!controller)
         return;
+    // Gathered from the last back, then put in order.
     tmpCacheList.clear();
     tmpCacheList.push_back(period.final.time);
     PeriodPointer pointer = previous;
     // Bounded by the history: a pointer before its start yields the empty period.
     while (pointer.currentIndex >= 0)
     {
-        const StageTimePeriod stored = pointer.Current();
-        if (stored.direction != this)
+        // Read in place: a copy of the period would cost more than the walk.
+        const StageTimePeriod* stored = pointer.list ? &pointer.list->Get(pointer.currentIndex) : nullptr;
+        if (!stored || stored->direction != this)
             break;
-        tmpCacheList.insert(tmpCacheList.begin(), stored.final.time);
+        tmpCacheList.push_back(stored->final.time);
         pointer = pointer.Previous();
     }
+    std::reverse(tmpCacheList.begin(), tmpCacheList.end());
     const auto found = cachedPeriodTimers.find(controller->GetInstanceID());
     if (found == cachedPeriodTimers.end())
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "stagetime/objects/ControllerActivatedSplineObject.h"
@@ -22,6 +22,7 @@ class StageTimeObjectController;
 class StageTimeDirection : public ControllerActivatedSplineObject
 {
 public:
+    bool IsDirection() const override { return true; }
     void Activated() override;
     void Deactivated() override;
     /// Re-plans the controllers on the spline after the direction itself changed.
@@ -74,8 +75,9 @@ public:
     float approachDistance = 0.5f;
     float leaveDistance = 0.5f;
     /// Per controller (by instance id, so a destroyed controller is never read through), the end times of
-    /// its latest run through this direction.
-    std::map<int32_t, std::vector<float>> cachedPeriodTimers;
+    /// its latest run through this direction. Hashed: every controller that walks through the direction
+    /// has an entry, and a level of thousands of objects looks one up for each period it generates.
+    std::unordered_map<int32_t, std::vector<float>> cachedPeriodTimers;
     std::vector<float> tmpCacheList;
 
 protected:

@@ -130,10 +130,11 @@ void StageTimeObjectController::PlayMode_Link()
     if (!HasPeriods())
         return;
     UpdateStageTimeMax(GetVirtualTime());
-    // Whether a blocker applies can depend on the light this controller carries.
-    if (IsLanternHolder())
-        GetLanternHolder()->OnElementalStateChanged.Add(this,
-                                                        &StageTimeObjectController::OnElementalStateChanged);
+    // Whether a blocker applies can depend on the light this controller carries. The holder answer is
+    // kept once known, so the holder itself may have gone since.
+    ILanternHolder* holder = IsLanternHolder() ? GetLanternHolderInterface() : nullptr;
+    if (holder)
+        holder->GetOnElementalStateChanged().Add(this, &StageTimeObjectController::OnElementalStateChanged);
 }
 
 void StageTimeObjectController::PlayMode_Update()
@@ -194,8 +195,9 @@ void StageTimeObjectController::PlayMode_Update()
 
 void StageTimeObjectController::OnDestroy()
 {
-    if (LanternHolder* holder = lanternHolder.Get())
-        holder->OnElementalStateChanged.Remove(this, &StageTimeObjectController::OnElementalStateChanged);
+    if (ILanternHolder* holder = lanternHolder.Get())
+        holder->GetOnElementalStateChanged().Remove(this,
+                                                    &StageTimeObjectController::OnElementalStateChanged);
     ClearForwardsBlock();
     ClearBackwardsBlock();
 }
@@ -810,18 +812,25 @@ bool StageTimeObjectController::IsApproachingNode(const engine::SplineNode* node
 bool StageTimeObjectController::IsLanternHolder()
 {
     if (lanternHolderState == LanternHolderState::Unknown)
-        lanternHolderState = GetLanternHolder() ? LanternHolderState::Holder : LanternHolderState::NOTHolder;
+        lanternHolderState =
+            GetLanternHolderInterface() ? LanternHolderState::Holder : LanternHolderState::NOTHolder;
     return lanternHolderState == LanternHolderState::Holder;
 }
 
 LanternHolder* StageTimeObjectController::GetLanternHolder()
+{
+    ILanternHolder* holder = GetLanternHolderInterface();
+    return holder ? holder->AsLanternHolder() : nullptr;
+}
+
+ILanternHolder* StageTimeObjectController::GetLanternHolderInterface()
 {
     return FindOnSplineObjectOnce(lanternHolder, splineObject());
 }
 
 bool StageTimeObjectController::HasLantern()
 {
-    const LanternHolder* holder = GetLanternHolder();
+    const ILanternHolder* holder = GetLanternHolderInterface();
     return holder && holder->HasLantern();
 }
 

@@ -11,10 +11,10 @@
 #include "foundation/game/CharacterIdentifier.h"
 #include "foundation/time/StageTimeBlockers.h"
 #include "foundation/time/TimeType.h"
-#include "interaction/lantern/LanternHolder.h"
 #include "splines/SplineObject.h"
 #include "stagetime/characters/Character.h"
 #include "stagetime/clock/TimeTracker.h"
+#include "stagetime/objects/ILanternHolder.h"
 #include "stagetime/objects/IStageTimePeriodGenerator.h"
 #include "stagetime/objects/PeriodPointer.h"
 #include "stagetime/objects/StageTimePeriod.h"
@@ -27,6 +27,7 @@ class SplineNode;
 
 namespace holms
 {
+class LanternHolder;
 class SplinePathConnector;
 class StageTimeBlocker;
 class StageTimeDirection;
@@ -134,6 +135,8 @@ public:
     bool IsLanternHolder();
     /// The lantern holder on the spline object, kept once found (looked up again while none is kept).
     LanternHolder* GetLanternHolder();
+    /// The same holder, as stage time and the characters know it.
+    ILanternHolder* GetLanternHolderInterface();
     bool HasLantern();
     /// The character on the spline object, kept once found; null when it is not a character.
     Character* character();
@@ -162,7 +165,7 @@ public:
     int32_t startingSpeed = 1;
     std::shared_ptr<StageTimeBlockers::BlockData> backwardsBlock;
     std::shared_ptr<StageTimeBlockers::BlockData> forwardsBlock;
-    engine::Ref<LanternHolder> lanternHolder;
+    engine::Ref<ILanternHolder> lanternHolder;
     std::unique_ptr<StageTimePeriodHistory> periods;
     TimeTracker controllerTime;
     engine::Ref<Character> _character;

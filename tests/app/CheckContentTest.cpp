@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "app/CheckContent.h"
+#include "app/GameTypes.h"
 #include "app/Options.h"
+#include "app/UnplacedTypes.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmActionRegistry.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,14 +54,18 @@ TEST_F(CheckContentTest, TheShippedContentHasNoProblem)
     std::string output;
     EXPECT_EQ(Check(Shipped(), output), 0) << output;
     EXPECT_NE(output.find(" is fine ("), std::string::npos) << output;
-    // Besides the summary only the dry run's warnings, which are reported without failing the check.
+    // Besides the summary only the dry run's warnings and the types no content places, which are
+    // reported without failing the check.
     std::istringstream lines(output);
     int others = 0;
     for (std::string line; std::getline(lines, line);)
     {
         if (line.find(" is fine (") == std::string::npos &&
             line.find(": dry run: warning: ") == std::string::npos &&
-            !line.starts_with("check-content: the dry run logged "))
+            !line.starts_with("check-content: the dry run logged ") &&
+            !line.starts_with("check-content: no content places ") &&
+            line.find(" placed by no content and not among the types that cannot run here") ==
+                std::string::npos)
             ++others;
     }
     EXPECT_EQ(others, 0) << output;
@@ -126,5 +134,111 @@ TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEven
             std::any_of(flow.begin(), flow.end(),
                         [&](const std::string& line) { return line.find(named) != std::string::npos; });
         EXPECT_TRUE(found) << named << "\n" << output;
+    }
+}
+
+namespace
+{
+// The "no content places" lines of a check's output, as "folder name (kind)".
+std::vector<std::string> UnplacedLines(const std::string& output)
+{
+    std::vector<std::string> listed;
+    std::istringstream lines(output);
+    const std::string prefix = "check-content: no content places ";
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.starts_with(prefix))
+            listed.push_back(line.substr(prefix.size()));
+    }
+    return listed;
+}
+}  // namespace
+
+// A type leaves the listing once a scene places it as a component, a data asset file has its type or a
+// state's action is of it; the types that cannot run here are never listed.
+TEST_F(CheckContentTest, TypesThatNoContentPlacesAreListedByFolderUntilContentPlacesThem)
+{
+    std::string output;
+    ASSERT_EQ(Check(copy.Path(), output), 0) << output;
+    const std::vector<std::string> before = UnplacedLines(output);
+    ASSERT_FALSE(before.empty()) << output;
+    for (const TypeNotRunHere& type : TypesNotRunHere())
+    {
+        for (const std::string& line : before)
+            EXPECT_EQ(line.find(" " + std::string(type.name) + " ("), std::string::npos) << line;
+    }
+
+    // One of each kind that the shipped content leaves unplaced, as the listing names it.
+    std::string component;
+    std::string dataAsset;
+    std::string action;
+    for (const std::string& line : before)
+    {
+        const size_t space = line.find(' ');
+        const size_t open = line.find(" (", space + 1);
+        ASSERT_NE(space, std::string::npos) << line;
+        ASSERT_NE(open, std::string::npos) << line;
+        const std::string name = line.substr(space + 1, open - space - 1);
+        const std::string kind = line.substr(open);
+        if (kind == " (component)" && component.empty())
+            component = name;
+        else if (kind == " (data asset)" && dataAsset.empty())
+            dataAsset = name;
+        else if (kind == " (state-machine action)" && action.empty())
+            action = name;
+    }
+    ASSERT_FALSE(component.empty()) << output;
+    std::string components = R"({"type": ")" + component + R"("})";
+    if (!action.empty())
+        components += R"(, {"type": "StateMachine", "fields": {"fsmName": "Check", "states": [
+            {"name": "Only", "actions": [{"type": ")" +
+                      action + R"("}]}]}})";
+    Write("scenes/Placing.scene.json",
+          R"({"objects": [{"name": "Placed", "components": [)" + components + "]}]}");
+    if (!dataAsset.empty())
+        Write("resources/Placing/Placed.asset.json", R"({"type": ")" + dataAsset + R"("})");
+
+    // The placed types are read as content; whatever they log in the dry run is not this test's concern.
+    Check(copy.Path(), output);
+    const std::vector<std::string> after = UnplacedLines(output);
+    for (const std::string& placed : {component, dataAsset, action})
+    {
+        if (placed.empty())
+            continue;
+        for (const std::string& line : after)
+            EXPECT_EQ(line.find(" " + placed + " ("), std::string::npos) << line;
+    }
+    EXPECT_EQ(after.size() + 1 + (dataAsset.empty() ? 0 : 1) + (action.empty() ? 0 : 1), before.size())
+        << output;
+}
+
+// Every type on the list of those that cannot run here is registered, named once, in order, and says
+// why.
+TEST_F(CheckContentTest, TheTypesThatCannotRunHereAreRegisteredSortedAndGiveTheirReason)
+{
+    holms::app::RegisterGameTypes();
+    std::string previous;
+    for (const TypeNotRunHere& type : TypesNotRunHere())
+    {
+        SCOPED_TRACE(std::string(type.name));
+        const bool registered = engine::TypeRegistry::Find(type.name) != nullptr ||
+                                engine::FsmActionRegistry::Find(type.name) != nullptr;
+        EXPECT_TRUE(registered);
+        EXPECT_LT(previous, std::string(type.name));
+        EXPECT_FALSE(type.reason.empty());
+        previous = std::string(type.name);
+    }
+}
+
+// Every type that the stage-time, spline and foundation folders register is placed by the shipped content
+// (on the road or in a gym scene) or listed among the types that cannot run here.
+TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheStageTimeSplineAndFoundationFolders)
+{
+    std::string output;
+    ASSERT_EQ(Check(Shipped(), output), 0) << output;
+    for (const std::string& line : UnplacedLines(output))
+    {
+        for (const char* folder : {"foundation ", "splines ", "stagetime "})
+            EXPECT_FALSE(line.starts_with(folder)) << line;
     }
 }

@@ -36,7 +36,7 @@ TEST(GymCameraAids, TheShippedScriptShowsTheFollowersAndTheNearSceneryAtWork)
     for (size_t frame : {30u, 200u, 420u, 600u})
     {
         SCOPED_TRACE(frame);
-        const nlohmann::json& walker = run.frames[frame]["objects"][0];
+        const nlohmann::json& walker = run.frames[frame].line["objects"][0];
         ASSERT_EQ(walker["name"], "Odile");
         const Vector3 odile(walker["position"][0].get<float>(), walker["position"][1].get<float>(),
                             walker["position"][2].get<float>());
@@ -58,7 +58,7 @@ TEST(GymCameraAids, TheShippedScriptShowsTheFollowersAndTheNearSceneryAtWork)
         EXPECT_LE(follower.x, odile.x + 1e-3f);
     }
     EXPECT_LT(run.DrawnIn(200, "Follower")[0].position.x,
-              run.frames[200]["objects"][0]["position"][0].get<float>() - 0.5f)
+              run.frames[200].line["objects"][0]["position"][0].get<float>() - 0.5f)
         << "smoothed: it lags while the walker walks";
     EXPECT_NEAR(run.DrawnIn(600, "Follower")[0].position.x, 24.0f, 0.01f) << "and arrives once it stands";
 

@@ -25,7 +25,7 @@ constexpr const char* kGym = "Gym_CameraShots";
 
 float CameraDistance(const test::GymRun& run, size_t frame)
 {
-    const nlohmann::json& walker = run.frames.at(frame)["objects"][0]["position"];
+    const nlohmann::json& walker = run.frames.at(frame).line["objects"][0]["position"];
     const engine::Vector3 odile(walker[0].get<float>(), walker[1].get<float>(), walker[2].get<float>());
     return engine::Distance(run.DrawnIn(frame, "CameraMarker").at(0).position, odile);
 }
@@ -42,7 +42,7 @@ TEST(GymCameraShots, TheShippedScriptMovesTheCameraInAndOutAlongThePath)
     EXPECT_LT(CameraDistance(run, 180), 8.0f);
     EXPECT_GT(CameraDistance(run, 270), 15.0f);
     EXPECT_EQ(run.FirstEvent("time block Blocker_End set"), 0);
-    EXPECT_LT(run.frames[900]["objects"][0]["offset"].get<float>(), 26.0f) << "held before the block";
+    EXPECT_LT(run.frames[900].line["objects"][0]["offset"].get<float>(), 26.0f) << "held before the block";
     EXPECT_NEAR(CameraDistance(run, 899), CameraDistance(run, 700), 0.01f) << "at rest, leaning in";
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kGym = "Gym_CharacterIK";
 
 Vector3 Walker(const test::GymRun& run, size_t frame, const char* name)
 {
-    for (const nlohmann::json& object : run.frames.at(frame)["objects"])
+    for (const nlohmann::json& object : run.frames.at(frame).line["objects"])
     {
         if (object["name"] == name)
             return Vector3(object["position"][0].get<float>(), object["position"][1].get<float>(),

@@ -30,7 +30,7 @@ TEST(GymCharacterMoves, OdileRestsOneSecondAtTheToggledHoldAndWalksToTheEnd)
     float lastAt = -1.0f;
     for (size_t frame = 0; frame < run.frames.size(); ++frame)
     {
-        if (std::fabs(run.frames[frame]["objects"][0]["offset"].get<float>() - 24.0f) > 1e-4f)
+        if (std::fabs(run.frames[frame].line["objects"][0]["offset"].get<float>() - 24.0f) > 1e-4f)
             continue;
         if (firstAt < 0.0f)
             firstAt = run.StageTimeAt(frame);
@@ -38,7 +38,7 @@ TEST(GymCharacterMoves, OdileRestsOneSecondAtTheToggledHoldAndWalksToTheEnd)
     }
     ASSERT_GE(firstAt, 0.0f) << "she stops at the rest";
     EXPECT_NEAR(lastAt - firstAt, 1.0f, 0.1f) << "the toggle's one second, not the hold's authored three";
-    EXPECT_FLOAT_EQ(run.frames.back()["objects"][0]["offset"].get<float>(), 30.0f);
+    EXPECT_FLOAT_EQ(run.frames.back().line["objects"][0]["offset"].get<float>(), 30.0f);
 }
 
 class GymCharacterMovesInPlay : public test::GymInPlay

@@ -62,7 +62,7 @@ TEST(GymInteractiveProps, OdileUsesEachPropAndTheWatchersAnswer)
     EXPECT_EQ(DrawnFrom(run, "ChimeLamp"), 83);
     EXPECT_GT(run.StageTimeAt(76) - run.StageTimeAt(60), 0.45f) << "more than the stick's quarter second";
     // The lever sent her down the right branch.
-    EXPECT_EQ(run.frames[260]["objects"][0]["spline"], "Path_Right");
+    EXPECT_EQ(run.frames[260].line["objects"][0]["spline"], "Path_Right");
     // The glitch panel holds stage time until the second press.
     EXPECT_EQ(run.StageTimeAt(320), run.StageTimeAt(410));
     EXPECT_GT(run.StageTimeAt(450), run.StageTimeAt(410) + 0.5f);

@@ -1,58 +1,75 @@
 #pragma once
 
-// What the gyms' tests share: a gym played as `holms run --scene NAME` plays it on its shipped script (the
-// run's report and every frame of its trace), and the same gym loaded as the game loads it and stepped
-// frame by frame on that script, so that a test can read what a component did at a given frame.
+// What the gym scenes' tests share: a gym played as `holms run --scene <Gym>` plays it, with its trace
+// read back frame by frame, and a gym loaded for stepping on its clock or, frame by frame, on its shipped
+// script, so that a test can read what a component did at a given frame.
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
-#include "app/GameTypes.h"
-#include "engine/content/ContentFolder.h"
-#include "engine/content/FieldErrors.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Application.h"
+#include "app/Options.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/math/MathTypes.h"
 #include "engine/render/RenderPipeline.h"
-#include "stagetime/StageTimeManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/app/LevelInPlay.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/TempFolder.h"
 
 namespace holms::test
 {
-inline std::filesystem::path ShippedContent()
+/// One frame of a run's trace.
+struct TracedFrame
 {
-    return std::filesystem::path(HOLMS_SOURCE_DIR) / "content";
-}
+    int frame = 0;
+    float stageTime = 0.0f;
+    /// Where each drawn renderer stood, by its object's name (the last of a name wins).
+    std::map<std::string, engine::Vector3> renderers;
+    /// The frame's whole line.
+    nlohmann::json line;
 
-/// One renderer the render stand-in drew in a frame, at its world position (millimetres).
+    bool Draws(const std::string& name) const { return renderers.contains(name); }
+    /// The renderer's place; a failure (and the origin) when it was not drawn.
+    engine::Vector3 At(const std::string& name) const
+    {
+        const auto found = renderers.find(name);
+        EXPECT_NE(found, renderers.end()) << name << " is not drawn in frame " << frame;
+        return found == renderers.end() ? engine::Vector3(0.0f) : found->second;
+    }
+};
+
+/// One renderer drawn in a frame, at its world position.
 struct Drawn
 {
     std::string name;
     engine::Vector3 position{0.0f};
 };
 
-/// A gym played by the game on its shipped script, with its trace.
+/// A gym played through the game's own run on its shipped script, traced.
 struct GymRun
 {
     app::RunReport report;
-    std::vector<nlohmann::json> frames;
+    std::vector<TracedFrame> frames;
+    /// Every voice entry of the trace ({"voice", "group", "variation", "time", "volume"}), with its frame.
+    std::vector<std::pair<int, nlohmann::json>> voices;
+    /// Every event of the trace, with its frame.
+    std::vector<std::pair<int, std::string>> events;
 
-    /// The renderers drawn in the frame with that name, in the order drawn.
+    /// The renderers drawn in the frame with that name, in the order drawn (a name may be drawn twice).
     std::vector<Drawn> DrawnIn(size_t frame, const std::string& name) const
     {
         std::vector<Drawn> found;
-        for (const nlohmann::json& entry : frames.at(frame)["render"]["renderers"])
+        for (const nlohmann::json& entry : frames.at(frame).line["render"]["renderers"])
         {
             if (entry[0].get<std::string>() == name)
                 found.push_back({name, engine::Vector3(entry[1].get<float>(), entry[2].get<float>(),
@@ -60,98 +77,111 @@ struct GymRun
         }
         return found;
     }
-    bool IsDrawnIn(size_t frame, const std::string& name) const { return !DrawnIn(frame, name).empty(); }
-    float StageTimeAt(size_t frame) const { return frames.at(frame)["stageTime"].get<float>(); }
+    bool IsDrawnIn(size_t frame, const std::string& name) const { return frames.at(frame).Draws(name); }
+    float StageTimeAt(size_t frame) const { return frames.at(frame).stageTime; }
     /// The frames in which a voice of the group started.
     std::vector<int> VoiceStarts(const std::string& group) const
     {
         std::vector<int> starts;
-        for (const nlohmann::json& frame : frames)
+        for (const auto& [frame, voice] : voices)
         {
-            if (!frame.contains("voices"))
-                continue;
-            for (const nlohmann::json& voice : frame["voices"])
-            {
-                if (voice["group"] == group && voice["voice"] == "started")
-                    starts.push_back(frame["frame"].get<int>());
-            }
+            if (voice["group"] == group && voice["voice"] == "started")
+                starts.push_back(frame);
         }
         return starts;
     }
-    /// The first frame at or after `from` whose events hold the text; -1 when none does.
-    int FirstEvent(const std::string& part, size_t from = 0) const
+    /// The first frame at or after `from` with an event that holds the text; -1 when none does.
+    int FirstEvent(const std::string& part, int from = 0) const
     {
-        for (size_t i = from; i < frames.size(); ++i)
+        for (const auto& [frame, event] : events)
         {
-            if (!frames[i].contains("events"))
-                continue;
-            for (const nlohmann::json& event : frames[i]["events"])
-            {
-                if (event.get<std::string>().find(part) != std::string::npos)
-                    return static_cast<int>(i);
-            }
+            if (frame >= from && event.find(part) != std::string::npos)
+                return frame;
         }
         return -1;
     }
 };
 
-/// Plays the shipped scene as `holms run --scene NAME` does, in a scratch data folder, tracing every frame.
 inline GymRun PlayGym(const std::string& scene)
 {
-    const engine::test::TempFolder folder("holms-gym-" + scene);
+    namespace fs = std::filesystem;
+    const fs::path temp =
+        fs::temp_directory_path() / ("holms-gym-" + scene + "-" + std::to_string(::getpid()));
+    std::error_code ignored;
+    fs::remove_all(temp, ignored);
+    fs::create_directories(temp);
     app::Options options;
     options.command = app::Command::Run;
     options.scene = scene;
-    options.contentDir = ShippedContent().string();
-    options.dataDir = (folder / "data").string();
-    options.traceFile = (folder / "trace.jsonl").string();
+    options.contentDir = (fs::path(HOLMS_SOURCE_DIR) / "content").string();
+    options.dataDir = (temp / "data").string();
+    options.traceFile = (temp / "trace.jsonl").string();
     GymRun run;
     run.report = app::RunGame(options);
     std::ifstream trace(options.traceFile);
-    std::string line;
-    while (std::getline(trace, line))
-        run.frames.push_back(nlohmann::json::parse(line));
+    for (std::string text; std::getline(trace, text);)
+    {
+        TracedFrame frame;
+        frame.line = nlohmann::json::parse(text);
+        frame.frame = frame.line["frame"].get<int>();
+        frame.stageTime = frame.line["stageTime"].get<float>();
+        for (const auto& renderer : frame.line["render"]["renderers"])
+            frame.renderers[renderer[0].get<std::string>()] =
+                engine::Vector3(renderer[1].get<float>(), renderer[2].get<float>(), renderer[3].get<float>());
+        if (frame.line.contains("voices"))
+            for (const auto& voice : frame.line["voices"])
+                run.voices.emplace_back(frame.frame, voice);
+        if (frame.line.contains("events"))
+            for (const auto& event : frame.line["events"])
+                run.events.emplace_back(frame.frame, event.get<std::string>());
+        run.frames.push_back(std::move(frame));
+    }
+    fs::remove_all(temp, ignored);
     return run;
 }
 
-/// The shipped gym loaded as the game loads it, its input script replayed into the devices frame by
-/// frame (frame N of the script is the N-th frame stepped).
-class GymInPlay : public EngineTest
+/// A gym loaded as the game loads it, its clock moved by its speed control or, under its shipped script,
+/// by its level's input manager.
+class GymInPlay : public LevelInPlay
 {
 protected:
-    static constexpr double kDt = 1.0 / 60.0;
-
-    /// Call from the fixture's `SetUp` after `EngineTest::SetUp`.
+    /// Loads the gym with the render stand-in and starts its shipped script, to be stepped with `PlayTo`;
+    /// call from the fixture's `SetUp` after `EngineTest::SetUp`.
     void LoadGym(const std::string& scene)
     {
-        app::RegisterGameTypes();
-        engine::Application::SetIsPlaying(true);
         engine::RenderPipeline::Install();
-        content.emplace(ShippedContent());
-        ASSERT_TRUE(engine::SceneLoader::LoadScene(scene));
-        std::ifstream in(ShippedContent() / "input" / (scene + ".input.json"));
+        rendering = true;
+        LoadLevel(scene.c_str());
+        std::ifstream in(std::filesystem::path(HOLMS_SOURCE_DIR) / "content" / "input" /
+                         (scene + ".input.json"));
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::InputScript script;
         engine::FieldErrors errors;
         ASSERT_TRUE(engine::InputScript::Parse(text, script, errors)) << errors.ToString();
+        // Under its script, the gym's input manager drives the clock, as in the game's run.
+        if (speed)
+        {
+            engine::Object::DestroyImmediate(speed);
+            speed = nullptr;
+        }
         player.Start(script);
     }
     void TearDown() override
     {
         log.reset();
         player.Stop();
-        engine::RenderPipeline::Uninstall();
-        content.reset();
-        EngineTest::TearDown();
+        if (rendering)
+            engine::RenderPipeline::Uninstall();
+        LevelInPlay::TearDown();
     }
 
-    /// Steps until `frame` frames of the script have run.
+    /// Steps until `frame` frames of the script have run (frame N of the script is the N-th frame stepped).
     void PlayTo(int frame)
     {
         while (player.GetFrame() < frame)
             Step(1, kDt);
     }
-    static float StageTime() { return StageTimeManager::GetTime(TimeType::StageTime); }
+    static float StageTime() { return Now(); }
     static engine::GameObject* Find(const char* name)
     {
         engine::GameObject* found = engine::GameObject::Find(name);
@@ -159,10 +189,10 @@ protected:
         return found;
     }
 
-    std::optional<engine::ContentFolder::Scope> content;
     engine::InputScriptPlayer player;
     /// What the gym logs, kept from the test's output.
     std::optional<engine::test::LogCapture> log{std::in_place};
+    bool rendering = false;
 };
 
 }  // namespace holms::test

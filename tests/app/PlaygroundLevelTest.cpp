@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +11,9 @@
 #include <glm/geometric.hpp>
 
 #include "app/Game.h"
-#include "engine/content/FieldErrors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputScriptPlayer.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -91,22 +86,6 @@ protected:
             .x;
     }
 
-    // Plays the shipped input script for its whole length, the level's input manager driving the clock.
-    void PlayShippedScript()
-    {
-        std::ifstream in(kContent / "input" / "Holm_Playground.input.json");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        engine::InputScript script;
-        engine::FieldErrors errors;
-        ASSERT_TRUE(engine::InputScript::Parse(text, script, errors)) << errors.ToString();
-        engine::InputScriptPlayer player;
-        player.Start(script);
-        engine::Object::DestroyImmediate(speed);
-        speed = nullptr;
-        Step(kScriptFrames, kDt);
-        player.Stop();
-    }
-
     std::optional<engine::test::LogCapture> log;
 };
 
@@ -126,7 +105,7 @@ TEST_F(PlaygroundInPlay, OnTheShippedScriptEveryGadgetActs)
     for (const char* crate : {"TowerCrate_2", "TowerCrate_3"})
         EXPECT_EQ(GameObject::Find(crate)->GetComponent<engine::FixedJoint>(), nullptr) << crate;
 
-    PlayShippedScript();
+    PlayShippedScript("Holm_Playground");
 
     // The crates were thrown away from the charge, and each came down on the floor.
     for (size_t i = 0; i < 3; ++i)

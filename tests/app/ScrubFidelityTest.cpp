@@ -176,28 +176,37 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
     }
 }
 
-// One scene a line, in order of name.
+// One scene a line, in order, so that lists added to in parallel merge cleanly.
 // clang-format off
-const char* const kScrubbedScenes[] = {
-    "Gym_CameraAids",
-    "Gym_CameraShots",
-    "Gym_CharacterGhosts",
-    "Gym_CharacterIK",
-    "Gym_CharacterMoves",
-    "Gym_InputDevices",
-    "Gym_InteractionEffects",
-    "Gym_InteractiveProps",
-    "Gym_LanternProps",
-    "Holm_Demo",
-    "Holm_Lantern",
-    "Holm_RoadA",
-    "Holm_RoadB",
-    "Holm_Short",
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity, ::testing::ValuesIn(kScrubbedScenes),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
+                         ::testing::Values(
+                             "Gym_CameraAids",
+                             "Gym_CameraShots",
+                             "Gym_CharacterGhosts",
+                             "Gym_CharacterIK",
+                             "Gym_CharacterMoves",
+                             "Gym_FoundationComponents",
+                             "Gym_GlitchTime",
+                             "Gym_HoldsAndSync",
+                             "Gym_InputDevices",
+                             "Gym_InteractionEffects",
+                             "Gym_InteractiveProps",
+                             "Gym_LanternProps",
+                             "Gym_SnapshotInput",
+                             "Gym_SplinePaths",
+                             "Gym_SplineTools",
+                             "Gym_StageTimeAnimators",
+                             "Gym_StageTimeAudio",
+                             "Gym_StageTimeParticles",
+                             "Gym_TimeFeedback",
+                             "Gym_TrailerTools",
+                             "Holm_Demo",
+                             "Holm_Lantern",
+                             "Holm_RoadA",
+                             "Holm_RoadB",
+                             "Holm_Short"),
                          [](const auto& info) { return std::string(info.param); });
+// clang-format on
 
 }  // namespace
 }  // namespace holms

@@ -1,9 +1,9 @@
 #include "ui/options/AddOptionsCheatsToggle.h"
 
 #include "characters/animation/BigHairCheat.h"
-#include "flow/controls/InteractiveTutorialGUI.h"
 #include "input/ActiveControllerUI.h"
 #include "input/InputManager.h"
+#include "ui/hud/TutorialHiding.h"
 #include "ui/localisation/Localisation.h"
 
 namespace holms
@@ -63,7 +63,7 @@ bool AddOptionsCheatsToggle::FlagShownEnabled() const
         case Cheat::SpeedRunner:
             return InputManager::EnableSpeedHacks();
         case Cheat::HideTutorials:
-            return !InteractiveTutorialGUI::HideTutorials();
+            return !TutorialHiding::HideTutorials();
     }
     return false;
 }
@@ -90,7 +90,7 @@ void AddOptionsCheatsToggle::OnToggleChanged(int index)
             InputManager::EnableSpeedHacks(enabled);
             break;
         case Cheat::HideTutorials:
-            InteractiveTutorialGUI::SetHideTutorials(!enabled);
+            TutorialHiding::SetHideTutorials(!enabled);
             break;
     }
 }

@@ -180,7 +180,7 @@ void AddOptionsAndroidQualityDropdown::PopulateDropdown()
         resolutionNames.push_back(custom.ToString());
     for (size_t i = 0; i < manager->androidQualitySettings.size(); ++i)
     {
-        const std::string name = manager->androidQualitySettings[i].name.ToString();
+        const std::string name = LocalisedString(manager->androidQualitySettings[i].name).ToString();
         resolutionNames.push_back(static_cast<int>(i) == recommended
                                       ? engine::Format(reccommendedFormatStr.ToString(), name)
                                       : name);

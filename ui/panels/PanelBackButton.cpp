@@ -3,9 +3,9 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "flow/controls/RumbleManager.h"
 #include "ui/panels/CanvasGroupShowHideAnimator.h"
 #include "ui/panels/ShowHideCanvasManager.h"
+#include "ui/widgets/MenuRumble.h"
 
 namespace holms
 {
@@ -43,8 +43,7 @@ void PanelBackButton::GoBackWithFeedback()
 {
     GoBack();
     engine::SoundBank::PlaySoundAndForget(cancelSound, 1.0f);
-    if (RumbleManager* rumble = RumbleManager::instance())
-        rumble->PlayOneShot(rumble->menuCancel);
+    MenuRumble::Play(MenuRumble::Kind::Cancel);
 }
 
 bool PanelBackButton::OnGlobalActionButton(InputManager::Interaction action)

@@ -2,8 +2,8 @@
 
 #include "engine/audio/SoundBank.h"
 #include "engine/core/GameObject.h"
-#include "flow/controls/RumbleManager.h"
 #include "ui/panels/CanvasGroupForceSelection.h"
+#include "ui/widgets/MenuRumble.h"
 
 namespace holms
 {
@@ -51,8 +51,7 @@ void PanelSelectionSFX::OnSelectionChanged(ISelectableAccessor* accessor,
     if (lastSelection.Get() && lastSelection.Get() != selectable)
     {
         engine::SoundBank::PlaySoundAndForget(navSound);
-        if (RumbleManager* rumble = RumbleManager::instance())
-            rumble->PlayOneShot(rumble->menuNavigate);
+        MenuRumble::Play(MenuRumble::Kind::Navigate);
     }
     lastSelection.Reset(selectable);
 }

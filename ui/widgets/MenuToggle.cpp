@@ -1,7 +1,7 @@
 #include "ui/widgets/MenuToggle.h"
 
 #include "engine/audio/SoundBank.h"
-#include "flow/controls/RumbleManager.h"
+#include "ui/widgets/MenuRumble.h"
 
 namespace holms
 {
@@ -50,8 +50,7 @@ void MenuToggle::OnClick()
     const OptionData& chosen = options[static_cast<size_t>(next)];
     if (!chosen.playSound.empty())
         engine::SoundBank::PlaySoundAndForget(chosen.playSound, 1.0f);
-    if (RumbleManager* rumble = RumbleManager::instance())
-        rumble->PlayOneShot(chosen.playRumbleOn ? rumble->menuToggleOn : rumble->menuToggleOff);
+    MenuRumble::Play(chosen.playRumbleOn ? MenuRumble::Kind::ToggleOn : MenuRumble::Kind::ToggleOff);
 }
 
 }  // namespace holms

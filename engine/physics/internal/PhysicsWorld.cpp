@@ -1,15 +1,20 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneQueries.h"
@@ -73,6 +78,23 @@ bool Live(const Collider* collider)
     return collider && collider->enabled && !collider->isTrigger && !collider->IsBeingDestroyed();
 }
 
+// The object's world scale along its own axes, as its shapes take it. Under parents of even scale (and
+// at the root) it is the product of the local scales, exact whatever the object's turn: the scale read
+// from the world matrix rounds differently at every turn, and a tumbling body would look changed at
+// every step. Only a parent scaled unevenly needs the matrix.
+Vector3 SolidScale(const Transform& transform)
+{
+    Vector3 scale = transform.GetLocalScale();
+    for (const Transform* parent = transform.GetParent(); parent; parent = parent->GetParent())
+    {
+        const Vector3 by = parent->GetLocalScale();
+        if (by.x != by.y || by.y != by.z)
+            return transform.GetLossyScale();
+        scale *= by.x;
+    }
+    return scale;
+}
+
 // Where `own` lies in the unscaled frame of `owner` (one of its parents, or itself), from the local
 // placements along the way, so that a body turning in the world does not change the answer.
 void RelativePose(const Transform& own, const Transform& owner, Vector3& position, Quaternion& rotation)
@@ -98,7 +120,7 @@ void RelativePose(const Transform& own, const Transform& owner, Vector3& positio
         rotation = ownerInverse * own.GetRotation();
         return;
     }
-    position *= owner.GetLossyScale();
+    position *= SolidScale(owner);
 }
 
 /// A body's or a still collider's solid shape, with everything the shapes point at.
@@ -123,7 +145,7 @@ bool AddPart(const Collider& collider, const Transform& owner, bool solidMesh, S
     Vector3 relativePosition;
     Quaternion relativeRotation;
     RelativePose(*own, owner, relativePosition, relativeRotation);
-    const Vector3 scale = glm::abs(own->GetLossyScale());
+    const Vector3 scale = glm::abs(SolidScale(*own));
 
     std::unique_ptr<btCollisionShape> part;
     Vector3 centre(0.0f);
@@ -196,7 +218,7 @@ void PartSignature(const Collider& part, const Transform& owner, std::vector<flo
     Vector3 position;
     Quaternion rotation;
     RelativePose(*own, owner, position, rotation);
-    const Vector3 scale = own->GetLossyScale();
+    const Vector3 scale = SolidScale(*own);
     signature.insert(signature.end(), {float(part.GetObjectId().index), position.x, position.y, position.z,
                                        rotation.x, rotation.y, rotation.z, rotation.w, scale.x, scale.y,
                                        scale.z, float(part.sharedMaterial.GetObjectId().index)});
@@ -222,6 +244,33 @@ void ApplyMaterial(btCollisionObject& object, const PhysicMaterial* material)
     object.setRestitution(material ? material->bounciness : 0.0f);
 }
 
+// Two surfaces that touch take the average of their bounciness and of their friction, the usual rule of
+// game engines' physic materials, so that an authored value means what it says: two materials of 0.5
+// rebound at half the speed they met at, and a bouncy body still bounces off a plain floor. Bullet's
+// own rule multiplies them.
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+
+/// One side of the world's touches, as the contact report sees it: found from a Bullet object through its
+/// user pointer.
+struct Side
+{
+    /// The world's order of the side: bodies first, then still colliders.
+    size_t order = 0;
+    const Shape* shape = nullptr;
+    Rigidbody* body = nullptr;
+    Vector3 velocity{0.0f};
+    /// False for a body that touches nothing (no collider, or `detectCollisions` off).
+    bool reports = false;
+};
+
 struct BodyEntry
 {
     Ref<Rigidbody> body;
@@ -234,6 +283,16 @@ struct BodyEntry
     bool seen = false;
     /// Its velocity as the last step began, before the solver kept it out of the others.
     Vector3 velocityBefore{0.0f};
+    Side side;
+    /// The colliders that may make up the body (its own and its children's, except those under another
+    /// body, inactive and disabled ones included), in walk order; valid while no collider or body has been
+    /// made or freed and nothing reparented (`World::partsKey`).
+    std::vector<const Collider*> candidates;
+    /// The drags and step the damping was last worked out for, when `damped`.
+    float drag = 0.0f;
+    float angularDrag = 0.0f;
+    float dampedStep = 0.0f;
+    bool damped = false;
 };
 
 struct StillEntry
@@ -244,6 +303,7 @@ struct StillEntry
     Vector3 position{0.0f};
     Quaternion rotation = QuaternionIdentity();
     bool seen = false;
+    Side side;
 };
 
 struct JointEntry
@@ -263,7 +323,13 @@ struct JointEntry
 class World
 {
 public:
-    World() { dynamics.setGravity(btVector3(0, 0, 0)); }
+    World()
+    {
+        dynamics.setGravity(btVector3(0, 0, 0));
+        // Bullet keeps the rule in globals: every world of the process combines surfaces this way.
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+    }
     ~World()
     {
         for (auto& joint : joints)
@@ -289,7 +355,9 @@ private:
         Ref<Rigidbody> bodyB;
         Vector3 velocityA{0.0f};
         Vector3 velocityB{0.0f};
-        std::vector<ContactPoint> points;  // as `a` sees them
+        // Its points in the last step's `touchPoints`, as `a` sees them.
+        size_t firstPoint = 0;
+        size_t pointCount = 0;
         Vector3 impulseOnA{0.0f};
         // The world's order of the two sides and their child shapes, for a stable delivery order.
         size_t orderA = 0;
@@ -302,18 +370,42 @@ private:
     void ReportContacts();
     void SyncBodies(float step);
     void SyncStills();
+    void FindStillCandidates();
     void SyncJoints();
     /// Takes out the joints whose load in the last step was above their limits; the broken joints with
     /// the force each held, in the world's order.
     std::vector<std::pair<Ref<Joint>, float>> BreakJoints();
-    void BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> signature);
+    void BuildBody(BodyEntry& entry, Rigidbody& body, const std::vector<const Collider*>& parts,
+                   std::vector<float> signature);
     void ApplyPushes(BodyEntry& entry, Rigidbody& body, float step);
     void WriteBack();
     BodyEntry* Find(const Rigidbody* body);
     /// Takes out every joint that holds `body` (before the body goes or is rebuilt).
     void DropJointsOf(const btRigidBody* body);
 
-    static std::vector<float> BodySignature(const Rigidbody& body, std::vector<const Collider*>& parts);
+    static void BodySignature(const Rigidbody& body, const std::vector<const Collider*>& parts,
+                              std::vector<float>& signature);
+
+public:
+    int64_t rebuilds = 0;
+
+private:
+    /// What the bodies' candidate parts and the still candidates were found at: the counts of colliders
+    /// and bodies made and freed, and of changes to the scenes' order (a reparenting among them).
+    struct PartsKey
+    {
+        uint64_t colliders = 0;
+        uint64_t bodies = 0;
+        uint64_t sceneOrder = 0;
+        bool operator==(const PartsKey&) const = default;
+    };
+    static PartsKey CurrentPartsKey();
+    std::optional<PartsKey> partsKey;
+    /// The colliders without a body above them, in walk order (valid as `BodyEntry::candidates`).
+    std::vector<Collider*> stillCandidates;
+    // Kept between steps so that a step allocates nothing for them.
+    std::vector<const Collider*> partsScratch;
+    std::vector<float> signatureScratch;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -328,6 +420,31 @@ private:
     std::unordered_map<uint64_t, BodyEntry*> bodyIndex;
     std::unordered_map<uint64_t, StillEntry*> stillIndex;
     std::vector<Touch> touches;
+    /// A pair of child shapes met in a manifold, with its touching points there (through `MetPoint::next`).
+    struct Met
+    {
+        const Side* a = nullptr;
+        const Side* b = nullptr;
+        int childA = 0;
+        int childB = 0;
+        size_t first = 0;
+        size_t last = 0;
+        /// Its place among the pairs met, for keeping that order among equal pairs.
+        size_t seq = 0;
+        Collider* colliderA = nullptr;
+        Collider* colliderB = nullptr;
+    };
+    struct MetPoint
+    {
+        ContactPoint contact;
+        float impulse = 0.0f;
+        size_t next = SIZE_MAX;
+    };
+    // Kept between steps so that a step allocates nothing for them.
+    std::vector<Met> metScratch;
+    std::vector<MetPoint> pointScratch;
+    /// The points of the last step's touches.
+    std::vector<ContactPoint> touchPoints;
 };
 
 uint64_t Key(ObjectId id)
@@ -341,16 +458,28 @@ std::unique_ptr<World>& TheWorld()
     return *world;
 }
 
-// The colliders that make up a body: its own and its children's, except those under another body.
-std::vector<const Collider*> BodyParts(const Rigidbody& body)
+// The colliders that may make up a body: its own and its children's, except those under another body,
+// on inactive objects too.
+std::vector<const Collider*> BodyCandidates(const Rigidbody& body)
 {
     std::vector<const Collider*> parts;
-    for (const Collider* collider : body.GetGameObject()->GetComponentsInChildren<Collider>())
+    for (const Collider* collider : body.GetGameObject()->GetComponentsInChildren<Collider>(true))
     {
-        if (Live(collider) && collider->GetComponentInParent<Rigidbody>() == &body)
+        if (collider->GetComponentInParent<Rigidbody>() == &body)
             parts.push_back(collider);
     }
     return parts;
+}
+
+// Those of a body's candidates that make it up now: live, on objects active in the hierarchy.
+void BodyParts(const std::vector<const Collider*>& candidates, std::vector<const Collider*>& parts)
+{
+    parts.clear();
+    for (const Collider* collider : candidates)
+    {
+        if (Live(collider) && collider->GetGameObject()->GetActiveInHierarchy())
+            parts.push_back(collider);
+    }
 }
 
 BodyEntry* World::Find(const Rigidbody* body)
@@ -377,10 +506,12 @@ void World::DropJointsOf(const btRigidBody* body)
     }
 }
 
-void World::BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> signature)
+void World::BuildBody(BodyEntry& entry, Rigidbody& body, const std::vector<const Collider*>& parts,
+                      std::vector<float> signature)
 {
     if (entry.bt)
     {
+        ++rebuilds;
         DropJointsOf(entry.bt.get());
         dynamics.removeRigidBody(entry.bt.get());
     }
@@ -389,7 +520,7 @@ void World::BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> sign
     auto compound = std::make_unique<btCompoundShape>();
     const bool still = body.isKinematic;
     int partCount = 0;
-    for (const Collider* part : BodyParts(body))
+    for (const Collider* part : parts)
         partCount += AddPart(*part, *transform, still, shape, *compound) ? 1 : 0;
     if (partCount > 0)
         shape.root = std::move(compound);
@@ -410,6 +541,7 @@ void World::BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> sign
     entry.motion = std::make_unique<btDefaultMotionState>(pose);
     btRigidBody::btRigidBodyConstructionInfo info(mass, entry.motion.get(), shape.root.get(), inertia);
     entry.bt = std::make_unique<btRigidBody>(info);
+    entry.damped = false;
     entry.bt->setFlags(entry.bt->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     entry.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
     ApplyMaterial(*entry.bt, shape.material);
@@ -430,16 +562,22 @@ void World::BuildBody(BodyEntry& entry, Rigidbody& body, std::vector<float> sign
     entry.kinematic = still;
     entry.writtenPosition = transform->GetPosition();
     entry.writtenRotation = transform->GetRotation();
+    entry.bt->setUserPointer(&entry.side);
     dynamics.addRigidBody(entry.bt.get());
 }
 
-std::vector<float> World::BodySignature(const Rigidbody& body, std::vector<const Collider*>& parts)
+void World::BodySignature(const Rigidbody& body, const std::vector<const Collider*>& parts,
+                          std::vector<float>& signature)
 {
-    std::vector<float> signature{body.isKinematic ? 1.0f : 0.0f, body.mass,
-                                 body.detectCollisions ? 1.0f : 0.0f};
+    signature.assign({body.isKinematic ? 1.0f : 0.0f, body.mass, body.detectCollisions ? 1.0f : 0.0f});
     for (const Collider* part : parts)
         PartSignature(*part, *body.GetTransform(), signature);
-    return signature;
+}
+
+World::PartsKey World::CurrentPartsKey()
+{
+    return PartsKey{Collider::Registry().GetChangeCount(), Rigidbody::Registry().GetChangeCount(),
+                    GetSceneOrderChangeCount()};
 }
 
 void World::ApplyPushes(BodyEntry& entry, Rigidbody& body, float step)
@@ -500,25 +638,36 @@ void World::SyncBodies(float step)
 {
     for (auto& entry : bodies)
         entry->seen = false;
-    for (Rigidbody* body : FindObjectsOfType<Rigidbody>())
+    // Which colliders may belong to which body changes only when colliders or bodies are made or freed or
+    // objects reparented: until then each body keeps its candidates, and a step only checks which of
+    // them are live and whether any changed.
+    const PartsKey key = CurrentPartsKey();
+    const bool findParts = partsKey != key;
+    if (findParts)
+        FindStillCandidates();
+    partsKey = key;
+    // Copied: nothing here makes or frees a body, but the list is only valid until one is.
+    const std::vector<Component*> registered = Rigidbody::Registry().InWalkOrder();
+    for (Component* component : registered)
     {
-        if (body->IsBeingDestroyed())
+        auto* body = static_cast<Rigidbody*>(component);
+        if (body->IsBeingDestroyed() || !body->GetGameObject()->GetActiveInHierarchy())
             continue;
-        std::vector<const Collider*> parts = BodyParts(*body);
-        std::vector<float> signature = BodySignature(*body, parts);
         BodyEntry* entry = Find(body);
-        if (!entry)
+        const bool made = !entry;
+        if (made)
         {
             bodies.push_back(std::make_unique<BodyEntry>());
             entry = bodies.back().get();
             entry->body = body;
             bodyIndex[Key(body->GetObjectId())] = entry;
-            BuildBody(*entry, *body, std::move(signature));
         }
-        else if (entry->shape.signature != signature)
-        {
-            BuildBody(*entry, *body, std::move(signature));
-        }
+        if (made || findParts)
+            entry->candidates = BodyCandidates(*body);
+        BodyParts(entry->candidates, partsScratch);
+        BodySignature(*body, partsScratch, signatureScratch);
+        if (made || entry->shape.signature != signatureScratch)
+            BuildBody(*entry, *body, partsScratch, signatureScratch);
         entry->seen = true;
         btRigidBody& bt = *entry->bt;
         const Transform* transform = body->GetTransform();
@@ -550,7 +699,16 @@ void World::SyncBodies(float step)
                 return btScalar(0);
             return btScalar(std::clamp(1.0 - std::pow(1.0 + double(drag) * step, -1.0 / step), 0.0, 1.0));
         };
-        bt.setDamping(damping(body->drag), damping(body->angularDrag));
+        // The same inputs give the same damping: worked out again only when one changed.
+        if (!entry->damped || !(entry->drag == body->drag) || !(entry->angularDrag == body->angularDrag) ||
+            entry->dampedStep != step)
+        {
+            bt.setDamping(damping(body->drag), damping(body->angularDrag));
+            entry->drag = body->drag;
+            entry->angularDrag = body->angularDrag;
+            entry->dampedStep = step;
+            entry->damped = true;
+        }
         ApplyMaterial(bt, entry->shape.material);
         if (body->velocityAsked)
         {
@@ -579,13 +737,25 @@ void World::SyncBodies(float step)
     }
 }
 
+void World::FindStillCandidates()
+{
+    stillCandidates.clear();
+    for (Component* component : Collider::Registry().InWalkOrder())
+    {
+        auto* collider = static_cast<Collider*>(component);
+        if (!collider->GetComponentInParent<Rigidbody>())
+            stillCandidates.push_back(collider);
+    }
+}
+
 void World::SyncStills()
 {
     for (auto& entry : stills)
         entry->seen = false;
-    for (Collider* collider : FindObjectsOfType<Collider>())
+    // Found again with the bodies' parts (`SyncBodies`), when colliders or bodies were made or freed.
+    for (Collider* collider : stillCandidates)
     {
-        if (!Live(collider) || collider->GetComponentInParent<Rigidbody>())
+        if (!Live(collider) || !collider->GetGameObject()->GetActiveInHierarchy())
             continue;
         const Transform* transform = collider->GetTransform();
         StillEntry* entry = nullptr;
@@ -621,6 +791,7 @@ void World::SyncStills()
         }
         else
         {
+            ++rebuilds;
             dynamics.removeCollisionObject(entry->bt.get());
         }
         shape.root = std::move(compound);
@@ -632,6 +803,7 @@ void World::SyncStills()
         entry->position = position;
         entry->rotation = rotation;
         entry->seen = true;
+        entry->bt->setUserPointer(&entry->side);
         dynamics.addCollisionObject(entry->bt.get());
     }
     for (auto it = stills.begin(); it != stills.end();)
@@ -651,8 +823,12 @@ void World::SyncJoints()
 {
     for (auto& entry : joints)
         entry->seen = false;
-    for (Joint* joint : FindObjectsOfType<Joint>())
+    const std::vector<Component*> registered = Joint::Registry().InWalkOrder();
+    for (Component* component : registered)
     {
+        auto* joint = static_cast<Joint*>(component);
+        if (!joint->GetGameObject()->GetActiveInHierarchy())
+            continue;
         // A joint waiting for its destruction (a broken one, say) holds nothing any more.
         if (joint->IsBeingDestroyed() || joint->IsDestroyRequested())
             continue;
@@ -850,26 +1026,52 @@ bool Hears(const Collider* collider)
            !object->IsBeingDestroyed();
 }
 
-// Tells the handlers on the collider's object, and on its body's object when that is another one.
-template <class Call>
-void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision& collision, Call call)
+// The objects whose handlers hear of the collider's touches: its own, and its body's when that is
+// another one; none while the collider itself does not hear.
+std::array<GameObject*, 2> HearingObjects(Collider* receiver, Rigidbody* receiverBody)
 {
-    if (!Hears(receiver) || !collision.collider)
-        return;
+    if (!Hears(receiver))
+        return {nullptr, nullptr};
     GameObject* own = receiver->GetGameObject();
     GameObject* bodyObject =
         receiverBody && !receiverBody->IsBeingDestroyed() ? receiverBody->GetGameObject() : nullptr;
-    for (GameObject* object : {own, bodyObject == own ? nullptr : bodyObject})
+    return {own, bodyObject == own ? nullptr : bodyObject};
+}
+
+// Whether a handler on those objects would hear of a touch.
+bool HasCollisionHandlers(Collider* receiver, Rigidbody* receiverBody)
+{
+    for (GameObject* object : HearingObjects(receiver, receiverBody))
     {
         if (!object || !object->GetActiveInHierarchy())
             continue;
         for (int i = 0; i < object->GetComponentCount(); ++i)
         {
-            if (auto* handler = dynamic_cast<ICollisionHandler*>(object->GetComponentAt(i)))
+            if (CastComponent<ICollisionHandler>(object->GetComponentAt(i)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Tells the handlers on those objects.
+template <class Call>
+void TellCollision(Collider* receiver, Rigidbody* receiverBody, const Collision& collision, Call call)
+{
+    if (!collision.collider)
+        return;
+    for (GameObject* object : HearingObjects(receiver, receiverBody))
+    {
+        if (!object || !object->GetActiveInHierarchy())
+            continue;
+        for (int i = 0; i < object->GetComponentCount(); ++i)
+        {
+            if (auto* handler = CastComponent<ICollisionHandler>(object->GetComponentAt(i)))
                 call(*handler, collision);
         }
     }
 }
+
 // Tells the handlers on a broken joint's object, then destroys the joint.
 void TellJointBreak(Joint* joint, float force)
 {
@@ -878,7 +1080,7 @@ void TellJointBreak(Joint* joint, float force)
     {
         for (int i = 0; i < object->GetComponentCount(); ++i)
         {
-            if (auto* handler = dynamic_cast<IJointBreakHandler*>(object->GetComponentAt(i)))
+            if (auto* handler = CastComponent<IJointBreakHandler>(object->GetComponentAt(i)))
                 handler->OnJointBreak(force);
         }
     }
@@ -896,22 +1098,15 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> World::Contacts() const
 
 void World::ReportContacts()
 {
-    struct Side
-    {
-        size_t order = 0;
-        const Shape* shape = nullptr;
-        Rigidbody* body = nullptr;
-        Vector3 velocity{0.0f};
-    };
-    std::unordered_map<const btCollisionObject*, Side> sides;
     for (size_t i = 0; i < bodies.size(); ++i)
     {
-        Rigidbody* body = bodies[i]->body.Get();
-        if (body && body->detectCollisions && !bodies[i]->shape.colliders.empty())
-            sides[bodies[i]->bt.get()] = Side{i, &bodies[i]->shape, body, bodies[i]->velocityBefore};
+        BodyEntry& entry = *bodies[i];
+        Rigidbody* body = entry.body.Get();
+        entry.side = Side{i, &entry.shape, body, entry.velocityBefore,
+                          body && body->detectCollisions && !entry.shape.colliders.empty()};
     }
     for (size_t j = 0; j < stills.size(); ++j)
-        sides[stills[j]->bt.get()] = Side{bodies.size() + j, &stills[j]->shape, nullptr, Vector3(0.0f)};
+        stills[j]->side = Side{bodies.size() + j, &stills[j]->shape, nullptr, Vector3(0.0f), true};
     // A mesh part reports its triangle instead of its child shape: one collider needs no index at all.
     const auto childOf = [](const Shape& shape, int index)
     {
@@ -919,23 +1114,30 @@ void World::ReportContacts()
         return count > 1 && index >= 0 && index < count ? index : 0;
     };
 
-    std::vector<Touch> now;
-    std::unordered_map<uint64_t, std::unordered_map<uint64_t, size_t>> found;
+    // The touching points of each manifold, gathered per pair of child shapes (a manifold mostly holds
+    // one pair), then the pairs of all manifolds put in the world's order: equal pairs from several
+    // manifolds stay in the order met, so each touch gets its points in the order the world lists them.
+    std::vector<Met>& met = metScratch;
+    std::vector<MetPoint>& points = pointScratch;
+    met.clear();
+    points.clear();
+    const bool withPoints = ICollisionHandler::GetLiveCount() > 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m)
     {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const auto first = sides.find(manifold->getBody0());
-        const auto second = sides.find(manifold->getBody1());
-        if (first == sides.end() || second == sides.end())
+        const auto* first = static_cast<const Side*>(manifold->getBody0()->getUserPointer());
+        const auto* second = static_cast<const Side*>(manifold->getBody1()->getUserPointer());
+        if (!first || !second || !first->reports || !second->reports)
             continue;
+        const size_t manifoldStart = met.size();
         for (int c = 0; c < manifold->getNumContacts(); ++c)
         {
             const btManifoldPoint& point = manifold->getContactPoint(c);
             if (!(point.getDistance() < kContactOffset))
                 continue;
-            const Side* a = &first->second;
-            const Side* b = &second->second;
+            const Side* a = first;
+            const Side* b = second;
             int childA = childOf(*a->shape, point.m_index0);
             int childB = childOf(*b->shape, point.m_index1);
             // Normal from the second side towards the first; the impulse pushes the first.
@@ -947,59 +1149,96 @@ void World::ReportContacts()
                 std::swap(childA, childB);
                 normal = -normal;
             }
-            Collider* colliderA = a->shape->colliders[size_t(childA)].Get();
-            Collider* colliderB = b->shape->colliders[size_t(childB)].Get();
+            size_t at = manifoldStart;
+            while (at < met.size() && !(met[at].a == a && met[at].b == b && met[at].childA == childA &&
+                                        met[at].childB == childB))
+                ++at;
+            // Nothing is destroyed while the manifolds are read: a pair met before has its colliders.
+            Collider* colliderA =
+                at < met.size() ? met[at].colliderA : a->shape->colliders[size_t(childA)].Get();
+            Collider* colliderB =
+                at < met.size() ? met[at].colliderB : b->shape->colliders[size_t(childB)].Get();
             if (!colliderA || !colliderB)
                 continue;
-            const uint64_t keyA = Key(colliderA->GetObjectId());
-            const uint64_t keyB = Key(colliderB->GetObjectId());
-            auto [at, added] = found[keyA].try_emplace(keyB, now.size());
-            if (added)
+            // Without anyone to tell, only the pairs are kept (for `Contacts`).
+            if (!withPoints)
             {
-                Touch touch;
-                touch.a = colliderA;
-                touch.b = colliderB;
-                touch.bodyA = a->body;
-                touch.bodyB = b->body;
-                touch.velocityA = a->velocity;
-                touch.velocityB = b->velocity;
-                touch.orderA = a->order;
-                touch.orderB = b->order;
-                touch.childA = childA;
-                touch.childB = childB;
-                now.push_back(std::move(touch));
+                if (at == met.size())
+                    met.push_back(
+                        Met{a, b, childA, childB, SIZE_MAX, SIZE_MAX, met.size(), colliderA, colliderB});
+                continue;
             }
-            Touch& touch = now[at->second];
-            ContactPoint contact;
-            contact.point =
+            MetPoint added;
+            added.contact.point =
                 (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
-            contact.normal = normal;
-            contact.separation = float(point.getDistance());
-            contact.thisCollider = colliderA;
-            contact.otherCollider = colliderB;
-            touch.points.push_back(contact);
-            touch.impulseOnA += normal * float(point.getAppliedImpulse());
+            added.contact.normal = normal;
+            added.contact.separation = float(point.getDistance());
+            added.contact.thisCollider = colliderA;
+            added.contact.otherCollider = colliderB;
+            added.impulse = float(point.getAppliedImpulse());
+            points.push_back(added);
+            if (at == met.size())
+                met.push_back(Met{a, b, childA, childB, points.size() - 1, points.size() - 1, met.size(),
+                                  colliderA, colliderB});
+            else
+                met[at].last = points[met[at].last].next = points.size() - 1;
         }
     }
-    std::sort(now.begin(), now.end(),
-              [](const Touch& x, const Touch& y)
+    const auto placeOf = [](const Met& x) { return std::tie(x.a->order, x.childA, x.b->order, x.childB); };
+    std::sort(met.begin(), met.end(),
+              [&placeOf](const Met& x, const Met& y)
               {
-                  return std::tie(x.orderA, x.childA, x.orderB, x.childB) <
-                         std::tie(y.orderA, y.childA, y.orderB, y.childB);
+                  return std::tie(x.a->order, x.childA, x.b->order, x.childB, x.seq) <
+                         std::tie(y.a->order, y.childA, y.b->order, y.childB, y.seq);
               });
-    for (size_t i = 0; i < now.size(); ++i)
-        found[Key(now[i].a.GetObjectId())][Key(now[i].b.GetObjectId())] = i;
 
-    // Touches keep the order in which they began.
-    const auto indexInNow = [&found](const Touch& touch) -> const size_t*
+    touchPoints.clear();
+    std::vector<Touch> now;
+    for (size_t i = 0; i < met.size(); ++i)
+    {
+        if (i > 0 && placeOf(met[i - 1]) == placeOf(met[i]))
+            continue;
+        const Met& pair = met[i];
+        Touch touch;
+        touch.a = pair.a->shape->colliders[size_t(pair.childA)];
+        touch.b = pair.b->shape->colliders[size_t(pair.childB)];
+        touch.bodyA = pair.a->body;
+        touch.bodyB = pair.b->body;
+        touch.velocityA = pair.a->velocity;
+        touch.velocityB = pair.b->velocity;
+        touch.orderA = pair.a->order;
+        touch.orderB = pair.b->order;
+        touch.childA = pair.childA;
+        touch.childB = pair.childB;
+        touch.firstPoint = touchPoints.size();
+        for (size_t j = i; j < met.size() && placeOf(met[j]) == placeOf(pair); ++j)
+        {
+            for (size_t p = met[j].first; p != SIZE_MAX; p = points[p].next)
+            {
+                touchPoints.push_back(points[p].contact);
+                touch.impulseOnA += points[p].contact.normal * points[p].impulse;
+            }
+        }
+        touch.pointCount = touchPoints.size() - touch.firstPoint;
+        now.push_back(std::move(touch));
+    }
+
+    // Touches keep the order in which they began: each touch of the last step is looked up among this
+    // step's by its two colliders.
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    std::vector<std::pair<PairKey, size_t>> byPair;
+    byPair.reserve(now.size());
+    for (size_t i = 0; i < now.size(); ++i)
+        byPair.emplace_back(PairKey{Key(now[i].a.GetObjectId()), Key(now[i].b.GetObjectId())}, i);
+    std::sort(byPair.begin(), byPair.end());
+    const auto indexInNow = [&byPair](const Touch& touch) -> const size_t*
     {
         if (!touch.a.Get() || !touch.b.Get())
             return nullptr;
-        const auto byA = found.find(Key(touch.a.GetObjectId()));
-        if (byA == found.end())
-            return nullptr;
-        const auto byB = byA->second.find(Key(touch.b.GetObjectId()));
-        return byB == byA->second.end() ? nullptr : &byB->second;
+        const PairKey key{Key(touch.a.GetObjectId()), Key(touch.b.GetObjectId())};
+        const auto at = std::lower_bound(byPair.begin(), byPair.end(), key,
+                                         [](const auto& entry, const PairKey& k) { return entry.first < k; });
+        return at != byPair.end() && at->first == key ? &at->second : nullptr;
     };
     std::vector<Touch> ended;
     std::vector<Touch> kept;
@@ -1016,43 +1255,58 @@ void World::ReportContacts()
         kept.push_back(now[*at]);
     }
     std::vector<Touch> started;
-    for (Touch& touch : now)
+    for (size_t i = 0; i < now.size(); ++i)
     {
-        if (!continued[*indexInNow(touch)])
-            started.push_back(std::move(touch));
+        if (!continued[i])
+            started.push_back(now[i]);
     }
     touches = kept;
     touches.insert(touches.end(), started.begin(), started.end());
 
+    // Nobody to tell: the touches are kept for `Contacts` only.
+    if (!withPoints)
+        return;
     // What each side is told: the other side, and the touch as it sees it.
-    const auto tell = [](const Touch& touch, bool withPoints, auto call)
+    const auto tell = [this](const Touch& touch, bool withPoints, auto call)
     {
-        Collision toA;
-        toA.collider = touch.b.Get();
-        toA.rigidbody = touch.bodyB.Get();
-        toA.gameObject = toA.rigidbody ? toA.rigidbody->GetGameObject()
-                                       : (toA.collider ? toA.collider->GetGameObject() : nullptr);
-        toA.relativeVelocity = touch.velocityB - touch.velocityA;
-        Collision toB;
-        toB.collider = touch.a.Get();
-        toB.rigidbody = touch.bodyA.Get();
-        toB.gameObject = toB.rigidbody ? toB.rigidbody->GetGameObject()
-                                       : (toB.collider ? toB.collider->GetGameObject() : nullptr);
-        toB.relativeVelocity = -toA.relativeVelocity;
-        if (withPoints)
+        // One side's account: the other side, and the touch as this side sees it.
+        const auto accountOf = [this, &touch, withPoints](bool sideA)
         {
-            toA.impulse = touch.impulseOnA;
-            toB.impulse = -touch.impulseOnA;
-            toA.contacts = touch.points;
-            for (ContactPoint point : touch.points)
+            Collision collision;
+            collision.collider = (sideA ? touch.b : touch.a).Get();
+            collision.rigidbody = (sideA ? touch.bodyB : touch.bodyA).Get();
+            collision.gameObject = collision.rigidbody
+                                       ? collision.rigidbody->GetGameObject()
+                                       : (collision.collider ? collision.collider->GetGameObject() : nullptr);
+            const Vector3 relative = touch.velocityB - touch.velocityA;
+            collision.relativeVelocity = sideA ? relative : -relative;
+            if (!withPoints)
+                return collision;
+            collision.impulse = sideA ? touch.impulseOnA : -touch.impulseOnA;
+            collision.contacts.reserve(touch.pointCount);
+            for (size_t i = 0; i < touch.pointCount; ++i)
             {
-                point.normal = -point.normal;
-                std::swap(point.thisCollider, point.otherCollider);
-                toB.contacts.push_back(point);
+                ContactPoint point = touchPoints[touch.firstPoint + i];
+                if (!sideA)
+                {
+                    point.normal = -point.normal;
+                    std::swap(point.thisCollider, point.otherCollider);
+                }
+                collision.contacts.push_back(point);
             }
-        }
-        TellCollision(touch.a.Get(), touch.bodyA.Get(), toA, call);
-        TellCollision(touch.b.Get(), touch.bodyB.Get(), toB, call);
+            return collision;
+        };
+        // Both sides' accounts are made before anyone is told: a handler may change the scene.
+        const bool toldA = HasCollisionHandlers(touch.a.Get(), touch.bodyA.Get());
+        const bool toldB = HasCollisionHandlers(touch.b.Get(), touch.bodyB.Get());
+        if (!toldA && !toldB)
+            return;
+        const Collision collisionA = toldA ? accountOf(true) : Collision{};
+        const Collision collisionB = toldB ? accountOf(false) : Collision{};
+        if (toldA)
+            TellCollision(touch.a.Get(), touch.bodyA.Get(), collisionA, call);
+        if (toldB)
+            TellCollision(touch.b.Get(), touch.bodyB.Get(), collisionB, call);
     };
     for (const Touch& touch : ended)
         tell(touch, false, [](ICollisionHandler& h, const Collision& c) { h.OnCollisionExit(c); });
@@ -1134,6 +1388,12 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>> PhysicsWorld::Contacts()
 {
     const std::unique_ptr<World>& world = TheWorld();
     return world ? world->Contacts() : std::vector<std::pair<Ref<Collider>, Ref<Collider>>>{};
+}
+
+int64_t PhysicsWorld::RebuildCount()
+{
+    const std::unique_ptr<World>& world = TheWorld();
+    return world ? world->rebuilds : 0;
 }
 
 int PhysicsWorld::StepCount()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ class PhysicsWorld
 public:
     static void Step(float step);
     static int StepCount();
+    /// Bodies and still colliders rebuilt since the world was made (`Physics::GetRebuildCount`).
+    static int64_t RebuildCount();
     /// The touching collider pairs after the last step (`Physics::GetCollisionContacts`).
     static std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Contacts();
     /// Drops the whole world (every mirrored body, shape and joint); the next step builds it anew.

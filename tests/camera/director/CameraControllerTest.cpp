@@ -5,9 +5,10 @@
 #include "camera/director/ApplyCameraDeltaSettings.h"
 #include "camera/director/CameraController.h"
 #include "camera/settings/CameraControllerSettings.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "stagetime/characters/CameraTargetWeight.h"
+#include "stagetime/controllers/ICameraTakeover.h"
 #include "tests/camera/shots/CameraDirectorTestSupport.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -156,6 +157,32 @@ TEST_F(CameraControllerTest, LayerWeightsBelowTheTimelineAreStored)
 
     engine::Object::DestroyImmediate(director->GetGameObject());
     CameraController::SetPriorityOfLayer(CameraPriorityLayer::AltTime, 1.0f);  // no director: nothing
+}
+
+TEST_F(CameraControllerTest, IsStageTimesCameraTakeoverOnlyWhileItIsTheDirector)
+{
+    using holms::ICameraTakeover;
+    EXPECT_EQ(ICameraTakeover::registered(), director);
+    ICameraTakeover::registered()->SetGlitchLayerWeights(0.5f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::AltTime], 0.5f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::AltFocus], 0.5f);
+    EXPECT_FLOAT_EQ(director->priorities[CameraPriorityLayer::Focus], 0.0f);
+
+    {
+        LogCapture refused;
+        engine::GameObject::Create("Second camera")->AddComponent<CameraController>();
+        EXPECT_EQ(refused.Count(LogLevel::Error), 1) << refused.Describe();
+    }
+    EXPECT_EQ(ICameraTakeover::registered(), director) << "a refused second director takes nothing over";
+    Step();
+    EXPECT_EQ(ICameraTakeover::registered(), director);
+
+    engine::Object::DestroyImmediate(director->GetGameObject());
+    EXPECT_EQ(ICameraTakeover::registered(), nullptr);
+    auto* next = engine::GameObject::Create("Next camera")->AddComponent<CameraController>();
+    EXPECT_EQ(ICameraTakeover::registered(), next);
+    ResetWorld();
+    EXPECT_EQ(ICameraTakeover::registered(), nullptr) << "gone with the world";
 }
 
 TEST_F(CameraControllerTest, TheBaseShotFramesItsTargets)

@@ -1,15 +1,23 @@
 #include "camera/settings/GlobalCameraControllerSettings.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraIntroData.h"
-#include "camera/shots/CameraTargetWeight.h"
+#include "camera/settings/CameraSettingsTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "foundation/scene/SceneObjectUtils.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "stagetime/characters/Character.h"
+#include "stagetime/clock/AltTimeManager.h"
+#include "tests/foundation/ContentFolderFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace holms
 {
@@ -138,6 +146,60 @@ TEST_F(GlobalCameraControllerSettingsTest, NewAssetsTakeTheirDefaults)
     EXPECT_NEAR(intro.stageTimeCurve.Evaluate(0.5f), 0.5f, 1e-4f);
     EXPECT_FLOAT_EQ(intro.cameraBlendCurve.Evaluate(0.0f), 1.0f);
     EXPECT_FLOAT_EQ(intro.cameraBlendCurve.Evaluate(1.0f), 0.0f);
+}
+
+/// The game's asset, read from a content folder of the test's own with the camera's types registered.
+class GlobalCameraSettingsAssetTest : public ContentFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentFolderTest::SetUp();
+        RegisterCameraSettingsTypes();
+    }
+
+    void WriteAsset(const std::string& path, const std::string& text) const
+    {
+        WriteResource(path + ".asset.json", text);
+    }
+};
+
+TEST_F(GlobalCameraSettingsAssetTest, GlitchTimeTakesTheAssetsBlendSettingsUnlessTheLevelHasItsOwn)
+{
+    auto* glitch = engine::GameObject::Create("Glitch")->AddComponent<AltTimeManager>();
+    EXPECT_FLOAT_EQ(glitch->glitchSettings().blendInTime, 0.0f) << "no asset: the defaults";
+    EXPECT_NEAR(glitch->glitchSettings().cameraIn.Evaluate(0.5f), 0.25f, 1e-4f);
+
+    ResetWorld();
+    engine::ContentFolder::SetRoot(folder.Path());
+    WriteAsset("GlobalCameraControllerSettings",
+               R"({"type": "GlobalCameraControllerSettings",
+                   "fields": {"glitchSettings": {"blendInTime": 0.4, "blendOutTime": 0.6}}})");
+    glitch = engine::GameObject::Create("Glitch")->AddComponent<AltTimeManager>();
+    EXPECT_FLOAT_EQ(glitch->glitchSettings().blendInTime, 0.4f);
+    EXPECT_FLOAT_EQ(glitch->glitchSettings().blendOutTime, 0.6f);
+    glitch->overrideGlobalSettings = true;
+    glitch->customGlitchSettings.blendInTime = 2.0f;
+    EXPECT_FLOAT_EQ(glitch->glitchSettings().blendInTime, 2.0f);
+}
+
+TEST_F(GlobalCameraSettingsAssetTest, AFocusTakeOverNamesItsCameraSettingsAssetByPath)
+{
+    WriteAsset("Cameras/Focus", R"({"type": "CameraControllerSettings", "fields": {}})");
+    WriteAsset("Cameras/Intro", R"({"type": "CameraIntroData", "fields": {}})");
+    WriteAsset("GlobalCameraControllerSettings",
+               R"({"type": "GlobalCameraControllerSettings",
+                   "fields": {"focusCamera": {"focusCamera": "Cameras/Focus", "pauseTime": 2},
+                              "mapFocusCamera": {"focusCamera": "Cameras/Intro"}}})");
+    engine::test::LogCapture log;
+    const GlobalCameraControllerSettings* global = GlobalCameraControllerSettings::instance();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->focusCamera.focusCamera.Get(),
+              engine::Resources::Load<CameraControllerSettings>("Cameras/Focus"));
+    EXPECT_FLOAT_EQ(global->focusCamera.pauseTime, 2.0f);
+    EXPECT_EQ(global->mapFocusCamera.focusCamera.Get(), nullptr) << "another kind of asset is refused";
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "'Intro', a CameraIntroData is not a"))
+        << log.Describe();
 }
 
 }  // namespace

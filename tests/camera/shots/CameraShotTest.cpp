@@ -6,9 +6,9 @@
 
 #include "camera/settings/CameraControllerSettings.h"
 #include "camera/settings/CameraControllerSettingsUtils.h"
-#include "camera/shots/CameraTargetWeight.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/VectorMath.h"
+#include "stagetime/characters/CameraTargetWeight.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MathExpectations.h"
 

@@ -21,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "tests/characters/SoundGroupPlays.h"
 #include "tests/characters/footsteps/CharacterTestRig.h"
+#include "tests/support/LogCapture.h"
 
 namespace holms
 {
@@ -118,6 +119,27 @@ TEST_F(FootstepPlayerTest, ProbesTheWalkableGroundAndPlaysItsMappedGroup)
         EXPECT_FLOAT_EQ(probe.maxDistance, 2.0f);
         EXPECT_EQ(probe.layerMask, 1 << FootstepPlayer::kWalkableLayer);
     }
+}
+
+TEST_F(FootstepPlayerTest, StepsFollowTheRegisteredSoundManagerOnlyAndGoSilentWhenItIsGone)
+{
+    FootstepPlayer* player = StandAlone(2.0f);
+    {
+        // A second manager is refused: its own mapping is never heard.
+        engine::test::LogCapture log;
+        auto* refused = engine::GameObject::Create("Audio 2")->AddComponent<AudioManager>();
+        refused->footstepPhysicsSoundMappings = {{grass, "Ladder_Foot"}};
+        player->PlayFootstep(true, 0.1f);
+        Step();
+    }
+    EXPECT_EQ(test::SoundGroupPlays(), (std::map<std::string, int>{{"Step_Grass", 1}}));
+
+    engine::Object::Destroy(AudioManager::instance()->GetGameObject());
+    Step();
+    player->PlayFootstep(true, 0.1f);
+    player->PlayJump(0.1f);
+    player->PlayLand(0.1f);
+    EXPECT_EQ(test::SoundGroupPlays(), (std::map<std::string, int>{{"Step_Grass", 1}}));
 }
 
 TEST_F(FootstepPlayerTest, LadderEventsPlayAtTheirLimbAndOtherTypesPlayNothing)

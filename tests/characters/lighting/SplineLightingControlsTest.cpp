@@ -1,5 +1,6 @@
 #include "characters/lighting/SplineLightingControls.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ TEST_F(SplineLightingControlsTest, TheControllersPlaceBlendsThePointsAroundItEit
     EXPECT_NE(blended->globalMaterialProperties.Get(), nullptr);
 
     // Each target got the first point's texture through the blend material at the ratio.
-    const std::vector<engine::BlitRecord>& blits = engine::Graphics::GetBlitRecords();
+    const std::deque<engine::BlitRecord>& blits = engine::Graphics::GetBlitRecords();
     ASSERT_GE(blits.size(), 3u);
     EXPECT_EQ(blits.back().destination, targets[2].get());
     EXPECT_EQ(blits.back().material, blend.get());

@@ -129,3 +129,38 @@ TEST_F(TypeRegistryTest, EntriesReadAndWriteTheStoredFields)
                       Json::parse(R"({"speed": 1})"), context);
     EXPECT_EQ(errors.Count(), 1u);
 }
+
+// Types record the folder named while they were registered; scopes nest, and a type registered first
+// without one takes the folder of its next registration.
+TEST_F(TypeRegistryTest, TypesRecordTheFolderThatRegisteredThem)
+{
+    TypeRegistry::Unregister("Late");
+    TypeRegistry::Unregister("Other");
+    {
+        RegistrationFolder outer("outer");
+        EXPECT_TRUE(TypeRegistry::RegisterComponent<Late>("Late"));
+        {
+            RegistrationFolder inner("inner");
+            EXPECT_EQ(TypeRegistry::CurrentFolder(), "inner");
+            EXPECT_TRUE(TypeRegistry::RegisterComponent<Other>("Other"));
+        }
+        EXPECT_EQ(TypeRegistry::CurrentFolder(), "outer");
+        // Registering again under another folder keeps the first.
+        EXPECT_TRUE(TypeRegistry::RegisterComponent<Other>("Other"));
+    }
+    EXPECT_EQ(TypeRegistry::CurrentFolder(), "");
+    EXPECT_EQ(TypeRegistry::Find("Late")->folder, "outer");
+    EXPECT_EQ(TypeRegistry::Find("Other")->folder, "inner");
+
+    // "Mover" was registered by the test types' set-up, outside any folder.
+    EXPECT_EQ(TypeRegistry::Find("Mover")->folder, "");
+    {
+        RegistrationFolder named("movers");
+        EXPECT_TRUE(REGISTER_COMPONENT(Mover));
+    }
+    EXPECT_EQ(TypeRegistry::Find("Mover")->folder, "movers");
+    TypeRegistry::Unregister("Late");
+    TypeRegistry::Unregister("Other");
+    TypeRegistry::Unregister("Mover");
+    RegisterContentTestTypes();
+}

@@ -404,6 +404,11 @@ TEST_F(PhysicsTriggersTest, TriggersDeliverInTheSceneWalksOrderWhateverBecomesOf
         ASSERT_EQ(walkedSteps, 1) << "at step " << step;
         ASSERT_EQ(Take(), walked.heard) << "at step " << step;
         ASSERT_EQ(Plain(PhysicsTriggers::GetTriggerOverlaps()), Plain(walked.overlaps)) << "at step " << step;
+        // The registry that the trigger step, the physics world and the queries read instead of the walk
+        // is in the walk's order.
+        const std::vector<Collider*> inWalk = FindComponentsInLoadedScenes<Collider>();
+        ASSERT_EQ(Collider::Registry().InWalkOrder(), std::vector<Component*>(inWalk.begin(), inWalk.end()))
+            << "at step " << step;
     }
     FrameDriver::physicsStep.Remove(hook);
     for (size_t what = 0; what < done.size(); ++what)

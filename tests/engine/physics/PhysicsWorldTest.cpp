@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/EngineTest.h"
@@ -163,7 +166,135 @@ TEST_F(PhysicsWorldTest, TheSameSceneGivesBitIdenticalPosesRunAfterRun)
     Simulate(150);
     EXPECT_EQ(StateHash(), first);
     // Pinned on this machine's build of the world: a change here means the simulation changed.
-    EXPECT_EQ(first, 13745486926912509204ull) << "pin: " << first;
+    EXPECT_EQ(first, 192357089571313330ull) << "pin: " << first;
+}
+
+TEST_F(PhysicsWorldTest, ATumblingPileRebuildsNoBody)
+{
+    // A turning body reads its world scale a little off (1, 1, 1) at most turns; that changed nothing it
+    // is made of, and must not take it out of the world and build it again.
+    BuildPile();
+    // The same under a parent of even scale that turns: the crates' shapes are twice as large, and still
+    // nothing about them changes while they tumble.
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform()->SetLocalScale(Vector3(2.0f));
+    parent->GetTransform()->SetPosition({40.0f, 0.0f, 0.0f});
+    Ground()->GetTransform()->SetPosition({40.0f, -0.5f, 0.0f});
+    for (int i = 0; i < 4; ++i)
+    {
+        Rigidbody* crate = Crate("Scaled", {40.0f, 2.0f + 2.5f * float(i), 0.0f});
+        crate->GetTransform()->SetParent(parent->GetTransform());
+        crate->GetTransform()->SetEulerAngles({13.0f * float(i), 29.0f, 5.0f});
+    }
+    for (int step = 0; step < 150; ++step)
+    {
+        parent->GetTransform()->SetEulerAngles({0.0f, 0.5f * float(step), 0.0f});
+        Physics::Simulate(kStep);
+    }
+    EXPECT_EQ(Physics::GetRebuildCount(), 0);
+}
+
+TEST_F(PhysicsWorldTest, ChangingWhatABodyOrAStillColliderIsMadeOfRebuildsItOnce)
+{
+    struct Case
+    {
+        const char* change;
+        void (*apply)(Rigidbody& body, PhysicMaterial& other);
+    };
+    const Case cases[] = {
+        {"the collider resized",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->size = Vector3(2.0f); }},
+        {"the collider moved on its body", [](Rigidbody& body, PhysicMaterial&)
+         { body.GetComponent<BoxCollider>()->center = Vector3(0.0f, 0.5f, 0.0f); }},
+        {"a collider added on a child",
+         [](Rigidbody& body, PhysicMaterial&)
+         {
+             GameObject* child = GameObject::Create("Child");
+             child->GetTransform()->SetParent(body.GetTransform(), false);
+             child->GetTransform()->SetLocalPosition({1.0f, 0.0f, 0.0f});
+             child->AddComponent<SphereCollider>();
+         }},
+        {"the collider switched off",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->enabled = false; }},
+        {"the collider made a trigger",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetComponent<BoxCollider>()->isTrigger = true; }},
+        {"another material", [](Rigidbody& body, PhysicMaterial& other)
+         { body.GetComponent<BoxCollider>()->sharedMaterial = &other; }},
+        {"another mass", [](Rigidbody& body, PhysicMaterial&) { body.mass = 3.0f; }},
+        {"the object scaled",
+         [](Rigidbody& body, PhysicMaterial&) { body.GetTransform()->SetLocalScale(Vector3(1.5f)); }},
+        {"the still ground under it resized",
+         [](Rigidbody&, PhysicMaterial&) {
+             GameObject::Find("Ground")->GetComponent<BoxCollider>()->size = {30.0f, 1.0f, 30.0f};
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        Engine::Reset();
+        PhysicMaterial ice;
+        Ground();
+        Rigidbody* crate = Crate("Crate", {0.0f, 3.0f, 0.0f});
+        crate->GetTransform()->SetEulerAngles({20.0f, 30.0f, 0.0f});
+        Simulate(20);
+        ASSERT_EQ(Physics::GetRebuildCount(), 0);
+        c.apply(*crate, ice);
+        Simulate(20);
+        EXPECT_EQ(Physics::GetRebuildCount(), 1);
+    }
+}
+
+TEST_F(PhysicsWorldTest, ABallDroppedOnTheGroundReboundsAtTheAverageOfTheTwoBouncinesses)
+{
+    // Dropped from rest with its lowest point `kHeight` above the ground, the ball meets it at
+    // sqrt(2 g h) and leaves it at the combined bounciness e times that: it rises again to e² h.
+    constexpr float kHeight = 2.0f;
+    struct Case
+    {
+        const char* surfaces;
+        float ball;  // below 0: no material
+        float ground;
+        float combined;
+    };
+    const Case cases[] = {
+        {"two materials of 0.5", 0.5f, 0.5f, 0.5f},
+        {"0.8 on a ground without a material", 0.8f, -1.0f, 0.4f},
+        {"1 and 0", 1.0f, 0.0f, 0.5f},
+        {"0.9 and 0.7", 0.9f, 0.7f, 0.8f},
+        {"no material on either", -1.0f, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.surfaces);
+        Engine::Reset();
+        PhysicMaterial ballMaterial;
+        ballMaterial.bounciness = c.ball;
+        PhysicMaterial groundMaterial;
+        groundMaterial.bounciness = c.ground;
+        BoxCollider* ground = Ground();
+        if (c.ground >= 0.0f)
+            ground->sharedMaterial = &groundMaterial;
+        GameObject* ball = GameObject::Create("Ball");
+        ball->GetTransform()->SetPosition({0.0f, kHeight + 0.5f, 0.0f});
+        auto* sphere = ball->AddComponent<SphereCollider>();
+        if (c.ball >= 0.0f)
+            sphere->sharedMaterial = &ballMaterial;
+        ball->AddComponent<Rigidbody>()->angularDrag = 0.0f;
+
+        // The highest the ball's lowest point rises after it first meets the ground.
+        float peak = 0.0f;
+        bool met = false;
+        for (int step = 0; step < 150; ++step)
+        {
+            Physics::Simulate(kStep);
+            const float lowest = ball->GetTransform()->GetPosition().y - 0.5f;
+            met = met || lowest < 0.05f;
+            if (met)
+                peak = std::max(peak, lowest);
+        }
+        EXPECT_TRUE(met);
+        EXPECT_NEAR(peak, c.combined * c.combined * kHeight, 0.06f);
+    }
 }
 
 TEST_F(PhysicsWorldTest, MovingATransformByHandPlacesTheBody)

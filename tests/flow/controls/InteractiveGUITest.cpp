@@ -17,6 +17,7 @@
 #include "stagetime/controllers/HolmInputManager.h"
 #include "tests/interaction/interactives/InteractionTestRig.h"
 #include "tests/support/LogCapture.h"
+#include "ui/hud/TutorialHiding.h"
 
 namespace holms
 {
@@ -206,6 +207,23 @@ TEST_F(InteractiveTutorialGUITest, ThePromptShowsWhileTheZoneOffersItsObjectAndH
     EXPECT_FALSE(prompt->IsShowing());
     EXPECT_FALSE(Showing(prompt));
     EXPECT_FALSE(Pressing(late));
+}
+
+TEST_F(InteractiveTutorialGUITest, TheSwitchTheOptionsSetHidesAShownPromptUntilClearedOrTheEngineResets)
+{
+    StartLevel();
+    prompt->Show(InteractiveTutorialGUI::TutorialToShow::Interact);
+    ASSERT_TRUE(Showing(prompt));
+    TutorialHiding::SetHideTutorials(true);
+    EXPECT_TRUE(InteractiveTutorialGUI::HideTutorials());
+    EXPECT_FALSE(Showing(prompt));
+    EXPECT_TRUE(prompt->IsShowing());
+    TutorialHiding::SetHideTutorials(false);
+    EXPECT_TRUE(Showing(prompt));
+
+    TutorialHiding::SetHideTutorials(true);
+    ResetWorld();
+    EXPECT_FALSE(InteractiveTutorialGUI::HideTutorials()) << "a fresh engine shows prompts";
 }
 
 TEST_F(InteractiveTutorialGUITest, ShowAndHideSetTheKindOfPrompt)

@@ -28,6 +28,8 @@
 #include "interaction/lantern/Lantern.h"
 #include "interaction/lantern/LanternHolder.h"
 #include "tests/input/InputTestLevel.h"
+#include "tests/support/LogCapture.h"
+#include "ui/widgets/MenuRumble.h"
 
 using holms::RumbleFile;
 using holms::RumbleFilePlayer;
@@ -338,4 +340,38 @@ TEST_F(RumbleManagerTest, TriggersPlayTheirFilesOnce)
     Step(2, 0.02);
     ASSERT_EQ(rumble->oneShotRumbles().size(), 3u);
     EXPECT_EQ(rumble->oneShotRumbles()[2]->rumbleFile.Get(), onEvent->rumbleFile.Get());
+}
+
+TEST_F(RumbleManagerTest, MenuRumbleRequestsPlayTheirFilesOnceOnTheRegisteredManagerOnly)
+{
+    using Kind = holms::MenuRumble::Kind;
+    Start();
+    rumble->menuNavigate = File(1.0f, 0.2f);
+    rumble->menuCancel = File(1.0f, 0.2f);
+    rumble->menuToggleOn = File(1.0f, 0.2f);
+    rumble->menuToggleOff = File(1.0f, 0.2f);
+    const struct
+    {
+        Kind kind;
+        engine::Ref<RumbleFile> RumbleManager::*file;
+    } cases[] = {{Kind::Navigate, &RumbleManager::menuNavigate},
+                 {Kind::Cancel, &RumbleManager::menuCancel},
+                 {Kind::ToggleOn, &RumbleManager::menuToggleOn},
+                 {Kind::ToggleOff, &RumbleManager::menuToggleOff}};
+    size_t played = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        holms::MenuRumble::Play(c.kind);
+        ASSERT_EQ(rumble->oneShotRumbles().size(), ++played);
+        EXPECT_EQ(rumble->oneShotRumbles().back()->rumbleFile.Get(), (rumble->*c.file).Get());
+    }
+
+    // A second manager is refused and lives to the end of the frame, listening like the first.
+    engine::test::LogCapture log;
+    auto* refused = engine::GameObject::Create("Rumble 2")->AddComponent<RumbleManager>();
+    refused->menuCancel = File(1.0f, 0.2f);
+    holms::MenuRumble::Play(Kind::Cancel);
+    EXPECT_EQ(rumble->oneShotRumbles().size(), played + 1);
+    EXPECT_TRUE(refused->oneShotRumbles().empty());
 }

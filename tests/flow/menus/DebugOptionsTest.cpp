@@ -140,6 +140,23 @@ TEST_F(DebugOptionsWorldTest, MuteButtonsZeroTheVolumeAndTellThePanel)
     EXPECT_NEAR(options.MusicVolume(), 0.0f, 1e-3f);
 }
 
+TEST_F(DebugOptionsWorldTest, VolumesGoToTheLiveSoundManagerAndReadZeroWithoutOne)
+{
+    DebugOptions& options = DebugOptions::Current();
+    options.MusicVolume(0.4f);
+    EXPECT_FLOAT_EQ(options.MusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(holms::Progression::activePlayerData().gamePreferences.MusicVolume(), 0.4f);
+
+    engine::Object::Destroy(audio->GetGameObject());
+    Step();
+    EXPECT_EQ(options.MusicVolume(), 0.0f);
+    EXPECT_EQ(options.SFXVolume(), 0.0f);
+    options.MusicVolume(0.9f);
+    options.SFXVolume(0.9f);
+    EXPECT_FLOAT_EQ(holms::Progression::activePlayerData().gamePreferences.MusicVolume(), 0.4f)
+        << "nothing is saved without the sound manager";
+}
+
 TEST_F(DebugOptionsWorldTest, SwitchesWriteTheirOwners)
 {
     DebugOptions& options = DebugOptions::Current();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "camera/CameraMain.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightingRenderer.h"
@@ -140,6 +141,34 @@ TEST_F(InteractiveOutlineManagerTest, FlashPopsOnceThenRemovesTheGroup)
     auto blink = manager->FlashObjects(&instant, {outliner});
     EXPECT_TRUE(manager->GetActiveGroups().empty()) << "a pop without length is removed at once";
     EXPECT_FALSE(blink->IsOn());
+}
+
+class OutlineGlowCameraTest : public EngineTest
+{
+};
+
+TEST_F(OutlineGlowCameraTest, TheGlowGoesOnTheRegisteredMainCameraComponentsObject)
+{
+    // The engine's main camera is the tagged one; the game's main camera component sits on another.
+    GameObject* tagged = GameObject::Create("Main Camera");
+    tagged->SetTag(engine::Camera::kMainCameraTag);
+    tagged->AddComponent<engine::Camera>();
+    GameObject* rig = GameObject::Create("Rig Camera");
+    rig->AddComponent<engine::Camera>();
+    rig->AddComponent<holms::CameraMain>();
+    GameObject* outlines = GameObject::Create("Outlines");
+    outlines->AddComponent<InteractiveOutlineManager>();
+    Step();
+    EXPECT_NE(rig->GetComponent<engine::HighlightingRenderer>(), nullptr);
+    EXPECT_EQ(tagged->GetComponent<engine::HighlightingRenderer>(), nullptr);
+
+    // Once that component is gone, a new manager falls back to the engine's main camera.
+    engine::Object::Destroy(rig);
+    engine::Object::Destroy(outlines);
+    Step();
+    GameObject::Create("Outlines 2")->AddComponent<InteractiveOutlineManager>();
+    Step();
+    EXPECT_NE(tagged->GetComponent<engine::HighlightingRenderer>(), nullptr);
 }
 
 }  // namespace

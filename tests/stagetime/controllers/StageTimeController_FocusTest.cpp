@@ -4,6 +4,7 @@
 
 #include "camera/director/CameraController.h"
 #include "camera/settings/CameraControllerSettings.h"
+#include "camera/settings/GlobalCameraControllerSettings.h"
 #include "engine/core/GameObject.h"
 #include "input/InputManager.h"
 #include "stagetime/controllers/StageTimeController_Cinematic.h"
@@ -91,7 +92,7 @@ TEST_F(StageTimeController_FocusTest, HoldsStageTimeForItsPauseTimeThenHandsBack
 TEST_F(StageTimeController_FocusTest, ReplacesTheViewsSettingsWhenTheAssetHasNoBase)
 {
     focusCamera.cameraSettings.baseCameraDistance = 7.0f;
-    const auto shot = StageTimeController_Focus::CreateCameraData(focus, false);
+    const auto shot = director->CreateCameraData(focus, false);
     EXPECT_FLOAT_EQ(shot.cameraSettings().cameraFieldOfView, 12.0f);
     EXPECT_FLOAT_EQ(shot.cameraSettings().baseCameraDistance, 7.0f);
 

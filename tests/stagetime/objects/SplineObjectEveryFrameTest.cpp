@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/behaviours/ModalBehaviourManager.h"
+#include "splines/PathChanges.h"
 #include "stagetime/objects/EmptyStageTimeDirection.h"
 #include "tests/splines/SplineTestWorld.h"
 
@@ -98,6 +99,31 @@ TEST_F(SplineObjectEveryFrameTest, ALoadedDirectionThatUpdatesEveryFrameIsPlaced
     Disturb();
     Step();
     EXPECT_EQ(Placed(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(SplineObjectEveryFrameTest, OnlyADirectionNotesAPathChangeWhenMovedAndIdlesBetweenPlacements)
+{
+    // The look-ahead of every controller is kept while the path-change count stands: a direction that
+    // moved without noting it would leave the controllers on stale plans.
+    auto* prop = GameObject::Create("Prop")->AddComponent<SplineObject>();
+    struct Case
+    {
+        const char* name;
+        SplineObject* object;
+        bool notes;
+    };
+    for (const Case& c : {Case{"direction", directions[0], true}, Case{"plain object", prop, false}})
+    {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = PathChanges::Count();
+        c.object->SetSplinePosition(SplinePosition(line, 8.0f));
+        EXPECT_EQ(PathChanges::Count(), before + (c.notes ? 1u : 0u));
+        c.object->SetSplinePosition(SplinePosition(line, 8.0f));
+        EXPECT_EQ(PathChanges::Count(), before + (c.notes ? 1u : 0u)) << "an equal position is no move";
+        EXPECT_EQ(c.object->PlayMode_UpdateIsIdle(), c.notes);
+        c.object->SetUpdatePositionEveryFrame(true);
+        EXPECT_FALSE(c.object->PlayMode_UpdateIsIdle());
+    }
 }
 
 }  // namespace

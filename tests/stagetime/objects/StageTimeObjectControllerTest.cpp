@@ -57,6 +57,21 @@ TEST_F(StageTimeObjectControllerTest, CharacterAndLanternHolderAreLookedUpOnTheS
     EXPECT_EQ(odile->lanternHolderState, StageTimeObjectController::LanternHolderState::Holder);
 }
 
+TEST_F(StageTimeObjectControllerTest, LinkingAfterTheKnownHolderIsGoneListensToNothing)
+{
+    engine::Spline* line = MakeLine("Line", 10.0f);
+    StageTimeObjectController* odile = MakeController("Odile", line, 0.0f, CharacterIdentifier::Odile);
+    auto* holder = odile->splineObject()->GetGameObject()->AddComponent<test::TestLanternHolder>();
+    odile->PlayMode_Initialise();
+    ASSERT_TRUE(odile->HasPeriods());
+    ASSERT_TRUE(odile->IsLanternHolder());
+    engine::Object::DestroyImmediate(holder);
+
+    odile->PlayMode_Link();
+    EXPECT_TRUE(odile->IsLanternHolder());
+    EXPECT_EQ(odile->GetLanternHolder(), nullptr);
+}
+
 TEST_F(StageTimeObjectControllerTest, RecalculatingTellsTheFuturePathListeners)
 {
     StageTimeObjectController* controller = MakeController("Prop", MakeLine("Line", 10.0f), 0.0f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/ui/Selectable.h"
@@ -12,6 +14,7 @@
 #include "ui/panels/PanelButtonSelectionContext.h"
 #include "ui/panels/PanelQuitGameButton.h"
 #include "ui/widgets/HandleUICancel.h"
+#include "ui/widgets/MenuRumble.h"
 
 using engine::Button;
 using engine::Selectable;
@@ -153,6 +156,18 @@ TEST_F(BackAndCancelTest, TheOnScreenBackButtonGoesBackSilently)
     EXPECT_EQ(Playing("Cancel"), 0);
     Step(30);
     EXPECT_TRUE(options->IsShowing());
+}
+
+TEST_F(BackAndCancelTest, TheCancelActionAsksForTheCancelRumbleOnce)
+{
+    OpenGraphicsWithPad();
+    std::vector<holms::MenuRumble::Kind> asked;
+    engine::Subscription listening = holms::MenuRumble::OnRequested.Subscribe(
+        [&](holms::MenuRumble::Kind kind) { asked.push_back(kind); });
+    InputManager::SendGlobalActionEvent(InputManager::Interaction::CANCEL);
+    InputManager::SendGlobalActionEvent(InputManager::Interaction::CANCEL);
+    EXPECT_EQ(asked, (std::vector<holms::MenuRumble::Kind>{holms::MenuRumble::Kind::Cancel}))
+        << "the second cancel finds the page hidden";
 }
 
 TEST_F(BackAndCancelTest, AContextWithoutTargetsSelectsNothing)

@@ -11,6 +11,7 @@
 #include "ui/panels/PanelBackButton.h"
 #include "ui/widgets/ButtonWithSelection.h"
 #include "ui/widgets/DropdownWithSelection.h"
+#include "ui/widgets/MenuRumble.h"
 #include "ui/widgets/MenuToggle.h"
 #include "ui/widgets/SelectionExtensions.h"
 #include "ui/widgets/UIButton.h"
@@ -164,6 +165,32 @@ TEST_F(MenuWidgetsTest, AToggleCyclesItsOptionsWithSoundAndColour)
     eventSystem->SetSelectedGameObject(nullptr);
     EXPECT_EQ(marks[0]->graphic->color, Color::Green()) << "the deselect recolours at once";
     EXPECT_EQ(marks[1]->graphic->color, Color::Gray());
+}
+
+TEST_F(MenuWidgetsTest, AToggleAsksForTheRumbleOfTheOptionItChoseAndNoneWithoutOptions)
+{
+    using Kind = holms::MenuRumble::Kind;
+    auto* toggle =
+        MakeControl<ButtonWithSelection>(page, "Toggle")->GetGameObject()->AddComponent<holms::MenuToggle>();
+    for (const bool rumbleOn : {true, false})
+    {
+        holms::MenuToggle::OptionData option;
+        option.playRumbleOn = rumbleOn;
+        toggle->options.push_back(option);
+    }
+    Step();
+    std::vector<Kind> asked;
+    engine::Subscription listening =
+        holms::MenuRumble::OnRequested.Subscribe([&](Kind kind) { asked.push_back(kind); });
+    toggle->ForceSelection(0);
+    toggle->button()->Press();
+    toggle->button()->Press();
+    EXPECT_EQ(asked, (std::vector<Kind>{Kind::ToggleOff, Kind::ToggleOn}));
+
+    asked.clear();
+    toggle->options.clear();
+    toggle->button()->Press();
+    EXPECT_TRUE(asked.empty()) << "the index counts up past every option";
 }
 
 TEST_F(MenuWidgetsTest, ButtonTintRecoloursItsSubGraphicsKeepingTheirAlpha)

@@ -1,0 +1,175 @@
+#include "app/UnplacedTypes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <tuple>
+
+#include "engine/content/TextFile.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/fsm/FsmActionRegistry.h"
+#include "engine/json/Json.h"
+
+namespace holms::app
+{
+namespace fs = std::filesystem;
+
+namespace
+{
+// Sorted by name, one line each.
+constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"BakedMatchTransform",
+     "editor-only: the editor snaps the object to its target; nothing in play asks it"},
+    {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
+    {"BlueprintNotesWithLinks",
+     "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
+    {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
+    {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
+    {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
+    {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"DrawGizmoShpere", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"EditModeMirrorTransform", "editor-only: the transform the editor mirrors; nothing in play"},
+    {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
+    {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
+    {"HashTagCleaner", "editor-only: the editor's tag clean-up tool, with no data or behaviour in the game"},
+    {"LayoutBlueprintOnSpline",
+     "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"NodedGeometry",
+     "editor-only: baked node points that the editor's node-group tools lay spline nodes on"},
+    {"NodedGeometryManager",
+     "editor-only: the scene's manager of baked geometry, which only the editor's tools ask for"},
+    {"NodedGeometryNodeTension", "editor-only: per-node tensions for the editor's node-group tools"},
+    {"RotateSplineNodesToLookAtNextNode",
+     "editor-only: a tool that turns a spline's nodes when the editor asks"},
+    {"SimpleOrderedNodedGeometryGroup",
+     "editor-only: its one operation serves the editor's node-group tools; play reads only its preferred "
+     "character"},
+    {"SpiralSplineLayout", "editor-only: layout data of the editor's tool that lays objects in a spiral"},
+    {"SplineAudioVisualiser",
+     "editor-only: draws a clip's waveform along a spline in the editor's scene view"},
+    {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
+    {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
+    {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+};
+
+// Object entries hold their components in "components"; states hold their actions in "actions". Both may
+// sit at any depth (children, blueprints kept in fields, states of a machine).
+void CollectPlaced(const engine::Json& node, std::set<ContentType>& placed)
+{
+    if (node.is_array())
+    {
+        for (const engine::Json& element : node)
+            CollectPlaced(element, placed);
+        return;
+    }
+    if (!node.is_object())
+        return;
+    for (const auto& [key, value] : node.items())
+    {
+        if ((key == "components" || key == "actions") && value.is_array())
+        {
+            const ContentTypeKind kind =
+                key == "components" ? ContentTypeKind::Component : ContentTypeKind::StateMachineAction;
+            for (const engine::Json& entry : value)
+            {
+                if (entry.is_object() && entry.contains("type") && entry["type"].is_string())
+                    placed.insert(ContentType{kind, entry["type"].get<std::string>()});
+            }
+        }
+        CollectPlaced(value, placed);
+    }
+}
+
+bool ReadDocument(const fs::path& file, engine::Json& document)
+{
+    std::string text;
+    std::string error;
+    return engine::ReadTextFile(file, text, error) && engine::ParseJson(text, document) &&
+           document.is_object();
+}
+
+bool EndsWith(const fs::path& file, std::string_view end)
+{
+    return std::string_view(file.filename().native()).ends_with(end);
+}
+}  // namespace
+
+std::span<const TypeNotRunHere> TypesNotRunHere()
+{
+    return kTypesNotRunHere;
+}
+
+std::string_view ContentTypeKindName(ContentTypeKind kind)
+{
+    switch (kind)
+    {
+        case ContentTypeKind::Component:
+            return "component";
+        case ContentTypeKind::DataAsset:
+            return "data asset";
+        case ContentTypeKind::StateMachineAction:
+            return "state-machine action";
+    }
+    return "type";
+}
+
+std::set<ContentType> TypesPlacedBy(const fs::path& folder)
+{
+    std::set<ContentType> placed;
+    std::error_code error;
+    for (fs::directory_iterator it(folder / "scenes", error), end; !error && it != end; it.increment(error))
+    {
+        engine::Json document;
+        if (EndsWith(it->path(), ".scene.json") && ReadDocument(it->path(), document))
+            CollectPlaced(document, placed);
+    }
+    error.clear();
+    for (fs::recursive_directory_iterator it(folder / "resources", error), end; !error && it != end;
+         it.increment(error))
+    {
+        engine::Json document;
+        if (EndsWith(it->path(), ".blueprint.json") && ReadDocument(it->path(), document))
+            CollectPlaced(document, placed);
+        else if (EndsWith(it->path(), ".asset.json") && ReadDocument(it->path(), document))
+        {
+            if (document.contains("type") && document["type"].is_string())
+                placed.insert(ContentType{ContentTypeKind::DataAsset, document["type"].get<std::string>()});
+            CollectPlaced(document, placed);
+        }
+    }
+    return placed;
+}
+
+std::vector<UnplacedType> UnplacedTypes(const std::set<ContentType>& placed)
+{
+    std::vector<UnplacedType> unplaced;
+    const auto consider = [&](ContentTypeKind kind, const std::string& name, const std::string& folder)
+    {
+        const bool notRunHere = std::any_of(std::begin(kTypesNotRunHere), std::end(kTypesNotRunHere),
+                                            [&](const TypeNotRunHere& type) { return type.name == name; });
+        if (!notRunHere && !placed.contains(ContentType{kind, name}))
+            unplaced.push_back(UnplacedType{ContentType{kind, name}, folder});
+    };
+    for (const engine::TypeKind kind : {engine::TypeKind::Component, engine::TypeKind::DataAsset})
+    {
+        for (const std::string& name : engine::TypeRegistry::GetNames(kind))
+        {
+            consider(
+                kind == engine::TypeKind::Component ? ContentTypeKind::Component : ContentTypeKind::DataAsset,
+                name, engine::TypeRegistry::Find(name)->folder);
+        }
+    }
+    for (const std::string& name : engine::FsmActionRegistry::GetNames())
+        consider(ContentTypeKind::StateMachineAction, name, engine::FsmActionRegistry::Find(name)->folder);
+    std::sort(unplaced.begin(), unplaced.end(),
+              [](const UnplacedType& a, const UnplacedType& b) {
+                  return std::tie(a.folder, a.type.name, a.type.kind) <
+                         std::tie(b.folder, b.type.name, b.type.kind);
+              });
+    return unplaced;
+}
+
+}  // namespace holms::app
