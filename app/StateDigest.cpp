@@ -8,6 +8,7 @@
 
 #include "audio/stagetime/LoopingStageTimeAudio.h"
 #include "characters/ghosts/CharacterGhost.h"
+#include "characters/jumper/LoopingRealtimeSTOC.h"
 #include "characters/lighting/SplineLightingControls.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -199,7 +200,8 @@ StateDigest StateDigest::Take(DigestScope scope)
     // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
     // clock came: the shift blends in over real time, and just past the marker it stands on either side
     // of it by the side it came from. So does one played by a manual-time player, which sums the steps of
-    // its clock (real time, by default).
+    // its clock (real time, by default), and a creature's that keeps its own rhythm: it hops in real time,
+    // woken by what happened on the way.
     std::unordered_set<const StageTimeObjectController*> shifted;
     if (scope == DigestScope::FollowsStageTime)
     {
@@ -208,6 +210,9 @@ StateDigest StateDigest::Take(DigestScope scope)
         for (const STOCManualTimePlayer* player :
              engine::FindComponentsInLoadedScenes<STOCManualTimePlayer>())
             shifted.insert(player->controller.Get());
+        for (const LoopingRealtimeSTOC* creature :
+             engine::FindComponentsInLoadedScenes<LoopingRealtimeSTOC>())
+            shifted.insert(creature->controller.Get());
     }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())

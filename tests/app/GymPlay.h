@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -78,6 +79,22 @@ struct GymRun
         return found;
     }
     bool IsDrawnIn(size_t frame, const std::string& name) const { return frames.at(frame).Draws(name); }
+    /// The stretches of frames in which the renderer with that name is drawn, first and last frame of each.
+    std::vector<std::pair<int, int>> DrawnSpans(const std::string& name) const
+    {
+        std::vector<std::pair<int, int>> spans;
+        for (size_t frame = 0; frame < frames.size(); ++frame)
+        {
+            if (!IsDrawnIn(frame, name))
+                continue;
+            const int at = static_cast<int>(frame);
+            if (spans.empty() || spans.back().second != at - 1)
+                spans.emplace_back(at, at);
+            else
+                spans.back().second = at;
+        }
+        return spans;
+    }
     float StageTimeAt(size_t frame) const { return frames.at(frame).stageTime; }
     /// The frames in which a voice of the group started.
     std::vector<int> VoiceStarts(const std::string& group) const

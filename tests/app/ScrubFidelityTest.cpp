@@ -180,6 +180,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
                          ::testing::Values(
+                             "Gym_ActivationSignals",
                              "Gym_CameraAids",
                              "Gym_CameraShots",
                              "Gym_CharacterGhosts",
