@@ -181,6 +181,7 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
                          ::testing::Values(
                              "Gym_ActivationSignals",
+                             "Gym_ActsAndAchievements",
                              "Gym_CameraAids",
                              "Gym_CameraShots",
                              "Gym_CharacterGhosts",
