@@ -20,6 +20,8 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/math/MathTypes.h"
@@ -204,6 +206,17 @@ protected:
         engine::GameObject* found = engine::GameObject::Find(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+    /// The first object of that name in the loaded scenes, active or not (a closed menu's panels).
+    static engine::GameObject* FindEvenInactive(const char* name)
+    {
+        for (engine::Transform* transform : engine::FindObjectsOfType<engine::Transform>(true))
+        {
+            if (transform->GetGameObject()->GetName() == name)
+                return transform->GetGameObject();
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
     }
 
     engine::InputScriptPlayer player;
