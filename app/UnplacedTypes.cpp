@@ -19,6 +19,8 @@ namespace
 {
 // Sorted by name, one line each.
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"AchievementsManagerMacDownloader",
+     "editor-only: turns the achievements spreadsheet into the Mac store's listing"},
     {"AutoAttachBoatRope",
      "editor-only: hooks a boat's rope to its attachment point when the editor enables it; the level keeps "
      "the hook-up"},
