@@ -33,6 +33,7 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
     {"CopySceneCamera", "no caller: nothing in the game asks it to stand where a camera stands"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
+    {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
