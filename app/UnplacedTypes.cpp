@@ -74,6 +74,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"TestRigidBodiesInEditor",
      "editor-only: the editor's tool that finds rigid bodies resting against colliders"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+    {"iOSKeyboardCustomController",
+     "iOS only: its keystrokes come from the iPhone host's external keyboard text, which this platform does "
+     "not deliver (its keyboard is read through the input mapping)"},
 };
 
 // Object entries hold their components in "components"; states hold their actions in "actions". Both may
