@@ -21,6 +21,9 @@ namespace
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"AchievementsManagerMacDownloader",
      "editor-only: turns the achievements spreadsheet into the Mac store's listing"},
+    {"AddStartMenuContinueButton",
+     "editor-only: its one operation builds the start menu's new-game row when a panel is built by the "
+     "editor's tools; play never builds panels"},
     {"AutoAttachBoatRope",
      "editor-only: hooks a boat's rope to its attachment point when the editor enables it; the level keeps "
      "the hook-up"},
