@@ -25,7 +25,7 @@ namespace
 constexpr const char* kGym = "Gym_ActivationSignals";
 constexpr int kLast = 660;
 
-using Spans = std::vector<std::pair<int, int>>;
+using test::Spans;
 
 TEST(GymActivationSignals, EachSignalReachesItsReceivers)
 {

@@ -21,7 +21,7 @@ namespace
 constexpr const char* kGym = "Gym_ActsAndAchievements";
 constexpr int kLast = 840;
 
-using Spans = std::vector<std::pair<int, int>>;
+using test::Spans;
 
 TEST(GymActsAndAchievements, TheActsMoveTheLevelAndTheAchievementsAreReported)
 {

@@ -22,13 +22,12 @@ TEST(GymGlitchPlayground, TheScreensAndTheGlitchFlagFollowOdile)
 {
     const test::GymRun run = test::PlayGym(kGym);
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    using Spans = std::vector<std::pair<int, int>>;
     // The Perrin programme within 1.4 m of 6 m, the secret game of 10 m; glitch time between the two
     // uses of the panel; the clock stands at 18 m for the second of blocked input.
-    EXPECT_EQ(run.DrawnSpans("PerrinScreen"), (Spans{{92, 146}}));
-    EXPECT_EQ(run.DrawnSpans("SecretScreen"), (Spans{{171, 226}}));
+    EXPECT_EQ(run.DrawnSpans("PerrinScreen"), (test::Spans{{92, 146}}));
+    EXPECT_EQ(run.DrawnSpans("SecretScreen"), (test::Spans{{171, 226}}));
     EXPECT_EQ(run.FirstEvent("Odile used Panel"), 280);
-    EXPECT_EQ(run.DrawnSpans("GlitchFlag"), (Spans{{287, 339}}));
+    EXPECT_EQ(run.DrawnSpans("GlitchFlag"), (test::Spans{{287, 339}}));
     EXPECT_EQ(run.StageTimeAt(300), run.StageTimeAt(330)) << "stage time stands in glitch time";
     EXPECT_EQ(run.StageTimeAt(425), run.StageTimeAt(475)) << "the input is blocked";
     EXPECT_GT(run.StageTimeAt(500), run.StageTimeAt(475));

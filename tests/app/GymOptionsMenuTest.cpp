@@ -31,7 +31,7 @@ TEST(GymOptionsMenu, TheStateMachineFollowsThePauseFromStartToBack)
     const test::GymRun run = test::PlayGym(kGym);
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
     // Start opens the menu in frame 30, B closes it from the options panel in frame 600.
-    EXPECT_EQ(run.DrawnSpans("PauseFlag"), (std::vector<std::pair<int, int>>{{30, 599}}));
+    EXPECT_EQ(run.DrawnSpans("PauseFlag"), (test::Spans{{30, 599}}));
     EXPECT_GE(run.FirstEvent("save written"), 100) << "the switches are saved";
 }
 

@@ -51,6 +51,9 @@ struct TracedFrame
     }
 };
 
+/// Stretches of frames, the first and last frame of each.
+using Spans = std::vector<std::pair<int, int>>;
+
 /// One renderer drawn in a frame, at its world position.
 struct Drawn
 {
@@ -81,10 +84,10 @@ struct GymRun
         return found;
     }
     bool IsDrawnIn(size_t frame, const std::string& name) const { return frames.at(frame).Draws(name); }
-    /// The stretches of frames in which the renderer with that name is drawn, first and last frame of each.
-    std::vector<std::pair<int, int>> DrawnSpans(const std::string& name) const
+    /// The stretches of frames in which the renderer with that name is drawn.
+    Spans DrawnSpans(const std::string& name) const
     {
-        std::vector<std::pair<int, int>> spans;
+        Spans spans;
         for (size_t frame = 0; frame < frames.size(); ++frame)
         {
             if (!IsDrawnIn(frame, name))

@@ -37,11 +37,10 @@ TEST(GymSceneLoading, TheGymLoadsTheHallAndTheHallsButtonLoadsTheLevel)
     EXPECT_EQ(loads, expected);
     // The gym's flag goes up as the load starts and leaves with the gym; the hall stands until the level
     // replaces it, and the stick then moves the level's clock.
-    using Spans = std::vector<std::pair<int, int>>;
     EXPECT_EQ(run.FirstEvent("Odile used Door"), 30);
-    EXPECT_EQ(run.DrawnSpans("LoadFlag"), (Spans{{61, 91}}));
-    EXPECT_EQ(run.DrawnSpans("Sign"), (Spans{{0, 91}}));
-    EXPECT_EQ(run.DrawnSpans("HallSign"), (Spans{{160, 270}}));
+    EXPECT_EQ(run.DrawnSpans("LoadFlag"), (test::Spans{{61, 91}}));
+    EXPECT_EQ(run.DrawnSpans("Sign"), (test::Spans{{0, 91}}));
+    EXPECT_EQ(run.DrawnSpans("HallSign"), (test::Spans{{160, 270}}));
     EXPECT_GT(run.StageTimeAt(run.frames.size() - 1), 1.0f);
 }
 

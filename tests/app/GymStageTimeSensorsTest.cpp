@@ -20,7 +20,7 @@ namespace
 constexpr const char* kGym = "Gym_StageTimeSensors";
 constexpr int kLast = 600;
 
-using Spans = std::vector<std::pair<int, int>>;
+using test::Spans;
 
 float OffsetOfOdile(const test::GymRun& run, int frame)
 {

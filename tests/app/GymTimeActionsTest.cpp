@@ -20,7 +20,7 @@ namespace
 constexpr const char* kGym = "Gym_TimeActions";
 constexpr int kLast = 720;
 
-using Spans = std::vector<std::pair<int, int>>;
+using test::Spans;
 
 std::pair<std::string, float> PlaceOf(const test::GymRun& run, int frame, const char* name)
 {

@@ -32,9 +32,8 @@ TEST(GymVisualActions, TheControllerHintFollowsTheInput)
 {
     const test::GymRun run = test::PlayGym(kGym);
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
-    using Spans = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(run.DrawnSpans("Hint_Touch"), (Spans{{0, 449}}));
-    EXPECT_EQ(run.DrawnSpans("Hint_Xbox"), (Spans{{450, static_cast<int>(run.frames.size()) - 1}}));
+    EXPECT_EQ(run.DrawnSpans("Hint_Touch"), (test::Spans{{0, 449}}));
+    EXPECT_EQ(run.DrawnSpans("Hint_Xbox"), (test::Spans{{450, static_cast<int>(run.frames.size()) - 1}}));
 }
 
 class GymVisualActionsInPlay : public test::GymInPlay
