@@ -21,6 +21,12 @@ namespace
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"AchievementsManagerMacDownloader",
      "editor-only: turns the achievements spreadsheet into the Mac store's listing"},
+    {"ActionSheetAlertHandler",
+     "another platform's: iOS's action sheets answer by option index; elsewhere an action sheet is a confirm "
+     "dialog with a plain handler"},
+    {"AddOptionsText",
+     "editor-only: its one operation makes its label row when the editor builds the options page; play shows "
+     "the built row"},
     {"AddStartMenuContinueButton",
      "editor-only: its one operation builds the start menu's new-game row when a panel is built by the "
      "editor's tools; play never builds panels"},
@@ -34,8 +40,22 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
     {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
     {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
+    {"ChildMeshCombiner",
+     "editor-only: its one operation picks the children that the editor's mesh combining tool bakes "
+     "together; play only switches its draw-call flag"},
+    {"ChromaManager",
+     "another platform's: Razer Chroma keyboard lighting, never initialised without its Windows driver"},
+    {"ConstellationLineData",
+     "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
+     "play reads only its fields"},
     {"CopySceneCamera", "no caller: nothing in the game asks it to stand where a camera stands"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
+    {"CreditsLayout",
+     "editor-only: the credits' sections as the editor builds them from the spreadsheet; its one operation "
+     "is that editor build"},
+    {"CreditsSocialIcon",
+     "editor-only: picks a credits line's icon by its text when the editor builds the credits; play shows "
+     "what was built"},
     {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -48,18 +68,35 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
     {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
     {"HashTagCleaner", "editor-only: the editor's tag clean-up tool, with no data or behaviour in the game"},
+    {"IPhoneXMasking",
+     "another platform's: the iPhone X's notch overlay, which nothing on this screen shows"},
     {"InteractiveObjectData", "editor-only: tools build highlight curves from it; nothing reads it in play"},
+    {"KartridgeInit", "another platform's: the Kartridge store's start-up, with no behaviour here"},
     {"LadderClimbHelper", "editor-only: the authoring data the level editor builds a ladder from"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"MeshGradientBaker",
+     "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
+     "source mesh; nothing in play asks"},
     {"NodedGeometry",
      "editor-only: baked node points that the editor's node-group tools lay spline nodes on"},
     {"NodedGeometryManager",
      "editor-only: the scene's manager of baked geometry, which only the editor's tools ask for"},
     {"NodedGeometryNodeTension", "editor-only: per-node tensions for the editor's node-group tools"},
+    {"PS4PauseTimeOnSystemUI",
+     "another platform's: the PS4's pause under its system interface, with no behaviour here"},
+    {"PanelCreator",
+     "editor-only: builds a page of option rows and chains their navigation when the editor asks; play uses "
+     "the built page"},
     {"ParticlePoolManager", "no caller: nothing in the game asks it for copies of particle blueprints"},
+    {"ProjectNameGenerator",
+     "a tool's: a list of names for the developers' tools, which the game never reads"},
     {"QuickRope",
      "editor-only: hangs a rope of links between two ends when the editor runs it; the level keeps the rope"},
+    {"QuillSteamworksInit", "another platform's: Steam's start-up, which does nothing without Steam"},
+    {"QuillXBoxLiveManager",
+     "another platform's: the Xbox Live primary user, which never exists without Xbox Live"},
+    {"QuillXboxOneManager", "another platform's: the Xbox One manager, with no behaviour here"},
     {"RotateSplineNodesToLookAtNextNode",
      "editor-only: a tool that turns a spline's nodes when the editor asks"},
     {"SimpleOrderedNodedGeometryGroup",
@@ -77,9 +114,23 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"TestRigidBodiesInEditor",
      "editor-only: the editor's tool that finds rigid bodies resting against colliders"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+    {"UIButton",
+     "nothing in this build sets it: its two switches are for scene state machines and animations, which "
+     "here cannot set a component's property"},
+    {"VertexPaintLayerStackSerialized",
+     "editor-only: a paint group's stored layers, reached through an editor path; its one operation checks "
+     "them against the group's objects for the editor"},
+    {"XGamingManager",
+     "another platform's: the Xbox gaming runtime's events, which nothing raises without it"},
+    {"XboxLiveExample",
+     "another platform's: an Xbox Live sample's debug label; this build's immediate-mode pass draws no "
+     "labels"},
     {"iOSKeyboardCustomController",
      "iOS only: its keystrokes come from the iPhone host's external keyboard text, which this platform does "
      "not deliver (its keyboard is read through the input mapping)"},
+    {"iOSLocalisationStrings",
+     "editor-only: describes an export of the iOS app's string files, which the editor's tooling writes"},
+    {"iOSReviewRequest", "another platform's: the App Store's review prompt, which does nothing elsewhere"},
 };
 
 // Object entries hold their components in "components"; states hold their actions in "actions". Both may

@@ -16,7 +16,8 @@
 //         {"frame": 110, "touch": "move", "finger": 0, "x": 260, "y": 300},
 //         {"frame": 120, "touch": "end", "finger": 0},
 //         {"frame": 130, "mouse": "move", "x": 640, "y": 360},
-//         {"frame": 140, "mouse": "scroll", "x": 0, "y": -1}
+//         {"frame": 140, "mouse": "scroll", "x": 0, "y": -1},
+//         {"frame": 150, "screen": [1080, 2400], "safeArea": [0, 96, 1080, 2208]}
 //       ]
 //     }
 //
@@ -29,7 +30,11 @@
 //   - "axis" with "value" (-1..1): a pad axis ("pad:LeftStickX");
 //   - "touch": "begin", "move", "end" or "cancel", with "finger" (0 or more) and, to begin or move,
 //     "x" and "y" in screen pixels from the bottom-left corner;
-//   - "mouse": "move", with "x" and "y"; "mouse": "scroll", with the wheel's turn in "x" and "y".
+//   - "mouse": "move", with "x" and "y"; "mouse": "scroll", with the wheel's turn in "x" and "y";
+//   - "screen": [width, height] in pixels: the device turned (or its window resized) to that size, its
+//     orientation portrait when taller than wide, else landscape; with "safeArea": [x, y, width,
+//     height] in pixels from the bottom-left corner, the part of it clear of notches and rounded
+//     corners (the whole screen without it).
 // - "pad" (optional): the name of the pad the script connects when it starts, if it uses any "pad:"
 //   element ("Gamepad" by default). Pad names tell the pad's make apart.
 // - What the script leaves pressed stays pressed: end with the releases you mean.
@@ -43,6 +48,7 @@
 
 #include "engine/input/ElementPath.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 namespace engine
 {
@@ -59,6 +65,7 @@ enum class InputScriptEventKind
     TouchCancel,
     MouseMove,
     MouseScroll,
+    Screen,
 };
 
 struct InputScriptEvent
@@ -73,6 +80,10 @@ struct InputScriptEvent
     int finger = 0;
     /// Touch begin and move, mouse move; the wheel's turn of a mouse scroll.
     Vector2 position{0.0f, 0.0f};
+    /// Screen events: the size in pixels, and the safe area (the whole screen unless the event gives one).
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Rect safeArea;
 };
 
 class InputScript

@@ -93,6 +93,68 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
     EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.Path().generic_string());
 }
 
+// Counts, sizes, durations and iteration numbers drive loops and allocations: each beyond its bound is
+// a problem of its field, found as the file loads (a blur of 2147483647 passes took 41 s and 19 GB in
+// play, and 10,000,000 was called fine after a dry run of 10 s and 5 GB), and the nearest bound is used.
+TEST_F(CheckContentTest, CountsAndDurationsBeyondTheirBoundsAreProblemsOfTheirFields)
+{
+    const fs::path folder = copy / "bounded";
+    fs::create_directories(folder / "scenes");
+    fs::create_directories(folder / "resources" / "Bounds");
+    std::ofstream(folder / "resources" / "Bounds" / "Trails.asset.json") << R"({"type": "WispSavedData",
+        "fields": {"trails": [{"name": "Far", "_keys": [0, 999999], "_points": [[0, 0, 0], [1, 0, 0]]}]}})";
+    std::ofstream(folder / "scenes" / "Bounds.scene.json") << R"({"objects": [
+        {"name": "Stencil", "components": [{"type": "StencilSystemRenderer",
+            "fields": {"groupRenderers": [{"_iterations": 2147483647}]}}]},
+        {"name": "Wisps", "components": [{"type": "WispPlayerSceneTime", "fields":
+            {"wisps": "Bounds/Trails", "timeToLoopSpawns": 10000000, "deathTime": 1e7}}]},
+        {"name": "Clock", "components": [{"type": "StageTimeManager", "fields": {"stageTimeStart": 524288}}]},
+        {"name": "Sea", "components": [{"type": "WorldBouyancyController", "fields": {"lastSceneTime": "-Infinity"}}]},
+        {"name": "Marker", "components": [{"type": "HolmReferenceObject", "fields": {"splineOffsetForBoat": 1e9}}]},
+        {"name": "Circle", "components": [{"type": "LineRendererCircle", "fields": {"segments": 2147483647}}]},
+        {"name": "Label", "components": [{"type": "Text", "fields": {"resizeTextMaxSize": 2147483647}}]},
+        {"name": "Target", "components": [{"type": "RenderTextureUpdateResolution", "fields": {"resolutionScale": 1e9}}]}
+    ]})";
+    // Found as the files load: the scenes are not played (the dry run is for content that reads cleanly).
+    std::string output;
+    EXPECT_EQ(Check(folder, output), 1) << output;
+    EXPECT_EQ(output.find("dry run"), std::string::npos) << output;
+    const std::string scene = "scenes/Bounds.scene.json: ";
+    for (const std::string& line : {
+             scene + "object 'Stencil', field 'StencilSystemRenderer.groupRenderers[0]._iterations': "
+                     "2147483647 is outside the bounds of this field (0 to 64); 64 is used",
+             scene +
+                 "object 'Wisps', field 'WispPlayerSceneTime.deathTime': 1E+07 is outside the bounds of this "
+                 "field (0 to 3600); 3600 is used",
+             scene +
+                 "object 'Wisps', field 'WispPlayerSceneTime.timeToLoopSpawns': 1E+07 is outside the bounds "
+                 "of this field (0 to 3600); 3600 is used",
+             scene +
+                 "object 'Clock', field 'StageTimeManager.stageTimeStart': 524288 is outside the bounds of "
+                 "this field (-131072 to 131072); 131072 is used",
+             scene + "object 'Sea', field 'WorldBouyancyController.lastSceneTime': -Infinity is outside the "
+                     "bounds of this field (-1E+07 to 1E+07); -1E+07 is used",
+             scene + "object 'Marker', field 'HolmReferenceObject.splineOffsetForBoat': 1E+09 is outside the "
+                     "bounds of this field (-1000000 to 1000000); 1000000 is used",
+             scene +
+                 "object 'Circle', field 'LineRendererCircle.segments': 2147483647 is outside the bounds of "
+                 "this field (0 to 10000); 10000 is used",
+             scene +
+                 "object 'Label', field 'Text.resizeTextMaxSize': 2147483647 is outside the bounds of this "
+                 "field (0 to 1000); 1000 is used",
+             scene + "object 'Target', field 'RenderTextureUpdateResolution.resolutionScale': 1E+09 is "
+                     "outside the "
+                     "bounds of this field (0 to 8); 8 is used",
+             std::string(
+                 "resources/Bounds/Trails.asset.json: object 'WispSavedData', field "
+                 "'WispSavedData.trails[0]._keys[1]': 999999 is outside the bounds of this field (0 to "
+                 "3600); 3600 is used"),
+         })
+    {
+        EXPECT_NE(output.find(line + "\n"), std::string::npos) << line << "\n" << output;
+    }
+}
+
 TEST_F(CheckContentTest, AMissingFolderFails)
 {
     std::string output;
@@ -135,6 +197,45 @@ TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEven
                         [&](const std::string& line) { return line.find(named) != std::string::npos; });
         EXPECT_TRUE(found) << named << "\n" << output;
     }
+}
+
+// The input scripts are content too: one that a run would refuse is a problem of its file, named by the
+// event and field, and a stray file in input/ is named.
+TEST_F(CheckContentTest, ABrokenInputScriptIsAProblemOfItsFile)
+{
+    Write("input/Holm_Demo.input.json",
+          R"({"events": [{"frame": 3, "press": "pad:Nothing"}, {"frame": 1}]})");
+    Write("input/notes.txt", "where the scripts go");
+    std::string output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
+    EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[0]"), std::string::npos) << output;
+    EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[1]"), std::string::npos) << output;
+    EXPECT_NE(output.find("input/notes.txt: not an input script"), std::string::npos) << output;
+
+    std::string shipped;
+    ASSERT_EQ(Check(Shipped(), shipped), 0) << shipped;
+    // Every shipped script is read, none skipped.
+    int scripts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Shipped() / "input"))
+        scripts += entry.path().filename().string().ends_with(".input.json") ? 1 : 0;
+    EXPECT_NE(shipped.find(" data assets, " + std::to_string(scripts) + " input scripts, "),
+              std::string::npos)
+        << shipped;
+}
+
+// `cmake --install` puts the executable in <prefix>/bin and the content in <prefix>/share/holms/content.
+TEST_F(CheckContentTest, AnInstalledExecutableFindsTheInstalledContent)
+{
+    const fs::path prefix = copy.Path().string() + ".installed";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / kInstalledContentFolder / "scenes");
+    // Run from a folder without content of its own, as an installed program is.
+    const fs::path before = fs::current_path();
+    fs::current_path(prefix);
+    const fs::path found = FindContentFolder((prefix / "bin" / "holms").string());
+    fs::current_path(before);
+    EXPECT_EQ(found, prefix / kInstalledContentFolder);
+    fs::remove_all(prefix);
 }
 
 namespace
@@ -230,15 +331,15 @@ TEST_F(CheckContentTest, TheTypesThatCannotRunHereAreRegisteredSortedAndGiveThei
     }
 }
 
-// Every type that the stage-time, spline and foundation folders register is placed by the shipped content
-// (on the road or in a gym scene) or listed among the types that cannot run here.
-TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheStageTimeSplineAndFoundationFolders)
+// Every type that the stage-time, spline, foundation and platform folders register is placed by the shipped
+// content (on the road or in a gym scene) or listed among the types that cannot run here.
+TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheStageTimeSplineFoundationAndPlatformFolders)
 {
     std::string output;
     ASSERT_EQ(Check(Shipped(), output), 0) << output;
     for (const std::string& line : UnplacedLines(output))
     {
-        for (const char* folder : {"foundation ", "splines ", "stagetime "})
+        for (const char* folder : {"foundation ", "platform ", "splines ", "stagetime "})
             EXPECT_FALSE(line.starts_with(folder)) << line;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,51 @@ TEST_F(RunLimits, AScrubScriptLongerThanTheLongestRunIsRefused)
         << error;
 }
 
+// A scrub script was parsed by the JSON library directly, past the engine's limits: 30 million nested
+// arrays took seconds and gigabytes and were taken for a script.
+TEST_F(RunLimits, AScrubScriptIsHeldToTheEnginesJsonLimits)
+{
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {std::string(3'000'000, '[') + std::string(3'000'000, ']'), "nesting deeper than 512 levels"},
+        {R"({"steps": [{"frames": 1, "speed": 1}]})" + std::string(1, '\0') + "{", "a NUL byte at line 1"},
+        {R"({"steps": []} {"steps": []})", "syntax error"},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.error);
+        std::string error;
+        EXPECT_FALSE(ScrubScript::Parse(each.text, error));
+        EXPECT_TRUE(error.starts_with("not valid JSON: ")) << error;
+        EXPECT_NE(error.find(each.error), std::string::npos) << error;
+    }
+}
+
+// The speed of each frame was found by walking the steps from the first one: a script of many steps
+// played over a long run took steps times frames.
+TEST_F(RunLimits, ALongScriptIsSteppedInOrderQuickly)
+{
+    std::string steps;
+    for (int i = 0; i < 100'000; ++i)
+        steps += fmt::format("{}{{\"frames\": 100, \"speed\": {}}}", i ? ", " : "", i % 7);
+    std::string error;
+    const std::optional<ScrubScript> script = ScrubScript::Parse("{\"steps\": [" + steps + "]}", error);
+    ASSERT_TRUE(script) << error;
+    double sum = 0.0;
+    const int frames = script->TotalFrames() + 5;
+    for (int frame = 0; frame < frames; ++frame)
+        sum += script->SpeedAtFrame(frame);
+    EXPECT_EQ(sum, 100.0 * (100'000 / 7 * 21 + 0 + 1 + 2 + 3 + 4));
+    // Asked out of order, it still answers each frame's own step.
+    EXPECT_EQ(script->SpeedAtFrame(250), 2.0f);
+    EXPECT_EQ(script->SpeedAtFrame(99), 0.0f);
+    EXPECT_EQ(script->SpeedAtFrame(100 * 100'000), 0.0f);
+    EXPECT_EQ(script->SpeedAtFrame(701), 0.0f);
+}
+
 // A scrub script used to be read whole whatever it was: /dev/zero filled memory in seconds.
 TEST_F(RunLimits, AScrubFileIsHeldToTheContentFileCap)
 {
@@ -135,14 +182,18 @@ TEST(RunOptions, DigestEveryTakesAWholeNumberOfFrames)
     }
 }
 
-// The help names where the scrub script's form is written down, and that place exists.
-TEST(RunOptions, TheHelpPointsAtTheScrubScriptsDocumentation)
+// The help names where the file formats are written down, and that text describes each of them.
+TEST(RunOptions, TheHelpPointsAtTheFormatsDocumentation)
 {
     const std::string help = UsageText();
-    EXPECT_EQ(help.find("content/README.md"), std::string::npos);
-    EXPECT_NE(help.find("see app/ScrubScript.h"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(HOLMS_SOURCE_DIR) / "app" / "ScrubScript.h"));
+    EXPECT_NE(help.find("content/FORMATS.md"), std::string::npos);
     EXPECT_NE(help.find("--digest-every N"), std::string::npos);
+    std::ifstream file(std::filesystem::path(HOLMS_SOURCE_DIR) / "content" / "FORMATS.md");
+    ASSERT_TRUE(file) << "content/FORMATS.md";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* format :
+         {"Scenes", "Blueprints", "Data assets", "Input scripts", "Scrub scripts", "The trace", "The digest"})
+        EXPECT_NE(text.find("## " + std::string(format)), std::string::npos) << format;
 }
 
 }  // namespace
