@@ -33,7 +33,7 @@ TEST(GymActsAndAchievements, TheActsMoveTheLevelAndTheAchievementsAreReported)
     // (its second view) and into it again from behind (its third), and at 20 m.
     const std::vector<std::pair<int, std::string>> expected = {
         {0, "act LevelIntro"},
-        {80, "intro finished: act Act1"},
+        {79, "intro finished: act Act1"},
         {119, "achievement unlocked: LearnSaw"},
         {159, "act Act2"},
         {199, "lantern lit"},
@@ -43,9 +43,9 @@ TEST(GymActsAndAchievements, TheActsMoveTheLevelAndTheAchievementsAreReported)
         {483, "achievement unlocked: GoFishingWithPulley"},
         {605, "achievement unlocked: MusicStation4"},
         {605, "achievement unlocked: GoFishingWithPulley"},
-        {680, "act Act6"},
-        {680, "time block Gate lifted"},
-        {680, "achievement unlocked: CleanupBoardgame"},
+        {679, "act Act6"},
+        {679, "time block Gate lifted"},
+        {679, "achievement unlocked: CleanupBoardgame"},
     };
     std::vector<std::pair<int, std::string>> road;
     for (const auto& [frame, event] : run.events)
@@ -58,8 +58,8 @@ TEST(GymActsAndAchievements, TheActsMoveTheLevelAndTheAchievementsAreReported)
     EXPECT_EQ(run.FirstEvent("KillSuperSillyCrow"), -1) << "passed while the lantern was dark";
 
     const std::pair<const char*, Spans> shown[] = {
-        {"ActLamp", {{81, 680}}},          // in Act1 and Act2
-        {"Act2Banner", {{159, 679}}},      // in Act2 only
+        {"ActLamp", {{80, 679}}},          // in Act1 and Act2
+        {"Act2Banner", {{159, 678}}},      // in Act2 only
         {"OtherLevelSign", {{0, kLast}}},  // switched only in another level
         {"FullGameSign", {{0, kLast}}},    // this build is never a demo
         {"DemoSign", {}},
@@ -73,7 +73,7 @@ TEST(GymActsAndAchievements, TheActsMoveTheLevelAndTheAchievementsAreReported)
     ASSERT_GE(beats.size(), 10u);
     for (size_t i = 0; i + 1 < beats.size(); ++i)
         EXPECT_NEAR(beats[i + 1].first - beats[i].first, 60, 1) << i;
-    EXPECT_LT(beats.back().first, 680);
+    EXPECT_LT(beats.back().first, 679);
     EXPECT_EQ(beats.back().second, kLast) << "stopped with its flag up";
 }
 

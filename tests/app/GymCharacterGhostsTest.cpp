@@ -22,7 +22,6 @@
 #include "rendering/lighting/SceneLightingSettings.h"
 #include "splines/SplineObject.h"
 #include "tests/app/GymPlay.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/MathExpectations.h"
 
 namespace holms
@@ -48,8 +47,7 @@ std::vector<int> Appearances(const test::GymRun& run, const std::string& name)
 
 TEST(GymCharacterGhosts, TheShippedScriptLeavesAGhostAtTheBlockAndDrawsAWisp)
 {
-    engine::test::LogCapture log;
-    const test::GymRun run = test::PlayGym(kGym);
+    const test::GymRun run = test::PlayGym(kGym, {}, app::Verbosity::Verbose);
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
     ASSERT_EQ(run.frames.size(), 720u);
     EXPECT_EQ(run.FirstEvent("time block Block_Soft set"), 0);
@@ -58,8 +56,8 @@ TEST(GymCharacterGhosts, TheShippedScriptLeavesAGhostAtTheBlockAndDrawsAWisp)
 
     // A ghost stays behind where the clock enters the block's soft second (5 s to 6 s), twice: walking in,
     // and again after the clock was scrubbed back before it, which made the first one evaporate.
-    const std::vector<std::string> messages = log.Texts(engine::LogLevel::Message);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), "CreateGhost(Odile)"), 2) << log.Describe();
+    EXPECT_EQ(std::count(run.messages.begin(), run.messages.end(), "CreateGhost(Odile)"), 2)
+        << ::testing::PrintToString(run.messages);
     const std::vector<int> ghosts = Appearances(run, kGhost);
     ASSERT_EQ(ghosts.size(), 2u);
     for (int frame : ghosts)

@@ -24,7 +24,7 @@ TEST(GymGlitchPlayground, TheScreensAndTheGlitchFlagFollowOdile)
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
     // The Perrin programme within 1.4 m of 6 m, the secret game of 10 m; glitch time between the two
     // uses of the panel; the clock stands at 18 m for the second of blocked input.
-    EXPECT_EQ(run.DrawnSpans("PerrinScreen"), (test::Spans{{92, 146}}));
+    EXPECT_EQ(run.DrawnSpans("PerrinScreen"), (test::Spans{{91, 146}}));
     EXPECT_EQ(run.DrawnSpans("SecretScreen"), (test::Spans{{171, 226}}));
     EXPECT_EQ(run.FirstEvent("Odile used Panel"), 280);
     EXPECT_EQ(run.DrawnSpans("GlitchFlag"), (test::Spans{{287, 339}}));

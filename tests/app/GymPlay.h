@@ -132,6 +132,9 @@ struct GymRun
     /// What the run logged as warnings and errors.
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
+    /// The game's own log messages, kept only when the run is verbose (as `holms run --verbose` shows
+    /// them).
+    std::vector<std::string> messages;
 
     /// The names of the renderers the cameras drew in the frame, in drawing order.
     std::vector<std::string> RenderersIn(size_t frame) const
@@ -170,8 +173,9 @@ inline ::testing::AssertionResult PlayedCleanly(const GymRun& run, std::optional
 }
 
 /// Plays the gym on a data folder of its own, or on `dataFolder` when given (so that a second run can
-/// continue on it).
-inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {})
+/// continue on it); verbose, the run keeps the game's log messages too.
+inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {},
+                      app::Verbosity verbosity = app::Verbosity::Normal)
 {
     const engine::test::TempFolder folder("holms-gym");
     app::Options options;
@@ -180,12 +184,15 @@ inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dat
     options.contentDir = ShippedContent().string();
     options.dataDir = (dataFolder.empty() ? folder / "data" : dataFolder).string();
     options.traceFile = (folder / "trace.jsonl").string();
+    options.verbosity = verbosity;
     GymRun run;
     {
         engine::test::LogCapture log;
         run.report = app::RunGame(options);
         run.warnings = log.Texts(engine::LogLevel::Warning);
         run.errors = log.Texts(engine::LogLevel::Error);
+        if (verbosity == app::Verbosity::Verbose)
+            run.messages = log.Texts(engine::LogLevel::Message);
     }
     std::ifstream trace(options.traceFile);
     for (std::string text; std::getline(trace, text);)

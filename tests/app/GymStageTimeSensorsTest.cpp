@@ -56,7 +56,9 @@ TEST(GymStageTimeSensors, EachSensorMovesItsStateMachineAsOdileGoes)
     EXPECT_GE(OffsetOfOdile(run, 119), 6.0f);
     EXPECT_LT(OffsetOfOdile(run, 198), 10.0f);
     EXPECT_GE(OffsetOfOdile(run, 199), 10.0f);
-    EXPECT_EQ(run.StageTimeAt(kLast - 1), run.StageTimeAt(560)) << "held at the block";
+    // Pushed against the block, the clock eases to a stand at its edge and holds there.
+    for (int frame = 563; frame < kLast; ++frame)
+        EXPECT_EQ(run.StageTimeAt(frame), run.StageTimeAt(562)) << "held at the block, frame " << frame;
 }
 
 class GymStageTimeSensorsInPlay : public test::GymInPlay

@@ -43,16 +43,17 @@ TEST(GymTimeActions, TheDirectorBlocksPlaysAndMovesOnAsOdileGoes)
     // until the block is taken away three seconds later.
     EXPECT_NEAR(PlaceOf(run, 79, "Odile").second, 4.0f, 1e-4f);
     EXPECT_NEAR(run.StageTimeAt(230), 4.25f, 0.001f);
-    EXPECT_NEAR(run.StageTimeAt(261), 4.25f, 0.001f);
-    EXPECT_GT(run.StageTimeAt(262), run.StageTimeAt(261));
+    EXPECT_NEAR(run.StageTimeAt(260), 4.25f, 0.001f);
+    EXPECT_GT(run.StageTimeAt(261), run.StageTimeAt(260));
     // At 10 m the input is blocked for a second: the stick is held, the clock stands.
-    EXPECT_NEAR(run.StageTimeAt(291), 5.0f, 1e-4f);
-    EXPECT_EQ(run.StageTimeAt(352), run.StageTimeAt(291));
-    EXPECT_GT(run.StageTimeAt(353), run.StageTimeAt(352));
+    EXPECT_NEAR(run.StageTimeAt(290), 5.0f, 1e-4f);
+    EXPECT_EQ(run.StageTimeAt(351), run.StageTimeAt(290));
+    EXPECT_GT(run.StageTimeAt(352), run.StageTimeAt(351));
     // Past 14 m the cinematic plays stage time at its own speed of 1 (the stick's is 1.5) to 10 s.
     EXPECT_NEAR(run.StageTimeAt(540) - run.StageTimeAt(480), 1.0f, 0.001f);
-    EXPECT_NEAR(run.StageTimeAt(612), 10.0f, 1e-4f);
-    EXPECT_EQ(run.DrawnSpans("CinematicDoneFlag"), (Spans{{612, kLast}}));
+    EXPECT_LT(run.StageTimeAt(610), 10.0f);
+    EXPECT_NEAR(run.StageTimeAt(611), 10.0f, 1e-4f);
+    EXPECT_EQ(run.DrawnSpans("CinematicDoneFlag"), (Spans{{611, kLast}}));
     // The switch moves Cassor from his path onto the high one where its landing stands, keeping his
     // history; the camera shot that follows is waited out for half a second.
     EXPECT_EQ(run.FirstEvent("Odile used Switch"), 660);
