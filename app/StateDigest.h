@@ -25,7 +25,8 @@ enum class DigestScope
 ///   clock StageTime = 12.5
 ///   <object path> StageTimeObjectController.spline = Path_A
 ///   <object path> StageTimeObjectController.offset = 3.25
-///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
+///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>   (an animator the game
+///     steps; one that steps itself each frame plays on the engine's clock, under `Everything` only)
 ///   <object path> ParticleSystem.particles = 12   (a particle loop's, and where each particle is)
 ///   <object path> ParticleSystem.particle0 = (x, y, z)
 ///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
@@ -46,8 +47,8 @@ enum class DigestScope
 /// sum the steps, so two paths to one moment differ in the last digits), a particle loop's own clock and
 /// a variable-speed loop (both sum the pieces they were simulated by), a controller whose own clock a
 /// lerp marker shifts (the shift blends in over real time, and just past the marker the controller
-/// stands on the side it came from) or a manual-time player plays (it sums its clock's steps) or a
-/// looping real-time controller hops (it keeps real time's rhythm), and the
+/// stands on the side it came from), a manual-time player plays (it sums its clock's steps) or a creature
+/// drives in its own rhythm (`LoopingRealtimeSTOC`: it hops in real time once woken), and the
 /// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
 /// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the

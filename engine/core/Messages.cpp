@@ -1,5 +1,7 @@
 #include "engine/core/Messages.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -25,6 +27,16 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
     return receivers;
 }
 }  // namespace
+
+int Messages::RoundedArgument(float argument)
+{
+    // An animation event's parameter is content: a value past int's range must not overflow the cast.
+    const float rounded = std::nearbyint(argument);
+    if (!(rounded >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          rounded < static_cast<float>(std::numeric_limits<int>::max())))
+        return 0;
+    return static_cast<int>(rounded);
+}
 
 void Messages::Add(std::string_view name, std::type_index type,
                    std::function<bool(Component*, const MessageArgument&)> call)

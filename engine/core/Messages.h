@@ -10,7 +10,8 @@
 // Registering the same name for another type adds a receiver; registering a type under a name twice
 // replaces the first. A method may take one float, as an animation event's float parameter, or one
 // object, as a scene event's object argument: it gets that part of the argument of `Send` (an object
-// of another type arrives as none), which a method without one ignores.
+// of another type arrives as none), which a method without one ignores. A method that takes an int (a
+// foot's index, say) gets the float rounded to the nearest whole number, halves to even.
 
 #include <functional>
 #include <string>
@@ -65,6 +66,21 @@ public:
             });
     }
 
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)(int))
+    {
+        Add(name, typeid(T),
+            [method](Component* component, const MessageArgument& argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(RoundedArgument(argument.number));
+                    return true;
+                }
+                return false;
+            });
+    }
+
     template <class T, class U>
     requires std::is_base_of_v<Object, U>
     static void Register(std::string_view name, void (T::*method)(U*))
@@ -88,6 +104,8 @@ public:
     static bool IsRegistered(std::string_view name);
 
 private:
+    /// The nearest whole number, halves to even; 0 for a value that is no number or lies outside int.
+    static int RoundedArgument(float argument);
     static void Add(std::string_view name, std::type_index type,
                     std::function<bool(Component*, const MessageArgument&)> call);
 };

@@ -1,4 +1,6 @@
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,14 @@ class Jukebox : public Behaviour
 public:
     void Play(contenttest::TestSettings* song) { played.push_back(song); }
     std::vector<contenttest::TestSettings*> played;
+};
+
+// Takes the message's float as a whole number, as a foot's index.
+class Stepper : public Behaviour
+{
+public:
+    void Step(int foot) { feet.push_back(foot); }
+    std::vector<int> feet;
 };
 
 // Waits a second after "go", then rings the bells of its own object and of the tower.
@@ -157,4 +167,21 @@ TEST_F(FsmStandardActionsTest,
         << "the asset by its path; the scene object and no object at all as none";
     EXPECT_EQ(bell->rings, 3) << "a method without an argument ignores it";
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest, AMethodTakingAnIntGetsTheMessagesFloatRoundedAndNoneForAValueOutOfRange)
+{
+    Messages::Register<Stepper>("Step", &Stepper::Step);
+    auto* object = GameObject::Create("Walker");
+    auto* stepper = object->AddComponent<Stepper>();
+    const std::pair<float, int> cases[] = {
+        {1.0f, 1},   {0.4f, 0},   {2.5f, 2},    {3.5f, 4},
+        {-1.6f, -2}, {3.0e9f, 0}, {-3.0e9f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& [argument, foot] : cases)
+    {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(Messages::Send(object, "Step", argument), 1);
+        ASSERT_FALSE(stepper->feet.empty());
+        EXPECT_EQ(stepper->feet.back(), foot);
+    }
 }
