@@ -54,12 +54,6 @@ protected:
         GymInPlay::SetUp();
         LoadGym(kGym);
     }
-    template <class T>
-    static T* On(const char* name)
-    {
-        engine::GameObject* object = Find(name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
     static float OdileOffset() { return Find("Odile")->GetComponent<SplineObject>()->splineOffset(); }
 };
 
@@ -71,7 +65,7 @@ TEST_F(GymCameraShotsInPlay, TheLayerAndShotWeightsAreWrittenEveryFrame)
     const auto& weights = director->priorities.RawData();
     EXPECT_EQ(weights[static_cast<size_t>(CameraPriorityLayer::Focus)], 1.0f) << "set by the layer weight";
     EXPECT_EQ(weights[static_cast<size_t>(CameraPriorityLayer::Holm)], 1.0f) << "set by the animated weights";
-    EXPECT_EQ(On<CameraShotData>("Overhead")->weight, 0.25f) << "the named shot's animated weight";
+    EXPECT_EQ(Find<CameraShotData>("Overhead")->weight, 0.25f) << "the named shot's animated weight";
     // Others may change a layer between frames; the animated weights write only what changes.
     CameraController::SetPriorityOfLayer(CameraPriorityLayer::Holm, 0.5f);
     PlayTo(3);
@@ -83,9 +77,9 @@ TEST_F(GymCameraShotsInPlay, TheLayerAndShotWeightsAreWrittenEveryFrame)
 
 TEST_F(GymCameraShotsInPlay, EachStretchOfPathWeighsItsShotOrDeltaByTheWalkersPlace)
 {
-    auto* closeUp = On<SplineCameraController>("CloseUp");
-    auto* wide = On<ApplyCameraDeltaSettings>("WideDelta");
-    auto* sign = On<CameraShotData>("LookAtSign");
+    auto* closeUp = Find<SplineCameraController>("CloseUp");
+    auto* wide = Find<ApplyCameraDeltaSettings>("WideDelta");
+    auto* sign = Find<CameraShotData>("LookAtSign");
     float closest = 0.0f;
     float widest = 0.0f;
     float signMost = 0.0f;
@@ -128,7 +122,7 @@ TEST_F(GymCameraShotsInPlay, EachStretchOfPathWeighsItsShotOrDeltaByTheWalkersPl
 
 TEST_F(GymCameraShotsInPlay, TheTimelineOffersItsShotForTheStageTime)
 {
-    auto* provider = On<TimelineCameraShotProvider>("Timeline");
+    auto* provider = Find<TimelineCameraShotProvider>("Timeline");
     CameraShot::SnapShot shot;
     float weight = 0.0f;
     PlayTo(10);
@@ -144,8 +138,8 @@ TEST_F(GymCameraShotsInPlay, TheTimelineOffersItsShotForTheStageTime)
 
 TEST_F(GymCameraShotsInPlay, PushingAgainstTheTimeBlockLeansTheCameraIn)
 {
-    auto* canvas = On<TimeCanvas>("CameraDirector");
-    auto* push = On<ApplyCameraDeltaSettings>("PushDelta");
+    auto* canvas = Find<TimeCanvas>("CameraDirector");
+    auto* push = Find<ApplyCameraDeltaSettings>("PushDelta");
     PlayTo(400);
     EXPECT_LT(canvas->currentForce, 0.01f) << "free to move";
     PlayTo(880);

@@ -111,23 +111,17 @@ protected:
         GymInPlay::SetUp();
         LoadGym(kGym);
     }
-    template <class T>
-    static T* On(const char* name)
-    {
-        engine::GameObject* object = Find(name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
-    static float OdileAt() { return On<SplineObject>("Odile")->splineOffset(); }
+    static float OdileAt() { return Find<SplineObject>("Odile")->splineOffset(); }
 };
 
 TEST_F(GymCharacterIKInPlay, TheAnimatorsCurvesAndTheBridgeSetTheIKWeights)
 {
-    auto* grounder = On<engine::GrounderFBBIK>("Odile");
-    auto* aim = On<engine::AimIK>("Odile");
-    auto* look = On<engine::LookAtIK>("Odile");
-    auto* lookAhead = On<CharacterLookAhead>("Odile_LookTarget");
-    auto* lantern = On<engine::SecondaryMotionBone>("Odile_Lantern");
-    auto* mapping = On<IKAnimationMapping>("Odile");
+    auto* grounder = Find<engine::GrounderFBBIK>("Odile");
+    auto* aim = Find<engine::AimIK>("Odile");
+    auto* look = Find<engine::LookAtIK>("Odile");
+    auto* lookAhead = Find<CharacterLookAhead>("Odile_LookTarget");
+    auto* lantern = Find<engine::SecondaryMotionBone>("Odile_Lantern");
+    auto* mapping = Find<IKAnimationMapping>("Odile");
     PlayTo(1);
     const float bodyWeight = mapping->defaultBodyWeight;
     EXPECT_EQ(bodyWeight, 0.5f) << "the solver's own body weight, taken at start";
@@ -153,9 +147,9 @@ TEST_F(GymCharacterIKInPlay, TheAnimatorsCurvesAndTheBridgeSetTheIKWeights)
 
 TEST_F(GymCharacterIKInPlay, TheHandsTakeTheStretchesStrengthThatBothCharactersShare)
 {
-    auto* odileHands = On<engine::FullBodyBipedIK>("Odile");
-    auto* cassorHands = On<engine::FullBodyBipedIK>("Cassor");
-    auto* holder = On<TandemHandHoldPositioner>("HandHold");
+    auto* odileHands = Find<engine::FullBodyBipedIK>("Odile");
+    auto* cassorHands = Find<engine::FullBodyBipedIK>("Cassor");
+    auto* holder = Find<TandemHandHoldPositioner>("HandHold");
     for (int frame = 1; frame <= 480; frame += 7)
     {
         PlayTo(frame);
@@ -172,7 +166,7 @@ TEST_F(GymCharacterIKInPlay, TheHandsTakeTheStretchesStrengthThatBothCharactersS
 
 TEST_F(GymCharacterIKInPlay, TheSleepersHeadBlendsInWhileItsAnimatorIdlesAwake)
 {
-    auto* head = On<HeadTargetIK>("Sleeper_Head");
+    auto* head = Find<HeadTargetIK>("Sleeper_Head");
     PlayTo(10);
     EXPECT_NEAR(head->ikValue, 10.0f * HeadTargetIK::kBlendPerFrame, 0.021f) << "0.02 a frame";
     PlayTo(60);

@@ -63,12 +63,6 @@ protected:
         GymInPlay::SetUp();
         LoadGym(kGym);
     }
-    template <class T>
-    static T* On(const char* name)
-    {
-        engine::GameObject* object = Find(name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
     static float Float(const engine::Material* material, const char* name)
     {
         return material->GetFloat(engine::Shader::PropertyToID(name));
@@ -82,19 +76,19 @@ TEST_F(GymInteractionEffectsInPlay, TheLightingOverridesTakeTheSunTheOceanTheFog
     const SceneLightingController* lighting = SceneLightingController::instance();
     ASSERT_NE(lighting, nullptr);
     // The sun turned to the target's rotation over a second; the ocean's material is the override's.
-    engine::test::ExpectSameRotation(On<engine::Light>("Sun")->GetTransform()->GetRotation(),
+    engine::test::ExpectSameRotation(Find<engine::Light>("Sun")->GetTransform()->GetRotation(),
                                      Find("SunTarget")->GetTransform()->GetRotation(), 1e-3f);
     EXPECT_EQ(lighting->oceanMaterialOverride()->GetResourcePath(), "Gym/Effects/Sea");
     // The dusk's fog and ambient colour, every frame.
     engine::test::ExpectNear(engine::RenderSettings::Get().fogColor, Color(0.9f, 0.4f, 0.2f, 1.0f));
     EXPECT_EQ(engine::RenderSettings::Get().fogEndDistance, 80.0f);
     // The ambient bands are kept in order of where they start.
-    const auto& bands = On<AmbientLightController>("AmbientBands")->groups;
+    const auto& bands = Find<AmbientLightController>("AmbientBands")->groups;
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_LT(bands[0].start, bands[1].start);
     // The lamp's colour is overridden; the signs are halfway to blue.
-    engine::test::ExpectNear(On<engine::Light>("Lamp")->color, Color(1.0f, 0.0f, 0.0f, 1.0f));
-    engine::test::ExpectNear(On<engine::SpriteRenderer>("Sign_A")->color, Color(0.5f, 0.5f, 1.0f, 1.0f));
+    engine::test::ExpectNear(Find<engine::Light>("Lamp")->color, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    engine::test::ExpectNear(Find<engine::SpriteRenderer>("Sign_A")->color, Color(0.5f, 0.5f, 1.0f, 1.0f));
     // With lighting hardware present, its colour blended towards the lighting state's over half a second.
     const auto& requests = engine::AlienFX::GetRequests();
     ASSERT_GT(requests.size(), 2u);
@@ -106,31 +100,31 @@ TEST_F(GymInteractionEffectsInPlay, TheLightingOverridesTakeTheSunTheOceanTheFog
 TEST_F(GymInteractionEffectsInPlay, TheParticleSystemsAreColouredSwitchedAndPrewarmed)
 {
     PlayTo(2);
-    EXPECT_GT(On<engine::ParticleSystem>("Embers")->GetParticles().size(), 5u) << "a whole loop already";
+    EXPECT_GT(Find<engine::ParticleSystem>("Embers")->GetParticles().size(), 5u) << "a whole loop already";
     PlayTo(60);
     // The sparks are painted green, the glow by how far each particle is from Odile.
-    for (const engine::Particle& particle : On<engine::ParticleSystem>("Sparks")->GetParticles())
+    for (const engine::Particle& particle : Find<engine::ParticleSystem>("Sparks")->GetParticles())
         EXPECT_EQ(particle.startColor, engine::Color32(0, 255, 0, 255));
-    const auto& glow = On<engine::ParticleSystem>("Glow")->GetParticles();
+    const auto& glow = Find<engine::ParticleSystem>("Glow")->GetParticles();
     ASSERT_FALSE(glow.empty());
     EXPECT_NE(glow.front().startColor, engine::Color32(255, 255, 255, 255));
     // The clouds at half opacity, shaded from the named shadow colour to the highlight; the hidden set is
     // switched off; the dusk cloud takes the dusk pair.
-    EXPECT_EQ(On<ParticleCloudColour>("Cloud_Day")->alpha, 0.5f);
-    const auto& hidden = On<SetChildCloudAlpha>("HiddenClouds")->clouds;
+    EXPECT_EQ(Find<ParticleCloudColour>("Cloud_Day")->alpha, 0.5f);
+    const auto& hidden = Find<SetChildCloudAlpha>("HiddenClouds")->clouds;
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_FALSE(hidden.front()->GetGameObject()->GetActiveSelf()) << "a cloud of no opacity is hidden";
-    const auto* dusk = On<ParticleCloudColourLerp>("Cloud_Dusk");
+    const auto* dusk = Find<ParticleCloudColourLerp>("Cloud_Dusk");
     engine::test::ExpectNear(dusk->highlightColour(), Color(1.0f, 0.5f, 0.0f, 1.0f));
     engine::test::ExpectNear(dusk->shadowColour(), Color(0.5f, 0.0f, 0.0f, 1.0f));
     // The fountain that is told to play plays; the other one is stopped and cleared.
-    EXPECT_FALSE(On<engine::ParticleSystem>("Fountain")->GetParticles().empty());
-    EXPECT_TRUE(On<engine::ParticleSystem>("DryFountain")->GetParticles().empty());
+    EXPECT_FALSE(Find<engine::ParticleSystem>("Fountain")->GetParticles().empty());
+    EXPECT_TRUE(Find<engine::ParticleSystem>("DryFountain")->GetParticles().empty());
 }
 
 TEST_F(GymInteractionEffectsInPlay, SweetSpotParticlesAndTheTrailFollowOdile)
 {
-    auto* interest = On<engine::ParticleSystem>("Interest");
+    auto* interest = Find<engine::ParticleSystem>("Interest");
     float most = 0.0f;
     for (int frame = 1; frame <= 300; frame += 5)
     {
@@ -140,23 +134,23 @@ TEST_F(GymInteractionEffectsInPlay, SweetSpotParticlesAndTheTrailFollowOdile)
     EXPECT_GT(most, 35.0f) << "near the sweet spot's middle";
     PlayTo(480);
     EXPECT_EQ(interest->emission.rateOverTime, 0.0f) << "past it";
-    const auto* trail = On<engine::LineRenderer>("Trail");
+    const auto* trail = Find<engine::LineRenderer>("Trail");
     EXPECT_EQ(trail->GetPositionCount(), 8) << "the trail keeps its last eight points";
 }
 
 TEST_F(GymInteractionEffectsInPlay, TheLightningBuildsUpStrikesAndTheLanternTakesTheNewLight)
 {
-    auto* main = On<LightningChain>("MainBolt");
-    auto* alt = On<LightningChain>("AltBolt");
-    auto* deco = On<LightningChain>("DecoBolt");
+    auto* main = Find<LightningChain>("MainBolt");
+    auto* alt = Find<LightningChain>("AltBolt");
+    auto* deco = Find<LightningChain>("DecoBolt");
     PlayTo(60);
     EXPECT_TRUE(main->IsHumming());
     EXPECT_GT(alt->lerpValue(), 0.3f) << "building up in the hot range";
     EXPECT_GT(deco->lerpValue(), 0.5f) << "the decoration grows towards the main value";
-    auto* lantern = On<engine::Light>("Lantern");
+    auto* lantern = Find<engine::Light>("Lantern");
     EXPECT_FLOAT_EQ(lantern->intensity, 0.5f) << "before the strike";
     PlayTo(240);
-    EXPECT_TRUE(On<LightningBuildup>("Buildup")->didStrike);
+    EXPECT_TRUE(Find<LightningBuildup>("Buildup")->didStrike);
     EXPECT_GT(lantern->intensity, 2.5f) << "the strike's state machine sets the light, which fades there";
 }
 
@@ -164,7 +158,7 @@ TEST_F(GymInteractionEffectsInPlay, TheInteractButtonWithNothingToUsePulsesTheSc
 {
     PlayTo(239);
     const engine::Material* material =
-        On<InteractionDistortEffect>("InteractionDistort")->GetShaderMaterial();
+        Find<InteractionDistortEffect>("InteractionDistort")->GetShaderMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_FLOAT_EQ(Float(material, "_PulseAmount"), 0.0f);
     PlayTo(256);
