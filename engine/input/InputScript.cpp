@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/internal/ContentFiles.h"
+#include "engine/core/RuntimePlatformNames.h"
 #include "engine/input/internal/JsonMemberReader.h"
 #include "engine/json/Json.h"
 
@@ -16,7 +18,7 @@ namespace
 {
 using internal::JsonMemberReader;
 
-constexpr std::string_view kEventKinds[] = {"press", "release", "axis", "touch", "mouse"};
+constexpr std::string_view kEventKinds[] = {"press", "release", "axis", "touch", "mouse", "keystrokes"};
 
 bool ReadPosition(const Json& item, const std::string& path, JsonMemberReader& reader,
                   InputScriptEvent& event)
@@ -139,6 +141,28 @@ bool ReadMouse(const Json& item, const std::string& path, JsonMemberReader& read
     return ReadPosition(item, path, reader, event);
 }
 
+bool ReadKeystrokes(const Json& item, const std::string& path, JsonMemberReader& reader,
+                    InputScriptEvent& event)
+{
+    reader.CheckMembers(item, path, {"frame", "keystrokes", "heldUntil"});
+    event.kind = InputScriptEventKind::Keystrokes;
+    bool good = reader.String(item, path, "keystrokes", event.keystrokes, true);
+    if (good && event.keystrokes.empty())
+    {
+        reader.Error(JsonMemberReader::Member(path, "keystrokes"), "no key typed");
+        good = false;
+    }
+    if (item.contains("heldUntil") && reader.Int(item, path, "heldUntil", event.heldUntil, true) &&
+        event.heldUntil <= event.frame)
+    {
+        reader.Error(
+            JsonMemberReader::Member(path, "heldUntil"),
+            fmt::format("frame {} is not after the keystroke's frame {}", event.heldUntil, event.frame));
+        good = false;
+    }
+    return good;
+}
+
 bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& reader, InputScriptEvent& event)
 {
     if (!item.is_object())
@@ -159,7 +183,7 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
     if (kinds.size() != 1)
     {
         reader.Error(path, kinds.empty() ? "the event does nothing (expected one of press, release, axis, "
-                                           "touch, mouse)"
+                                           "touch, mouse, keystrokes)"
                                          : fmt::format("the event does more than one thing ({})",
                                                        fmt::join(kinds, ", ")));
         return false;
@@ -175,6 +199,8 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
         good = ReadAxis(item, path, reader, event);
     else if (kind == "touch")
         good = ReadTouch(item, path, reader, event);
+    else if (kind == "keystrokes")
+        good = ReadKeystrokes(item, path, reader, event);
     else
         good = ReadMouse(item, path, reader, event);
     return good && hasFrame && event.frame >= 0;
@@ -188,10 +214,18 @@ bool InputScript::Parse(std::string_view text, InputScript& out, FieldErrors& er
         return false;
     const size_t before = errors.Count();
     JsonMemberReader reader(errors);
-    reader.CheckMembers(root, "", {"pad", "events"});
+    reader.CheckMembers(root, "", {"pad", "platform", "events"});
     InputScript script;
     if (reader.String(root, "", "pad", script.padName, false) && script.padName.empty())
         reader.Error("pad", "a pad needs a name");
+    std::string platform;
+    if (reader.String(root, "", "platform", platform, false))
+    {
+        script.platform = EnumFromName<RuntimePlatform>(platform);
+        if (!script.platform)
+            reader.Error("platform",
+                         fmt::format("unknown platform '{}' (IPhonePlayer, Android, ...)", platform));
+    }
     if (const Json* events = reader.Array(root, "", "events", true))
     {
         int lastFrame = 0;
@@ -242,7 +276,10 @@ bool InputScript::UsesPad() const
 
 int InputScript::GetLastFrame() const
 {
-    return events.empty() ? -1 : events.back().frame;
+    int last = -1;
+    for (const InputScriptEvent& event : events)
+        last = std::max({last, event.frame, event.heldUntil});
+    return last;
 }
 
 }  // namespace engine
