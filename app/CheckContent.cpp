@@ -1,5 +1,6 @@
 #include "app/CheckContent.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "app/UnplacedTypes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/FieldErrors.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderPipeline.h"
@@ -38,10 +41,15 @@ fs::path FindContentFolder(std::string_view executablePath)
         return {};
     while (!at.empty())
     {
-        // A missing folder on the way up is no reason to stop looking.
+        // A missing folder on the way up is no reason to stop looking. An installed `holms` sits in
+        // <prefix>/bin with its content in <prefix>/share/holms/content; a built one below the
+        // repository's content folder.
         std::error_code ignored;
-        if (fs::is_directory(at / "content", ignored))
-            return at / "content";
+        for (const fs::path& candidate : {at / kInstalledContentFolder, at / "content"})
+        {
+            if (fs::is_directory(candidate, ignored))
+                return candidate;
+        }
         if (at.parent_path() == at)
             break;
         at = at.parent_path();
@@ -129,6 +137,43 @@ std::vector<DryRunFinding> DryRunScenes(const fs::path& folder)
     fs::remove_all(prefs, ignored);
     return problems;
 }
+
+/// Every file of the folder's input scripts (`input/`), read as a run plays it: each problem of a script
+/// is a problem of its file, named by the event and field. Returns how many scripts there are.
+int CheckInputScripts(const fs::path& folder, std::vector<engine::ContentProblem>& problems)
+{
+    const fs::path scripts = folder / kInputFolder;
+    std::error_code error;
+    if (!fs::is_directory(scripts, error))
+        return 0;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(scripts, error), end; !error && it != end; it.increment(error))
+        files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    int count = 0;
+    for (const fs::path& path : files)
+    {
+        const std::string file = std::string(kInputFolder) + "/" + path.filename().string();
+        if (!path.filename().string().ends_with(kInputScriptExtension) || !fs::is_regular_file(path, error))
+        {
+            problems.push_back({file, std::string(), std::string(),
+                                fmt::format("not an input script: {}/ holds <Name>{} files", kInputFolder,
+                                            kInputScriptExtension)});
+            continue;
+        }
+        ++count;
+        engine::InputScript script;
+        engine::FieldErrors errors;
+        if (engine::InputScript::Load(path, script, errors))
+            continue;
+        for (const engine::FieldError& found : errors.Kept())
+            problems.push_back({file, std::string(), found.path, found.message});
+        if (errors.Count() > errors.Kept().size())
+            problems.push_back({file, std::string(), std::string(),
+                                fmt::format("and {} more problems", errors.Count() - errors.Kept().size())});
+    }
+    return count;
+}
 }  // namespace
 
 int RunCheckContent(const Options& options, std::string_view executablePath, std::ostream& out)
@@ -143,6 +188,7 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
     }
     RegisterGameTypes();
     engine::ContentCheckResult result = engine::CheckContent(folder);
+    const int inputScripts = CheckInputScripts(folder, result.problems);
     // Only content that loads cleanly is played: a file that does not read would only repeat its
     // problems in the dry run. Errors logged in the dry run are problems; warnings are reported only.
     // The types that no content places are listed for content that reads, whatever its dry run does.
@@ -182,8 +228,10 @@ int RunCheckContent(const Options& options, std::string_view executablePath, std
         out << fmt::format("check-content: the dry run logged {} warning{}\n", warnings,
                            warnings == 1 ? "" : "s");
     out << fmt::format(
-        "check-content: {} is fine ({} scenes, {} blueprints, {} data assets, {} other files)\n",
-        folder.generic_string(), result.scenes, result.blueprints, result.dataAssets, result.otherFiles);
+        "check-content: {} is fine ({} scenes, {} blueprints, {} data assets, {} input scripts, {} other "
+        "files)\n",
+        folder.generic_string(), result.scenes, result.blueprints, result.dataAssets, inputScripts,
+        result.otherFiles);
     return 0;
 }
 

@@ -13,11 +13,16 @@
 #include "app/CheckContent.h"
 #include "app/GameTypes.h"
 #include "app/RoadEvents.h"
+#include "app/RunFiles.h"
 #include "app/ScrubScript.h"
+#include "app/StandardStreams.h"
 #include "app/StateDigest.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/content/ContentFields.h"
 #include "engine/content/ContentFolder.h"
+#include "engine/content/FieldContext.h"
 #include "engine/content/FieldErrors.h"
+#include "engine/content/FieldJsonReader.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -27,6 +32,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AndroidRuntime.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -35,6 +41,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/spline/Spline.h"
 #include "engine/time/Time.h"
+#include "flow/GamePreferences.h"
 #include "flow/GameProgression.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -174,17 +181,61 @@ std::string EventLine(const RoadEvents::Entry& event)
     return fmt::format("{:6.2f} s  {}", event.seconds, event.text);
 }
 
-engine::InputScript BuiltInInput(std::string_view text)
+/// The records a save document holds, read by their own readers; false when it holds no progression.
+bool ReadSave(const std::string& saveData, GameProgression& progress, GamePreferences& preferences)
 {
-    engine::InputScript script;
+    engine::Json document;
+    if (saveData.empty() || !engine::ParseJson(saveData, document) || !document.is_object())
+        return false;
+    const auto found = document.find("gameProgression");
+    if (found == document.end() || !found->is_object())
+        return false;
     engine::FieldErrors errors;
-    if (!engine::InputScript::Parse(text, script, errors))
-        engine::LogError(fmt::format("The built-in input script does not read:\n{}", errors.ToString()));
-    return script;
+    engine::FieldContext context(errors);
+    engine::ReadRecord(*found, progress, context);
+    if (const auto options = document.find("gamePreferences");
+        options != document.end() && options->is_object())
+        engine::ReadRecord(*options, preferences, context);
+    return true;
 }
 
-/// The preference store's handler, telling the run each time the save is written or an unreadable save
-/// is kept aside.
+/// What a written save document holds, for its line: the progression, and the options that differ from
+/// a new game's.
+std::string DescribeSave(const std::string& saveData)
+{
+    GameProgression progress;
+    GamePreferences options;
+    if (!ReadSave(saveData, progress, options))
+        return "a document without progression";
+    std::string text = fmt::format("highest level completed {}, last level played {}",
+                                   progress.HighestLevelCompleted(), progress.LastLevelPlayed());
+    const GamePreferences fresh;
+    const auto onOff = [](bool on) { return on ? "on" : "off"; };
+    if (options.MusicVolume() != fresh.MusicVolume())
+        text += fmt::format("; music volume {:.2f}", options.MusicVolume());
+    if (options.SoundVolume() != fresh.SoundVolume())
+        text += fmt::format("; sound volume {:.2f}", options.SoundVolume());
+    if (options.VibrationEnabled() != fresh.VibrationEnabled())
+        text += fmt::format("; vibration {}", onOff(options.VibrationEnabled()));
+    if (options.ControllerSoundsEnabled() != fresh.ControllerSoundsEnabled())
+        text += fmt::format("; controller sounds {}", onOff(options.ControllerSoundsEnabled()));
+    if (options.TouchUIVisible() != fresh.TouchUIVisible())
+        text += fmt::format("; touch controls {}", options.TouchUIVisible() ? "shown" : "hidden");
+    return text;
+}
+
+/// The stored save has progress to continue: the start menu offers its continue only then.
+bool HasSaveToContinue()
+{
+    GameProgression progress;
+    GamePreferences options;
+    const std::string stored =
+        engine::PlayerPrefs::GetString(std::string(PreferenceStorePlatformSaveHandler::SAVE_DATA_KEY), "");
+    return ReadSave(stored, progress, options) && progress.HighestLevelCompleted() > 0;
+}
+
+/// The preference store's handler, telling the run each time the save is written, with what the
+/// written document holds, or an unreadable save is kept aside.
 class ReportingSaveHandler : public PreferenceStorePlatformSaveHandler
 {
 public:
@@ -195,14 +246,7 @@ public:
         PreferenceStorePlatformSaveHandler::Save(saveData);
         // What the save carries (a level finished in this frame) is told before the save itself.
         road.Poll();
-        if (!Progression::IsDataLoaded())
-        {
-            road.Note("save written");
-            return;
-        }
-        const GameProgression& progress = Progression::activePlayerData().gameProgression;
-        road.Note(fmt::format("save written: highest level completed {}, last level played {}",
-                              progress.HighestLevelCompleted(), progress.LastLevelPlayed()));
+        road.Note("save written: " + DescribeSave(saveData));
     }
 
     void KeepUnreadableSaveData(const std::string& saveData, bool remote) override
@@ -232,65 +276,7 @@ std::vector<std::string> FilesKeptAside(const std::filesystem::path& folder)
     return names;
 }
 
-/// The level's own play-through beside the content (`input/<Scene>.input.json`); empty when none.
-std::filesystem::path ShippedInputFor(const std::filesystem::path& content, const std::string& scene)
-{
-    if (content.empty() || scene.empty())
-        return {};
-    std::filesystem::path path = content / "input" / (scene + ".input.json");
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) ? path : std::filesystem::path();
-}
 }  // namespace
-
-std::string_view BuiltInInputText()
-{
-    // The road at 60 frames a second (content/input/Boot.input.json holds the same). At the start menu
-    // (from 2.7 s): down, to the new game when a save offers to continue first, then A. The stick
-    // forwards for the rest of the road: each level's intro and its beacon hold input back, and the
-    // constellation between them needs none. The snapshot's path ends at the memory, where Odile waits
-    // (from 26.6 s) until X uses it; while she waits, Back opens the pause menu's photo panel, A takes a
-    // photo (written to the data folder's "Pictures") and B closes the menu again, and then A is held
-    // for 1.7 s on the constellation's resolve button (its hold takes 1.5 s). The outro and the credits
-    // then play by themselves and end on the map (from 46.0 s).
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 0, "axis": "pad:LeftStickX", "value": 1.0},
-            {"frame": 190, "press": "key:DownArrow"},
-            {"frame": 192, "release": "key:DownArrow"},
-            {"frame": 200, "press": "pad:A"},
-            {"frame": 202, "release": "pad:A"},
-            {"frame": 1600, "press": "pad:Back"},
-            {"frame": 1602, "release": "pad:Back"},
-            {"frame": 1630, "press": "pad:A"},
-            {"frame": 1632, "release": "pad:A"},
-            {"frame": 1650, "press": "pad:B"},
-            {"frame": 1652, "release": "pad:B"},
-            {"frame": 1670, "press": "pad:A"},
-            {"frame": 1770, "release": "pad:A"},
-            {"frame": 1780, "press": "pad:X"},
-            {"frame": 1782, "release": "pad:X"},
-            {"frame": 2919, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
-    return kText;
-}
-
-std::string_view BuiltInContinueInputText()
-{
-    // The start menu selects continue when the save has progress: A takes it, and the map loads (from
-    // 4.3 s); a second more of the map.
-    static constexpr const char* kText = R"({
-        "pad": "Xbox One Controller",
-        "events": [
-            {"frame": 200, "press": "pad:A"},
-            {"frame": 202, "release": "pad:A"},
-            {"frame": 359, "axis": "pad:LeftStickX", "value": 0}
-        ]
-    })";
-    return kText;
-}
 
 struct GameRun::State
 {
@@ -299,7 +285,7 @@ struct GameRun::State
     RunReport report;
     std::optional<ScrubScript> script;
     std::optional<engine::InputScript> input;
-    std::ofstream trace;
+    TraceOutput trace;
     // Made before the first scene loads and kept until the engine is reset (it listens to level objects).
     std::optional<RoadEvents> road;
     engine::InputScriptPlayer inputPlayer;
@@ -321,9 +307,19 @@ struct GameRun::State
         else
             report.summary.push_back(std::move(line));
     }
+
+    void SummariseNewEvents()
+    {
+        for (const RoadEvents::Entry& event : road->TakeNew())
+        {
+            report.events.push_back(EventLine(event));
+            Summarise(EventLine(event));
+        }
+    }
 };
 
-GameRun::GameRun(const Options& options, std::string_view executablePath, SummarySink summarySink)
+GameRun::GameRun(const Options& options, std::string_view executablePath, SummarySink summarySink,
+                 const StandardStreams& streams)
     : state(std::make_unique<State>())
 {
     State& s = *state;
@@ -332,52 +328,83 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     RunReport& report = s.report;
     if (!options.scrubFile.empty())
     {
-        s.script = ScrubScript::Load(options.scrubFile, report.error);
+        s.script = LoadScrubScript(options.scrubFile, streams.In(), report.error);
         if (!s.script)
             return;
     }
     const std::filesystem::path content = options.contentDir.empty()
                                               ? FindContentFolder(executablePath)
                                               : std::filesystem::path(options.contentDir);
+    if (content.empty())
+    {
+        report.error = "no content folder was given and none was found";
+        return;
+    }
+    if (report.error = FolderProblem("the content folder", content, true); !report.error.empty())
+        return;
+    const std::filesystem::path dataFolder = options.dataDir.empty()
+                                                 ? engine::PreferenceStore::DefaultFolder()
+                                                 : std::filesystem::path(options.dataDir);
+    if (report.error = FolderProblem("the data folder", dataFolder, false); !report.error.empty())
+        return;
     const std::string scene = !options.scene.empty()             ? options.scene
                               : options.command == Command::Play ? std::string(kBootSceneName)
                                                                  : std::string(kDemoSceneName);
-    // A scene named to start in plays its own script when it ships one.
-    std::string inputFile = options.inputFile;
-    if (inputFile.empty() && !options.scene.empty() && !s.script)
-        inputFile = ShippedInputFor(content, options.scene).string();
-    if (!inputFile.empty())
+    engine::ContentFolder::SetRoot(content);
+    if (!engine::SceneLoader::HasScene(scene))
     {
-        engine::InputScript loaded;
-        engine::FieldErrors errors;
-        if (!engine::InputScript::Load(inputFile, loaded, errors))
-        {
-            report.error =
-                fmt::format("{}: the input script does not read:\n{}", inputFile, errors.ToString());
-            return;
-        }
-        s.input = std::move(loaded);
-    }
-    else if (options.command == Command::Play && options.scene.empty() && !s.script)
-        s.input = BuiltInInput(options.continueGame ? BuiltInContinueInputText() : BuiltInInputText());
-    // A run that lasts as long as its input script is held to the longest run like `--frames`, and
-    // counted wide, since the last event may sit at the largest frame number there is.
-    if (s.input && !s.script && (options.command == Command::Play || !options.framesSet) &&
-        static_cast<int64_t>(s.input->GetLastFrame()) + 1 > kMaxFrames)
-    {
-        report.error = fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
-                                   options.inputFile, s.input->GetLastFrame(), kMaxFrames);
+        report.error = MissingSceneMessage(scene, content);
         return;
     }
 
-    if (!options.traceFile.empty())
+    // A store that cannot be read is moved aside as it opens (to look for a save to continue, or for the
+    // run); the run says so.
+    const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
+    // The input played: the one asked for, else the road's own (its continue when asked and there is a
+    // save to continue), else a named scene's own when it ships one.
+    const bool playsRoad = options.command == Command::Play && options.scene.empty();
+    std::string inputFile = options.inputFile;
+    bool noSaveToContinue = false;
+    if (inputFile.empty() && playsRoad)
     {
-        s.trace.open(options.traceFile, std::ios::binary | std::ios::trunc);
-        if (!s.trace)
+        bool continuing = false;
+        if (options.continueGame)
         {
-            report.error = fmt::format("{}: cannot be written", options.traceFile);
+            engine::PlayerPrefs::Open(dataFolder);
+            continuing = HasSaveToContinue();
+            engine::PlayerPrefs::Close();
+            noSaveToContinue = !continuing;
+        }
+        inputFile = (content / (continuing ? kContinueInputFile : kRoadInputFile)).string();
+    }
+    else if (inputFile.empty())
+        inputFile = ShippedInputFor(content, options.scene).string();
+    if (!inputFile.empty())
+    {
+        s.input = LoadInputScript(inputFile, streams.In(), report.error);
+        if (!s.input)
+            return;
+    }
+    // Unless `--frames` says otherwise, a run lasts as long as the longest script it plays; counted wide,
+    // since an input script's last event may sit at the largest frame number there is.
+    s.frames = options.frames;
+    if (!options.framesSet && (s.input || s.script))
+    {
+        const int64_t inputFrames = s.input ? static_cast<int64_t>(s.input->GetLastFrame()) + 1 : 0;
+        if (inputFrames > kMaxFrames)
+        {
+            report.error =
+                fmt::format("{}: the input script runs to frame {}, past the longest run ({} frames)",
+                            inputFile, s.input->GetLastFrame(), kMaxFrames);
             return;
         }
+        s.frames = std::max(static_cast<int>(inputFrames), s.script ? s.script->TotalFrames() : 0);
+    }
+
+    if (!options.traceFile.empty() && !s.trace.Open(options.traceFile, streams.Out()))
+    {
+        report.error = fmt::format("{}: cannot be written", options.traceFile);
+        return;
     }
 
     engine::Engine::Reset();
@@ -388,11 +415,6 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     // Cameras run their callbacks, masks and screen effects in every frame's render phase.
     engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
-    const std::filesystem::path dataFolder = options.dataDir.empty()
-                                                 ? engine::PreferenceStore::DefaultFolder()
-                                                 : std::filesystem::path(options.dataDir);
-    // A store that cannot be read is moved aside as it opens; the run says so.
-    const std::vector<std::string> asideBefore = FilesKeptAside(dataFolder);
     engine::PlayerPrefs::Open(dataFolder);
     // The device's media folder is one of the data folder, so photos taken in play land beside the save
     // (the folder is made with the first photo).
@@ -402,19 +424,20 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     for (const std::string& name : FilesKeptAside(dataFolder))
         if (std::find(asideBefore.begin(), asideBefore.end(), name) == asideBefore.end())
             keptAside.push_back(name);
-    if (!content.empty())
-        engine::ContentFolder::SetRoot(content);
+    engine::ContentFolder::SetRoot(content);
 
     s.road.emplace();
+    if (noSaveToContinue)
+        s.road->Note(fmt::format("no save to continue in {}: the road starts a new game instead",
+                                 dataFolder.string()));
     for (const std::string& name : keptAside)
         s.road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
                                  (dataFolder / engine::PreferenceStore::kFileName).string(),
                                  (dataFolder / name).string()));
     Progression::SetSaveHandlerFactory([&s] { return std::make_unique<ReportingSaveHandler>(*s.road); });
-    if (content.empty() || !engine::SceneLoader::LoadScene(scene))
+    if (!engine::SceneLoader::LoadScene(scene))
     {
-        report.error = content.empty() ? std::string("no content folder was given and none was found")
-                                       : fmt::format("scene '{}' could not be loaded", scene);
+        report.error = fmt::format("scene '{}' could not be loaded", scene);
         engine::PlayerPrefs::Close();
         engine::RenderPipeline::Uninstall();
         engine::Engine::Reset();
@@ -425,7 +448,8 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     // Replayed as a pad would be: the level's input manager reads it through the input mapping.
     if (s.input)
         s.inputPlayer.Start(*s.input);
-    // Without stage-time speeds the level's input manager is the clock's default controller.
+    // Without stage-time speeds the level's input manager is the clock's default controller; with them
+    // the speeds drive the clock and the input still plays the pad's buttons.
     if (s.input && !s.script)
     {
         const std::vector<StageTimeSpeedControl*> controls = StageTimeSpeedControl::GetAll();
@@ -437,11 +461,6 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     }
 
     s.dt = static_cast<float>(options.deltaTime);
-    s.frames = options.frames;
-    if (options.command == Command::Play && s.script)
-        s.frames = s.script->TotalFrames();
-    else if (s.input && (options.command == Command::Play || !options.framesSet))
-        s.frames = s.input->GetLastFrame() + 1;
     s.framesPerSecond = s.dt > 0.0f ? std::max(1, static_cast<int>(std::lround(1.0 / s.dt))) : 60;
 }
 
@@ -480,15 +499,15 @@ bool GameRun::PlayFrame()
         report.events.push_back(EventLine(event));
         s.Summarise(EventLine(event));
     }
-    if (s.trace.is_open() || (frame + 1) % s.framesPerSecond == 0)
+    if (s.trace.IsOpen() || (frame + 1) % s.framesPerSecond == 0)
     {
         const std::vector<ObjectPlace> places = PlaceObjects();
-        if (s.trace.is_open())
+        if (s.trace.IsOpen())
         {
-            s.trace << TraceLine(frame, stageTime, places, s.renderDigest.Take(), events,
-                                 NewVoices(s.voicesTaken))
-                    << '\n';
-            if (!s.trace)
+            s.trace.Stream() << TraceLine(frame, stageTime, places, s.renderDigest.Take(), events,
+                                          NewVoices(s.voicesTaken))
+                             << '\n';
+            if (!s.trace.Stream())
             {
                 report.error =
                     fmt::format("{}: writing the trace failed at frame {}", s.options.traceFile, frame);
@@ -512,18 +531,13 @@ RunReport GameRun::Finish()
     s.finished = true;
     RunReport& report = s.report;
     // A trace is only written once the file is closed: a full disk may show only here.
-    if (s.trace.is_open())
-    {
-        s.trace.close();
-        if (s.trace.fail() && report.error.empty())
-            report.error = fmt::format("{}: writing the trace failed", s.options.traceFile);
-    }
+    if (!s.trace.Close() && report.error.empty())
+        report.error = fmt::format("{}: writing the trace failed", s.options.traceFile);
     s.inputPlayer.Stop();
     report.hasBeacon = s.road->hasBeacon();
     report.beaconLit = s.road->beaconLit();
     report.levelEnded = s.road->levelEnded();
     report.gameStates = s.road->gameStates();
-    report.levelsFinished = s.road->levelsFinished();
     report.stageTime = StageTimeManager::GetTime(TimeType::StageTime);
     report.virtualSeconds = engine::Time::GetUnscaledTime();
     report.openScenes = engine::SceneManager::GetSceneCount();
@@ -533,26 +547,25 @@ RunReport GameRun::Finish()
 
     // A save still waiting for its two-second spacing is written before the store is closed.
     Progression::SavePendingChanges();
-    for (const RoadEvents::Entry& event : s.road->TakeNew())
-    {
-        report.events.push_back(EventLine(event));
-        s.Summarise(EventLine(event));
-    }
+    s.SummariseNewEvents();
     engine::RenderPipeline::Uninstall();
     // The store stays open while the scenes are torn down: objects that save as they go (the map records
     // the last level played) must write to this run's folder, not reopen the default one and overwrite
-    // the player's own save there. Then, like the engine on a phone, what the game changed in the store
-    // is written on the way out.
+    // the player's own save there. Their saves are reported like any other. Then, like the engine on a
+    // phone, what the game changed in the store is written on the way out.
     engine::Engine::Reset();
+    s.SummariseNewEvents();
+    report.levelsFinished = s.road->levelsFinished();
     if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty())
         engine::PlayerPrefs::Save();
     engine::PlayerPrefs::Close();
     return report;
 }
 
-RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink)
+RunReport RunGame(const Options& options, std::string_view executablePath, const SummarySink& summarySink,
+                  const StandardStreams& streams)
 {
-    GameRun run(options, executablePath, summarySink);
+    GameRun run(options, executablePath, summarySink, streams);
     while (run.PlayFrame())
     {
     }

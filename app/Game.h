@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/StandardStreams.h"
 
 namespace holms::app
 {
@@ -45,13 +46,22 @@ inline constexpr const char* kBootSceneName = "Boot";
 /// The shipped level with a play-through of its own (`holms run --scene Holm_Lantern`).
 inline constexpr const char* kLanternSceneName = "Holm_Lantern";
 
+/// The road's script, below the content folder: from the boot through a new game to the credits and
+/// the map.
+inline constexpr const char* kRoadInputFile = "input/Boot.input.json";
+/// The script of `holms --continue`: the start menu's continue, then the map.
+inline constexpr const char* kContinueInputFile = "input/Boot.continue.input.json";
+
 /// Boots the engine for a headless run (clocks, random seed, preference store, content folder, the
-/// game's types), loads the first scene (the boot scene, a level), runs the asked number of frames with the
-/// stage-time speeds of the scrub script and shuts down again (the preference store is saved on the way out).
-/// `executablePath` helps find the content folder when none is given. With a `summarySink` the summary lines
-/// go to it as they are written and `RunReport::summary` stays empty.
+/// game's types), loads the first scene (the boot scene, a level), runs its frames with the scripts it
+/// plays and shuts down again (the preference store is saved on the way out). The run lasts
+/// `Options::frames` when `--frames` was given, else as long as the longest script it plays, else
+/// `kDefaultFrames`. `executablePath` helps find the content folder when none is given. With a
+/// `summarySink` the summary lines go to it as they are written and `RunReport::summary` stays empty.
+/// `streams` serve the files named "-": the input or scrub script read from `in`, the trace written to
+/// `out`.
 RunReport RunGame(const Options& options, std::string_view executablePath = {},
-                  const SummarySink& summarySink = {});
+                  const SummarySink& summarySink = {}, const StandardStreams& streams = {});
 
 /// `RunGame` a frame at a time: the constructor boots the engine and loads the first scene, each
 /// `PlayFrame` plays one frame of the run loop (the road's frame number, the stage-time speeds, the
@@ -60,7 +70,10 @@ RunReport RunGame(const Options& options, std::string_view executablePath = {},
 class GameRun
 {
 public:
-    GameRun(const Options& options, std::string_view executablePath = {}, SummarySink summarySink = {});
+    /// The arguments are `RunGame`'s; the output stream of `streams` must outlive the run when the trace
+    /// goes to it.
+    GameRun(const Options& options, std::string_view executablePath = {}, SummarySink summarySink = {},
+            const StandardStreams& streams = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -77,12 +90,6 @@ private:
     struct State;
     std::unique_ptr<State> state;
 };
-
-/// The input `holms` plays without a command: the road from the boot through a new game to the credits
-/// and the map (content/input/Boot.input.json holds the same).
-std::string_view BuiltInInputText();
-/// The input of `holms --continue`: the start menu's continue, then the map.
-std::string_view BuiltInContinueInputText();
 
 std::string DescribeRun(const RunReport& report);
 

@@ -13,6 +13,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/platform/PlayGamesPlatform.h"
 #include "engine/time/Time.h"
+#include "flow/GamePreferences.h"
 #include "flow/GameStateManager.h"
 #include "flow/PlayerSaveData.h"
 #include "flow/Progression.h"
@@ -24,6 +25,7 @@
 #include "flow/levels/HolmData.h"
 #include "flow/levels/HolmID.h"
 #include "flow/levels/LevelSequenceList.h"
+#include "flow/levels/MemorySequenceData.h"
 #include "flow/levels/Outro.h"
 #include "flow/map/GameLevelsInputController.h"
 #include "flow/map/HolmReferenceObject.h"
@@ -34,6 +36,7 @@
 #include "interaction/lantern/Lantern.h"
 #include "interaction/lantern/LanternHolder.h"
 #include "interaction/lightphobic/LightPhobicControlArea.h"
+#include "rendering/quality/GraphicsQualityManager.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/objects/StageTimeBlocker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
@@ -63,6 +66,16 @@ const LightPhobicControlArea* VinesOf(const StageTimeBlocker* blocker)
 std::string HolmName(const HolmData* holm)
 {
     return holm ? holm->holmName : std::string("none");
+}
+
+// A memory by the name its asset carries after "MemoryData_".
+std::string MemoryName(const MemorySequenceData* memory)
+{
+    if (!memory)
+        return "none";
+    const std::string name = memory->GetName();
+    constexpr std::string_view kPrefix = "MemoryData_";
+    return name.starts_with(kPrefix) ? name.substr(kPrefix.size()) : name;
 }
 
 // The catalogue's level with that id, by name; the id's own name before the catalogue is registered.
@@ -148,6 +161,7 @@ RoadEvents::RoadEvents()
         {
             // Each level opens with its own intro.
             introRunning = true;
+            finishedSinceLoad.clear();
             Note("level loaded: " + HolmName(holm) + " (" + std::string(engine::EnumToName(how)) + ")");
         }));
     subscriptions.push_back(HolmConstellation::OnBeganConstellationTransition.Subscribe(
@@ -155,9 +169,22 @@ RoadEvents::RoadEvents()
     subscriptions.push_back(Outro::OnOutroStarted.Subscribe(
         [this](Outro::OutroType type)
         { Note("outro started (" + std::string(engine::EnumToName(type)) + ")"); }));
+    subscriptions.push_back(LevelSequenceList::OnLevelFinished.Subscribe(
+        [this](HolmData* holm)
+        {
+            // A level is marked finished once for its end and again as the next one is asked for.
+            const std::string name = HolmName(holm);
+            if (name == finishedSinceLoad)
+                return;
+            finishedSinceLoad = name;
+            _levelsFinished.push_back(name);
+            Note("level finished: " + name);
+        }));
     subscriptions.push_back(PlayerSaveData::OnSaveDataLoaded.Subscribe(
         [this](PlayerSaveData& data)
         {
+            // What loads is the options' starting point, not a change.
+            preferencesSeen = false;
             const GameProgression& progress = data.gameProgression;
             Note(fmt::format("save loaded: highest level completed {}, last level played {} ({})",
                              progress.HighestLevelCompleted(), progress.LastLevelPlayed(),
@@ -166,6 +193,20 @@ RoadEvents::RoadEvents()
     subscriptions.push_back(GameLevelsInputController::OnInitialisedSelection.Subscribe(
         [this](HolmReferenceObject* marker)
         { Note("map opens at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level"))); }));
+    subscriptions.push_back(GameLevelsInputController::OnSelectedNewLevelIndex.Subscribe(
+        [this](HolmReferenceObject*, HolmReferenceObject* selected)
+        { Note("map selects " + (selected ? HolmName(selected->holm.Get()) : std::string("no level"))); }));
+    subscriptions.push_back(GameLevelsInputController::OnArrivedAtNewSequence.Subscribe(
+        [this](HolmReferenceObject* marker) {
+            Note("the boat arrives at " + (marker ? HolmName(marker->holm.Get()) : std::string("no level")));
+        }));
+    subscriptions.push_back(HolmReferenceObject::OnEnteredHolm.Subscribe(
+        [this](HolmReferenceObject* marker)
+        {
+            const HolmData* holm = marker ? marker->holm.Get() : nullptr;
+            const MemorySequenceData* memory = holm ? holm->memory() : nullptr;
+            Note(fmt::format("map enters the memory {} at {}", MemoryName(memory), HolmName(holm)));
+        }));
     subscriptions.push_back(Credits::OnCreditsStarted.Subscribe([this] { Note("credits started"); }));
     subscriptions.push_back(Credits::OnCreditsStopping.Subscribe(
         [this](float seconds) { Note(fmt::format("credits stopping in {:.2f} s", seconds)); }));
@@ -219,6 +260,7 @@ RoadEvents::RoadEvents()
 
 void RoadEvents::WatchScene(engine::Scene scene)
 {
+    sceneEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))
@@ -266,18 +308,7 @@ void RoadEvents::WatchScene(engine::Scene scene)
 
 void RoadEvents::Poll()
 {
-    if (Progression::IsDataLoaded())
-    {
-        const int32_t highest = Progression::activePlayerData().gameProgression.HighestLevelCompleted();
-        // The first reading is what the save held when it loaded, not a level finished now.
-        if (highestCompleted >= 0 && highest > highestCompleted)
-        {
-            _levelsFinished.push_back(HolmNameOfId(highest));
-            Note(fmt::format("level finished: {} (highest level completed {})", HolmNameOfId(highest),
-                             highest));
-        }
-        highestCompleted = highest;
-    }
+    NoteOptions();
     const std::vector<engine::PlayGamesRequest>& requests = engine::PlayGamesPlatform::Requests();
     for (; platformRequestsSeen < requests.size(); ++platformRequestsSeen)
     {
@@ -285,6 +316,53 @@ void RoadEvents::Poll()
         if (request.kind == engine::PlayGamesRequest::Kind::ReportProgress && request.progress >= 100.0)
             Note("achievement unlocked: " + AchievementOfId(request.name));
     }
+}
+
+void RoadEvents::NoteOptions()
+{
+    if (Progression::IsDataLoaded())
+    {
+        const GamePreferences& now = Progression::activePlayerData().gamePreferences;
+        const std::vector<std::pair<const char*, std::string>> options = {
+            {"music volume", fmt::format("{:.2f}", now.MusicVolume())},
+            {"sound volume", fmt::format("{:.2f}", now.SoundVolume())},
+            {"vibration", now.VibrationEnabled() ? "on" : "off"},
+            {"controller sounds", now.ControllerSoundsEnabled() ? "on" : "off"},
+            {"touch controls", now.TouchUIVisible() ? "shown" : "hidden"}};
+        NoteChanges(options, preferences, preferencesSeen);
+    }
+    GraphicsQualityManager* graphics = engine::FindObjectOfType<GraphicsQualityManager>();
+    if (graphics != graphicsManager.Get())
+    {
+        // Another manager (or none) is another starting point.
+        graphicsManager = engine::Ref<GraphicsQualityManager>(graphics);
+        graphicsSeen = false;
+    }
+    if (!graphics)
+        return;
+    const std::vector<std::pair<const char*, std::string>> options = {
+        {"graphics quality", std::string(engine::EnumToName(graphics->GetGraphicsQuality()))},
+        {"shadows", std::string(engine::EnumToName(graphics->GetShadowLevel()))},
+        {"anti-aliasing", std::string(engine::EnumToName(graphics->GetAntiAliasing()))},
+        {"reflections", std::string(engine::EnumToName(graphics->GetReflections()))}};
+    NoteChanges(options, graphicsOptions, graphicsSeen);
+}
+
+void RoadEvents::NoteChanges(const std::vector<std::pair<const char*, std::string>>& now,
+                             std::vector<std::string>& before, bool& seen)
+{
+    if (seen && before.size() == now.size())
+    {
+        for (size_t i = 0; i < now.size(); ++i)
+        {
+            if (now[i].second != before[i])
+                Note(fmt::format("option changed: {} {} -> {}", now[i].first, before[i], now[i].second));
+        }
+    }
+    before.clear();
+    for (const auto& [name, value] : now)
+        before.push_back(value);
+    seen = true;
 }
 
 void RoadEvents::NoteMarkerStates()
@@ -360,6 +438,7 @@ void RoadEvents::NoteJumps()
 
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
+    sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

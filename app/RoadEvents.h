@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/SceneEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Ref.h"
@@ -11,18 +13,23 @@
 #include "engine/event/Subscription.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 
+namespace holms
+{
+class GraphicsQualityManager;
+}
+
 namespace holms::app
 {
 /// Listens to the game's own events of the road (game states, scenes and levels loaded, levels finished,
-/// the intro's end and the acts, the lantern's light and its carriers, the vines' blocks, uses of
-/// interactive objects and of the interact button, the end beacon, the level end, the outro and the
-/// credits, achievements unlocked, saves written) and writes each down when it happens, for the run's
-/// summary and trace.
+/// options changed, the intro's end and the acts, the lantern's light and its carriers, the vines'
+/// blocks, uses of interactive objects and of the interact button, the end beacon, the level end, the
+/// outro and the credits, achievements unlocked, saves written) and writes each down when it happens,
+/// for the run's summary and trace.
 ///
 /// Made before the first scene loads; it listens to the lantern and interactive objects of every scene
 /// as it loads. The handlers on level objects die with those objects, so keep the recorder until the
-/// engine has been reset. `Poll` once a frame notes what the game announces by no event (the save's
-/// highest completed level, the achievements reported to the platform).
+/// engine has been reset. `Poll` once a frame notes what the game announces by no event (the options
+/// changed, the achievements reported to the platform).
 /// Each frame it also looks for the jumpers' jumps and landings, for the states the map markers'
 /// animators move to and for the tracks the playlist controllers play.
 class RoadEvents
@@ -57,7 +64,7 @@ public:
     bool levelEnded() const { return _levelEnded; }
     /// The game states entered, in order.
     const std::vector<std::string>& gameStates() const { return _gameStates; }
-    /// The levels whose completion raised the save's highest completed level, in order.
+    /// The levels the game finished in this run, in order.
     const std::vector<std::string>& levelsFinished() const { return _levelsFinished; }
     bool beaconLit() const { return _beaconLit; }
     /// The level has an end beacon.
@@ -73,6 +80,19 @@ private:
         std::string standingOn;
         bool seen = false;
     };
+
+    // Writes down each option of the player's preferences and of the graphics quality that changed since
+    // the last look (the first look, and the first after a save loads, only takes their values).
+    void NoteOptions();
+    void NoteChanges(const std::vector<std::pair<const char*, std::string>>& now,
+                     std::vector<std::string>& before, bool& seen);
+    std::vector<std::string> preferences;
+    bool preferencesSeen = false;
+    engine::Ref<GraphicsQualityManager> graphicsManager;
+    std::vector<std::string> graphicsOptions;
+    bool graphicsSeen = false;
+    /// The level marked finished since the last level loaded (the game marks it more than once).
+    std::string finishedSinceLoad;
 
     // Writes down each jumper that took off from or came down on a landing point since the last look.
     void NoteJumps();
@@ -98,6 +118,7 @@ private:
 
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;
+    SceneEvents sceneEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;
     /// The first frame has begun: scenes loaded from now on are the game's doing.
@@ -109,7 +130,6 @@ private:
     std::string lanternCarrier;
     std::vector<std::string> _gameStates;
     std::vector<std::string> _levelsFinished;
-    int32_t highestCompleted = -1;
     size_t platformRequestsSeen = 0;
     std::vector<Jumper> jumpers;
     float lastStageTime = 0.0f;

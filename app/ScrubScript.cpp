@@ -97,16 +97,6 @@ std::optional<ScrubScript> ScrubScript::Load(const std::string& path, std::strin
     return script;
 }
 
-ScrubScript ScrubScript::BuiltIn()
-{
-    ScrubScript script;
-    // At 60 frames a second: 12 s forwards at normal speed, back to the start in one second, then
-    // forwards again in three big jumps and a stretch at normal speed.
-    script.steps = {{720, 1.0f}, {60, -12.0f}, {60, 0.0f}, {1, 240.0f},
-                    {1, 180.0f}, {1, 120.0f},  {240, 1.0f}};
-    return script;
-}
-
 float ScrubScript::SpeedAtFrame(int frame) const
 {
     for (const Step& step : steps)

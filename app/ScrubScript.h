@@ -27,8 +27,6 @@ public:
     static std::optional<ScrubScript> Parse(const std::string& text, std::string& error);
     /// Reads and parses a file; the error names the file.
     static std::optional<ScrubScript> Load(const std::string& path, std::string& error);
-    /// The script `holms` plays without arguments: forward, back to the start, forward again in jumps.
-    static ScrubScript BuiltIn();
 
     /// The speed of a frame (counted from 0); 0 after the last step.
     float SpeedAtFrame(int frame) const;

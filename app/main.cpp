@@ -1,36 +1,19 @@
-#include <cstdio>
-#include <iostream>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "app/CheckContent.h"
-#include "app/Game.h"
-#include "app/Options.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv)
 {
-    using namespace holms::app;
-    const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options)
-    {
-        std::fprintf(stderr, "holms: %s\n(try holms --help)\n", parsed.error.c_str());
-        return 2;
-    }
-    if (parsed.options->command == Command::Help)
-    {
-        std::fputs(UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (parsed.options->command == Command::CheckContent)
-        return RunCheckContent(*parsed.options, argv[0], std::cout);
-    // Summary lines are printed as they come: a run of a million frames keeps none of them.
-    const RunReport report =
-        RunGame(*parsed.options, argv[0], [](const std::string& line) { std::puts(line.c_str()); });
-    if (!report.error.empty())
-    {
-        std::fprintf(stderr, "holms: %s\n", report.error.c_str());
-        return 2;
-    }
-    std::puts(DescribeRun(report).c_str());
-    return 0;
+    // The content folder is looked for beside the executable: its own path, which argv[0] is not when
+    // `holms` was found on the PATH.
+    std::error_code error;
+    std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error || executable.empty())
+        executable = argc > 0 ? argv[0] : "";
+    return holms::app::RunCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                                      executable);
 }

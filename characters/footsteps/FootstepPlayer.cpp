@@ -13,14 +13,15 @@ namespace holms
 namespace
 {
 using EventType = CharacterData::AnimationEventType;
+}  // namespace
 
-void PlayAt(const std::string& group, engine::Transform* where)
+void FootstepPlayer::PlayAt(const std::string& group, engine::Transform* where)
 {
     if (group.empty() || !where)
         return;
+    OnSoundPlayed.Raise(this, group);
     engine::SoundBank::PlaySound3DAtTransformAndForget(group, where, 1.0f);
 }
-}  // namespace
 
 void FootstepPlayer::Start()
 {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/event/Event.h"
 #include "stagetime/characters/CharacterData.h"
 
 namespace engine
@@ -38,6 +39,10 @@ public:
     /// One of the four ladder event types; any other type plays nothing.
     virtual void PlayLadder(CharacterData::AnimationEventType type, float delta);
 
+    /// Raised with the player and the sound group each time it plays a footstep, jump, land or ladder
+    /// sound, whether or not the sound bank holds the group.
+    static inline engine::Event<FootstepPlayer*, std::string> OnSoundPlayed;
+
     /// The physic material of the collider under the point (a ray from `verticalOffset` above it, down
     /// `maxDistance` + `verticalOffset`), null over empty space or a surface without one.
     const engine::PhysicMaterial* ProbeGround(const engine::Transform& foot) const;
@@ -65,6 +70,7 @@ public:
 
 private:
     void PlayJumpOrLand(std::string JumpPhysicsSoundMapping::*group);
+    void PlayAt(const std::string& group, engine::Transform* where);
 };
 
 }  // namespace holms

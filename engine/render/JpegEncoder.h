@@ -5,9 +5,9 @@
 
 namespace engine
 {
-/// A baseline JPEG encoder (sequential DCT, Huffman coded, 8-bit YCbCr without chroma subsampling,
-/// the example tables of the JPEG standard (ITU-T T.81 annex K) scaled by the quality as the IJG library
-/// does). The engine's image encoding; no file is involved.
+/// The engine's image encoding, on libjpeg-turbo: baseline JPEG (sequential DCT, Huffman coded, 8-bit
+/// YCbCr without chroma subsampling, the standard's example tables scaled by the quality). No file is
+/// involved.
 class JpegEncoder
 {
 public:

@@ -96,7 +96,10 @@ void LevelSequenceList::HackCompleteAllLevels() const
 void LevelSequenceList::MarkCurrentSceneFinished() const
 {
     if (HolmData* open = SceneLoaderManager::GetLoadedHolm())
+    {
+        OnLevelFinished.Raise(open);
         open->IsComplete(true);
+    }
 }
 
 int32_t LevelSequenceList::GetHolmIndex(const HolmData* holm) const

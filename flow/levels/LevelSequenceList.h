@@ -7,6 +7,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 #include "flow/scenes/AssetBundleSceneReference.h"
 #include "flow/scenes/SceneReference.h"
 
@@ -43,8 +44,11 @@ public:
     bool IsMemoryNumber(const MemorySequenceData* memory, int32_t index) const;
     /// Completes and discovers every level in the save data.
     void HackCompleteAllLevels() const;
-    /// Marks the open level complete; nothing when none is open.
+    /// Marks the open level complete and raises `OnLevelFinished`; nothing when none is open.
     void MarkCurrentSceneFinished() const;
+    /// Raised with the open level each time the game marks it finished, whether or not the save already
+    /// counted it complete; before the save counts it, so that what listens can tell of it first.
+    static inline engine::Event<HolmData*> OnLevelFinished;
 
     /// Place in the flat list of every level; a level found only by its name is reported and its place
     /// given; -1 otherwise.

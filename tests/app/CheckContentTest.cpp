@@ -137,6 +137,45 @@ TEST_F(CheckContentTest, AStateMachineFileNamesItsUnknownActionTypeStatesAndEven
     }
 }
 
+// The input scripts are content too: one that a run would refuse is a problem of its file, named by the
+// event and field, and a stray file in input/ is named.
+TEST_F(CheckContentTest, ABrokenInputScriptIsAProblemOfItsFile)
+{
+    Write("input/Holm_Demo.input.json",
+          R"({"events": [{"frame": 3, "press": "pad:Nothing"}, {"frame": 1}]})");
+    Write("input/notes.txt", "where the scripts go");
+    std::string output;
+    EXPECT_EQ(Check(copy.Path(), output), 1) << output;
+    EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[0]"), std::string::npos) << output;
+    EXPECT_NE(output.find("input/Holm_Demo.input.json: field 'events[1]"), std::string::npos) << output;
+    EXPECT_NE(output.find("input/notes.txt: not an input script"), std::string::npos) << output;
+
+    std::string shipped;
+    ASSERT_EQ(Check(Shipped(), shipped), 0) << shipped;
+    // Every shipped script is read, none skipped.
+    int scripts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Shipped() / "input"))
+        scripts += entry.path().filename().string().ends_with(".input.json") ? 1 : 0;
+    EXPECT_NE(shipped.find(" data assets, " + std::to_string(scripts) + " input scripts, "),
+              std::string::npos)
+        << shipped;
+}
+
+// `cmake --install` puts the executable in <prefix>/bin and the content in <prefix>/share/holms/content.
+TEST_F(CheckContentTest, AnInstalledExecutableFindsTheInstalledContent)
+{
+    const fs::path prefix = copy.Path().string() + ".installed";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / kInstalledContentFolder / "scenes");
+    // Run from a folder without content of its own, as an installed program is.
+    const fs::path before = fs::current_path();
+    fs::current_path(prefix);
+    const fs::path found = FindContentFolder((prefix / "bin" / "holms").string());
+    fs::current_path(before);
+    EXPECT_EQ(found, prefix / kInstalledContentFolder);
+    fs::remove_all(prefix);
+}
+
 namespace
 {
 // The "no content places" lines of a check's output, as "folder name (kind)".

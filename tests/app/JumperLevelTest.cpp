@@ -86,7 +86,18 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
         ASSERT_NE(at, std::string::npos) << part << " is missing (in order) from\n" << all;
         ++at;
     }
-    EXPECT_EQ(report.events.size(), road.size()) << all;
+    // Beside the hops only the wisps, the footsteps' grounds and the ladder are told.
+    for (const std::string& event : report.events)
+    {
+        const bool named = std::any_of(road.begin(), road.end(),
+                                       [&event](const std::string& part)
+                                       { return event.find(part) != std::string::npos; }) ||
+                           event.find("wisps fly about") != std::string::npos ||
+                           event.find("Odile's footsteps sound") != std::string::npos ||
+                           event.find("Odile climbs a ladder") != std::string::npos ||
+                           event.find("Odile steps off the ladder") != std::string::npos;
+        EXPECT_TRUE(named) << event;
+    }
 
     // The trace carries the same lines in the frames they happened in.
     test::ExpectTraceNamesTheEvents(options.traceFile, report.events);

@@ -1,6 +1,7 @@
-// `holms run --scene Overworld_Launch --input content/input/Overworld.input.json`: from a save that
-// finished the first memory, the map opens through the loading screen, a tap on the map's Next button
-// moves the selection to the second memory, the boat sails there and the pad's submit enters its level.
+// `holms run --scene Overworld_Launch` on its shipped script (content/input/Overworld_Launch.input.json):
+// from a save that finished the first memory, the map opens through the loading screen, a tap on the map's
+// Next button moves the selection to the second memory, the boat sails there and the pad's submit enters its
+// level.
 
 #include <algorithm>
 #include <filesystem>
@@ -55,7 +56,7 @@ Options MapRun(const fs::path& data)
     options.scene = "Overworld_Launch";
     options.contentDir = kContent.string();
     options.dataDir = data.string();
-    options.inputFile = (kContent / "input" / "Overworld.input.json").string();
+    options.inputFile = (kContent / "input" / "Overworld_Launch.input.json").string();
     options.frames = 720;
     options.framesSet = true;
     return options;

@@ -103,12 +103,22 @@ const std::vector<std::string> kNewGameStates = {"Menu_Start", "Loading",       
                                                  "Holm",       "Constellation", "Snapshot", "Loading",
                                                  "Cine_Outro", "Loading",       "Map"};
 
-TEST_F(RoadRunTest, TheBuiltInRoadIsTheShippedBootScript)
+// The road is what content/input/Boot.input.json says: a copy of the content whose script lets go of the
+// pad before the start menu's new game stays on the menu.
+TEST_F(RoadRunTest, EditingTheShippedBootScriptChangesTheRun)
 {
-    std::ifstream in(kContent / "input" / "Boot.input.json", std::ios::binary);
-    std::stringstream shipped;
-    shipped << in.rdbuf();
-    EXPECT_EQ(nlohmann::json::parse(shipped.str()), nlohmann::json::parse(BuiltInInputText()));
+    const fs::path content = dataDir.string() + ".content";
+    fs::remove_all(content);
+    fs::copy(kContent, content, fs::copy_options::recursive);
+    std::ofstream(content / "input" / "Boot.input.json", std::ios::binary | std::ios::trunc)
+        << R"({"pad": "Xbox One Controller", "events": [{"frame": 299, "axis": "pad:LeftStickX", "value": 0}]})";
+    const ParseResult parsed = ParseOptions({"--content", content.string(), "--data-dir", dataDir.string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const RunReport edited = RunGame(*parsed.options);
+    fs::remove_all(content);
+    ASSERT_TRUE(edited.error.empty()) << edited.error;
+    EXPECT_EQ(edited.frames, 300) << "as long as the edited script";
+    EXPECT_EQ(edited.gameStates, (std::vector<std::string>{"Menu_Start"})) << All(edited);
 }
 
 TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFromTheSave)
@@ -124,16 +134,16 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
                          "intro finished",
                          "beacon lit",
                          "level ended",
-                         "level finished: RoadA (highest level completed 2010)",
+                         "level finished: RoadA",
                          "constellation transition from RoadA",
                          "level loaded: RoadB (InSequence)",
                          "intro finished",
                          "beacon lit",
                          "level ended",
-                         "level finished: RoadB (highest level completed 2020)",
+                         "level finished: RoadB",
                          "level loaded: RoadSnapshot (InSequence)",
                          "game state State_Snapshot",
-                         "level finished: RoadSnapshot (highest level completed 2090)",
+                         "level finished: RoadSnapshot",
                          "interaction used: Odile used Memory",
                          "achievement unlocked: BackyardSnapshot",
                          "scene loaded: Outro_Road",
@@ -239,7 +249,48 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     // Without --continue the script goes down to the new game, past the offered continue.
     const RunReport anew = Play({});
     EXPECT_EQ(anew.gameStates, kNewGameStates) << All(anew);
-    EXPECT_TRUE(anew.levelsFinished.empty()) << "the levels were finished before: the save does not advance";
+    EXPECT_EQ(anew.levelsFinished, road.levelsFinished)
+        << "finished again, though the save counted them before";
+}
+
+// The save lines say what each write put in the file, the last of them what the file holds after the
+// run; a second new game on the same save says all the rest as the first did, in the same frames.
+TEST_F(RoadRunTest, TheSaveLinesMatchTheSaveAndASecondRunSaysTheSame)
+{
+    const auto lastSaveLine = [](const RunReport& report)
+    {
+        std::string last;
+        for (const std::string& event : report.events)
+            if (event.find("s  save written: ") != std::string::npos)
+                last = event.substr(event.find("save written: "));
+        return last;
+    };
+    const auto stored = [this]
+    {
+        const nlohmann::json progress = StoredSave()["gameProgression"];
+        return "save written: highest level completed " + progress["highestLevelCompleted"].dump() +
+               ", last level played " + progress["lastLevelPlayed"].dump();
+    };
+    const auto withoutSaves = [](const RunReport& report)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : report.summary)
+            if (line.find("s  save ") == std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    const RunReport first = Play({});
+    EXPECT_EQ(lastSaveLine(first), stored());
+    EXPECT_EQ(lastSaveLine(first), "save written: highest level completed 2090, last level played 2020");
+    const RunReport second = Play({});
+    EXPECT_EQ(lastSaveLine(second), stored());
+    EXPECT_EQ(withoutSaves(second), withoutSaves(first));
+    const auto closing = [](const RunReport& report)
+    {
+        const std::string text = DescribeRun(report);
+        return text.substr(text.find("holms: ran"));
+    };
+    EXPECT_EQ(closing(second), closing(first)) << "levels finished again, though the save had them";
 }
 
 TEST_F(RoadRunTest, AStoreThatCannotBeReadIsKeptAsideReportedAndANewGameStarts)

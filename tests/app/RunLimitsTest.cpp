@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,14 +136,18 @@ TEST(RunOptions, DigestEveryTakesAWholeNumberOfFrames)
     }
 }
 
-// The help names where the scrub script's form is written down, and that place exists.
-TEST(RunOptions, TheHelpPointsAtTheScrubScriptsDocumentation)
+// The help names where the file formats are written down, and that text describes each of them.
+TEST(RunOptions, TheHelpPointsAtTheFormatsDocumentation)
 {
     const std::string help = UsageText();
-    EXPECT_EQ(help.find("content/README.md"), std::string::npos);
-    EXPECT_NE(help.find("see app/ScrubScript.h"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(HOLMS_SOURCE_DIR) / "app" / "ScrubScript.h"));
+    EXPECT_NE(help.find("content/FORMATS.md"), std::string::npos);
     EXPECT_NE(help.find("--digest-every N"), std::string::npos);
+    std::ifstream file(std::filesystem::path(HOLMS_SOURCE_DIR) / "content" / "FORMATS.md");
+    ASSERT_TRUE(file) << "content/FORMATS.md";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* format :
+         {"Scenes", "Blueprints", "Data assets", "Input scripts", "Scrub scripts", "The trace", "The digest"})
+        EXPECT_NE(text.find("## " + std::string(format)), std::string::npos) << format;
 }
 
 }  // namespace

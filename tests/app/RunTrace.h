@@ -30,13 +30,15 @@ inline std::vector<std::string> TracedEvents(const std::string& traceFile)
 }
 
 /// The trace names the run's events ("<seconds> s  <what happened>"), one for one, in the frames they
-/// happened in.
+/// happened in. What the run writes as it closes, after its last frame, can only be saves.
 inline void ExpectTraceNamesTheEvents(const std::string& traceFile, const std::vector<std::string>& events)
 {
     const std::vector<std::string> traced = TracedEvents(traceFile);
-    ASSERT_EQ(traced.size(), events.size());
+    ASSERT_LE(traced.size(), events.size());
     for (size_t i = 0; i < traced.size(); ++i)
         EXPECT_NE(events[i].find(traced[i]), std::string::npos) << events[i];
+    for (size_t i = traced.size(); i < events.size(); ++i)
+        EXPECT_NE(events[i].find("s  save written: "), std::string::npos) << events[i];
 }
 
 }  // namespace holms::test

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string_view>
 
-#include <fmt/format.h>
-
 // The texts follow the invariant culture of the .NET runtime the game's texts were written for:
 // "." decimal point, "," group separator in groups of three, "-" sign, "NaN", "Infinity", "-Infinity",
 // and " %" after a percentage.
@@ -287,9 +285,9 @@ void AppendGeneral(std::string& out, const Digits& d, int maxDigits, char letter
 
 /// The shortest round-trip digits of a finite float or double in the general form, as
 /// `AppendGeneral(Shortest(value), max(digits, generalDigits))` writes them, without building the digits
-/// as a string on the way: the form of nearly every number the game logs. The digits come straight from
-/// fmt's shortest conversion (the same digits as `std::to_chars`, which must write and then be read back),
-/// and the text is put together in a buffer and appended once.
+/// as a string on the way: the form of nearly every number the game logs. The digits are read from
+/// `std::to_chars`' shortest scientific text in place, and the text is put together in a buffer and
+/// appended once.
 template <class T>
 void AppendShortestGeneral(std::string& out, T value, int generalDigits)
 {
@@ -304,13 +302,28 @@ void AppendShortestGeneral(std::string& out, T value, int generalDigits)
         out.append(text.data(), static_cast<size_t>(at - text.data()));
         return;
     }
-    const auto decimal = fmt::detail::dragonbox::to_decimal(std::abs(value));
-    // The significand carries no trailing zeros.
+    // The shortest round-trip digits in scientific form, "d[.ddd]e±XX": the first digit, the rest, the
+    // exponent of the first. Shortest digits carry no trailing zeros.
+    std::array<char, 32> scientific;
+    const char* const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                          std::abs(value), std::chars_format::scientific)
+                                .ptr;
     std::array<char, 24> digits;
-    const int length = static_cast<int>(
-        std::to_chars(digits.data(), digits.data() + digits.size(), decimal.significand).ptr - digits.data());
+    int length = 0;
+    const char* read = scientific.data();
+    digits[static_cast<size_t>(length++)] = *read++;
+    if (*read == '.')
+    {
+        for (++read; *read != 'e'; ++read)
+            digits[static_cast<size_t>(length++)] = *read;
+    }
+    ++read;  // 'e'
+    const bool negativeExponent = *read++ == '-';
+    int exponent = 0;
+    for (; read < end; ++read)
+        exponent = exponent * 10 + (*read - '0');
     const char* const first = digits.data();
-    const int scale = decimal.exponent + length;
+    const int scale = (negativeExponent ? -exponent : exponent) + 1;
     const int maxDigits = std::max(length, generalDigits);
     if (scale > maxDigits || scale < -3)
     {

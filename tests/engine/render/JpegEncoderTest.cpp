@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
+
+#include <turbojpeg.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -86,6 +89,57 @@ TEST(JpegEncoder, LowerQualityGivesSmallerFilesAndBadSizesNone)
               engine::JpegEncoder::Encode(rgb, 64, 64, 95).size());
     EXPECT_TRUE(engine::JpegEncoder::Encode(rgb, 0, 64).empty());
     EXPECT_TRUE(engine::JpegEncoder::Encode(rgb, 64, 63).empty()) << "pixels that do not fill the size";
+}
+
+/// The pixels of a JPEG file decoded back, three bytes a pixel, rows from the top; empty when it does not
+/// decode. `width` and `height` take the file's size.
+std::vector<uint8_t> Decode(const std::vector<uint8_t>& file, int& width, int& height)
+{
+    tjhandle decompressor = tjInitDecompress();
+    int subsampling = 0;
+    int colours = 0;
+    std::vector<uint8_t> pixels;
+    if (tjDecompressHeader3(decompressor, file.data(), file.size(), &width, &height, &subsampling,
+                            &colours) == 0)
+    {
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+        if (tjDecompress2(decompressor, file.data(), file.size(), pixels.data(), width, 0, height, TJPF_RGB,
+                          0) != 0)
+            pixels.clear();
+    }
+    tjDestroy(decompressor);
+    return pixels;
+}
+
+// The size a phone's photo may have: encoded by the library and decoded back whole, at its size, with
+// its colours.
+TEST(JpegEncoder, APhotoOf4096By4096DecodesBackAtItsSize)
+{
+    constexpr int kSide = 4096;
+    std::vector<uint8_t> rgb(static_cast<size_t>(kSide) * kSide * 3);
+    for (int y = 0; y < kSide; ++y)
+    {
+        for (int x = 0; x < kSide; ++x)
+        {
+            uint8_t* pixel = &rgb[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 3];
+            pixel[0] = static_cast<uint8_t>(x / 16);
+            pixel[1] = static_cast<uint8_t>(y / 16);
+            pixel[2] = 128;
+        }
+    }
+    const std::vector<uint8_t> file = engine::JpegEncoder::Encode(rgb, kSide, kSide);
+    ASSERT_GT(file.size(), 4u);
+    EXPECT_NE(FindMarker(file, 0xC0), 0u) << "baseline";
+    int width = 0;
+    int height = 0;
+    const std::vector<uint8_t> decoded = Decode(file, width, height);
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_EQ(width, kSide);
+    EXPECT_EQ(height, kSide);
+    // Smooth ramps come back within a few steps.
+    for (const size_t at : {size_t{0}, decoded.size() / 2 + 3 * 1000, decoded.size() - 3})
+        for (size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(decoded[at + channel], rgb[at + channel], 4) << at;
 }
 
 class Texture2DTest : public EngineTest
