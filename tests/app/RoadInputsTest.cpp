@@ -1,0 +1,107 @@
+// The road played on each input the game supports besides the pad: an iPhone's hardware keyboard, whose
+// keystrokes the host hands on as text, and touch alone (the scrub stick dragged, the start menu's and
+// the resolve button's own touch areas, and the touch canvas's Interact and Share buttons).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace holms::app
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
+
+std::string All(const RunReport& report)
+{
+    std::string text;
+    for (const std::string& event : report.events)
+        text += event + "\n";
+    return text;
+}
+
+// The index of the first event at or after `from` that holds the part; npos when none does.
+size_t Find(const RunReport& report, const std::string& part, size_t from)
+{
+    for (size_t i = from; i < report.events.size(); ++i)
+    {
+        if (report.events[i].find(part) != std::string::npos)
+            return i;
+    }
+    return std::string::npos;
+}
+
+struct RoadOnAnInput
+{
+    const char* script;
+    /// The script takes a photo from the pause menu's photo panel.
+    bool takesAPhoto;
+};
+
+class RoadInputsTest : public ::testing::TestWithParam<RoadOnAnInput>
+{
+protected:
+    const engine::test::TempFolder folder{"holms-road-inputs-test"};
+};
+
+TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
+{
+    const RoadOnAnInput& road = GetParam();
+    engine::test::LogCapture log;
+    const fs::path dataDir = folder / "data";
+    const ParseResult parsed = ParseOptions({"--input", (kContent / "input" / road.script).string(),
+                                             "--content", kContent.string(), "--data-dir", dataDir.string()});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const RunReport report = RunGame(*parsed.options);
+    ASSERT_TRUE(report.error.empty()) << report.error;
+
+    EXPECT_EQ(report.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Holm", "Constellation",
+                                                           "Holm", "Constellation", "Snapshot", "Loading",
+                                                           "Cine_Outro", "Loading", "Map"}))
+        << All(report);
+    EXPECT_EQ(report.levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"}))
+        << All(report);
+    size_t at = 0;
+    for (const char* part :
+         {"level loaded: RoadA (Direct)", "beacon lit", "level ended", "level loaded: RoadB (InSequence)",
+          "beacon lit", "level ended", "level loaded: RoadSnapshot (InSequence)",
+          "interaction used: Odile used Memory", "interact button used the focused object",
+          "achievement unlocked: BackyardSnapshot", "credits started", "scene loaded: Overworld",
+          "game state State_Map"})
+    {
+        at = Find(report, part, at);
+        ASSERT_NE(at, std::string::npos) << "'" << part << "' missing or out of order in\n" << All(report);
+    }
+
+    std::vector<fs::path> photos;
+    if (fs::is_directory(dataDir / "Pictures"))
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataDir / "Pictures"))
+            photos.push_back(entry.path());
+    }
+    EXPECT_EQ(photos.size(), road.takesAPhoto ? 1u : 0u);
+    // The overworld scene brings its own mapped input for when it is opened alone; beside the one of
+    // "Globals" it is refused, which is no fault of the road.
+    std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+    std::erase_if(errors, [](const std::string& text)
+                  { return text.starts_with("Input (MappedInput) already exists in scene(Globals)"); });
+    EXPECT_TRUE(errors.empty()) << log.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RoadInputsTest,
+    ::testing::Values(RoadOnAnInput{"Boot.keyboard.input.json", false},
+                      RoadOnAnInput{"Boot.touch.input.json", true}),
+    [](const ::testing::TestParamInfo<RoadOnAnInput>& info)
+    { return std::string(info.param.script).substr(5, std::string(info.param.script).find('.', 5) - 5); });
+
+}  // namespace
+}  // namespace holms::app
