@@ -38,6 +38,7 @@
 #include "interaction/lightphobic/LightPhobicControlArea.h"
 #include "rendering/quality/GraphicsQualityManager.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/characters/Character.h"
 #include "stagetime/objects/StageTimeBlocker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 
@@ -230,6 +231,12 @@ RoadEvents::RoadEvents()
             Note(vines ? "vines grew back: " + NameOf(vines) + " set " + NameOf(blocker)
                        : "time block " + NameOf(blocker) + " set");
         }));
+    subscriptions.push_back(InteractiveObject::OnBeganCharacterInteractionAnimation.Subscribe(
+        [this](InteractiveObject* object, Character* character)
+        { Note(NameOf(character) + " plays the interaction animation at " + NameOf(object)); }));
+    subscriptions.push_back(InteractiveObject::OnFinishedCharacterInteractionAnimation.Subscribe(
+        [this](InteractiveObject* object)
+        { Note("interaction animation at " + NameOf(object) + " finished"); }));
     subscriptions.push_back(InputManager::OnGlobalActionButtonHandled.Subscribe(
         [this](InputManager::Interaction action)
         {

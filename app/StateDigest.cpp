@@ -248,6 +248,14 @@ StateDigest StateDigest::Take(DigestScope scope)
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
         {
+            // A layer of no weight shows nothing, whatever it last played (a character's real-time
+            // layer keeps the end of the last action it played, which a scrubbed path may never have
+            // reached).
+            if (animator->GetLayerWeight(layer) == 0.0f)
+            {
+                out.Line(fmt::format("{} Animator.layer{} off", path, layer));
+                continue;
+            }
             const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
             out.Line(fmt::format("{} Animator.layer{} = {} @ {} x {}", path, layer, state.fullPathHash,
                                  out.Number(state.normalizedTime),

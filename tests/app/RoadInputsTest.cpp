@@ -1,6 +1,7 @@
-// The road played on each input the game supports besides the pad: an iPhone's hardware keyboard, whose
+// The road played on each input the game supports: the pad, an iPhone's hardware keyboard, whose
 // keystrokes the host hands on as text, and touch alone (the scrub stick dragged, the start menu's and
-// the resolve button's own touch areas, and the touch canvas's Interact and Share buttons).
+// the resolve button's own touch areas, and the touch canvas's Interact and Share buttons). On each, both
+// characters walk the first level with their footsteps changing ground.
 
 #include <filesystem>
 #include <string>
@@ -71,11 +72,12 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
         << All(report);
     size_t at = 0;
     for (const char* part :
-         {"level loaded: RoadA (Direct)", "beacon lit", "level ended", "level loaded: RoadB (InSequence)",
-          "beacon lit", "level ended", "level loaded: RoadSnapshot (InSequence)",
-          "interaction used: Odile used Memory", "interact button used the focused object",
-          "achievement unlocked: BackyardSnapshot", "credits started", "scene loaded: Overworld",
-          "game state State_Map"})
+         {"level loaded: RoadA (Direct)", "Odile's footsteps sound Footstep_Grass",
+          "Cassor's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Stone", "beacon lit",
+          "level ended", "level loaded: RoadB (InSequence)", "beacon lit", "level ended",
+          "level loaded: RoadSnapshot (InSequence)", "interaction used: Odile used Memory",
+          "interact button used the focused object", "achievement unlocked: BackyardSnapshot",
+          "credits started", "scene loaded: Overworld", "game state State_Map"})
     {
         at = Find(report, part, at);
         ASSERT_NE(at, std::string::npos) << "'" << part << "' missing or out of order in\n" << All(report);
@@ -96,12 +98,16 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
     EXPECT_TRUE(errors.empty()) << log.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, RoadInputsTest,
-    ::testing::Values(RoadOnAnInput{"Boot.keyboard.input.json", false},
-                      RoadOnAnInput{"Boot.touch.input.json", true}),
-    [](const ::testing::TestParamInfo<RoadOnAnInput>& info)
-    { return std::string(info.param.script).substr(5, std::string(info.param.script).find('.', 5) - 5); });
+INSTANTIATE_TEST_SUITE_P(Inputs, RoadInputsTest,
+                         ::testing::Values(RoadOnAnInput{"Boot.input.json", true},
+                                           RoadOnAnInput{"Boot.keyboard.input.json", false},
+                                           RoadOnAnInput{"Boot.touch.input.json", true}),
+                         [](const ::testing::TestParamInfo<RoadOnAnInput>& info)
+                         {
+                             const std::string script = info.param.script;
+                             return script == "Boot.input.json" ? std::string("pad")
+                                                                : script.substr(5, script.find('.', 5) - 5);
+                         });
 
 }  // namespace
 }  // namespace holms::app
