@@ -1,5 +1,6 @@
 #include "app/StateDigest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_set>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "audio/stagetime/LoopingStageTimeAudio.h"
+#include "characters/animation/CharacterAnimator.h"
 #include "characters/ghosts/CharacterGhost.h"
 #include "characters/lighting/SplineLightingControls.h"
 #include "engine/animation/Animator.h"
@@ -209,10 +211,38 @@ StateDigest StateDigest::Take(DigestScope scope)
              engine::FindComponentsInLoadedScenes<STOCManualTimePlayer>())
             shifted.insert(player->controller.Get());
     }
+    // A character playing a real-time action (an interaction's animation) holds its controller's clock
+    // while stage time goes on, and catches up after it in real time: until it has caught up, its place
+    // and its animator's layers follow how long the action has played, not the stage time. They are
+    // left out, and a line says so.
+    std::unordered_set<const StageTimeObjectController*> acting;
+    std::unordered_set<const engine::Animator*> actingAnimators;
+    if (scope == DigestScope::FollowsStageTime)
+    {
+        for (const CharacterAnimator* character : engine::FindComponentsInLoadedScenes<CharacterAnimator>())
+        {
+            const StageTimeObjectController* controller = character->controller();
+            if (!character->IsPlayingRealTimeAnimation() && !(controller && controller->IsPaused()))
+                continue;
+            for (const engine::GameObject* object :
+                 {controller ? controller->GetGameObject() : nullptr,
+                  character->animator() ? character->animator()->GetGameObject() : nullptr})
+            {
+                if (object && std::find(digest.actingInRealTime.begin(), digest.actingInRealTime.end(),
+                                        out.PathOf(object)) == digest.actingInRealTime.end())
+                {
+                    digest.actingInRealTime.push_back(out.PathOf(object));
+                    out.Line(out.PathOf(object) + " acts in real time");
+                }
+            }
+            acting.insert(controller);
+            actingAnimators.insert(character->animator());
+        }
+    }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
     {
-        if (shifted.contains(controller))
+        if (shifted.contains(controller) || acting.contains(controller))
             continue;
         const SplineObject* object = controller->splineObject();
         const std::string path = out.PathOf(controller->GetGameObject());
@@ -243,7 +273,8 @@ StateDigest StateDigest::Take(DigestScope scope)
         // differs in the last digits.
         const engine::GameObject* object = animator->GetGameObject();
         if (scope == DigestScope::FollowsStageTime &&
-            (object->GetComponent<StageTimeLayerAnimator>() || object->GetComponent<AnimationAccumulator>()))
+            (object->GetComponent<StageTimeLayerAnimator>() || object->GetComponent<AnimationAccumulator>() ||
+             actingAnimators.contains(animator)))
             continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
@@ -454,6 +485,27 @@ uint64_t StateDigest::Hash() const
         mix('\n');
     }
     return hash;
+}
+
+StateDigest StateDigest::Without(const std::vector<std::string>& paths) const
+{
+    StateDigest kept;
+    kept.nonFinite = nonFinite;
+    for (const std::string& line : lines)
+    {
+        const bool leftOut = std::any_of(
+            paths.begin(), paths.end(),
+            [&line](const std::string& path)
+            { return line.starts_with(path) && line.size() > path.size() && line[path.size()] == ' '; });
+        if (!leftOut)
+            kept.lines.push_back(line);
+    }
+    for (const std::string& path : actingInRealTime)
+    {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            kept.actingInRealTime.push_back(path);
+    }
+    return kept;
 }
 
 std::string StateDigest::Dump() const

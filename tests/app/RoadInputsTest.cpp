@@ -1,7 +1,8 @@
 // The road played on each input the game supports: the pad, an iPhone's hardware keyboard, whose
 // keystrokes the host hands on as text, and touch alone (the scrub stick dragged, the start menu's and
 // the resolve button's own touch areas, and the touch canvas's Interact and Share buttons). On each, both
-// characters walk the first level with their footsteps changing ground.
+// characters walk the first level with their footsteps changing ground, and Odile plays her animation at
+// its beacon.
 
 #include <filesystem>
 #include <string>
@@ -73,8 +74,9 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
     size_t at = 0;
     for (const char* part :
          {"level loaded: RoadA (Direct)", "Odile's footsteps sound Footstep_Grass",
-          "Cassor's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Stone", "beacon lit",
-          "level ended", "level loaded: RoadB (InSequence)", "beacon lit", "level ended",
+          "Cassor's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Stone",
+          "Odile plays the interaction animation at Beacon", "interaction animation at Beacon finished",
+          "beacon lit", "level ended", "level loaded: RoadB (InSequence)", "beacon lit", "level ended",
           "level loaded: RoadSnapshot (InSequence)", "interaction used: Odile used Memory",
           "interact button used the focused object", "achievement unlocked: BackyardSnapshot",
           "credits started", "scene loaded: Overworld", "game state State_Map"})
