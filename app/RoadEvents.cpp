@@ -268,6 +268,7 @@ RoadEvents::RoadEvents()
 void RoadEvents::WatchScene(engine::Scene scene)
 {
     sceneEvents.WatchScene(scene);
+    characterEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))
@@ -446,6 +447,7 @@ void RoadEvents::NoteJumps()
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
     sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
+    characterEvents.Look();
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

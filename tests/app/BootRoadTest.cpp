@@ -372,8 +372,9 @@ TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
     ASSERT_NE(rig, nullptr);
     holms::StageTimeRotator* rotator = rig->rotator.Get();
     ASSERT_NE(rotator, nullptr);
-    EXPECT_EQ(rig->GetTransform()->GetLocalPosition(), engine::Vector3(5.0f, 1.0f, 0.5f))
-        << "the centre of the level's pause data; one character only, so its own height";
+    EXPECT_EQ(rig->GetTransform()->GetLocalPosition(), engine::Vector3(5.0f, 0.5f, 0.5f))
+        << "the centre of the level's pause data at the height between Odile's and Cassor's (the ground), "
+           "raised to the lowest the level allows";
     EXPECT_FLOAT_EQ(rotator->loopDuration, 20.0f);
     EXPECT_TRUE(rotator->GetEnabled());
 

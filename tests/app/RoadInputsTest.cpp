@@ -1,11 +1,12 @@
 // The road played on each input the game supports: the pad, an iPhone's hardware keyboard, whose
 // keystrokes the host hands on as text, and touch alone (the scrub stick dragged, the start menu's and
 // the resolve button's own touch areas, and the touch canvas's Interact and Share buttons). On each, both
-// characters walk the first level with their footsteps changing ground, and Odile plays her animation at
-// its beacon.
+// characters walk every level with their animators and their footsteps changing ground, Odile steps up,
+// runs and hops on the second, and each use of an object plays her animation for it.
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,18 +72,82 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
         << All(report);
     EXPECT_EQ(report.levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"}))
         << All(report);
-    size_t at = 0;
-    for (const char* part :
-         {"level loaded: RoadA (Direct)", "Odile's footsteps sound Footstep_Grass",
-          "Cassor's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Stone",
-          "Odile plays the interaction animation at Beacon", "interaction animation at Beacon finished",
-          "beacon lit", "level ended", "level loaded: RoadB (InSequence)", "beacon lit", "level ended",
-          "level loaded: RoadSnapshot (InSequence)", "interaction used: Odile used Memory",
-          "interact button used the focused object", "achievement unlocked: BackyardSnapshot",
-          "credits started", "scene loaded: Overworld", "game state State_Map"})
+    // Each thread of what happens, in its order; the threads interleave as the frames fall.
+    struct Thread
     {
-        at = Find(report, part, at);
-        ASSERT_NE(at, std::string::npos) << "'" << part << "' missing or out of order in\n" << All(report);
+        const char* what;
+        std::vector<std::string> parts;
+    };
+    const Thread threads[] = {
+        {"the levels, their uses and the credits",
+         {"level loaded: RoadA (Direct)", "Odile plays the interaction animation at Beacon",
+          "interaction animation at Beacon finished", "beacon lit", "level ended",
+          "level loaded: RoadB (InSequence)", "Odile plays the interaction animation at Beacon",
+          "interaction animation at Beacon finished", "beacon lit", "level ended",
+          "level loaded: RoadSnapshot (InSequence)", "interaction used: Odile used Memory",
+          "Odile plays the interaction animation at Memory", "interact button used the focused object",
+          "achievement unlocked: BackyardSnapshot", "interaction animation at Memory finished",
+          "credits started", "scene loaded: Overworld", "game state State_Map"}},
+        {"Odile's grounds",
+         {"scene loaded: Holm_RoadA", "Odile's footsteps sound Footstep_Grass",
+          "Odile's footsteps sound Footstep_Stone", "scene loaded: Holm_RoadB",
+          "Odile's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Wood",
+          "Odile's footsteps sound Footstep_Stone", "scene loaded: Holm_RoadSnapshot",
+          "Odile's footsteps sound Footstep_Grass", "Odile's footsteps sound Footstep_Stone"}},
+        {"Odile's animations",
+         {"scene loaded: Holm_RoadA", "Odile's animation: Walk", "Odile's animation: Idle",
+          "scene loaded: Holm_RoadB", "Odile's animation: Walk", "Odile's animation: StepUp",
+          "Odile's animation: Walk", "Odile's animation: Run", "Odile's animation: Walk",
+          "Odile's animation: Hop", "Odile's animation: Walk", "scene loaded: Holm_RoadSnapshot",
+          "Odile's animation: Walk", "Odile's animation: Idle"}},
+        {"Odile's way on the second level",
+         {"scene loaded: Holm_RoadB", "Odile walks past StepUp_Boardwalk (locomotion transition)",
+          "Odile walks past Hurry_Boardwalk (locomotion direction)",
+          "Odile walks past Slow_Puddle (locomotion direction)",
+          "Odile walks past Hop_Puddle (custom locomotion)", "level ended"}},
+        {"Cassor's grounds",
+         {"scene loaded: Holm_RoadA", "Cassor's footsteps sound Footstep_Grass",
+          "Cassor's footsteps sound Footstep_Stone", "scene loaded: Holm_RoadB",
+          "Cassor's footsteps sound Footstep_Grass", "Cassor's footsteps sound Footstep_Wood",
+          "Cassor's footsteps sound Footstep_Stone", "scene loaded: Holm_RoadSnapshot",
+          "Cassor's footsteps sound Footstep_Grass"}},
+        {"Cassor's animations",
+         {"scene loaded: Holm_RoadA", "Cassor's animation: Walk", "Cassor's animation: Idle",
+          "scene loaded: Holm_RoadB", "Cassor's animation: Walk", "Cassor's animation: Run",
+          "Cassor's animation: Idle", "scene loaded: Holm_RoadSnapshot", "Cassor's animation: Walk",
+          "Cassor's animation: Idle"}},
+        {"Cassor's way to the ends of his paths",
+         {"scene loaded: Holm_RoadA", "Cassor walks past Rest_Cassor (locomotion direction)",
+          "scene loaded: Holm_RoadB", "Cassor walks past Hurry_Cassor (locomotion direction)",
+          "Cassor walks past Rest_Cassor (locomotion direction)", "scene loaded: Holm_RoadSnapshot",
+          "Cassor walks past Rest_Cassor (locomotion direction)"}},
+    };
+    for (const Thread& thread : threads)
+    {
+        size_t at = 0;
+        for (const std::string& part : thread.parts)
+        {
+            at = Find(report, part, at);
+            ASSERT_NE(at, std::string::npos)
+                << thread.what << ": '" << part << "' missing or out of order in\n"
+                << All(report);
+        }
+    }
+    // Every use of an object on the road plays the character's animation for it.
+    for (size_t i = 0; i < report.events.size(); ++i)
+    {
+        constexpr std::string_view kUsed = "interaction used: ";
+        const std::string& event = report.events[i];
+        const size_t used = event.find(kUsed);
+        const size_t by = event.find(" used ", used + kUsed.size());
+        if (used == std::string::npos || by == std::string::npos)
+            continue;
+        const std::string user = event.substr(used + kUsed.size(), by - used - kUsed.size());
+        const std::string object = event.substr(by + 6);
+        const size_t played = Find(report, user + " plays the interaction animation at " + object, i);
+        EXPECT_TRUE(played != std::string::npos && played <= i + 3)
+            << event << " plays no animation of " << user << " at once in\n"
+            << All(report);
     }
 
     std::vector<fs::path> photos;

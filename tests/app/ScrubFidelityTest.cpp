@@ -225,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
                              "Holm_Lantern",
                              "Holm_RoadA",
                              "Holm_RoadB",
+                             "Holm_RoadSnapshot",
                              "Holm_Short"),
                          [](const auto& info) { return std::string(info.param); });
 // clang-format on
