@@ -52,7 +52,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::string_view execut
         return 2;
     }
     summary << DescribeRun(report) << std::endl;
-    return 0;
+    return RunExitCode(report);
 }
 
 }  // namespace holms::app

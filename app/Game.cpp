@@ -199,7 +199,7 @@ bool ReadSave(const std::string& saveData, GameProgression& progress, GamePrefer
     return true;
 }
 
-/// What a written save document holds, for its line: the progression, and the options that differ from
+/// What a save document holds, for its line: the progression, and the options that differ from
 /// a new game's.
 std::string DescribeSave(const std::string& saveData)
 {
@@ -234,30 +234,38 @@ bool HasSaveToContinue()
     return ReadSave(stored, progress, options) && progress.HighestLevelCompleted() > 0;
 }
 
-/// The preference store's handler, telling the run each time the save is written, with what the
-/// written document holds, or an unreadable save is kept aside.
+/// The preference store's handler, telling the run each time the save is written (or could not be), with
+/// what the document holds, or an unreadable save is kept aside. `failedSaves` counts the saves that did
+/// not reach the disk.
 class ReportingSaveHandler : public PreferenceStorePlatformSaveHandler
 {
 public:
-    explicit ReportingSaveHandler(RoadEvents& road) : road(road) {}
+    ReportingSaveHandler(RoadEvents& road, int& failedSaves) : road(road), failedSaves(failedSaves) {}
 
     void Save(const std::string& saveData) override
     {
-        PreferenceStorePlatformSaveHandler::Save(saveData);
+        const bool written = StoreSaveData(saveData);
+        if (!written)
+            ++failedSaves;
         // What the save carries (a level finished in this frame) is told before the save itself.
         road.Poll();
-        road.Note("save written: " + DescribeSave(saveData));
+        road.Note(fmt::format("{}: {}", written ? "save written" : "save not written (the disk refused it)",
+                              DescribeSave(saveData)));
     }
 
     void KeepUnreadableSaveData(const std::string& saveData, bool remote) override
     {
-        PreferenceStorePlatformSaveHandler::KeepUnreadableSaveData(saveData, remote);
-        road.Note(fmt::format("save data could not be read: kept aside under \"{}\"; a new game starts",
-                              remote ? UNREADABLE_REMOTE_SAVE_DATA_KEY : UNREADABLE_SAVE_DATA_KEY));
+        const std::string key = StoreUnreadableSaveData(saveData, remote);
+        if (key.empty())
+            road.Note("save data could not be read, and could not be kept aside; a new game starts");
+        else
+            road.Note(
+                fmt::format("save data could not be read: kept aside under \"{}\"; a new game starts", key));
     }
 
 private:
     RoadEvents& road;
+    int& failedSaves;
 };
 
 /// The files the preference store has moved aside in the folder, by name.
@@ -416,6 +424,7 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
     engine::RenderPipeline::Install();
     engine::Random::InitState(static_cast<int32_t>(options.seed));
     engine::PlayerPrefs::Open(dataFolder);
+    report.dataFolder = dataFolder.string();
     // The device's media folder is one of the data folder, so photos taken in play land beside the save
     // (the folder is made with the first photo).
     engine::AndroidRuntime::Device().externalMediaDirs = {
@@ -434,7 +443,8 @@ GameRun::GameRun(const Options& options, std::string_view executablePath, Summar
         s.road->Note(fmt::format("save could not be read: {} kept aside as {}; a new game starts",
                                  (dataFolder / engine::PreferenceStore::kFileName).string(),
                                  (dataFolder / name).string()));
-    Progression::SetSaveHandlerFactory([&s] { return std::make_unique<ReportingSaveHandler>(*s.road); });
+    Progression::SetSaveHandlerFactory(
+        [&s] { return std::make_unique<ReportingSaveHandler>(*s.road, s.report.failedSaves); });
     if (!engine::SceneLoader::LoadScene(scene))
     {
         report.error = fmt::format("scene '{}' could not be loaded", scene);
@@ -556,8 +566,9 @@ RunReport GameRun::Finish()
     engine::Engine::Reset();
     s.SummariseNewEvents();
     report.levelsFinished = s.road->levelsFinished();
-    if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty())
-        engine::PlayerPrefs::Save();
+    if (engine::PlayerPrefs::IsOpen() && engine::PlayerPrefs::Store().IsDirty() &&
+        !engine::PlayerPrefs::Save())
+        ++report.failedSaves;
     engine::PlayerPrefs::Close();
     return report;
 }
@@ -570,6 +581,11 @@ RunReport RunGame(const Options& options, std::string_view executablePath, const
     {
     }
     return run.Finish();
+}
+
+int RunExitCode(const RunReport& report)
+{
+    return report.failedSaves > 0 ? 1 : 0;
 }
 
 std::string DescribeRun(const RunReport& report)
@@ -595,6 +611,9 @@ std::string DescribeRun(const RunReport& report)
         text += "\nholms: the beacon was lit, but the level had not ended when the run stopped";
     else if (report.hasBeacon)
         text += "\nholms: the beacon is still dark: the level was not finished";
+    if (report.failedSaves > 0)
+        text += fmt::format("\nholms: {} save{} could not be written to {}", report.failedSaves,
+                            report.failedSaves == 1 ? "" : "s", report.dataFolder);
     return text;
 }
 

@@ -34,6 +34,10 @@ struct RunReport
     std::vector<std::string> levelsFinished;
     /// Why the run could not start (no level, a bad script, an unwritable trace); empty when it ran.
     std::string error;
+    /// Saves of the game or of the preferences that did not reach the disk (each logged): the run played,
+    /// but its exit code says it failed. The folder they were meant for.
+    int failedSaves = 0;
+    std::string dataFolder;
 };
 
 /// Takes each summary line as soon as it is written, so a long run does not hold them all until exit.
@@ -92,5 +96,8 @@ private:
 };
 
 std::string DescribeRun(const RunReport& report);
+
+/// The exit code of a run that played: 0, or 1 when a save could not be written.
+int RunExitCode(const RunReport& report);
 
 }  // namespace holms::app

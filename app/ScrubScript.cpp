@@ -4,10 +4,10 @@
 #include <limits>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "engine/content/TextFile.h"
+#include "engine/json/Json.h"
 
 namespace holms::app
 {
@@ -20,18 +20,21 @@ constexpr size_t kMaxSteps = 100'000;
 
 std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::string& error)
 {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded())
+    // Read by the engine's parser, which holds every document to the same depth and size limits.
+    engine::Json document;
+    std::string parseError;
+    if (!engine::ParseJson(text, document, &parseError))
     {
-        error = "not valid JSON";
+        error = "not valid JSON: " + parseError;
         return std::nullopt;
     }
-    if (!document.is_object() || !document.contains("steps") || !document["steps"].is_array())
+    const auto found = document.is_object() ? document.find("steps") : document.end();
+    if (!document.is_object() || found == document.end() || !found->is_array())
     {
         error = "expected an object with a \"steps\" array";
         return std::nullopt;
     }
-    const nlohmann::json& list = document["steps"];
+    const engine::Json& list = *found;
     if (list.size() > kMaxSteps)
     {
         error = fmt::format("too many steps ({}; at most {})", list.size(), kMaxSteps);
@@ -41,7 +44,7 @@ std::optional<ScrubScript> ScrubScript::Parse(const std::string& text, std::stri
     int64_t total = 0;
     for (size_t i = 0; i < list.size(); ++i)
     {
-        const nlohmann::json& entry = list[i];
+        const engine::Json& entry = list[i];
         if (!entry.is_object())
         {
             error = fmt::format("steps[{}]: expected an object with \"frames\" and \"speed\"", i);
@@ -99,11 +102,20 @@ std::optional<ScrubScript> ScrubScript::Load(const std::string& path, std::strin
 
 float ScrubScript::SpeedAtFrame(int frame) const
 {
-    for (const Step& step : steps)
+    // A run asks frame after frame: going on from the step of the last answer keeps a long script over a
+    // long run linear (a walk from the first step each frame took 100,000 steps times 10,000,000 frames).
+    if (cursorStep > steps.size() || frame < cursorStart)
     {
-        if (frame < step.frames)
+        cursorStep = 0;
+        cursorStart = 0;
+    }
+    while (cursorStep < steps.size())
+    {
+        const Step& step = steps[cursorStep];
+        if (frame < cursorStart + step.frames)
             return step.speed;
-        frame -= step.frames;
+        cursorStart += step.frames;
+        ++cursorStep;
     }
     return 0.0f;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,12 +30,17 @@ public:
     /// Reads and parses a file; the error names the file.
     static std::optional<ScrubScript> Load(const std::string& path, std::string& error);
 
-    /// The speed of a frame (counted from 0); 0 after the last step.
+    /// The speed of a frame (counted from 0); 0 after the last step. Quick when asked frame after frame.
     float SpeedAtFrame(int frame) const;
     /// Frames of all steps together.
     int TotalFrames() const;
 
     std::vector<Step> steps;
+
+private:
+    /// The step of the last `SpeedAtFrame` answer, and its first frame (64 bits: frames are summed).
+    mutable size_t cursorStep = 0;
+    mutable int64_t cursorStart = 0;
 };
 
 }  // namespace holms::app

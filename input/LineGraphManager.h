@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/Blueprint.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -63,6 +64,12 @@ public:
         v("loFreq", loFreq);
         v("hiFreq", hiFreq);
     }
+    /// Each point is a sample of the rumble file: a count from a file is held to a screenful.
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("numDataPoints", numDataPoints, 1, kMaxDataPoints);
+    }
+    static constexpr int kMaxDataPoints = 10000;
 
     /// A two-point line renderer.
     engine::Ref<engine::Blueprint> linerenderer;

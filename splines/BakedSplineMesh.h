@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -91,6 +92,10 @@ public:
             v("segmentEnd", segmentEnd);
             v("splineSegment", splineSegment);
             v("randomSeed", randomSeed);
+        }
+        void BoundFields(engine::FieldBounds& bounds)
+        {
+            bounds("segmentCount", segmentCount, 0, engine::SplineMesh::kMaxSegments);
         }
 
         engine::Ref<engine::Mesh> startBaseMesh;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -41,6 +42,8 @@ public:
         v("sampleRounding", sampleRounding);
         v("sampleData", sampleData);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("numSamples", numSamples, 0, kMaxSamples); }
+    static constexpr int32_t kMaxSamples = 4096;
 
     engine::Ref<engine::Spline> spline;
     float speed = 1.0f;

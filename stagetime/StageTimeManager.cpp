@@ -67,6 +67,17 @@ void StageTimeManager::PlayMode_Initialise()
                                stageTimeStart);
         stageTimeStart = 0.0f;
     }
+    // Past this a float stage time cannot show a frame's step (from 2^18 s its steps are 1/32 s apart).
+    if (std::fabs(stageTimeStart) > kMaxStageTimeStart)
+    {
+        const float clamped = std::copysign(kMaxStageTimeStart, stageTimeStart);
+        engine::LogErrorFormat(
+            this,
+            "{0}: stageTimeStart {1} is beyond the {2} s a float clock can step by a frame; "
+            "starting at {3}",
+            this, stageTimeStart, kMaxStageTimeStart, clamped);
+        stageTimeStart = clamped;
+    }
     clocks[Index(TimeType::StageTime)].SetTime(stageTimeStart, 0.0f);
     clocks[Index(TimeType::CumulativeIncreasing)].SetTime(stageTimeStart, 0.0f);
     shaderTime.SetTime(stageTimeStart, 0.0f);
@@ -97,16 +108,17 @@ void StageTimeManager::PlayMode_Update()
     if (c && dynamic_cast<TrailerInputManager*>(c))
     {
         // The trailer tool is the master timeline: it drives real time, and nothing else moves.
-        const float target =
-            c->GetTargetStageTime(TimeType::RealTime, real.time, GetStageTimeLimits(TimeType::RealTime));
+        const double target = c->GetTargetStageTimePrecise(TimeType::RealTime, real.GetPreciseTime(),
+                                                           GetStageTimeLimits(TimeType::RealTime));
         ApplyControllerTime(real, target, TimeType::RealTime);
     }
     else
     {
         if (const StageTimeControllerRef glitchController = glitchTimeController)
         {
-            const float target = glitchController->GetTargetStageTime(
-                TimeType::AltTime_Glitch, glitch.time, GetStageTimeLimits(TimeType::AltTime_Glitch));
+            const double target =
+                glitchController->GetTargetStageTimePrecise(TimeType::AltTime_Glitch, glitch.GetPreciseTime(),
+                                                            GetStageTimeLimits(TimeType::AltTime_Glitch));
             ApplyControllerTime(glitch, target, TimeType::AltTime_Glitch);
             stage.Tick(0.0f);
             cumulative.Tick(0.0f);
@@ -118,8 +130,8 @@ void StageTimeManager::PlayMode_Update()
         }
         else
         {
-            const float target = c->GetTargetStageTime(TimeType::StageTime, stage.time,
-                                                       GetStageTimeLimits(TimeType::StageTime));
+            const double target = c->GetTargetStageTimePrecise(TimeType::StageTime, stage.GetPreciseTime(),
+                                                               GetStageTimeLimits(TimeType::StageTime));
             ApplyControllerTime(stage, target, TimeType::StageTime);
             cumulative.Tick(std::fabs(stage.deltaTime));
             c->OnPostUpdate(stage.time);
@@ -137,16 +149,17 @@ void StageTimeManager::PlayMode_Update()
     clocks[Index(TimeType::AltTime_GlitchedOffset)].SetCombined(stage, glitch);
 }
 
-void StageTimeManager::ApplyControllerTime(ConcreteTimeData& clock, float target, TimeType timeType)
+void StageTimeManager::ApplyControllerTime(ConcreteTimeData& clock, double target, TimeType timeType)
 {
-    if (std::isfinite(target))
+    // Beyond the float range the clock's float time would be infinite.
+    if (std::isfinite(target) && std::fabs(target) <= std::numeric_limits<float>::max())
     {
-        clock.SetTime(target);
+        clock.SetPreciseTime(target);
         return;
     }
     // One bad answer must not poison every clock and every period that follows stage time.
     engine::LogErrorFormat(this, "StageTimeManager: the time controller gave {0} for {1}; keeping {2}",
-                           target, engine::EnumToName(timeType), clock.time);
+                           static_cast<float>(target), engine::EnumToName(timeType), clock.time);
     clock.Tick(0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "foundation/behaviours/IPlayModeBehaviour.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
@@ -103,19 +104,26 @@ public:
         v("stageTimeStart", stageTimeStart);
         v("glitchManager", glitchManager);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("stageTimeStart", stageTimeStart, -kMaxStageTimeStart, kMaxStageTimeStart);
+    }
 
     /// The scene shader clock; entries 2 and 3 of the table once play starts.
     GlobalShaderTime shaderTime{TimeType::StageTime, "_SceneTime", 0.03f};
     /// The glitch shader clock.
     GlobalShaderTime shaderTimeAlt{TimeType::AltTime_Glitch, "_GlitchTime", 0.0f};
-    /// Stage time at which the level starts.
+    /// Stage time at which the level starts; held within ±`kMaxStageTimeStart`.
     float stageTimeStart = 0.0f;
+    /// The farthest start a float stage time can still step from by a sixtieth of a second (2^17 s, about
+    /// 36 hours): a start past it is clamped with an error.
+    static constexpr float kMaxStageTimeStart = 131072.0f;
     /// The level's glitch-time manager, which gives the glitch clock its start; may be empty.
     engine::Ref<AltTimeManager> glitchManager;
 
 private:
     // Applies a controller's answer to a clock, refusing one that is not a number.
-    void ApplyControllerTime(ConcreteTimeData& clock, float target, TimeType timeType);
+    void ApplyControllerTime(ConcreteTimeData& clock, double target, TimeType timeType);
     static StageTimeManager* FindManager();
 
     StageTimeControllerRef controller;

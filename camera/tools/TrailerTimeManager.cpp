@@ -11,6 +11,11 @@
 
 namespace holms
 {
+namespace
+{
+constexpr int kMaxBlendSteps = 36000;
+}  // namespace
+
 // ---- Keys ----
 
 float TrailerTimeManager::TimeKey::StageTimeSettings::CalculateBlendTime(float previousSpeed,
@@ -20,7 +25,8 @@ float TrailerTimeManager::TimeKey::StageTimeSettings::CalculateBlendTime(float p
     if (timeInState > 0.0f && duration > 0.0f)
     {
         const float e = std::clamp(timeInState / duration, 0.0f, 1.0f);
-        const int steps = static_cast<int>(engine::Mathf::Round(e * 60.0f * duration));
+        // Held to a few minutes' frames: the curve is integrated over every one of them.
+        const int steps = std::min(engine::Mathf::RoundToInt(e * 60.0f * duration), kMaxBlendSteps);
         float meanSpeed = previousSpeed;
         if (steps > 1)
             meanSpeed = previousSpeed + (AnimationCurveUtils::IntegrateCurve(curve, 0.0f, e, steps) / e) *

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/curve/AnimationCurve.h"
 #include "splines/RotationData.h"
 #include "stagetime/characters/CharacterActionAnimationPair.h"
@@ -69,6 +70,12 @@ public:
         v("rotationData", rotationData);
         v("nodeCountToInclude", nodeCountToInclude);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("nodeCountToInclude", nodeCountToInclude, 0, kMaxNodes);
+    }
+    /// Past any spline's node count (the offset is added to a node's index).
+    static constexpr int32_t kMaxNodes = 100000;
 
     /// Speed index reached on arrival.
     int32_t approachMovement = 1;

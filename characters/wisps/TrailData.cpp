@@ -17,7 +17,7 @@ engine::Vector3 TrailData::Interpolate(float time) const
     const float length = _keys[static_cast<size_t>(n - 1)];
     int start = 0;
     if (length > 0.0f && std::isfinite(time))
-        start = std::max(0, static_cast<int>(std::floor(static_cast<float>(n) * time / length)) - 4);
+        start = std::max(0, engine::Mathf::FloorToInt(static_cast<float>(n) * time / length) - 4);
     for (int i = start; i <= n - 2; ++i)
     {
         const float from = _keys[static_cast<size_t>(i)];

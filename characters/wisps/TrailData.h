@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/math/MathTypes.h"
 
 namespace holms
@@ -28,6 +29,10 @@ struct TrailData
         v("_keys", _keys);
         v("_points", _points);
     }
+    /// Key times in seconds, as long as a wisp may live (`WispPlayer::kMaxSeconds`).
+    void BoundFields(engine::FieldBounds& bounds) { bounds.Each("_keys", _keys, 0.0f, kMaxKeyTime); }
+
+    static constexpr float kMaxKeyTime = 3600.0f;
 
     std::string name;
     std::vector<float> _keys;

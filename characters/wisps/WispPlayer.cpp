@@ -176,23 +176,33 @@ void WispPlayerSceneTime::BuildSchedule()
         return;
     scheduleBuilt = true;
     float interval = secondsPerSpawn.RandomValue();
-    float spawn = 0.0f;
-    float sum = 0.0f;
+    // Summed in double: past 2^24 a float sum of hundredths stops growing, and the loop never ended.
+    double spawn = 0.0;
+    double sum = 0.0;
     while (sum < timeToLoopSpawns)
     {
+        if (static_cast<int>(spawnedWisps.size()) >= kMaxScheduledWisps)
+        {
+            engine::LogError(
+                engine::Format("The loop of {0} s takes more than {1} wisps; the rest of it stays empty",
+                               timeToLoopSpawns, kMaxScheduledWisps),
+                this);
+            break;
+        }
         spawn += interval;
         LoopingWispData record;
         record.data = ListUtils::RandomItem(*Trails());
         record.spawnData = NewSpawn();
-        record.spawnTime = spawn;
+        record.spawnTime = static_cast<float>(spawn);
         const float life = record.data.duration() + deathTime;
-        record.deathTime = spawn + life;
+        record.deathTime = record.spawnTime + life;
         if (life > timeToLoopSpawns)
         {
             engine::LogError(engine::Format("LoopTime[{0}] is not long enough for long duration[{1}]",
                                             timeToLoopSpawns, life),
                              this);
-            timeToLoopSpawns = std::max(timeToLoopSpawns, life + 1.0f);
+            // Held to the longest loop: a trail as long as a day would otherwise lay out a day of spawns.
+            timeToLoopSpawns = std::min(std::max(timeToLoopSpawns, life + 1.0f), kMaxSeconds);
         }
         spawnedWisps.push_back(std::move(record));
         // A range reaching 0 would never fill the loop.

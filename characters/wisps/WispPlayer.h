@@ -6,6 +6,7 @@
 #include "characters/wisps/IWispPlayback.h"
 #include "characters/wisps/WispData.h"
 #include "engine/content/Blueprint.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,11 @@ public:
         v("deathTime", deathTime);
         v("rotateToFaceDirectionLerpSpeed", rotateToFaceDirectionLerpSpeed);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("deathTime", deathTime, 0.0f, kMaxSeconds); }
+
+    /// The longest a wisp's linger, a loop of spawns or a trail may last: their schedules are laid out
+    /// in full, and a longer one would take more memory than a phone has.
+    static constexpr float kMaxSeconds = 3600.0f;
 
     engine::Ref<engine::Blueprint> trailBlueprint;
     engine::Ref<WispSavedData> wisps;
@@ -131,6 +137,15 @@ public:
         v("timeToLoopSpawns", timeToLoopSpawns);
         v("secondsPerSpawn", secondsPerSpawn);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        WispPlayer::BoundFields(bounds);
+        bounds("timeToLoopSpawns", timeToLoopSpawns, 0.0f, kMaxSeconds);
+    }
+
+    /// The most spawns one loop is laid out with (a loop of an hour at the shortest interval would be
+    /// 360,000); the loop is cut short with an error past it.
+    static constexpr int kMaxScheduledWisps = 2000;
 
     TimeType timeScale = TimeType::StageTime;
     /// Seconds of the loop.

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/content/FieldCodec.h"
 
 namespace engine
@@ -48,6 +49,11 @@ void ReadRecord(const Json& in, T& record, FieldContext& context)
     FieldJsonReader reader(in, context);
     record.Fields(reader);
     reader.FinishRecord();
+    if constexpr (HasFieldBounds<T>)
+    {
+        FieldBounds bounds(context);
+        record.BoundFields(bounds);
+    }
     CallAfterDeserialize(record);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,11 @@ requires(!std::is_same_v<T, Blueprint> &&
                                                          bool worldPositionStays = false);
 
 inline constexpr int kMaxInstantiateDepth = 32;
+
+/// Objects and components the world may hold (`Object::GetLiveCount`) before content, scenes and copies
+/// alike, may make no more: what is refused is left out with one problem reported. A level holds a few
+/// thousand; a scene of 100,000 objects, each with its transform, is well within it.
+inline constexpr std::size_t kMaxContentObjects = 400'000;
 
 namespace instantiate_detail
 {

@@ -270,25 +270,40 @@ void GameObject::DestroyNow()
     internal::Lifecycle::DestroyObject(this);
 }
 
+namespace
+{
+/// Takes `object` out of its owner's list. Objects are mostly taken from the front (a scene torn down
+/// in order) or the back (the newest): the search runs from both ends at once, so either costs a step.
+template <class List>
+std::unique_ptr<GameObject> TakeFrom(List& owner, const GameObject* object)
+{
+    const auto owns = [object](const auto& o) { return o.get() == object; };
+    auto front = owner.begin();
+    auto back = owner.end();
+    while (front != back && !owns(*front) && !owns(*(back - 1)))
+    {
+        ++front;
+        if (front != back)
+            --back;
+    }
+    if (front == back)
+        return nullptr;
+    auto it = owns(*front) ? front : back - 1;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    owner.erase(it);
+    return owned;
+}
+}  // namespace
+
 std::unique_ptr<GameObject> GameObject::Detach()
 {
-    std::vector<std::unique_ptr<GameObject>>* owner = nullptr;
+    std::unique_ptr<GameObject> owned;
     if (parent)
-    {
-        owner = &parent->children;
-    }
+        owned = TakeFrom(parent->children, this);
     else if (internal::SceneRecord* scene = internal::FindScene(sceneHandle))
-    {
-        owner = &scene->roots;
-    }
-    if (!owner)
-        return nullptr;
-    auto it = std::find_if(owner->begin(), owner->end(), [this](const auto& o) { return o.get() == this; });
-    if (it == owner->end())
-        return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    owner->erase(it);
-    parent = nullptr;
+        owned = TakeFrom(scene->roots, this);
+    if (owned)
+        parent = nullptr;
     return owned;
 }
 

@@ -141,6 +141,11 @@ size_t Object::GetDestroyQueueSize()
     return internal::State().destroyQueue.size();
 }
 
+size_t Object::GetLiveCount()
+{
+    return table ? table->slots.size() - 1 - table->freeSlots.size() : 0;
+}
+
 uint64_t Object::GetRemovedCount()
 {
     // Read by every look-ahead check: without a table nothing has been removed.

@@ -88,6 +88,8 @@ public:
     /// How many objects have been torn down so far. While it stands still, every handle that resolved
     /// before still resolves to the same object.
     static uint64_t GetRemovedCount();
+    /// How many objects hold a slot now: scene objects, components and loaded assets alike.
+    static size_t GetLiveCount();
     /// The live object in a slot, or null once it is gone.
     static Object* Resolve(ObjectId id)
     {

@@ -160,29 +160,39 @@ int Transform::GetSiblingIndex() const
     return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
 }
 
-void Transform::SetSiblingIndex(int index)
+namespace
 {
-    GameObject* object = GetGameObject();
-    std::vector<std::unique_ptr<GameObject>>* siblings = nullptr;
-    if (object->parent)
-        siblings = &object->parent->children;
-    else if (internal::SceneRecord* scene = internal::FindScene(object->sceneHandle))
-        siblings = &scene->roots;
-    if (!siblings || siblings->empty())
-        return;
-    auto from = std::find_if(siblings->begin(), siblings->end(),
-                             [object](const auto& o) { return o.get() == object; });
-    if (from == siblings->end())
-        return;
-    const int last = static_cast<int>(siblings->size()) - 1;
-    const auto to = siblings->begin() + std::clamp(index, 0, last);
+template <class List>
+bool MoveSibling(List& siblings, const GameObject* object, int index)
+{
+    if (siblings.empty())
+        return false;
+    auto from =
+        std::find_if(siblings.begin(), siblings.end(), [object](const auto& o) { return o.get() == object; });
+    if (from == siblings.end())
+        return false;
+    const int last = static_cast<int>(siblings.size()) - 1;
+    const auto to = siblings.begin() + std::clamp(index, 0, last);
     if (from == to)
-        return;
+        return false;
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    internal::SceneOps::OrderChanged();
+    return true;
+}
+}  // namespace
+
+void Transform::SetSiblingIndex(int index)
+{
+    GameObject* object = GetGameObject();
+    bool moved = false;
+    if (object->parent)
+        moved = MoveSibling(object->parent->children, object, index);
+    else if (internal::SceneRecord* scene = internal::FindScene(object->sceneHandle))
+        moved = MoveSibling(scene->roots, object, index);
+    if (moved)
+        internal::SceneOps::OrderChanged();
 }
 
 void Transform::SetAsLastSibling()

@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -267,6 +268,22 @@ bool ParseJson(std::string_view text, Json& out, std::string* error, std::size_t
         if (error)
             *error = fmt::format("the text is {} bytes long, more than a document may be ({} MiB)",
                                  text.size(), kMaxJsonTextBytes >> 20);
+        return false;
+    }
+    // The library's reader takes a NUL byte for the end of the text, so "[1]\0xyz" would read as "[1]":
+    // a file padded with zeros, or cut short after a failed write, would pass for whole. JSON holds no
+    // NUL outside a string, nor inside one (control characters are escaped there).
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    {
+        if (error)
+        {
+            const std::string_view before = text.substr(0, nul);
+            const std::size_t lineStart = before.rfind('\n');
+            const std::size_t line =
+                static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+            const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+            *error = fmt::format("a NUL byte at line {}, column {}: JSON text holds none", line, column);
+        }
         return false;
     }
     const TextShape shape = ShapeOf(text, kMaxJsonDepth);

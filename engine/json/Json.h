@@ -32,7 +32,8 @@ inline constexpr std::size_t kMaxJsonDocumentBytes = std::size_t{256} << 20;
 std::size_t EstimateJsonDocumentBytes(std::string_view text);
 
 /// Parses JSON text without throwing. On failure `out` is left as it was, and `error` (when given)
-/// gets a plain description with the position, e.g. "syntax error at line 1, column 7: ...". Text
+/// gets a plain description with the position, e.g. "syntax error at line 1, column 7: ...". Anything
+/// after the document but white space is an error, a NUL byte included. Text
 /// longer than `kMaxJsonTextBytes`, nested deeper than `kMaxJsonDepth`, or whose document would take more
 /// than `maxDocumentBytes` (see `EstimateJsonDocumentBytes`), is refused before it is parsed. Members of
 /// an object keep the order of the text; of two members with one key, the later value stands, in the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/math/Color.h"
@@ -79,6 +80,9 @@ struct ParticleMainModule
         v("playOnAwake", playOnAwake);
         v("prewarm", prewarm);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("maxParticles", maxParticles, 0, kMaxParticles); }
+    /// Every live particle is stepped each frame.
+    static constexpr int32_t kMaxParticles = 100000;
 
     /// Seconds of one emission cycle.
     float duration = 5.0f;
@@ -107,6 +111,11 @@ struct ParticleBurst
         v("time", time);
         v("minCount", minCount);
         v("maxCount", maxCount);
+    }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("minCount", minCount, 0, ParticleMainModule::kMaxParticles);
+        bounds("maxCount", maxCount, 0, ParticleMainModule::kMaxParticles);
     }
 
     /// Seconds into each emission cycle.

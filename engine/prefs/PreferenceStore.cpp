@@ -7,9 +7,13 @@
 #include "engine/text/TextUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -30,7 +34,9 @@ namespace
 using json = Json;
 
 constexpr int kFileVersion = 1;
-constexpr std::string_view kTemporarySuffix = ".tmp";
+// A temporary file's name is the store's with this, the process id and a number after it: each save
+// writes a file of its own, so two runs saving into one folder never write into each other's file.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
 constexpr std::string_view kAsideSuffix = ".corrupt-";
 constexpr int kMaxAsideFiles = 1000;
 
@@ -75,15 +81,9 @@ std::string ErrorText(int error)
     return std::strerror(error);
 }
 
-/// Writes all of `text` to a new file and flushes it to the disk.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text, std::string& failure)
+/// Writes all of `text` to `fd` and flushes it to the disk: empty, or why it could not.
+std::string WriteAllDurably(int fd, const std::string& text)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-    {
-        failure = ErrorText(errno);
-        return false;
-    }
     size_t written = 0;
     while (written < text.size())
     {
@@ -92,23 +92,25 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text, st
         {
             if (errno == EINTR)
                 continue;
-            failure = ErrorText(errno);
-            ::close(fd);
-            return false;
+            return ErrorText(errno);
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0)
-    {
-        failure = ErrorText(errno);
-        ::close(fd);
+    return ::fsync(fd) == 0 ? std::string() : ErrorText(errno);
+}
+
+/// Moves `from` to `to` unless `to` exists; false with errno set otherwise. Two runs keeping a damaged
+/// file aside at once must not both take the same free name, one replacing the other's copy.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
         return false;
-    }
-    if (::close(fd) != 0)
-    {
-        failure = ErrorText(errno);
+    // A file system without the flag: a hard link fails on an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0)
         return false;
-    }
+    ::unlink(from.c_str());
     return true;
 }
 
@@ -128,6 +130,7 @@ void SyncFolder(const std::filesystem::path& folder)
 PreferenceStore::PreferenceStore(std::filesystem::path storeFolder) : folder(std::move(storeFolder))
 {
     Load();
+    RemoveAbandonedTemporaryFiles();
 }
 
 std::filesystem::path PreferenceStore::DefaultFolder()
@@ -139,9 +142,49 @@ std::filesystem::path PreferenceStore::DefaultFolder()
     return std::filesystem::path("holms-data");
 }
 
+PreferenceStore::~PreferenceStore()
+{
+    DiscardTemporaryFile();
+}
+
 std::filesystem::path PreferenceStore::GetTemporaryFilePath() const
 {
-    return folder / (std::string(kFileName) + std::string(kTemporarySuffix));
+    return temporaryPath;
+}
+
+void PreferenceStore::DiscardTemporaryFile()
+{
+    if (temporaryFd < 0)
+        return;
+    ::unlink(temporaryPath.c_str());
+    ::close(temporaryFd);
+    temporaryFd = -1;
+}
+
+void PreferenceStore::RemoveAbandonedTemporaryFiles()
+{
+    // A run that died between writing its temporary file and renaming it left the file behind. A writer
+    // holds a lock on its file from creating it until the rename, so a file whose lock can be taken has
+    // no writer any more (the kernel drops a dead process's locks).
+    const std::string prefix = std::string(kFileName) + std::string(kTemporarySuffix);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        const std::filesystem::path path = entry.path();
+        if (!path.filename().string().starts_with(prefix))
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat opened = {};
+        struct stat named = {};
+        // Still under that name (not renamed into place meanwhile) and the same file.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev && S_ISREG(named.st_mode))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
@@ -264,12 +307,45 @@ bool PreferenceStore::WriteTemporaryFile()
     const json document = {{"version", kFileVersion}, {"entries", std::move(entries)}};
     const std::string text = DumpJson(document, true) + "\n";
 
-    std::string failure;
-    if (!WriteDurably(GetTemporaryFilePath(), text, failure))
+    DiscardTemporaryFile();
+    static std::atomic<unsigned> counter{0};
+    const std::string prefix =
+        std::string(kFileName) + std::string(kTemporarySuffix) + std::to_string(::getpid());
+    int openError = 0;
+    for (int attempt = 0; attempt < 100 && temporaryFd < 0; ++attempt)
     {
-        LogError("Preferences not saved: " + Quoted(GetTemporaryFilePath()) + " could not be written (" +
-                 failure + ")");
-        std::filesystem::remove(GetTemporaryFilePath(), error);
+        temporaryPath = folder / (prefix + "-" + std::to_string(counter.fetch_add(1)));
+        temporaryFd =
+            ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (temporaryFd < 0)
+        {
+            openError = errno;
+            if (openError != EEXIST)
+                break;
+            continue;
+        }
+        // Locked at once, but another run opening the folder may have taken the file for abandoned in
+        // the moment before: then it is gone from the folder, and the next name is tried.
+        struct stat opened = {};
+        if (::flock(temporaryFd, LOCK_EX) != 0 || ::fstat(temporaryFd, &opened) != 0)
+        {
+            openError = errno;
+            DiscardTemporaryFile();
+            break;
+        }
+        if (opened.st_nlink == 0)
+        {
+            ::close(temporaryFd);
+            temporaryFd = -1;
+            openError = EEXIST;
+        }
+    }
+    const std::string failure = temporaryFd < 0 ? ErrorText(openError) : WriteAllDurably(temporaryFd, text);
+    if (!failure.empty())
+    {
+        LogError("Preferences not saved: " + Quoted(temporaryPath) + " could not be written (" + failure +
+                 ")");
+        DiscardTemporaryFile();
         return false;
     }
     return true;
@@ -277,14 +353,22 @@ bool PreferenceStore::WriteTemporaryFile()
 
 bool PreferenceStore::ReplaceFileWithTemporary()
 {
-    std::error_code error;
-    std::filesystem::rename(GetTemporaryFilePath(), GetFilePath(), error);
-    if (error)
+    if (temporaryFd < 0)
     {
-        LogError("Preferences not saved: " + Quoted(GetTemporaryFilePath()) + " could not replace " +
-                 Quoted(GetFilePath()) + " (" + error.message() + ")");
+        LogError("Preferences not saved: no temporary file was written to replace " + Quoted(GetFilePath()));
         return false;
     }
+    // The rename is the one moment the new file takes the old one's place; the temporary file stays
+    // locked until then, so that no other run takes it for abandoned.
+    if (::rename(temporaryPath.c_str(), GetFilePath().c_str()) != 0)
+    {
+        LogError("Preferences not saved: " + Quoted(temporaryPath) + " could not replace " +
+                 Quoted(GetFilePath()) + " (" + ErrorText(errno) + ")");
+        DiscardTemporaryFile();
+        return false;
+    }
+    ::close(temporaryFd);
+    temporaryFd = -1;
     SyncFolder(folder);
     dirty = false;
     return true;
@@ -299,10 +383,17 @@ bool PreferenceStore::KeepAside(bool copy, std::filesystem::path& aside)
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, error)))
             continue;
         if (copy)
-            std::filesystem::copy_file(GetFilePath(), aside, error);
-        else
-            std::filesystem::rename(GetFilePath(), aside, error);
-        return !error;
+        {
+            // Fails on an existing name: another run took this one first.
+            std::filesystem::copy_file(GetFilePath(), aside, std::filesystem::copy_options::none, error);
+            if (error == std::errc::file_exists)
+                continue;
+            return !error;
+        }
+        if (RenameNoReplace(GetFilePath(), aside))
+            return true;
+        if (errno != EEXIST)
+            return false;
     }
     return false;
 }

@@ -102,6 +102,11 @@ Color Texture::GetPixelBilinear(float u, float v) const
 {
     if (pixels.empty())
         return Color();
+    // Clamping keeps NaN as it is, and its floor is no int: such a place samples the first texel.
+    if (std::isnan(u))
+        u = 0.0f;
+    if (std::isnan(v))
+        v = 0.0f;
     const auto at = [this](int x, int y) {
         return pixels[static_cast<size_t>(std::clamp(y, 0, height - 1) * width +
                                           std::clamp(x, 0, width - 1))];

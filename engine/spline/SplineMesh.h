@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -108,6 +109,9 @@ public:
         v("randomSeed", randomSeed);
         v("updateMode", updateMode);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("segmentCount", segmentCount, 0, kMaxSegments); }
+    /// Each segment is a copy of the base mesh, rebuilt whenever the spline changes.
+    static constexpr int kMaxSegments = 4096;
 
     Ref<Spline> spline;
     Ref<Mesh> startBaseMesh;

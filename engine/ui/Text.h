@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +35,14 @@ public:
         v("horizontalOverflow", horizontalOverflow);
         v("verticalOverflow", verticalOverflow);
     }
+    /// A best fit lays the text out at every size from the largest down.
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("fontSize", fontSize, 0, kMaxFontSize);
+        bounds("resizeTextMinSize", resizeTextMinSize, 0, kMaxFontSize);
+        bounds("resizeTextMaxSize", resizeTextMaxSize, 0, kMaxFontSize);
+    }
+    static constexpr int32_t kMaxFontSize = 1000;
 
     const std::string& GetText() const { return text; }
     /// A new text lays the glyphs out again at the next rebuild pass.

@@ -153,8 +153,10 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     };
     if (settings.resizeTextForBestFit)
     {
-        const int smallest = std::max(0, settings.resizeTextMinSize);
-        size = std::max(smallest, settings.resizeTextMaxSize);
+        // Each size tried is a layout of the whole text: from the largest a text's fields may hold, at most.
+        constexpr int kLargestTried = 1000;
+        const int smallest = std::clamp(settings.resizeTextMinSize, 0, kLargestTried);
+        size = std::max(smallest, std::min(settings.resizeTextMaxSize, kLargestTried));
         for (;; --size)
         {
             layOut(size);

@@ -1,6 +1,7 @@
 #include "flow/controls/RumbleManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "camera/rig/ShakeCameraSettings.h"
 #include "engine/time/Time.h"
@@ -127,8 +128,13 @@ void RumbleManager::Update()
         const float duration = player->Duration();
         if (duration > 0.0f)
         {
-            while (player->playbackHead > duration)
-                player->playbackHead -= duration;
+            // In one step: a head far past a short loop, taken back a duration at a time, took billions
+            // of steps, or never got back once a duration was below its rounding.
+            if (player->playbackHead > duration)
+            {
+                const float wrapped = std::fmod(player->playbackHead, duration);
+                player->playbackHead = wrapped > 0.0f ? wrapped : duration;
+            }
         }
         if (player->IsCurrentSampleValid())
             _vibrationSample.Add(player->GetCurrentValue());

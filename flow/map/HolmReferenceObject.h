@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "interaction/interactives/InteractiveObject.h"
@@ -66,6 +67,14 @@ public:
         v("parentMemory", parentMemory);
         v("fogMask", fogMask);
     }
+    /// The boat's offset lays out the route's line (points every few metres between it and the boat).
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("splineOffsetForBoat", splineOffsetForBoat, -kMaxRouteOffset, kMaxRouteOffset);
+    }
+
+    /// Metres along the route, as far as a spline's nodes may lie from the origin.
+    static constexpr float kMaxRouteOffset = 1.0e6f;
 
     engine::Ref<HolmData> holm;
     engine::Ref<SelectableInteractiveObject> selectable;

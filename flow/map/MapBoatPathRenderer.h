@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/curve/Gradient.h"
+#include "flow/map/HolmReferenceObject.h"
 
 namespace holms
 {
@@ -43,6 +45,15 @@ public:
         v("postGradient", postGradient);
         v("splineStartingPoint", splineStartingPoint);
         v("comboGradient", comboGradient);
+    }
+    /// The drawn route reaches this far around the boat: its line is laid anew every frame.
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("maxOffset", maxOffset, -HolmReferenceObject::kMaxRouteOffset,
+               HolmReferenceObject::kMaxRouteOffset);
+        bounds("minOffset", minOffset, -HolmReferenceObject::kMaxRouteOffset,
+               HolmReferenceObject::kMaxRouteOffset);
+        bounds("maxDistance", maxDistance, 0.0f, HolmReferenceObject::kMaxRouteOffset);
     }
 
     engine::Ref<LineRendererSpline> pathRenderer;

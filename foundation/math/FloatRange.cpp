@@ -34,6 +34,19 @@ float FloatRange::SoftClamp(float v, float epsilon) const
     return FloatRange(from + epsilon, to - epsilon).ClampValue(v);
 }
 
+double FloatRange::SoftClampPrecise(double v) const
+{
+    constexpr float epsilon = std::numeric_limits<float>::denorm_min();
+    if (to - from < 2.0f * epsilon)
+        return from;
+    const FloatRange inner(from + epsilon, to - epsilon);
+    if (v < inner.from)
+        return inner.from;
+    if (v > inner.to)
+        return inner.to;
+    return v;
+}
+
 FloatRange FloatRange::ClampRange(float otherFrom, float otherTo) const
 {
     return FloatRange(from > otherFrom ? from : otherFrom, to < otherTo ? to : otherTo);

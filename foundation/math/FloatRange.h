@@ -34,6 +34,9 @@ struct FloatRange
     /// `from` when the range is narrower than 2 * epsilon; else v clamped into [from + epsilon,
     /// to - epsilon] in the order of `ClampValue`.
     float SoftClamp(float v, float epsilon = std::numeric_limits<float>::denorm_min()) const;
+    /// `SoftClamp` of a double (the default epsilon): the same bounds, so the answer rounded to a float
+    /// is `SoftClamp` of the rounded value.
+    double SoftClampPrecise(double v) const;
     /// The overlap with (otherFrom, otherTo); inverted when the two do not overlap.
     FloatRange ClampRange(float otherFrom, float otherTo) const;
     /// `from` + (`to` - `from`) * t, unclamped.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/Blueprint.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -40,6 +41,12 @@ public:
         v("numCols", numCols);
         v("cellSize", cellSize);
         v("cellBuffer", cellBuffer);
+    }
+    /// Each count alone; their product is held in play (`BoundCellCount`).
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("numRows", numRows, -kMaxCells, kMaxCells);
+        bounds("numCols", numCols, -kMaxCells, kMaxCells);
     }
 
     /// Raised after every rebuild.

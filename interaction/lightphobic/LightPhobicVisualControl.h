@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -45,6 +46,11 @@ public:
         v("maxRadiusCheck_Sq", maxRadiusCheck_Sq);
         v("maxFlowersToWatch", maxFlowersToWatch);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("maxFlowersToWatch", maxFlowersToWatch, 0, kMaxFlowers);
+    }
+    static constexpr int kMaxFlowers = 1000;
 
     std::vector<engine::Ref<LightPhobicVines>> vines;
     /// The volumes: each one's radius is `radius` times its local scale x.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -31,6 +32,9 @@ public:
         v("suckWeight", suckWeight);
         v("dropWeight", dropWeight);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("iterations", iterations, 0, kMaxIterations); }
+    /// Constraint passes each physics step.
+    static constexpr int32_t kMaxIterations = 100;
 
     /// The first and last are the fixed ends.
     std::vector<engine::Ref<engine::Transform>> nodes;

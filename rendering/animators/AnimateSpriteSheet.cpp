@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 #include "foundation/scene/SceneObjectUtils.h"
 
@@ -54,7 +55,7 @@ void AnimateSpriteSheet::BuildBlockProperty()
 
 void AnimateSpriteSheet::LateUpdate()
 {
-    const int frame = static_cast<int>(std::floor(currentTime * static_cast<float>(framesPerSecond)));
+    const int frame = engine::Mathf::FloorToInt(currentTime * static_cast<float>(framesPerSecond));
     currentFrame = frame;
     SetFrame(frame);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -40,6 +41,13 @@ public:
         v("textureScaleProp", textureScaleProp);
         v("loop", loop);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("Columns", Columns, 1, kMaxCells);
+        bounds("Rows", Rows, 1, kMaxCells);
+        bounds("FrameCount", FrameCount, 1, kMaxCells * kMaxCells);
+    }
+    static constexpr int kMaxCells = 1024;
 
     int materialIndex = 0;
     int Columns = 5;

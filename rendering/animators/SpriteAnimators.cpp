@@ -135,8 +135,8 @@ void SortingLayerExposed::Update()
     engine::Renderer* renderer = GetComponent<engine::Renderer>();
     if (!renderer)
         return;
-    const int layer = static_cast<int>(std::ceil(layerID));
-    const int order = static_cast<int>(std::ceil(orderInLayer));
+    const int layer = engine::Mathf::CeilToInt(layerID);
+    const int order = engine::Mathf::CeilToInt(orderInLayer);
     if (renderer->sortingLayerID != layer || renderer->sortingOrder != order)
     {
         renderer->sortingLayerID = layer;

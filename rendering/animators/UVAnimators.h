@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -150,6 +151,11 @@ public:
         v("texHeight", texHeight);
         v("texWidth", texWidth);
         v("decreasing", decreasing);
+    }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("texWidth", texWidth, 0, engine::Texture::kMaxContentSize);
+        bounds("texHeight", texHeight, 0, engine::Texture::kMaxContentSize);
     }
 
     engine::Ref<engine::Texture> texture;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/Blueprint.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -40,6 +41,11 @@ public:
         v("rotPower", rotPower);
         v("nameFormat", nameFormat);
         v("lastHash", lastHash);
+    }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("rows", rows, 0, kMaxRowsOrCols);
+        bounds("cols", cols, 0, kMaxRowsOrCols);
     }
 
     static constexpr int32_t kMaxRowsOrCols = 100;

@@ -75,10 +75,19 @@ engine::Color32 WorldBouyancy::StaticTextureData::GetPixel(int x, int y) const
 
 engine::Color WorldBouyancy::StaticTextureData::GetPixelBilinear(float u, float v) const
 {
-    if (width <= 0 || height <= 0 || colours.size() < size_t(width * height))
+    // A point or an offset that is not finite samples the flat sea: floor(NaN) made an int of nothing.
+    if (width <= 0 || height <= 0 || colours.size() < size_t(width * height) || !std::isfinite(u) ||
+        !std::isfinite(v))
         return engine::Color(0.5f, 0.5f, 0.5f, 0.5f);
-    const float fx = float(width) * u - 0.5f;
-    const float fy = float(height) * v - 0.5f;
+    // The map repeats: a far place is brought back by whole repeats, in double (the product may be past
+    // the float range; and such a float has no fraction left), so that its floor stays in an int's range.
+    constexpr float kFar = 1.0e9f;
+    float fx = float(width) * u - 0.5f;
+    float fy = float(height) * v - 0.5f;
+    if (!(std::fabs(fx) <= kFar))
+        fx = static_cast<float>(std::fmod(double(width) * u - 0.5, double(width)));
+    if (!(std::fabs(fy) <= kFar))
+        fy = static_cast<float>(std::fmod(double(height) * v - 0.5, double(height)));
     const float floorX = std::floor(fx);
     const float floorY = std::floor(fy);
     const int x0 = Wrap(static_cast<int>(floorX), width);
@@ -148,6 +157,9 @@ float WorldBouyancy::GetWaterHeightAtOffset(const engine::Vector3& p, float delt
     const engine::Vector3 px = GetWaterHeightAtOffset(p + engine::Vector3(1.0f, 0.0f, 0.0f), deltaOffset);
     const engine::Vector3 pz = GetWaterHeightAtOffset(p + engine::Vector3(0.0f, 0.0f, 1.0f), deltaOffset);
     normal = glm::normalize(glm::cross(pz - p0, px - p0));
+    // At a place that is not finite the neighbours' differences are not either: the sea is flat there.
+    if (!std::isfinite(normal.x) || !std::isfinite(normal.y) || !std::isfinite(normal.z))
+        normal = engine::Vector3(0.0f, 1.0f, 0.0f);
     return p0.y;
 }
 

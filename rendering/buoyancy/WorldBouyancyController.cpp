@@ -1,5 +1,7 @@
 #include "rendering/buoyancy/WorldBouyancyController.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -41,7 +43,13 @@ float WorldBouyancyController::GetWaterSceneTime() const
 void WorldBouyancyController::Scroll()
 {
     const float t = TimeTypeUtils::GetTime(oceanTimeType);
-    absoluteWaveOffset += (t - lastSceneTime) / 20.0f * materialSettings._WaveSpeed;
+    // A step that is not finite (a stored last time of -Infinity, a wave speed of NaN) would leave the
+    // offset infinite for good: such a step moves nothing, and a broken offset starts again from 0.
+    const float step = (t - lastSceneTime) / 20.0f * materialSettings._WaveSpeed;
+    if (std::isfinite(step))
+        absoluteWaveOffset += step;
+    if (!std::isfinite(absoluteWaveOffset))
+        absoluteWaveOffset = 0.0f;
     engine::Shader::SetGlobalFloat(oceanSpeedVar, absoluteWaveOffset);
     lastSceneTime = t;
     materialSettings.UpdateAbsWaveOffset(absoluteWaveOffset);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/MeshRenderer.h"
@@ -62,6 +63,15 @@ public:
         v("absoluteWaveOffset", absoluteWaveOffset);
         v("lastSceneTime", lastSceneTime);
     }
+    /// A stored last time beyond any clock's reach (-Infinity) made the first scroll infinite.
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("lastSceneTime", lastSceneTime, -kMaxStoredTime, kMaxStoredTime);
+        bounds("absoluteWaveOffset", absoluteWaveOffset, -kMaxStoredTime, kMaxStoredTime);
+    }
+
+    /// Seconds of any clock a level stores: well past a day.
+    static constexpr float kMaxStoredTime = 1.0e7f;
 
     static constexpr const char* OCEAN_RENDERERING_SORTING_LAYER_NAME = "Ocean";
 

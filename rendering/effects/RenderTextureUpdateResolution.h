@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,12 @@ public:
         v("renderCamera", renderCamera);
         v("resolutionScale", resolutionScale);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("resolutionScale", resolutionScale, 0.0f, kMaxResolutionScale);
+    }
+    /// A texture many times the screen is no render target a phone has.
+    static constexpr float kMaxResolutionScale = 8.0f;
 
     engine::Ref<engine::Camera> renderCamera;
     float resolutionScale = 1.0f;

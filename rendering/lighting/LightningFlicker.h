@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -41,6 +42,12 @@ public:
         v("flashFalloffEasing", flashFalloffEasing);
         v("activateLightning", activateLightning);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("minFlashesPerStrike", minFlashesPerStrike, 0, kMaxFlashes);
+        bounds("maxFlashesPerStrike", maxFlashesPerStrike, 0, kMaxFlashes);
+    }
+    static constexpr int32_t kMaxFlashes = 100;
 
     engine::Color flashColour = engine::Color::White();
     float flashIntensity = 1.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/LogFormat.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/spline/Spline.h"
 #include "rendering/materials/MaterialBlockProperty.h"
@@ -36,7 +37,23 @@ void LineRendererSpline::InitPoints()
         return;
     const float step = std::max(length / 100.0f, segmentLength);
     const float span = std::max(0.0f, std::fabs(_splineArea.to - _splineArea.from) * length);
-    CreatePoints(static_cast<int>(std::floor(span / step)) + 1);
+    // Counted in double: a stretch far past the spline's ends (a far boat offset on the map) asked for
+    // millions of points, or more than an int holds. Points past the ends would all lie on them anyway.
+    const double wanted = std::floor(static_cast<double>(span) / static_cast<double>(step)) + 1.0;
+    int count = kMaxPoints;
+    if (wanted <= kMaxPoints)
+        count = static_cast<int>(wanted);
+    else
+    {
+        if (!reportedTooManyPoints)
+            engine::LogErrorFormat(
+                this,
+                "{0}: the stretch {1} to {2} of a spline {3} m long would take {4} points; "
+                "it is drawn with {5}",
+                GetGameObject()->GetName(), _splineArea.from, _splineArea.to, length, wanted, kMaxPoints);
+        reportedTooManyPoints = true;
+    }
+    CreatePoints(count);
     if (fixMaterialRepeating && materialProperties)
     {
         const engine::Vector4 tiling(
@@ -55,11 +72,16 @@ void LineRendererSpline::CreatePoints(int count)
     count = std::max(count, 1);
     target->SetPositionCount(count);
     const float width = _splineArea.to - _splineArea.from;
+    // The width of a stretch towards the far ends of the float range, times a point's number, is no float:
+    // such a one is laid in double.
+    const double wideWidth = static_cast<double>(_splineArea.to) - _splineArea.from;
     for (int i = 0; i < count; ++i)
     {
-        const float param =
-            count > 1 ? _splineArea.from + width * static_cast<float>(i) / static_cast<float>(count - 1)
-                      : _splineArea.from;
+        float param = _splineArea.from;
+        if (count > 1 && std::fabs(width) < 1.0e30f)
+            param = _splineArea.from + width * static_cast<float>(i) / static_cast<float>(count - 1);
+        else if (count > 1)
+            param = static_cast<float>(_splineArea.from + wideWidth * i / (count - 1));
         target->SetPosition(i, path->GetPointAtParam(param) + engine::Vector3(0.0f, yOffset, 0.0f));
     }
 }

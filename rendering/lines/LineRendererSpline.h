@@ -59,8 +59,13 @@ public:
     /// World units along the world up axis.
     float yOffset = 0.0f;
 
+    /// The most points a stretch is drawn with: a whole spline at the finest step is 101.
+    static constexpr int kMaxPoints = 1000;
+
 private:
     FloatRange _splineArea{0.0f, 1.0f};
+    /// The stretch asked for too many points: said once, not every time it is laid again.
+    bool reportedTooManyPoints = false;
 };
 
 }  // namespace holms

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -52,6 +53,9 @@ public:
         v("xradius", xradius);
         v("yradius", yradius);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("segments", segments, 0, kMaxSegments); }
+    /// A point per segment, laid again whenever the circle changes.
+    static constexpr int kMaxSegments = 10000;
 
     int segments = 0;
     float xradius = 0.0f;
@@ -76,6 +80,10 @@ public:
         v("yradius", yradius);
         v("startAngle", startAngle);
         v("range", range);
+    }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("segments", segments, 0, LineRendererCircle::kMaxSegments);
     }
 
     int segments = 0;

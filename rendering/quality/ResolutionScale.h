@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/content/FieldBounds.h"
 #include "foundation/behaviours/SingletonDataAsset.h"
 #include "rendering/quality/BlurDirections.h"
 
@@ -26,6 +27,17 @@ public:
             v("blurDirection", blurDirection);
             v("hDownsample", hDownsample);
         }
+        /// The blur's passes and the downsampling factors drive per-frame work: held as the stencil
+        /// group renderer's own are.
+        void BoundFields(engine::FieldBounds& bounds)
+        {
+            bounds("bIterations", bIterations, 0, kMaxBlurIterations);
+            bounds("bDownsample", bDownsample, 0, kMaxDownsample);
+            bounds("hDownsample", hDownsample, 0, kMaxDownsample);
+        }
+
+        static constexpr std::int32_t kMaxBlurIterations = 64;
+        static constexpr std::int32_t kMaxDownsample = 64;
 
         /// The smallest pixel count the row is meant for.
         std::int32_t totalPixels = 0;

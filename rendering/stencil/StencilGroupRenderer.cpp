@@ -1,5 +1,7 @@
 #include "rendering/stencil/StencilGroupRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/QualitySettings.h"
@@ -166,6 +168,8 @@ void StencilGroupRenderer::RebuildCommandBuffer(engine::CommandBuffer& buffer)
 
     if (usePlatformScaling)
         _iterations = resolution.bIterations;
+    // Held here too: a value set in play (or a platform row made in code) never went through a file.
+    _iterations = std::clamp(_iterations, 0, kMaxIterations);
 
     const int offsetId = ShaderPropertyID::Get()._StencilBlurOffset;
     for (int i = 0; i < _iterations; ++i)

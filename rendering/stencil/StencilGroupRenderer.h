@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
@@ -75,6 +76,15 @@ public:
         v("_cutStencilFromBlur", _cutStencilFromBlur);
         v("usePlatformScaling", usePlatformScaling);
     }
+    /// Each blur pass is a blit of the whole mask: a count from a file is held to a few.
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("_downsampleFactor", _downsampleFactor, 0, kMaxDownsampleFactor);
+        bounds("_iterations", _iterations, 0, kMaxIterations);
+    }
+
+    static constexpr int kMaxIterations = 64;
+    static constexpr int kMaxDownsampleFactor = 64;
 
     StencilGroup group = StencilGroup::StencilNone;
     int _downsampleFactor = 4;

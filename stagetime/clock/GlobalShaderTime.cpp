@@ -43,7 +43,7 @@ void GlobalShaderTime::UpdateTime(float sceneDeltaTime)
         deltaTime = engine::Mathf::Lerp(deltaTime, target, engine::Time::GetDeltaTime() * kDeltaLerpRate);
     else
         deltaTime = target;
-    time += deltaTime;
+    Advance(deltaTime);
     if (!shaderGlobalName.empty())
         engine::Shader::SetGlobalVector(shaderGlobalName, GetShaderTimeVector());
 }

@@ -1,5 +1,6 @@
 #include "stagetime/controllers/HolmInputManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,23 +59,31 @@ float HolmInputManager::GetActiveSpeedMultiplier() const
 float HolmInputManager::GetTargetStageTime(TimeType timeType, float currentStageTime,
                                            FloatRange stageTimeLimits)
 {
+    return static_cast<float>(GetTargetStageTimePrecise(timeType, currentStageTime, stageTimeLimits));
+}
+
+double HolmInputManager::GetTargetStageTimePrecise(TimeType timeType, double currentStageTime,
+                                                   FloatRange stageTimeLimits)
+{
     activeTimeType = timeType;
+    const float current = static_cast<float>(currentStageTime);
     const float speed = currentInputSpeed();
     const float deltaTime = engine::Time::GetDeltaTime();
-    const float lookAhead = stageTimeLimits.SoftClamp(currentStageTime + speed * kLookAhead);
+    const float lookAhead = stageTimeLimits.SoftClamp(current + speed * kLookAhead);
     const float push = GetPushBackForce(timeType, lookAhead, speed);
     const float multiplier = GetActiveSpeedMultiplier();
-    float next = stageTimeLimits.SoftClamp(currentStageTime + (speed + push) * deltaTime * multiplier);
+    double next = stageTimeLimits.SoftClampPrecise(
+        currentStageTime + static_cast<double>((speed + push) * deltaTime * multiplier));
     // The push-back returns the clock to the edge of a block's zone, never past it.
     StageTimeBlockers* blockers = StageTimeBlockers::instance();
     if (blockers && deltaTime > 0.0f)
     {
         if (push < 0.0f)
-            next = engine::Mathf::Max(next, blockers->GetMaxSoftLimit(timeType));
+            next = std::max(next, static_cast<double>(blockers->GetMaxSoftLimit(timeType)));
         else if (push > 0.0f)
-            next = engine::Mathf::Min(next, blockers->GetMinSoftLimit(timeType));
+            next = std::min(next, static_cast<double>(blockers->GetMinSoftLimit(timeType)));
     }
-    return stageTimeLimits.SoftClamp(next);
+    return stageTimeLimits.SoftClampPrecise(next);
 }
 
 float HolmInputManager::GetPushBackForce(TimeType timeType, float time, float inputForce)

@@ -23,6 +23,9 @@ public:
     bool isFocused() const override { return InputManager::isFocused(); }
     void isFocused(bool value) override { InputManager::isFocused(value); }
     float GetTargetStageTime(TimeType timeType, float currentStageTime, FloatRange stageTimeLimits) override;
+    /// The step is worked out in float as ever; only the sum is kept in double.
+    double GetTargetStageTimePrecise(TimeType timeType, double currentStageTime,
+                                     FloatRange stageTimeLimits) override;
     void CleanUp() override {}
     void OnPostUpdate(float /*currentStageTime*/) override {}
 

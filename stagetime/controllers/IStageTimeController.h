@@ -25,6 +25,14 @@ public:
     /// registry. Called at most once per frame.
     virtual float GetTargetStageTime(TimeType timeType, float currentStageTime,
                                      FloatRange stageTimeLimits) = 0;
+    /// The same in double, which is what the manager asks: the clock keeps its sum in double (see
+    /// ConcreteTimeData.h). A controller that steps the clock by a speed answers here, so that a long
+    /// run's stage time keeps up with the frames played; by default the float answer.
+    virtual double GetTargetStageTimePrecise(TimeType timeType, double currentStageTime,
+                                             FloatRange stageTimeLimits)
+    {
+        return GetTargetStageTime(timeType, static_cast<float>(currentStageTime), stageTimeLimits);
+    }
     /// Called once, when the manager removes this controller from the pushed slot.
     virtual void CleanUp() = 0;
     /// Called after the manager has applied the new stage time, with that time.

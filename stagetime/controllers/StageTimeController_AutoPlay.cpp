@@ -11,10 +11,16 @@ StageTimeController_AutoPlay::StageTimeController_AutoPlay(float playbackSpeed) 
     inputBegin = InputManager::OnInputBegin.Subscribe([this] { Cancel(); });
 }
 
-float StageTimeController_AutoPlay::GetTargetStageTime(TimeType /*timeType*/, float currentStageTime,
+float StageTimeController_AutoPlay::GetTargetStageTime(TimeType timeType, float currentStageTime,
                                                        FloatRange stageTimeLimits)
 {
-    const float next = currentStageTime + engine::Time::GetDeltaTime() * speed;
+    return static_cast<float>(GetTargetStageTimePrecise(timeType, currentStageTime, stageTimeLimits));
+}
+
+double StageTimeController_AutoPlay::GetTargetStageTimePrecise(TimeType /*timeType*/, double currentStageTime,
+                                                               FloatRange stageTimeLimits)
+{
+    const double next = currentStageTime + static_cast<double>(engine::Time::GetDeltaTime() * speed);
     if (next <= stageTimeLimits.from)
     {
         Cancel();

@@ -17,6 +17,8 @@ public:
     void isFocused(bool value) override { _isFocused = value; }
     /// current + frame time × speed; at or past a limit it cancels itself and returns that limit.
     float GetTargetStageTime(TimeType timeType, float currentStageTime, FloatRange stageTimeLimits) override;
+    double GetTargetStageTimePrecise(TimeType timeType, double currentStageTime,
+                                     FloatRange stageTimeLimits) override;
     void CleanUp() override;
     void OnPostUpdate(float /*currentStageTime*/) override {}
 

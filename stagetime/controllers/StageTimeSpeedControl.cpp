@@ -24,10 +24,16 @@ void StageTimeSpeedControl::Start()
         engine::LogWarning("StageTimeSpeedControl: no stage time manager to drive", this);
 }
 
-float StageTimeSpeedControl::GetTargetStageTime(TimeType /*timeType*/, float currentStageTime,
-                                                FloatRange /*stageTimeLimits*/)
+float StageTimeSpeedControl::GetTargetStageTime(TimeType timeType, float currentStageTime,
+                                                FloatRange stageTimeLimits)
 {
-    return currentStageTime + engine::Time::GetDeltaTime() * speed;
+    return static_cast<float>(GetTargetStageTimePrecise(timeType, currentStageTime, stageTimeLimits));
+}
+
+double StageTimeSpeedControl::GetTargetStageTimePrecise(TimeType /*timeType*/, double currentStageTime,
+                                                        FloatRange /*stageTimeLimits*/)
+{
+    return currentStageTime + static_cast<double>(engine::Time::GetDeltaTime() * speed);
 }
 
 }  // namespace holms

@@ -25,6 +25,8 @@ public:
     void isFocused(bool value) override { _isFocused = value; }
     /// current + frame time × speed; the limits are ignored.
     float GetTargetStageTime(TimeType timeType, float currentStageTime, FloatRange stageTimeLimits) override;
+    double GetTargetStageTimePrecise(TimeType timeType, double currentStageTime,
+                                     FloatRange stageTimeLimits) override;
     void CleanUp() override {}
     void OnPostUpdate(float /*currentStageTime*/) override {}
     void Cancel() {}

@@ -53,18 +53,26 @@ void StageTimeTrailRenderer::Update()
     {
         const engine::Vector3 a = movementHistory.back();
         const engine::Vector3 b = followed->GetLocalPosition();
-        for (int step = 1;; ++step)
+        // A jump far forwards gained a point for every step of it (a million for a jump of a day): only
+        // the last `kMaxPoints` steps can be kept, so only those are laid.
+        const double wanted = std::ceil(static_cast<double>(elapsed) / timeStep) - 1.0;
+        int step = wanted > kMaxPoints ? static_cast<int>(std::min(wanted, 2.0e9)) - kMaxPoints + 1 : 1;
+        for (int laid = 0; laid < kMaxPoints; ++laid, ++step)
         {
             const float k = static_cast<float>(step) * timeStep;
             if (!(k < elapsed))
                 break;
             movementHistory.push_back(a + (b - a) * (k / elapsed));
         }
+        // The oldest points go in batches, so that the trail is not moved down on every frame.
+        if (movementHistory.size() > 2 * static_cast<size_t>(kMaxPoints))
+            movementHistory.erase(movementHistory.begin(), movementHistory.end() - kMaxPoints);
         lastFrameTime = now;
     }
     else if (elapsed < -timeStep)
     {
-        const auto remove = static_cast<size_t>(std::ceil(elapsed / -timeStep));
+        const double back = std::ceil(static_cast<double>(elapsed) / -timeStep);
+        const auto remove = static_cast<size_t>(std::min(back, static_cast<double>(movementHistory.size())));
         const size_t keep = movementHistory.size() > remove ? movementHistory.size() - remove : 1;
         movementHistory.resize(std::max<size_t>(keep, 1));
         lastFrameTime = now;

@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::LineRenderer> myLine;
     /// Clock seconds between history points.
     float timeStep = 0.1f;
+    /// The most points the trail keeps (and is drawn with): the newest.
+    static constexpr int kMaxPoints = 10000;
     /// Kept with the content; unused.
     float distIncrement = 0.1f;
     /// Drawn length, local units.

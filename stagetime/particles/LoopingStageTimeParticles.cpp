@@ -49,7 +49,9 @@ void LoopingStageTimeParticles::Resimulate(float timeAlive)
         return;
     }
     const float step = secondsBetweenEmissions;
-    auto k = static_cast<int64_t>(std::floor(static_cast<double>(timeAlive) / step));
+    // A spacing of 0, or an age beyond any loop, is no whole number of emissions: the last one stands.
+    const double emissions = std::floor(static_cast<double>(timeAlive) / step);
+    auto k = static_cast<int64_t>(std::isfinite(emissions) ? std::min(emissions, 1e15) : 1e15);
     if (creationTime > 0.0f)
     {
         if (timeAlive < GetStartupTime())

@@ -4,10 +4,12 @@
 #include <limits>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/IParticleCollisionHandler.h"
 #include "engine/particles/Particle.h"
+#include "engine/particles/ParticleModules.h"
 #include "foundation/math/IntRange.h"
 #include "foundation/time/TimeType.h"
 #include "stagetime/particles/ParticleCollisionMemory.h"
@@ -87,6 +89,16 @@ public:
         v("concurrentSplashes", concurrentSplashes);
         v("maxSplashesInSingleFrame", maxSplashesInSingleFrame);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("emissionLoops", emissionLoops, 0, kMaxEmissionLoops);
+        bounds("maxParticles", maxParticles, 0, engine::ParticleMainModule::kMaxParticles);
+        bounds("concurrentSplashes", concurrentSplashes, 0, kMaxSplashes);
+        bounds("maxSplashesInSingleFrame", maxSplashesInSingleFrame, 0, kMaxSplashes);
+    }
+    /// Each loop is emitted and warmed through at the start.
+    static constexpr int32_t kMaxEmissionLoops = 1000;
+    static constexpr int32_t kMaxSplashes = 1000;
 
     engine::Ref<engine::ParticleSystem> particleSys;
     TimeType timeScale = TimeType::ContinuousSceneTime;

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Time.h"
 
 namespace holms
 {
+namespace
+{
+constexpr int kMaxResimulateSteps = 30000;
+}  // namespace
+
 void ParticleUtils::SubFrameResimulate(engine::ParticleSystem* particleSys, float timeAlive)
 {
     if (!particleSys)
@@ -18,7 +24,9 @@ void ParticleUtils::SubFrameResimulate(engine::ParticleSystem* particleSys, floa
         particleSys->Simulate(0.0f, true, true, true);
         return;
     }
-    const int steps = static_cast<int>(std::floor(timeAlive / step));
+    // Held as the particle system holds its own steps: a particle an age of days old is not stepped
+    // through every fixed step of it.
+    const int steps = std::min(engine::Mathf::FloorToInt(timeAlive / step), kMaxResimulateSteps);
     // The restart happens with the first step (or alone, when the age is below one step).
     particleSys->Simulate(steps > 0 ? step : 0.0f, true, true, true);
     for (int i = 1; i < steps; ++i)

@@ -113,7 +113,10 @@ int32_t RecordedLoopingStageTimeParticles::CalculateTotalFrameCount() const
 {
     if (!particleSys || !(secondsBetweenEmissions > 0.0f))
         return 0;
-    return static_cast<int32_t>(std::ceil(loopDuration / secondsBetweenEmissions)) * emissionLoops;
+    // In double and held as the base's count is: a long loop at a short spacing is no int.
+    const double frames =
+        std::ceil(static_cast<double>(loopDuration) / secondsBetweenEmissions) * emissionLoops;
+    return static_cast<int32_t>(std::clamp(frames, 0.0, 100000.0));
 }
 
 bool RecordedLoopingStageTimeParticles::IsSameFrameSteppingForwards(float time, float previousTime) const

@@ -4,9 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/particles/ParticleModules.h"
 #include "foundation/math/IntRange.h"
 #include "foundation/time/TimeType.h"
 #include "stagetime/particles/RecordedParticleLoop.h"
@@ -54,6 +56,12 @@ public:
         v("collisionParticleBurstSize", collisionParticleBurstSize);
         v("recordedObjects", recordedObjects);
         v("recordedLoop", recordedLoop);
+    }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("emissionLoops", emissionLoops, 0, RecordedParticleLoop::kMaxEmissionLoops);
+        bounds("maxParticles", maxParticles, 0, engine::ParticleMainModule::kMaxParticles);
+        bounds("loopDuration", loopDuration, 0.0f, RecordedParticleLoop::kMaxLoopSeconds);
     }
 
     engine::Ref<engine::ParticleSystem> particleSys;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldBounds.h"
 #include "stagetime/particles/RecordedParticleEmissionFrame.h"
 
 namespace holms
@@ -32,6 +33,14 @@ public:
         v("recordedFrames", recordedFrames);
         v("recordedCollisionFrames", recordedCollisionFrames);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("emissionLoops", emissionLoops, 0, kMaxEmissionLoops);
+        bounds("loopDuration", loopDuration, 0.0f, kMaxLoopSeconds);
+    }
+    /// Each loop is emitted and warmed through at the start, a frame for each spacing of a loop.
+    static constexpr int32_t kMaxEmissionLoops = 1000;
+    static constexpr float kMaxLoopSeconds = 3600.0f;
 
     int32_t emissionLoops = 6;
     /// Seconds of one recorded step.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/LogFormat.h"
+#include "engine/math/Mathf.h"
 #include "stagetime/physics/RecordedPhysicsHelper.h"
 
 namespace holms
@@ -95,8 +96,8 @@ void MultiRecordedStageTimePhysicsData::Trim(const FloatRange& range)
 {
     engine::LogMessageFormat(this, "{0}.Trim({1})", GetName(), range.ToString());
     const auto maxLength = static_cast<float>(MaxLength());
-    const auto keepCount = static_cast<int>(std::ceil(maxLength * (range.to - range.from)));
-    const auto fromIndex = static_cast<int>(std::floor(maxLength * range.from));
+    const auto keepCount = engine::Mathf::CeilToInt(maxLength * (range.to - range.from));
+    const auto fromIndex = engine::Mathf::FloorToInt(maxLength * range.from);
     for (QuantTxList& list : transformHistories)
         list.transforms = RecordedPhysicsHelper::Trim(list.transforms, fromIndex, keepCount);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/math/Mathf.h"
+
 namespace holms
 {
 QuantTx RecordedPhysicsHelper::CalculateAtTime(std::span<const QuantTx> array, float step, float time,
@@ -27,8 +29,8 @@ std::vector<QuantTx> RecordedPhysicsHelper::Trim(std::span<const QuantTx> transf
                                                  const FloatRange& range)
 {
     const auto length = static_cast<float>(transformHistory.size());
-    const auto keepCount = static_cast<int>(std::ceil((range.to - range.from) * length));
-    const auto fromIndex = static_cast<int>(std::floor(length * range.from));
+    const auto keepCount = engine::Mathf::CeilToInt((range.to - range.from) * length);
+    const auto fromIndex = engine::Mathf::FloorToInt(length * range.from);
     return Trim(transformHistory, fromIndex, keepCount);
 }
 

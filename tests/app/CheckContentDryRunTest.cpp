@@ -42,7 +42,8 @@ protected:
 };
 
 // Files that read cleanly but go wrong once the game wakes them used to pass the check: a path node far
-// out, a grid of INT_MIN rows. Each is named by file, and a line repeated every frame comes once.
+// out, a grid of more cells than a grid may have (each count within its own bound, which the reading
+// holds). Each is named by file, and a line repeated every frame comes once.
 TEST_F(CheckContentDryRun, WhatAWokenSceneLogsAsAnErrorIsAProblemOfItsFile)
 {
     Scene("Fine", R"({"objects": [{"name": "A", "children": [{"name": "B"}]}]})");
@@ -50,14 +51,14 @@ TEST_F(CheckContentDryRun, WhatAWokenSceneLogsAsAnErrorIsAProblemOfItsFile)
         "fields": {"nodes": [2, 3]}}], "children": [{"name": "S", "components": [{"type": "SplineNode", "id": 2}]},
         {"name": "E", "transform": {"position": [3.4e38, 0, 0]}, "components": [{"type": "SplineNode", "id": 3}]}]}]})");
     Scene("Grid", R"({"objects": [{"name": "G", "components": [{"type": "GridifyChildTransforms",
-        "fields": {"numRows": -2147483648, "numCols": 3}}]}]})");
+        "fields": {"numRows": -5000, "numCols": 3000}}]}]})");
     std::string output;
     EXPECT_EQ(Check(output), 1);
     EXPECT_NE(
         output.find("scenes/Far.scene.json: dry run: error: Spline node 1 at (3.4e+38, 0, 0) is beyond"),
         std::string::npos)
         << output;
-    EXPECT_NE(output.find("scenes/Grid.scene.json: dry run: error: G: a grid of -2147483648 rows"),
+    EXPECT_NE(output.find("scenes/Grid.scene.json: dry run: error: G: a grid of -5000 rows"),
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("Fine.scene.json"), std::string::npos) << output;

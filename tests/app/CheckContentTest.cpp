@@ -93,6 +93,68 @@ TEST_F(CheckContentTest, ABrokenCopyNamesFileObjectAndField)
     EXPECT_EQ(seen[3], "check-content: 3 problems in " + copy.Path().generic_string());
 }
 
+// Counts, sizes, durations and iteration numbers drive loops and allocations: each beyond its bound is
+// a problem of its field, found as the file loads (a blur of 2147483647 passes took 41 s and 19 GB in
+// play, and 10,000,000 was called fine after a dry run of 10 s and 5 GB), and the nearest bound is used.
+TEST_F(CheckContentTest, CountsAndDurationsBeyondTheirBoundsAreProblemsOfTheirFields)
+{
+    const fs::path folder = copy / "bounded";
+    fs::create_directories(folder / "scenes");
+    fs::create_directories(folder / "resources" / "Bounds");
+    std::ofstream(folder / "resources" / "Bounds" / "Trails.asset.json") << R"({"type": "WispSavedData",
+        "fields": {"trails": [{"name": "Far", "_keys": [0, 999999], "_points": [[0, 0, 0], [1, 0, 0]]}]}})";
+    std::ofstream(folder / "scenes" / "Bounds.scene.json") << R"({"objects": [
+        {"name": "Stencil", "components": [{"type": "StencilSystemRenderer",
+            "fields": {"groupRenderers": [{"_iterations": 2147483647}]}}]},
+        {"name": "Wisps", "components": [{"type": "WispPlayerSceneTime", "fields":
+            {"wisps": "Bounds/Trails", "timeToLoopSpawns": 10000000, "deathTime": 1e7}}]},
+        {"name": "Clock", "components": [{"type": "StageTimeManager", "fields": {"stageTimeStart": 524288}}]},
+        {"name": "Sea", "components": [{"type": "WorldBouyancyController", "fields": {"lastSceneTime": "-Infinity"}}]},
+        {"name": "Marker", "components": [{"type": "HolmReferenceObject", "fields": {"splineOffsetForBoat": 1e9}}]},
+        {"name": "Circle", "components": [{"type": "LineRendererCircle", "fields": {"segments": 2147483647}}]},
+        {"name": "Label", "components": [{"type": "Text", "fields": {"resizeTextMaxSize": 2147483647}}]},
+        {"name": "Target", "components": [{"type": "RenderTextureUpdateResolution", "fields": {"resolutionScale": 1e9}}]}
+    ]})";
+    // Found as the files load: the scenes are not played (the dry run is for content that reads cleanly).
+    std::string output;
+    EXPECT_EQ(Check(folder, output), 1) << output;
+    EXPECT_EQ(output.find("dry run"), std::string::npos) << output;
+    const std::string scene = "scenes/Bounds.scene.json: ";
+    for (const std::string& line : {
+             scene + "object 'Stencil', field 'StencilSystemRenderer.groupRenderers[0]._iterations': "
+                     "2147483647 is outside the bounds of this field (0 to 64); 64 is used",
+             scene +
+                 "object 'Wisps', field 'WispPlayerSceneTime.deathTime': 1E+07 is outside the bounds of this "
+                 "field (0 to 3600); 3600 is used",
+             scene +
+                 "object 'Wisps', field 'WispPlayerSceneTime.timeToLoopSpawns': 1E+07 is outside the bounds "
+                 "of this field (0 to 3600); 3600 is used",
+             scene +
+                 "object 'Clock', field 'StageTimeManager.stageTimeStart': 524288 is outside the bounds of "
+                 "this field (-131072 to 131072); 131072 is used",
+             scene + "object 'Sea', field 'WorldBouyancyController.lastSceneTime': -Infinity is outside the "
+                     "bounds of this field (-1E+07 to 1E+07); -1E+07 is used",
+             scene + "object 'Marker', field 'HolmReferenceObject.splineOffsetForBoat': 1E+09 is outside the "
+                     "bounds of this field (-1000000 to 1000000); 1000000 is used",
+             scene +
+                 "object 'Circle', field 'LineRendererCircle.segments': 2147483647 is outside the bounds of "
+                 "this field (0 to 10000); 10000 is used",
+             scene +
+                 "object 'Label', field 'Text.resizeTextMaxSize': 2147483647 is outside the bounds of this "
+                 "field (0 to 1000); 1000 is used",
+             scene + "object 'Target', field 'RenderTextureUpdateResolution.resolutionScale': 1E+09 is "
+                     "outside the "
+                     "bounds of this field (0 to 8); 8 is used",
+             std::string(
+                 "resources/Bounds/Trails.asset.json: object 'WispSavedData', field "
+                 "'WispSavedData.trails[0]._keys[1]': 999999 is outside the bounds of this field (0 to "
+                 "3600); 3600 is used"),
+         })
+    {
+        EXPECT_NE(output.find(line + "\n"), std::string::npos) << line << "\n" << output;
+    }
+}
+
 TEST_F(CheckContentTest, AMissingFolderFails)
 {
     std::string output;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Options.h"
+#include "tests/support/ChildProcess.h"
 
 namespace holms::app
 {
@@ -233,6 +234,33 @@ TEST_F(CommandLineTest, MistakesAreRefusedWithAMessageAndExitTwo)
             << outcome.err;
     }
     EXPECT_FALSE(fs::exists(missing)) << "nothing is made for a run that does not start";
+}
+
+// A save that does not reach the disk is said on both streams and the run, which played on, exits 1.
+// Every write to a file fails here (EFBIG, which stops root too); the streams are the test's own.
+TEST_F(CommandLineTest, ASaveThatCannotBeWrittenEndsARunThatPlayedWithExitOne)
+{
+    const int code = engine::test::RunInChild(
+        [this]
+        {
+            engine::test::LimitFileSizeInChild(0);
+            const Outcome road = Holms({"--frames", "300"});
+            if (road.out.find("s  save not written (the disk refused it): highest level completed 0") ==
+                std::string::npos)
+                return 10;
+            if (road.out.find("s  save written") != std::string::npos)
+                return 11;
+            if (road.out.find("\nholms: ran 300 frames") == std::string::npos ||
+                road.out.find(" could not be written to " + (folder / "data").string()) == std::string::npos)
+                return 12;
+            if (road.err.find("error: Preferences not saved") == std::string::npos)
+                return 13;
+            return road.code;
+        });
+    EXPECT_EQ(code, 1) << "10 to 13: the save's lines are missing";
+    EXPECT_FALSE(fs::exists(folder / "data" / "prefs.json"));
+    // The same run with a disk that takes the save exits 0.
+    EXPECT_EQ(Holms({"--frames", "300"}).code, 0);
 }
 
 // --continue without a save says so and plays the new game instead of stopping in the first level.

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace holms::app
@@ -116,12 +117,10 @@ namespace holms::app
 {
 namespace
 {
-// The game state records a level loaded through the loading screen as the last level played: a change
-// that has to wait for the save spacing after the save that loading the data made, and the run ends
-// before two seconds have passed.
-TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
+// A content folder of a boot scene that loads one level through the loading screen at once, and the
+// options of a 90-frame run of it keeping its save in `folder`/data.
+Options WriteOneLevelContent(const engine::test::TempFolder& folder)
 {
-    const engine::test::TempFolder folder("holms-game-flush");
     const std::filesystem::path content = folder / "content";
     const auto write = [&folder](const std::string& file, const char* text)
     { folder.Write(std::filesystem::path("content") / file, text); };
@@ -148,6 +147,16 @@ TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
     options.scene = "Boot_T";
     options.dataDir = (folder / "data").string();
     options.contentDir = content.string();
+    return options;
+}
+
+// The game state records a level loaded through the loading screen as the last level played: a change
+// that has to wait for the save spacing after the save that loading the data made, and the run ends
+// before two seconds have passed.
+TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
+{
+    const engine::test::TempFolder folder("holms-game-flush");
+    const Options options = WriteOneLevelContent(folder);
     const RunReport report = RunGame(options);
     ASSERT_TRUE(report.error.empty()) << report.error;
     ASSERT_LT(report.virtualSeconds, 2.0);
@@ -159,6 +168,44 @@ TEST(Game, AChangeMadeJustBeforeTheRunEndsIsStillSaved)
         stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     EXPECT_NE(stored.find(R"(\"lastLevelPlayed\":1010)"), std::string::npos) << stored;
+}
+
+// A save that did not reach the disk was reported as written and the run exited 0. Here every write past
+// a few bytes fails (EFBIG, which stops root too): each save is reported as not written, the run's exit
+// code says it failed, and nothing of the folder is left half-written.
+TEST(Game, ASaveThatCannotBeWrittenIsReportedAndTheRunFails)
+{
+    const engine::test::TempFolder folder("holms-game-full");
+    const Options options = WriteOneLevelContent(folder);
+    const int code = engine::test::RunInChild(
+        [&options]
+        {
+            engine::test::LimitFileSizeInChild(16);
+            const RunReport report = RunGame(options);
+            if (!report.error.empty())
+                return 10;
+            bool notWritten = false;
+            for (const std::string& event : report.events)
+            {
+                if (event.find("save written") != std::string::npos)
+                    return 11;
+                notWritten =
+                    notWritten || event.find("save not written (the disk refused it)") != std::string::npos;
+            }
+            if (!notWritten || report.failedSaves < 1)
+                return 12;
+            if (DescribeRun(report).find("could not be written to " + options.dataDir) == std::string::npos)
+                return 13;
+            return RunExitCode(report);
+        });
+    EXPECT_EQ(code, 1);
+    // No store reached the folder, and no temporary file was left in it.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data", ignored))
+        ADD_FAILURE() << "left behind: " << entry.path();
+    const RunReport fine = RunGame(options);
+    EXPECT_EQ(RunExitCode(fine), 0);
+    EXPECT_EQ(fine.failedSaves, 0);
 }
 
 }  // namespace

@@ -63,7 +63,11 @@ TEST(GymStageTimeAudio, TheShippedRunVoicesEachSoundWhereTheClockPassesIt)
     EXPECT_NEAR(hum[2].stageTime, 8.0f, 0.03f) << "forwards again from 7.5 s";
     const std::vector<Voice> humBack = of("Hum_Reverse");
     ASSERT_EQ(humBack.size(), 1u);
-    EXPECT_NEAR(humBack[0].stageTime, 9.0f, 0.03f);
+    // Backwards the clock steps 2.5 s a second, so a frame's step is wider than the forwards tolerance:
+    // the voice starts in the first frame at or below the span's end.
+    ASSERT_GT(humBack[0].frame, 0);
+    EXPECT_LE(humBack[0].stageTime, 9.0f);
+    EXPECT_GT(run.frames[static_cast<size_t>(humBack[0].frame - 1)].stageTime, 9.0f);
     // The bell as the walker passes its sync marker (6 m at 2 m/s), forwards only.
     const std::vector<Voice> bell = of("Bell");
     ASSERT_EQ(bell.size(), 1u);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,51 @@ TEST_F(RunLimits, AScrubScriptLongerThanTheLongestRunIsRefused)
     EXPECT_TRUE(ScrubScript::Parse(
         R"({"steps": [{"frames": 9999999, "speed": 1}, {"frames": 1, "speed": 0}]})", error))
         << error;
+}
+
+// A scrub script was parsed by the JSON library directly, past the engine's limits: 30 million nested
+// arrays took seconds and gigabytes and were taken for a script.
+TEST_F(RunLimits, AScrubScriptIsHeldToTheEnginesJsonLimits)
+{
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {std::string(3'000'000, '[') + std::string(3'000'000, ']'), "nesting deeper than 512 levels"},
+        {R"({"steps": [{"frames": 1, "speed": 1}]})" + std::string(1, '\0') + "{", "a NUL byte at line 1"},
+        {R"({"steps": []} {"steps": []})", "syntax error"},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.error);
+        std::string error;
+        EXPECT_FALSE(ScrubScript::Parse(each.text, error));
+        EXPECT_TRUE(error.starts_with("not valid JSON: ")) << error;
+        EXPECT_NE(error.find(each.error), std::string::npos) << error;
+    }
+}
+
+// The speed of each frame was found by walking the steps from the first one: a script of many steps
+// played over a long run took steps times frames.
+TEST_F(RunLimits, ALongScriptIsSteppedInOrderQuickly)
+{
+    std::string steps;
+    for (int i = 0; i < 100'000; ++i)
+        steps += fmt::format("{}{{\"frames\": 100, \"speed\": {}}}", i ? ", " : "", i % 7);
+    std::string error;
+    const std::optional<ScrubScript> script = ScrubScript::Parse("{\"steps\": [" + steps + "]}", error);
+    ASSERT_TRUE(script) << error;
+    double sum = 0.0;
+    const int frames = script->TotalFrames() + 5;
+    for (int frame = 0; frame < frames; ++frame)
+        sum += script->SpeedAtFrame(frame);
+    EXPECT_EQ(sum, 100.0 * (100'000 / 7 * 21 + 0 + 1 + 2 + 3 + 4));
+    // Asked out of order, it still answers each frame's own step.
+    EXPECT_EQ(script->SpeedAtFrame(250), 2.0f);
+    EXPECT_EQ(script->SpeedAtFrame(99), 0.0f);
+    EXPECT_EQ(script->SpeedAtFrame(100 * 100'000), 0.0f);
+    EXPECT_EQ(script->SpeedAtFrame(701), 0.0f);
 }
 
 // A scrub script used to be read whole whatever it was: /dev/zero filled memory in seconds.

@@ -46,7 +46,7 @@ constexpr const char* kScript = R"({"steps": [
     {"frames": 1, "speed": -1860},
     {"frames": 239, "speed": 1}
 ]})";
-constexpr uint64_t kPinnedTraceHash = 0x71a07b655fc885a1ull;
+constexpr uint64_t kPinnedTraceHash = 0x8e1c379ff13744a8ull;
 
 TEST(Game, AFixedScrubScriptGivesThePinnedTrace)
 {

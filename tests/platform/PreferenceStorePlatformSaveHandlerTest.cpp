@@ -56,6 +56,42 @@ TEST_F(SaveHandlerTest, ThePreferenceCopyIsLoadedAtOnceAndSavedToDisk)
     EXPECT_EQ(aside.GetString("SaveData"), "{\"a\":1}");
 }
 
+// The unreadable save was kept under one fixed key, so a second one replaced the first. Each is kept
+// under a key of its own, the same text once, and past the most kept the loss is said.
+TEST_F(SaveHandlerTest, EveryUnreadableSaveIsKeptUnderAKeyOfItsOwn)
+{
+    using Handler = PreferenceStorePlatformSaveHandler;
+    Handler handler;
+    engine::test::LogCapture capture;
+    handler.KeepUnreadableSaveData("first broken", false);
+    handler.KeepUnreadableSaveData("second broken", false);
+    handler.KeepUnreadableSaveData("first broken", false);
+    handler.KeepUnreadableSaveData("cloud broken", true);
+    {
+        engine::PreferenceStore stored(prefsFolder);
+        EXPECT_EQ(stored.GetString("SaveData.unreadable"), "first broken");
+        EXPECT_EQ(stored.GetString("SaveData.unreadable.2"), "second broken");
+        EXPECT_FALSE(stored.HasKey("SaveData.unreadable.3"));
+        EXPECT_EQ(stored.GetString("SaveData.unreadableRemote"), "cloud broken");
+    }
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "The unreadable save data was kept under \"SaveData.unreadable.2\""))
+        << capture.Describe();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "The unreadable save data is kept under \"SaveData.unreadable\" already"))
+        << capture.Describe();
+
+    for (int n = 3; n <= Handler::kMaxUnreadableSaves; ++n)
+        handler.KeepUnreadableSaveData("broken " + std::to_string(n), false);
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString(Handler::UnreadableSaveDataKey(false, Handler::kMaxUnreadableSaves)),
+        "broken " + std::to_string(Handler::kMaxUnreadableSaves));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << capture.Describe();
+    handler.KeepUnreadableSaveData("one too many", false);
+    EXPECT_TRUE(capture.ContainsPart(engine::LogLevel::Error, "The unreadable save data could not be kept"))
+        << capture.Describe();
+}
+
 TEST_F(SaveHandlerTest, TheXboxShellLoadsAgainWhenAPrimaryUserArrives)
 {
     using holms::QuillXBoxLiveManager;

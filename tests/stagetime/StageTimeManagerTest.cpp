@@ -265,6 +265,42 @@ TEST_F(StageTimeManagerTest, ANonFiniteAnswerIsRefusedAndTheTimeKept)
     EXPECT_FLOAT_EQ(Clock(TimeType::CumulativeIncreasing), 2.0f);
 }
 
+// Stage time was a float sum of frame steps: a start at 2^19 s never moved (each frame's step was
+// rounded away), at 2^18 s it ran almost twice as fast, and a plain run drifted (5.5 % fast after
+// 16,384 s). A start past what a float clock can step by a frame is clamped, with an error.
+class StageTimeManagerFarStartTest : public EngineTest, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(StageTimeManagerFarStartTest, AStartPastWhatAFloatClockCanStepIsClampedWithAnError)
+{
+    LogCapture log;
+    StageTimeTestLevel level(false, GetParam());
+    Step();
+    EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "a float clock can step by a frame; starting at"))
+        << log.Describe();
+    EXPECT_EQ(level.Stage(), std::copysign(StageTimeManager::kMaxStageTimeStart, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Far, StageTimeManagerFarStartTest, ::testing::Values(524288.0f, 262144.0f, -1.0e9f));
+
+// The clocks keep their sums in double: a long run's stage time keeps up with the frames played, to
+// within a frame's step, where a float sum lost a sixteenth of every step from 2^16 s on.
+TEST_F(StageTimeManagerTest, ALongRunKeepsUpWithTheFramesPlayed)
+{
+    constexpr double kStart = 65536.0;
+    constexpr int kFrames = 300'000;
+    StageTimeTestLevel level(false, static_cast<float>(kStart));
+    auto* speed = level.manager->GetGameObject()->AddComponent<holms::StageTimeSpeedControl>();
+    speed->speed = 1.0f;
+    Step(kFrames, kFrame);
+    // The speed control takes over in the first frame's start pass, so one frame less moves the clock.
+    const double expected = kStart + static_cast<double>(kFrames - 1) * static_cast<double>(kFrame);
+    EXPECT_NEAR(level.Stage(), expected, kFrame);
+    EXPECT_NEAR(Clock(TimeType::CumulativeIncreasing), expected, kFrame);
+    EXPECT_NEAR(Clock(TimeType::RealTime), kFrames * static_cast<double>(kFrame), kFrame);
+}
+
 class StageTimeManagerStartTest : public EngineTest, public ::testing::WithParamInterface<float>
 {
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/MathTypes.h"
@@ -60,6 +61,12 @@ public:
         v("shareMessage", shareMessage);
         v("shareURL", shareURL);
     }
+    void BoundFields(engine::FieldBounds& bounds)
+    {
+        bounds("textureWidth", textureWidth, 0, kMaxTextureSize);
+        bounds("textureHeight", textureHeight, 0, kMaxTextureSize);
+    }
+    static constexpr int32_t kMaxTextureSize = 8192;
 
     static constexpr const char* kPhotoFilePattern = "{0}/Photo_{1}.png";
     /// Seconds from writing the photo to sharing it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "foundation/scene/AnimationUtils.h"
 
 namespace holms
@@ -36,8 +37,7 @@ void UITextSlider::OnValueChanged(float /*value*/)
     if (!target)
         return;
     // Halves round to even.
-    const int on =
-        static_cast<int>(std::nearbyint(static_cast<float>(totalCount) * target->GetNormalizedValue()));
+    const int on = engine::Mathf::RoundToInt(static_cast<float>(totalCount) * target->GetNormalizedValue());
     engine::Text* onWidget = onText.Get();
     engine::Text* offWidget = offText.Get();
     if (onWidget && offWidget)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/FieldBounds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -58,6 +59,9 @@ public:
         v("offText", offText);
         v("container", container);
     }
+    void BoundFields(engine::FieldBounds& bounds) { bounds("totalCount", totalCount, 0, kMaxCount); }
+    /// Pips walked on every change of the value.
+    static constexpr int32_t kMaxCount = 1000;
 
     engine::Ref<engine::Slider> slider;
     /// One character each.

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 
 namespace engine::internal
 {
@@ -16,6 +18,10 @@ const Json* Member(const Json& entry, std::string_view name)
     const auto found = entry.find(name);
     return found == entry.end() ? nullptr : &*found;
 }
+
+// Set while content is refused objects for the world being full, so that a blueprint copied a million
+// times says so once; cleared when an object is made again.
+bool refusingObjects = false;
 
 std::string Indexed(const std::string& where, size_t index)
 {
@@ -71,6 +77,22 @@ GameObject* ObjectBuilder::CreateObject(const Json& entry, Scene scene, GameObje
                         fmt::format("expected an object entry, found {}", JsonKindName(entry)));
         return nullptr;
     }
+    // Content that copies itself out (blueprints that each make ten of the next) would otherwise fill
+    // the memory in a few frames, long before anything else stops it.
+    if (Object::GetLiveCount() >= kMaxContentObjects)
+    {
+        // Logged whether or not this document reports its problems (a blueprint reports them on its
+        // first copy only): this is no problem of the file but of how many copies were made.
+        if (!refusingObjects)
+            LogError(
+                fmt::format("{}: '{}' is not made: the world holds {} objects and components, the most "
+                            "that content may make; further objects are left out until some are gone",
+                            problems.File(), parentPath.empty() ? where : parentPath + "/" + where,
+                            Object::GetLiveCount()));
+        refusingObjects = true;
+        return nullptr;
+    }
+    refusingObjects = false;
     std::string name = "GameObject";
     if (const Json* named = Member(entry, "name"))
     {

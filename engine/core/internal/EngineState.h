@@ -4,6 +4,7 @@
 // Internal to engine/core: game code never includes this header.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,7 +27,9 @@ struct SceneRecord
     std::string name;
     bool loaded = false;
     bool persistent = false;
-    std::vector<std::unique_ptr<GameObject>> roots;
+    /// A deque: a scene is torn down from its first root on, and taking each from the front of a vector
+    /// moved every root after it (a scene of 100,000 roots took ten seconds to close).
+    std::deque<std::unique_ptr<GameObject>> roots;
 };
 
 struct EngineState

@@ -279,6 +279,35 @@ TEST_F(WispTest, ALoopShorterThanAWispsLifeIsRaisedAndLoggedOncePerSuchWisp)
     EXPECT_FLOAT_EQ(player->spawnedWisps[4].deathTime, 9.0f);
 }
 
+// A loop or a linger of 1e7 s laid out every spawn of it (out of memory), and past 2^24 s the float sum
+// of intervals stopped growing, so the loop never ended; a trail 999,999 s long raised the loop to match.
+// The schedule is held to a number of spawns and the raised loop to the longest, each with an error.
+TEST_F(WispTest, AHugeLoopOrTrailIsCutShortWithAnError)
+{
+    struct Case
+    {
+        float loop;
+        float deathTime;
+        float trailEnd;
+    };
+    for (const Case& each : {Case{1.0e7f, 1.0f, 2.0f}, Case{3.0f, 1.0e7f, 2.0f}, Case{3.0f, 1.0f, 999999.0f},
+                             Case{2.0e8f, 0.0f, 1.0f}})
+    {
+        SCOPED_TRACE(testing::Message() << each.loop << " " << each.deathTime << " " << each.trailEnd);
+        auto* player = MakePlayer<WispPlayerSceneTime>();
+        trails->trails = {Trail({0.0f, each.trailEnd}, {Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f)})};
+        player->timeToLoopSpawns = each.loop;
+        player->deathTime = each.deathTime;
+        player->secondsPerSpawn = {0.01f, 0.01f};
+        engine::test::LogCapture log;
+        player->BuildSchedule();
+        EXPECT_LE(player->spawnedWisps.size(), static_cast<size_t>(WispPlayerSceneTime::kMaxScheduledWisps));
+        EXPECT_LE(player->timeToLoopSpawns, std::max(each.loop, WispPlayer::kMaxSeconds));
+        EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "wisps; the rest of it stays empty"))
+            << log.Describe();
+    }
+}
+
 TEST_F(WispTest, LifetimeComponentsScaleAndDrawTheTrailBehind)
 {
     engine::GameObject* object = engine::GameObject::Create("Wisp");

@@ -147,6 +147,49 @@ TEST_F(SceneManagerTest, UnloadDestroysEveryObjectWithItsHandlers)
     EXPECT_EQ(SceneManager::GetActiveScene(), other);
 }
 
+// Each root destroyed in a teardown was looked for and erased from the front of a list, so closing a
+// scene took time with the square of its roots (100,000: ten seconds; bench/scene_teardown times it).
+// The roots still go in order, and one taken from the middle or the end leaves the others in order.
+TEST_F(SceneManagerTest, ASceneOfManyRootsIsTornDownInOrder)
+{
+    class Counted : public Behaviour
+    {
+    public:
+        void OnDestroy() override { order->push_back(index); }
+        std::vector<int>* order = nullptr;
+        int index = 0;
+    };
+    const Scene big = SceneManager::CreateScene("Big");
+    std::vector<int> order;
+    constexpr int kRoots = 100'000;
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < kRoots; ++i)
+    {
+        roots.push_back(GameObject::Create("Root", big));
+        auto* counted = roots.back()->AddComponent<Counted>();
+        counted->order = &order;
+        counted->index = i;
+    }
+    Step();
+    Object::DestroyImmediate(roots[kRoots / 2]);
+    Object::DestroyImmediate(roots[kRoots - 1]);
+    roots[3]->GetTransform()->SetSiblingIndex(0);
+    const std::vector<GameObject*> left = big.GetRootGameObjects();
+    ASSERT_EQ(left.size(), static_cast<size_t>(kRoots - 2));
+    EXPECT_EQ(left[0], roots[3]);
+    EXPECT_EQ(left[kRoots / 2 - 1], roots[kRoots / 2 - 1]);
+    EXPECT_EQ(left[kRoots / 2], roots[kRoots / 2 + 1]);
+    EXPECT_EQ(left.back(), roots[kRoots - 2]);
+
+    order.clear();
+    SceneManager::UnloadSceneNow(big);
+    ASSERT_EQ(order.size(), static_cast<size_t>(kRoots - 2));
+    EXPECT_EQ(order[0], 3);
+    EXPECT_EQ(order[1], 0);
+    EXPECT_EQ(order[4], 4);
+    EXPECT_EQ(order.back(), kRoots - 2);
+}
+
 TEST_F(SceneManagerTest, LoadingSceneWakesAllItsObjectsWhenFinished)
 {
     Calls notes;

@@ -176,6 +176,37 @@ TEST(Json, AHugeObjectKeepsItsMembersInOrder)
     EXPECT_EQ(engine::DumpJson(again), written);
 }
 
+// A NUL byte used to end the document for the library's reader, so that a file padded with zeros or cut
+// short after a failed write read as whole. Text after the document is an error, a NUL included.
+TEST(Json, NothingButWhiteSpaceMayFollowTheDocument)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"{\"a\":1}\0{\"b\":"s, "a NUL byte at line 1, column 8: JSON text holds none"},
+        {"[1]\0xyz"s, "a NUL byte at line 1, column 4: JSON text holds none"},
+        {"{\n  \"a\": 1\n}\n\0\0\0"s, "a NUL byte at line 4, column 1: JSON text holds none"},
+        {"[\"a\0b\"]"s, "a NUL byte at line 1, column 4: JSON text holds none"},
+        {"\0"s, "a NUL byte at line 1, column 1: JSON text holds none"},
+        {"[1] [2]"s, "syntax error while parsing value - unexpected '['; expected end of input"},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.error);
+        Json value = 5;
+        std::string error;
+        EXPECT_FALSE(engine::ParseJson(each.text, value, &error));
+        EXPECT_EQ(value, 5);
+        EXPECT_NE(error.find(each.error), std::string::npos) << error;
+    }
+    Json value;
+    EXPECT_TRUE(engine::ParseJson("[1] \n\t\r ", value));
+    EXPECT_EQ(value, Json::array({1}));
+}
+
 // Text longer than any stored file could be is refused before anything is read.
 TEST(Json, TextIsHeldToItsLongest)
 {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -9,8 +12,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/json/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -313,6 +319,136 @@ TEST(PreferenceStore, SaveCreatesTheFolderOrReportsWhyItCannot)
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Describe();
     EXPECT_TRUE(log.ContainsPart(LogLevel::Error, "Preferences not saved")) << log.Describe();
     EXPECT_TRUE(store.IsDirty());
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Two runs on one data folder shared one temporary file: a shorter save over a longer one left the longer
+// one's tail after the closing brace, one run's rename could put the other's half-written file in place,
+// and a run opening the folder then moved the torn file aside and started empty. Each save now writes a
+// file of its own and the rename is the one commit.
+TEST(PreferenceStore, TwoProcessesSavingOneFolderNeverTearOrLoseTheFile)
+{
+    TempFolder folder;
+    constexpr int kSaves = 400;
+    int writers[2];
+    for (int w = 0; w < 2; ++w)
+    {
+        writers[w] = test::StartChild(
+            [&folder, w]
+            {
+                LogCapture quiet;
+                PreferenceStore store(folder.Path());
+                for (int i = 0; i < kSaves; ++i)
+                {
+                    store.SetInt("writer" + std::to_string(w), i);
+                    // Lengths that go up and down, so that a shorter file follows a longer one.
+                    store.SetString("payload",
+                                    std::string(static_cast<size_t>((i * 397 + w * 1000) % 3000), 'a'));
+                    if (!store.Save())
+                        return 1;
+                    // A run starting meanwhile finds a whole store.
+                    if (i % 20 == 0 && !PreferenceStore(folder.Path()).HasKey("payload"))
+                        return 2;
+                }
+                return quiet.Count(LogLevel::Error) == 0 ? 0 : 3;
+            });
+        ASSERT_GT(writers[w], 0);
+    }
+    int reads = 0;
+    int torn = 0;
+    int codes[2] = {-1, -1};
+    bool ended[2] = {false, false};
+    while (!ended[0] || !ended[1])
+    {
+        for (int w = 0; w < 2; ++w)
+            ended[w] = ended[w] || test::ChildHasEnded(writers[w], codes[w]);
+        const fs::path path = folder.Path() / PreferenceStore::kFileName;
+        if (!fs::exists(path))
+            continue;
+        const std::string text = ReadFile(path);
+        Json document;
+        ++reads;
+        if (text.empty() || !ParseJson(text, document) || !document.is_object())
+            ++torn;
+    }
+    EXPECT_EQ(codes[0], 0);
+    EXPECT_EQ(codes[1], 0);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(torn, 0);
+    // Nothing was moved aside and no temporary file is left; the last save of either stands whole.
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"prefs.json"});
+    LogCapture log;
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(log.Count(), 0) << log.Describe();
+    EXPECT_TRUE(store.GetInt("writer0", -1) == kSaves - 1 || store.GetInt("writer1", -1) == kSaves - 1);
+}
+
+// A run that dies between writing its temporary file and the rename leaves the file; the next store to
+// open the folder removes it, and never the file of a run still writing.
+TEST(PreferenceStore, TemporaryFilesOfDeadRunsAreRemoved)
+{
+    TempFolder folder;
+    const int code = test::RunInChild(
+        [&folder]
+        {
+            PreferenceStore store(folder.Path());
+            store.SetInt("progress", 2);
+            if (!store.WriteTemporaryFile())
+                return 1;
+            ::_exit(0);  // dies before the rename and before any destructor
+        });
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(FilesIn(folder.Path()).size(), 1u);
+    EXPECT_TRUE(FilesIn(folder.Path())[0].starts_with("prefs.json.tmp-")) << FilesIn(folder.Path())[0];
+
+    PreferenceStore writing(folder.Path());
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+    writing.SetInt("progress", 3);
+    ASSERT_TRUE(writing.WriteTemporaryFile());
+    // Another store opening now leaves the live temporary file alone, and the rename still commits.
+    PreferenceStore other(folder.Path());
+    EXPECT_TRUE(fs::exists(writing.GetTemporaryFilePath()));
+    ASSERT_TRUE(writing.ReplaceFileWithTemporary());
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("progress"), 3);
+}
+
+// A write that fails part-way (here: past the file size limit, EFBIG, which stops root too) reports the
+// save as failed, removes its temporary file and leaves the old file as it was.
+TEST(PreferenceStore, AFailedWriteKeepsTheOldFileAndSaysSo)
+{
+    TempFolder folder;
+    {
+        PreferenceStore store(folder.Path());
+        store.SetString("SaveData", "old");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ReadFile(folder.Path() / PreferenceStore::kFileName);
+    const int code = test::RunInChild(
+        [&folder, &before]
+        {
+            test::LimitFileSizeInChild(static_cast<long>(before.size()) + 10);
+            LogCapture log;
+            PreferenceStore store(folder.Path());
+            store.SetString("SaveData", std::string(10000, 'n'));
+            if (store.Save())
+                return 1;
+            if (!log.ContainsPart(LogLevel::Error, "Preferences not saved") ||
+                !log.ContainsPart(LogLevel::Error, "File too large"))
+                return 2;
+            return store.IsDirty() ? 0 : 3;
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile(folder.Path() / PreferenceStore::kFileName), before);
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"prefs.json"});
 }
 
 TEST(PlayerPrefs, FacadeUsesTheOpenedFolder)

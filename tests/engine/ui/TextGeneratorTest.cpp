@@ -1,5 +1,7 @@
 #include "engine/ui/TextGenerator.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +98,22 @@ TEST_F(TextGeneratorTest, BestFitTakesTheLargestSizeThatFits)
     settings.resizeTextMinSize = 4;
     settings.resizeTextMaxSize = 40;
     generator.Populate("abcdefghij", settings);  // ten glyphs of half the size across 100 pixels
+    EXPECT_EQ(generator.GetFontSizeUsedForBestFit(), 20);
+}
+
+// A best fit laid the text out at every size from its largest down: 2,147,483,647 sizes for the largest
+// int. The sizes tried start at the largest a text's fields may hold.
+TEST_F(TextGeneratorTest, BestFitFromAHugeLargestSizeTriesABoundedNumberOfSizes)
+{
+    TextGenerationSettings settings = Settings(100.0f, 30.0f);
+    settings.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    settings.resizeTextForBestFit = true;
+    settings.resizeTextMinSize = INT32_MAX;
+    settings.resizeTextMaxSize = INT32_MAX;
+    generator.Populate("abcdefghij", settings);
+    EXPECT_EQ(generator.GetFontSizeUsedForBestFit(), 1000);
+    settings.resizeTextMinSize = 4;
+    generator.Populate("abcdefghij", settings);
     EXPECT_EQ(generator.GetFontSizeUsedForBestFit(), 20);
 }
 

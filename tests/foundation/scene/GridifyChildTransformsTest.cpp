@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -159,3 +160,33 @@ TEST_F(GridifyChildTransformsTest, CountsBeyondTheCapAreCutBackWithAnError)
 }
 
 }  // namespace
+
+// Blueprints that each make ten of the next (seven deep, no cycle) reached 1.1 million objects in 12
+// frames and did not end. Content fills the world up to a bound and no further, and says so once.
+TEST_F(GridifyChildTransformsTest, AFanOutOfBlueprintsStopsAtTheObjectBound)
+{
+    TypeRegistry::RegisterComponent<GridifyChildTransforms>("GridifyChildTransforms");
+    for (int level = 1; level <= 7; ++level)
+    {
+        const std::string next =
+            level < 7 ? "\"childBlueprint\": \"Fan" + std::to_string(level + 1) + "\", " : "";
+        WriteResource(
+            "Fan" + std::to_string(level) + ".blueprint.json",
+            "{\"root\": {\"name\": \"Fan\", \"components\": [{\"type\": \"GridifyChildTransforms\", "
+            "\"fields\": {" +
+                next + "\"numRows\": 1, \"numCols\": 10}}]}}");
+    }
+    GridifyChildTransforms* grid = MakeGrid();
+    grid->childBlueprint = Resources::Load<Blueprint>("Fan1");
+    grid->numRows = 1;
+    grid->numCols = 10;
+    LogCapture log;
+    Step(10);
+    EXPECT_LE(Object::GetLiveCount(), kMaxContentObjects + 100);
+    EXPECT_GT(Object::GetLiveCount(), kMaxContentObjects / 2);
+    int refusals = 0;
+    for (const std::string& text : log.Texts(LogLevel::Error))
+        refusals += text.find("the most that content may make") != std::string::npos ? 1 : 0;
+    EXPECT_GE(refusals, 1) << log.Describe();
+    EXPECT_LE(refusals, 10) << log.Describe();
+}

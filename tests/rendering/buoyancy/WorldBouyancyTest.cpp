@@ -1,5 +1,7 @@
 #include "rendering/buoyancy/WorldBouyancy.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -167,6 +169,40 @@ TEST_F(WorldBouyancyTest, SamplingWrapsAroundTheCopy)
     EXPECT_FLOAT_EQ(WorldBouyancy::Fractional(-0.25f), 0.75f);
     const engine::Vector2 polar = WorldBouyancy::PolarizeUVs({1.0f, 0.5f}, 1.0f, 1.0f);
     ExpectNear(polar, engine::Vector2(1.0f, 1.0f), 1e-6f);
+}
+
+// A stored last scene time of -Infinity made the wave offset infinite, and sampling cast floor(NaN) to an
+// int. Steps that are not finite move nothing, and far or broken places sample a finite sea.
+TEST_F(WorldBouyancyTest, TheWavesStayFiniteWhateverTheStoredTimesAndPlaces)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    MakeMap(0.75f);
+    WorldBouyancyController* ocean = Ocean(0.0f);
+    StageTimeManager::SetTime(TimeType::StageTime, 20.0f);
+    ocean->lastSceneTime = -kInf;
+    Step();
+    EXPECT_TRUE(std::isfinite(ocean->absoluteWaveOffset));
+    StageTimeManager::SetTime(TimeType::StageTime, 40.0f);
+    Step();
+    // The clock moves on from the first sound step.
+    EXPECT_FLOAT_EQ(ocean->absoluteWaveOffset, 1.0f);
+    ocean->absoluteWaveOffset = std::nanf("");
+    Step();
+    EXPECT_FLOAT_EQ(ocean->absoluteWaveOffset, 0.0f);
+
+    for (const Vector3& p :
+         {Vector3(kInf, 0.0f, 0.0f), Vector3(std::nanf(""), 0.0f, 1.0f), Vector3(0.0f, 0.0f, -kInf),
+          Vector3(3.0e38f, 0.0f, -3.0e38f), Vector3(-1.0e10f, 0.0f, 2.5e9f)})
+    {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.z);
+        Vector3 normal;
+        const Vector3 water = ocean->SampleWaterHeight(p, normal);
+        EXPECT_TRUE(std::isfinite(water.y));
+        EXPECT_TRUE(std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z));
+    }
+    // The engine's texture sampler too.
+    const engine::Color c = map->GetPixelBilinear(std::nanf(""), kInf);
+    EXPECT_TRUE(std::isfinite(c.g));
 }
 
 TEST_F(WorldBouyancyTest, AFloaterSitsOnTheWaterLevelOnAFlatSeaAndStaysPutWithoutStrength)

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "rendering/materials/RendererMaterialProperties.h"
 #include "tests/splines/SplineTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace holms
 {
@@ -40,6 +41,26 @@ TEST_F(LineRendererSplineTest, LaysPointsAlongTheStretchAtItsStart)
     EXPECT_NEAR(line->GetPosition(0).y, 2.0f, 1e-4f);
     EXPECT_NEAR(line->GetPosition(100).x, 50.0f, 1e-3f);
     EXPECT_NEAR(line->GetPosition(1).x, 0.5f, 1e-3f);
+}
+
+// A stretch far past the spline's ends (a far boat offset on the map) laid span / step + 1 points every
+// time it was set: millions, or more than an int holds. It is drawn with the most points a stretch takes,
+// and said once.
+TEST_F(LineRendererSplineTest, AFarStretchIsDrawnWithABoundedNumberOfPointsAndSaidOnce)
+{
+    LineRendererSpline* drawn = MakeDrawn(0.0f);
+    Step();
+    engine::test::LogCapture log;
+    for (const FloatRange& area : {FloatRange(0.0f, 1.0e6f), FloatRange(-1.0e9f, 1.0e9f),
+                                   FloatRange(0.0f, 3.0e38f), FloatRange(-3.0e38f, 3.0e38f)})
+    {
+        drawn->SetSplineArea(area);
+        EXPECT_EQ(line->GetPositionCount(), LineRendererSpline::kMaxPoints);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Describe();
+    EXPECT_TRUE(log.ContainsPart(engine::LogLevel::Error, "points; it is drawn with 1000")) << log.Describe();
+    drawn->SetSplineArea(FloatRange(0.0f, 1.0f));
+    EXPECT_EQ(line->GetPositionCount(), 101);
 }
 
 TEST_F(LineRendererSplineTest, SettingTheStretchLaysThePointsAgain)

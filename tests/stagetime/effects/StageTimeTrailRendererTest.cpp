@@ -90,6 +90,21 @@ TEST_F(StageTimeTrailRendererTest, DrawsAtMostItsLengthEndingAtTheObject)
     EXPECT_TRUE(log.ContainsPart(LogLevel::Message, "Drew full length: 0.05")) << log.Describe();
 }
 
+// A jump far forwards gained a point for every step of it (ten million for a jump of a million seconds),
+// and a long run kept every point it ever gained. The trail keeps its newest points, up to a bound.
+TEST_F(StageTimeTrailRendererTest, AFarJumpOrALongRunKeepsOnlyTheNewestPoints)
+{
+    At(1.0e6f);
+    EXPECT_LE(trail->movementHistory.size(), 2u * StageTimeTrailRenderer::kMaxPoints);
+    // The newest points lie just behind the object.
+    EXPECT_NEAR(trail->movementHistory.back().x, 1.0e6f - 0.1f, 0.1f);
+    for (int i = 1; i <= 300; ++i)
+        At(1.0e6f + 100.0f * static_cast<float>(i));
+    EXPECT_LE(trail->movementHistory.size(), 2u * StageTimeTrailRenderer::kMaxPoints);
+    At(-1.0e30f);
+    EXPECT_EQ(trail->movementHistory.size(), 1u);
+}
+
 TEST_F(StageTimeTrailRendererTest, RefusesAStepOfNoLength)
 {
     LogCapture log;
