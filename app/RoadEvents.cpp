@@ -448,6 +448,7 @@ std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
     sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
     characterEvents.Look();
+    cameraEvents.Look();
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CameraEvents.h"
 #include "app/CharacterEvents.h"
 #include "app/SceneEvents.h"
 #include "engine/animation/Animator.h"
@@ -121,6 +122,7 @@ private:
     std::vector<Entry> entries;
     SceneEvents sceneEvents{[this](std::string text) { Note(std::move(text)); }};
     CharacterEvents characterEvents{[this](std::string text) { Note(std::move(text)); }};
+    CameraEvents cameraEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;
     /// The first frame has begun: scenes loaded from now on are the game's doing.

@@ -78,7 +78,7 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
         const char* what;
         std::vector<std::string> parts;
     };
-    const Thread threads[] = {
+    std::vector<Thread> threads = {
         {"the levels, their uses and the credits",
          {"level loaded: RoadA (Direct)", "Odile plays the interaction animation at Beacon",
           "interaction animation at Beacon finished", "beacon lit", "level ended",
@@ -121,7 +121,31 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
           "scene loaded: Holm_RoadB", "Cassor walks past Hurry_Cassor (locomotion direction)",
           "Cassor walks past Rest_Cassor (locomotion direction)", "scene loaded: Holm_RoadSnapshot",
           "Cassor walks past Rest_Cassor (locomotion direction)"}},
+        {"the letterbox: in while loading and for each beacon's cinematic, out once each level's intro is "
+         "over",
+         {"game state State_Loading", "letterbox slides in", "intro finished: act Act1",
+          "letterbox slides out", "beacon sequence started", "letterbox slides in",
+          "game state State_Constellation", "scene loaded: Holm_RoadB", "intro finished: act Act1",
+          "letterbox slides out", "beacon sequence started", "letterbox slides in",
+          "game state State_Constellation", "scene loaded: Holm_RoadSnapshot", "letterbox slides out"}},
+        {"the first level's shots",
+         {"scene loaded: Holm_RoadA", "camera's timeline shot: Meadow",
+          "camera takes IntroShot (Transitions)", "camera leaves IntroShot (Transitions)",
+          "camera's timeline shot: Flagstones", "camera takes BeaconShot (Holm)",
+          "camera leaves BeaconShot (Holm)", "act LevelOuttro", "camera takes OutroShot (Cinematic)",
+          "level ended"}},
+        {"the second level's intro",
+         {"scene loaded: Holm_RoadB", "camera takes Sway (Focus)", "camera takes IntroShot (Transitions)",
+          "camera leaves IntroShot (Transitions)", "level ended"}},
+        {"the second level's shots along the way",
+         {"scene loaded: Holm_RoadB", "camera takes BoardwalkShot (Holm)", "camera delta PuddleLow weighs in",
+          "camera leaves BoardwalkShot (Holm)", "camera delta PuddleLow weighs out", "act LevelOuttro",
+          "camera takes OutroShot (Cinematic)", "level ended"}},
     };
+    if (road.takesAPhoto)
+        threads.push_back({"the pause camera while the photo is taken",
+                           {"scene loaded: Holm_RoadSnapshot", "camera takes PauseShot (Pause)",
+                            "camera leaves PauseShot (Pause)", "interaction used: Odile used Memory"}});
     for (const Thread& thread : threads)
     {
         size_t at = 0;
@@ -132,6 +156,15 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
                 << thread.what << ": '" << part << "' missing or out of order in\n"
                 << All(report);
         }
+    }
+    // The bars stay in through each constellation, from the beacon to the next level's intro.
+    for (size_t from = Find(report, "game state State_Constellation", 0); from != std::string::npos;
+         from = Find(report, "game state State_Constellation", from + 1))
+    {
+        const size_t next = Find(report, "scene loaded: Holm_", from);
+        const size_t out = Find(report, "letterbox slides out", from);
+        EXPECT_TRUE(next != std::string::npos && out > next) << "the bars left in the constellation:\n"
+                                                             << All(report);
     }
     // Every use of an object on the road plays the character's animation for it.
     for (size_t i = 0; i < report.events.size(); ++i)
