@@ -269,6 +269,7 @@ void RoadEvents::WatchScene(engine::Scene scene)
 {
     sceneEvents.WatchScene(scene);
     characterEvents.WatchScene(scene);
+    menuEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))

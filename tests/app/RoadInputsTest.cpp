@@ -66,9 +66,9 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
     const RunReport report = RunGame(*parsed.options);
     ASSERT_TRUE(report.error.empty()) << report.error;
 
-    EXPECT_EQ(report.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Holm", "Constellation",
-                                                           "Holm", "Constellation", "Snapshot", "Loading",
-                                                           "Cine_Outro", "Loading", "Map"}))
+    EXPECT_EQ(report.gameStates, (std::vector<std::string>{
+                                     "Menu_Start", "Cine_Intro", "Loading", "Holm", "Constellation", "Holm",
+                                     "Constellation", "Snapshot", "Loading", "Cine_Outro", "Loading", "Map"}))
         << All(report);
     EXPECT_EQ(report.levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"}))
         << All(report);
@@ -121,9 +121,13 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
           "scene loaded: Holm_RoadB", "Cassor walks past Hurry_Cassor (locomotion direction)",
           "Cassor walks past Rest_Cassor (locomotion direction)", "scene loaded: Holm_RoadSnapshot",
           "Cassor walks past Rest_Cassor (locomotion direction)"}},
-        {"the letterbox: in while loading and for each beacon's cinematic, out once each level's intro is "
-         "over",
-         {"game state State_Loading", "letterbox slides in", "intro finished: act Act1",
+        {"the title menu's new game and the intro skipped by holding",
+         {"game state State_Menu", "title menu shown", "title menu: new game", "intro cinematic plays",
+          "game state State_Cine_Intro", "intro skipped by a hold of", "game state State_Loading",
+          "level loaded: RoadA (Direct)"}},
+        {"the letterbox: in for the intro, the loading and each beacon's cinematic, out once each level's "
+         "intro is over",
+         {"game state State_Cine_Intro", "letterbox slides in", "intro finished: act Act1",
           "letterbox slides out", "beacon sequence started", "letterbox slides in",
           "game state State_Constellation", "scene loaded: Holm_RoadB", "intro finished: act Act1",
           "letterbox slides out", "beacon sequence started", "letterbox slides in",
