@@ -270,6 +270,7 @@ void RoadEvents::WatchScene(engine::Scene scene)
     sceneEvents.WatchScene(scene);
     characterEvents.WatchScene(scene);
     menuEvents.WatchScene(scene);
+    interactionEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))
@@ -450,6 +451,7 @@ std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
     sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
     characterEvents.Look();
     cameraEvents.Look();
+    interactionEvents.Look();
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

@@ -7,6 +7,7 @@
 
 #include "app/CameraEvents.h"
 #include "app/CharacterEvents.h"
+#include "app/InteractionEvents.h"
 #include "app/MenuEvents.h"
 #include "app/SceneEvents.h"
 #include "engine/animation/Animator.h"
@@ -125,6 +126,7 @@ private:
     CharacterEvents characterEvents{[this](std::string text) { Note(std::move(text)); }};
     CameraEvents cameraEvents{[this](std::string text) { Note(std::move(text)); }};
     MenuEvents menuEvents{[this](std::string text) { Note(std::move(text)); }};
+    InteractionEvents interactionEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;
     /// The first frame has begun: scenes loaded from now on are the game's doing.

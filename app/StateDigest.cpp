@@ -272,9 +272,10 @@ StateDigest StateDigest::Take(DigestScope scope)
         // A layer moved on by each step of the clock sums the steps: reached by two paths, its pose
         // differs in the last digits.
         const engine::GameObject* object = animator->GetGameObject();
+        // One that steps itself by the frame's time plays in real time.
         if (scope == DigestScope::FollowsStageTime &&
             (object->GetComponent<StageTimeLayerAnimator>() || object->GetComponent<AnimationAccumulator>() ||
-             actingAnimators.contains(animator)))
+             actingAnimators.contains(animator) || animator->GetPlaysEachFrame()))
             continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)

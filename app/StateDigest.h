@@ -43,12 +43,13 @@ enum class DigestScope
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
 /// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), the
 /// animators moved on by each step of the clock (`StageTimeLayerAnimator`, `AnimationAccumulator`: they
-/// sum the steps, so two paths to one moment differ in the last digits), a particle loop's own clock and
-/// a variable-speed loop (both sum the pieces they were simulated by), a controller whose own clock a
-/// lerp marker shifts (the shift blends in over real time, and just past the marker the controller
-/// stands on the side it came from) or a manual-time player plays (it sums its clock's steps), and the
-/// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
-/// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
+/// sum the steps, so two paths to one moment differ in the last digits), the animators that step
+/// themselves by the frame's time (`Animator::GetPlaysEachFrame`: they play in real time), a particle
+/// loop's own clock and a variable-speed loop (both sum the pieces they were simulated by), a controller
+/// whose own clock a lerp marker shifts (the shift blends in over real time, and just past the marker the
+/// controller stands on the side it came from) or a manual-time player plays (it sums its clock's steps), and
+/// the materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look
+/// eases by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
 /// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
 /// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).

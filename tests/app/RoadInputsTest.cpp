@@ -145,11 +145,30 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
          {"scene loaded: Holm_RoadB", "camera takes BoardwalkShot (Holm)", "camera delta PuddleLow weighs in",
           "camera leaves BoardwalkShot (Holm)", "camera delta PuddleLow weighs out", "act LevelOuttro",
           "camera takes OutroShot (Cinematic)", "level ended"}},
+        {"each beacon's feedback as Odile uses it",
+         {"scene loaded: Holm_RoadA", "interaction used: Odile used Beacon",
+          "the screen distorts: an interaction animation begins", "Beacon shows Stirring",
+          "the screen distorts: an interaction animation ends", "scene loaded: Holm_RoadB",
+          "interaction used: Odile used Beacon", "the screen distorts: an interaction animation begins",
+          "Beacon shows Stirring", "the screen distorts: an interaction animation ends"}},
+        {"the memory's prompt and its outline",
+         {"scene loaded: Holm_RoadSnapshot", "MemorySparkles sparkle near the sweet spot",
+          "the prompt outlines Memory", "interaction used: Odile used Memory",
+          "the prompt lets go of its outline"}},
+        {"the interact tutorial, shown where the interact button is first needed and gone once it is used",
+         {"scene loaded: Holm_RoadSnapshot", "the tutorial prompt shows Press",
+          "interaction used: Odile used Memory", "the tutorial prompt shows Hidden"}},
+        {"the memory's own look",
+         {"scene loaded: Holm_RoadSnapshot", "Memory shows Stirring", "Memory shows Glowing",
+          "interaction used: Odile used Memory", "the screen distorts: an interaction animation begins",
+          "Memory shows Touched", "the screen distorts: an interaction animation ends"}},
     };
     if (road.takesAPhoto)
-        threads.push_back({"the pause camera while the photo is taken",
-                           {"scene loaded: Holm_RoadSnapshot", "camera takes PauseShot (Pause)",
-                            "camera leaves PauseShot (Pause)", "interaction used: Odile used Memory"}});
+        threads.push_back({"the pause camera while the photo is taken, with the tutorial prompt hidden",
+                           {"scene loaded: Holm_RoadSnapshot", "the tutorial prompt shows Press",
+                            "camera takes PauseShot (Pause)", "the tutorial prompt shows Hidden",
+                            "camera leaves PauseShot (Pause)", "the tutorial prompt shows Press",
+                            "interaction used: Odile used Memory"}});
     for (const Thread& thread : threads)
     {
         size_t at = 0;
