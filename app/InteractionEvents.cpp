@@ -9,11 +9,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "flow/controls/InteractiveGUI.h"
 #include "flow/controls/InteractiveTutorialGUI.h"
+#include "interaction/effects/ConsoleTV.h"
 #include "interaction/effects/InteractionDistortEffect.h"
 #include "interaction/effects/SweetSpotParticles.h"
 #include "interaction/interactives/InteractionZoneBase.h"
 #include "interaction/interactives/InteractiveObject.h"
 #include "interaction/interactives/InteractiveObjectAnimation.h"
+#include "interaction/triggers/OnceOffPlatform.h"
 
 namespace holms::app
 {
@@ -67,6 +69,10 @@ void InteractionEvents::WatchScene(engine::Scene scene)
         sparkles.push_back({engine::Ref<SweetSpotParticles>(each), false});
     for (InteractiveGUI* prompt : engine::FindComponentsInScene<InteractiveGUI>(scene))
         prompts.push_back({engine::Ref<InteractiveGUI>(prompt), {}});
+    for (OnceOffPlatform* platform : engine::FindComponentsInScene<OnceOffPlatform>(scene))
+        platforms.push_back({engine::Ref<OnceOffPlatform>(platform), platform->isActivated()});
+    for (ConsoleTV* screen : engine::FindComponentsInScene<ConsoleTV>(scene))
+        screens.push_back({engine::Ref<ConsoleTV>(screen), false});
 }
 
 void InteractionEvents::Look()
@@ -105,6 +111,31 @@ void InteractionEvents::Look()
         const bool on = system && system->emission.rateOverTime > 0.0f;
         if (on != watched.on)
             note(NameOf(watched.sparkles.Get()) + (on ? " sparkle near the sweet spot" : " stop sparkling"));
+        watched.on = on;
+    }
+
+    std::erase_if(platforms, [](const WatchedPlatform& watched) { return !watched.platform; });
+    for (WatchedPlatform& watched : platforms)
+    {
+        const bool used = watched.platform->isActivated();
+        if (used != watched.used)
+            note(NameOf(watched.platform.Get()) + (used ? " is used up" : " is open"));
+        watched.used = used;
+    }
+
+    // What a collected light switches on shows once its first object is on.
+    std::erase_if(screens, [](const WatchedScreen& watched) { return !watched.screen; });
+    for (WatchedScreen& watched : screens)
+    {
+        const std::vector<engine::Ref<engine::GameObject>>& shown = watched.screen->enableOnLightCollected;
+        const bool on = !shown.empty() && shown.front() && shown.front()->GetActiveSelf();
+        if (on && !watched.on)
+        {
+            std::string names;
+            for (const engine::Ref<engine::GameObject>& object : shown)
+                names += (names.empty() ? "" : ", ") + (object ? object->GetName() : std::string("nothing"));
+            note("the collected light at " + NameOf(watched.screen.Get()) + " switches on " + names);
+        }
         watched.on = on;
     }
 

@@ -12,7 +12,9 @@ namespace holms
 {
 class InteractionDistortEffect;
 class InteractionZoneBase;
+class ConsoleTV;
 class InteractiveGUI;
+class OnceOffPlatform;
 class SweetSpotParticles;
 }  // namespace holms
 
@@ -21,8 +23,8 @@ namespace holms::app
 /// How the level answers the interactions, noted as it changes for the run's summary: the state each
 /// interactive object's animator moves to as characters come near and use it, the tutorial prompt's
 /// state, the object the prompt outlines, the screen's distortion pulses (an interaction animation
-/// beginning or ending, or the interact button finding nothing) and the particles that grow near a sweet
-/// spot.
+/// beginning or ending, or the interact button finding nothing), the particles that grow near a sweet
+/// spot, once-off platforms used up and opened again, and the scenery a collected light switches on.
 ///
 /// `WatchScene` for each scene as it loads, `Look` once a frame; it keeps handles only.
 class InteractionEvents
@@ -55,6 +57,16 @@ private:
         engine::Ref<SweetSpotParticles> sparkles;
         bool on = false;
     };
+    struct WatchedPlatform
+    {
+        engine::Ref<OnceOffPlatform> platform;
+        bool used = false;
+    };
+    struct WatchedScreen
+    {
+        engine::Ref<ConsoleTV> screen;
+        bool on = false;
+    };
     struct WatchedPrompt
     {
         engine::Ref<InteractiveGUI> prompt;
@@ -66,6 +78,8 @@ private:
     std::vector<WatchedPulse> pulses;
     std::vector<WatchedSparkles> sparkles;
     std::vector<WatchedPrompt> prompts;
+    std::vector<WatchedPlatform> platforms;
+    std::vector<WatchedScreen> screens;
 };
 
 }  // namespace holms::app
