@@ -17,6 +17,7 @@
 #include "app/ScrubScript.h"
 #include "app/StandardStreams.h"
 #include "app/StateDigest.h"
+#include "app/TimeEvents.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/content/ContentFields.h"
 #include "engine/content/ContentFolder.h"
@@ -132,6 +133,7 @@ nlohmann::json TimeEffects()
                            {"amount", rewind->currentValue},
                            {"blend", filter && filter->IsActiveAndEnabled() ? filter->Blend : 0.0f}});
     }
+    AppendTimeLooks(effects);
     return effects;
 }
 
@@ -499,6 +501,9 @@ bool GameRun::PlayFrame()
             control->speed = speed;
     }
     engine::FrameDriver::RunFrame(s.dt);
+    // Android's UI thread, which runs beside the game's on a device, takes what the frame queued for it
+    // (window attributes, dialogs, the window insets of a turned screen) between frames.
+    engine::AndroidRuntime::RunUiThreadQueue();
     ++report.frames;
 
     const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);

@@ -316,7 +316,8 @@ constexpr const char* kRunOptions =
   --scene NAME      the scene to start in (default: Boot without a command, Holm_Demo with `run`); a
                     scene with a script of its own (content/input/NAME.input.json) plays it
   --input FILE      a script of device input over frames, replayed into the pad, keyboard and touch
-                    screen, instead of the road's or the scene's own
+                    screen, and the device turned (the screen's size and safe area), instead of the
+                    road's or the scene's own
   --scrub FILE      a script of stage-time speeds over frames, for a level: each step plays its frames
                     at its speed, then stage time holds; the input script still plays the pad
   --trace FILE      write one JSON object per frame: frame, stage time, every stage-time object's

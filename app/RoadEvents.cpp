@@ -455,6 +455,7 @@ std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();
+    timeEvents.Look();
     std::vector<Entry> fresh(entries.begin() + static_cast<std::ptrdiff_t>(taken), entries.end());
     taken = entries.size();
     return fresh;

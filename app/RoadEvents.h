@@ -10,6 +10,7 @@
 #include "app/InteractionEvents.h"
 #include "app/MenuEvents.h"
 #include "app/SceneEvents.h"
+#include "app/TimeEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Ref.h"
@@ -35,7 +36,8 @@ namespace holms::app
 /// engine has been reset. `Poll` once a frame notes what the game announces by no event (the options
 /// changed, the achievements reported to the platform).
 /// Each frame it also looks for the jumpers' jumps and landings, for the states the map markers'
-/// animators move to and for the tracks the playlist controllers play.
+/// animators move to, for the tracks the playlist controllers play and for the controllers pushed on
+/// the stage clock (with glitch time's entries and exits, `TimeEvents`).
 class RoadEvents
 {
 public:
@@ -127,6 +129,7 @@ private:
     CameraEvents cameraEvents{[this](std::string text) { Note(std::move(text)); }};
     MenuEvents menuEvents{[this](std::string text) { Note(std::move(text)); }};
     InteractionEvents interactionEvents{[this](std::string text) { Note(std::move(text)); }};
+    TimeEvents timeEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;
     /// The first frame has begun: scenes loaded from now on are the game's doing.

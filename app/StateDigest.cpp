@@ -10,6 +10,7 @@
 #include "audio/stagetime/LoopingStageTimeAudio.h"
 #include "characters/animation/CharacterAnimator.h"
 #include "characters/ghosts/CharacterGhost.h"
+#include "characters/jumper/LoopingRealtimeSTOC.h"
 #include "characters/lighting/SplineLightingControls.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -201,7 +202,8 @@ StateDigest StateDigest::Take(DigestScope scope)
     // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
     // clock came: the shift blends in over real time, and just past the marker it stands on either side
     // of it by the side it came from. So does one played by a manual-time player, which sums the steps of
-    // its clock (real time, by default).
+    // its clock (real time, by default), and a creature that hops in real time by a looping real-time
+    // controller.
     std::unordered_set<const StageTimeObjectController*> shifted;
     if (scope == DigestScope::FollowsStageTime)
     {
@@ -210,6 +212,9 @@ StateDigest StateDigest::Take(DigestScope scope)
         for (const STOCManualTimePlayer* player :
              engine::FindComponentsInLoadedScenes<STOCManualTimePlayer>())
             shifted.insert(player->controller.Get());
+        for (const LoopingRealtimeSTOC* creature :
+             engine::FindComponentsInLoadedScenes<LoopingRealtimeSTOC>())
+            shifted.insert(creature->controller.Get());
     }
     // A character playing a real-time action (an interaction's animation) holds its controller's clock
     // while stage time goes on, and catches up after it in real time: until it has caught up, its place
@@ -221,8 +226,11 @@ StateDigest StateDigest::Take(DigestScope scope)
     {
         for (const CharacterAnimator* character : engine::FindComponentsInLoadedScenes<CharacterAnimator>())
         {
+            // One whose controller is left out already (a creature hopping in real time) is not waited
+            // for: it never stops.
             const StageTimeObjectController* controller = character->controller();
-            if (!character->IsPlayingRealTimeAnimation() && !(controller && controller->IsPaused()))
+            if (shifted.contains(controller) ||
+                (!character->IsPlayingRealTimeAnimation() && !(controller && controller->IsPaused())))
                 continue;
             for (const engine::GameObject* object :
                  {controller ? controller->GetGameObject() : nullptr,

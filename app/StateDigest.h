@@ -47,9 +47,10 @@ enum class DigestScope
 /// themselves by the frame's time (`Animator::GetPlaysEachFrame`: they play in real time), a particle
 /// loop's own clock and a variable-speed loop (both sum the pieces they were simulated by), a controller
 /// whose own clock a lerp marker shifts (the shift blends in over real time, and just past the marker the
-/// controller stands on the side it came from) or a manual-time player plays (it sums its clock's steps), and
-/// the materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look
-/// eases by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
+/// controller stands on the side it came from) or a manual-time player plays (it sums its clock's steps) or
+/// a looping real-time controller hops (it keeps real time's rhythm), and the materials moved by how the
+/// clock moved: a shimmer on another clock, light-phobic vines (their look eases by the size of each step
+/// of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
 /// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
 /// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).

@@ -19,6 +19,12 @@ namespace
 {
 // Sorted by name, one line each.
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"ActionSheetAlertHandler",
+     "another platform's: iOS's action sheets answer by option index; elsewhere an action sheet is a confirm "
+     "dialog with a plain handler"},
+    {"AddOptionsText",
+     "editor-only: its one operation makes its label row when the editor builds the options page; play shows "
+     "the built row"},
     {"BakedMatchTransform",
      "editor-only: the editor snaps the object to its target; nothing in play asks it"},
     {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
@@ -26,7 +32,21 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
     {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
     {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
+    {"ChildMeshCombiner",
+     "editor-only: its one operation picks the children that the editor's mesh combining tool bakes "
+     "together; play only switches its draw-call flag"},
+    {"ChromaManager",
+     "another platform's: Razer Chroma keyboard lighting, never initialised without its Windows driver"},
+    {"ConstellationLineData",
+     "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
+     "play reads only its fields"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
+    {"CreditsLayout",
+     "editor-only: the credits' sections as the editor builds them from the spreadsheet; its one operation "
+     "is that editor build"},
+    {"CreditsSocialIcon",
+     "editor-only: picks a credits line's icon by its text when the editor builds the credits; play shows "
+     "what was built"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -35,13 +55,30 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
     {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
     {"HashTagCleaner", "editor-only: the editor's tag clean-up tool, with no data or behaviour in the game"},
+    {"IPhoneXMasking",
+     "another platform's: the iPhone X's notch overlay, which nothing on this screen shows"},
+    {"KartridgeInit", "another platform's: the Kartridge store's start-up, with no behaviour here"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"MeshGradientBaker",
+     "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
+     "source mesh; nothing in play asks"},
     {"NodedGeometry",
      "editor-only: baked node points that the editor's node-group tools lay spline nodes on"},
     {"NodedGeometryManager",
      "editor-only: the scene's manager of baked geometry, which only the editor's tools ask for"},
     {"NodedGeometryNodeTension", "editor-only: per-node tensions for the editor's node-group tools"},
+    {"PS4PauseTimeOnSystemUI",
+     "another platform's: the PS4's pause under its system interface, with no behaviour here"},
+    {"PanelCreator",
+     "editor-only: builds a page of option rows and chains their navigation when the editor asks; play uses "
+     "the built page"},
+    {"ProjectNameGenerator",
+     "a tool's: a list of names for the developers' tools, which the game never reads"},
+    {"QuillSteamworksInit", "another platform's: Steam's start-up, which does nothing without Steam"},
+    {"QuillXBoxLiveManager",
+     "another platform's: the Xbox Live primary user, which never exists without Xbox Live"},
+    {"QuillXboxOneManager", "another platform's: the Xbox One manager, with no behaviour here"},
     {"RotateSplineNodesToLookAtNextNode",
      "editor-only: a tool that turns a spline's nodes when the editor asks"},
     {"SimpleOrderedNodedGeometryGroup",
@@ -53,6 +90,20 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
     {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
+    {"UIButton",
+     "nothing in this build sets it: its two switches are for scene state machines and animations, which "
+     "here cannot set a component's property"},
+    {"VertexPaintLayerStackSerialized",
+     "editor-only: a paint group's stored layers, reached through an editor path; its one operation checks "
+     "them against the group's objects for the editor"},
+    {"XGamingManager",
+     "another platform's: the Xbox gaming runtime's events, which nothing raises without it"},
+    {"XboxLiveExample",
+     "another platform's: an Xbox Live sample's debug label; this build's immediate-mode pass draws no "
+     "labels"},
+    {"iOSLocalisationStrings",
+     "editor-only: describes an export of the iOS app's string files, which the editor's tooling writes"},
+    {"iOSReviewRequest", "another platform's: the App Store's review prompt, which does nothing elsewhere"},
 };
 
 // Object entries hold their components in "components"; states hold their actions in "actions". Both may

@@ -55,6 +55,8 @@ void RegisterAudioMusicTypes()
     engine::Messages::Register<IntroSFXEventPlayer>("SFXLightBurst", &IntroSFXEventPlayer::SFXLightBurst);
     engine::Messages::Register<IntroSFXEventPlayer>("SFXLightGlobeForms",
                                                     &IntroSFXEventPlayer::SFXLightGlobeForms);
+    engine::Messages::Register<IntroSFXEventPlayer>("FadeMusic", &IntroSFXEventPlayer::FadeMusic);
+    engine::Messages::Register<IntroSFXEventPlayer>("FadeAmbience", &IntroSFXEventPlayer::FadeAmbience);
     engine::Messages::Register<OutroStartSnapshotMusic>("StartSnapshotMusic",
                                                         &OutroStartSnapshotMusic::StartSnapshotMusic);
 }

@@ -71,6 +71,7 @@ void RegisterAudioSfxTypes()
     engine::Messages::Register<OutroMapSceneSFXPlayer>("BurstSFX", &OutroMapSceneSFXPlayer::BurstSFX);
     engine::Messages::Register<LampSFXPlayer>("WireOn", &LampSFXPlayer::WireOn);
     engine::Messages::Register<LampSFXPlayer>("WireOff", &LampSFXPlayer::WireOff);
+    engine::Messages::Register<WireSpark>("SparkStarted", &WireSpark::SparkStarted);
     engine::Messages::Register<WireSpark>("WireOn", &WireSpark::WireOn);
     engine::Messages::Register<WireSpark>("WireOff", &WireSpark::WireOff);
     engine::Messages::Register<ComputerSFXPlayer>("ApplicationLoad", &ComputerSFXPlayer::ApplicationLoad);

@@ -120,6 +120,23 @@ AudioMixerGroup* AudioMixer::AddGroup(const std::string& groupName)
     return FindGroup(groupName);
 }
 
+const Asset* AudioMixerSnapshot::GetOwnerAsset() const
+{
+    return audioMixer;
+}
+
+const Asset* AudioMixerGroup::GetOwnerAsset() const
+{
+    return GetAudioMixer();
+}
+
+Object* AudioMixer::FindPart(const std::string& name)
+{
+    if (AudioMixerSnapshot* snapshot = FindSnapshot(name))
+        return snapshot;
+    return FindGroup(name);
+}
+
 AudioMixerSnapshot* AudioMixer::FindSnapshot(const std::string& snapshotName)
 {
     if (AudioMixerSnapshot* made = FindNamed(snapshotObjects, snapshotName))

@@ -65,6 +65,9 @@ public:
     /// The game has set the parameter and not cleared it.
     bool IsOverridden(const std::string& parameter) const;
 
+    /// A snapshot of that name, else a group of that name (as `FindSnapshot`, `FindGroup`).
+    Object* FindPart(const std::string& name) override;
+
     /// The group of that name, made on first asking when the content lists it; null otherwise.
     AudioMixerGroup* FindGroup(const std::string& groupName);
     AudioMixerGroup* AddGroup(const std::string& groupName);

@@ -3,14 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/Asset.h"
 #include "engine/core/Object.h"
 
 namespace engine
 {
 class AudioMixer;
 
-/// A group (bus) of an audio mixer. Owned by its mixer, which outlives it.
-class AudioMixerGroup : public Object
+/// A group (bus) of an audio mixer. Owned by its mixer, which outlives it. Content names it as a part of
+/// its mixer: "<mixer's path>#<group name>".
+class AudioMixerGroup : public Object, public AssetPart
 {
 public:
     AudioMixerGroup(std::string groupName, AudioMixer* owner)
@@ -19,6 +21,7 @@ public:
     }
 
     AudioMixer* GetAudioMixer() const { return audioMixer; }
+    const Asset* GetOwnerAsset() const override;
 
 private:
     AudioMixer* audioMixer = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/content/Asset.h"
 #include "engine/core/Object.h"
 
 namespace engine
@@ -11,8 +12,8 @@ namespace engine
 class AudioMixer;
 
 /// A stored state of an audio mixer: values of some of its exposed parameters. Owned by its mixer, which
-/// outlives it.
-class AudioMixerSnapshot : public Object
+/// outlives it. Content names it as a part of its mixer: "<mixer's path>#<snapshot name>".
+class AudioMixerSnapshot : public Object, public AssetPart
 {
 public:
     AudioMixerSnapshot(std::string snapshotName, AudioMixer* owner)
@@ -21,6 +22,7 @@ public:
     }
 
     AudioMixer* GetAudioMixer() const { return audioMixer; }
+    const Asset* GetOwnerAsset() const override;
     /// Blends the mixer to this snapshot alone over `timeToReach` seconds.
     void TransitionTo(float timeToReach);
 

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -18,7 +19,8 @@ namespace
 {
 using internal::JsonMemberReader;
 
-constexpr std::string_view kEventKinds[] = {"press", "release", "axis", "touch", "mouse", "keystrokes"};
+constexpr std::string_view kEventKinds[] = {"press", "release",    "axis",  "touch",
+                                            "mouse", "keystrokes", "screen"};
 
 bool ReadPosition(const Json& item, const std::string& path, JsonMemberReader& reader,
                   InputScriptEvent& event)
@@ -163,6 +165,57 @@ bool ReadKeystrokes(const Json& item, const std::string& path, JsonMemberReader&
     return good;
 }
 
+// Whole numbers from `array`, at least `least` each; false (with the error) when it is not `count` of them.
+bool ReadWholeNumbers(const Json& array, const std::string& where, size_t count, int least,
+                      JsonMemberReader& reader, int* out)
+{
+    if (!array.is_array() || array.size() != count)
+    {
+        reader.Error(where, fmt::format("expected an array of {} whole numbers", count));
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (!JsonMemberReader::ToInt(array[i], out[i]))
+        {
+            reader.Error(where, fmt::format("expected an array of {} whole numbers", count));
+            return false;
+        }
+        if (out[i] < least)
+        {
+            reader.Error(where, fmt::format("{} is below {}", out[i], least));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadScreen(const Json& item, const std::string& path, JsonMemberReader& reader, InputScriptEvent& event)
+{
+    reader.CheckMembers(item, path, {"frame", "screen", "safeArea"});
+    event.kind = InputScriptEventKind::Screen;
+    int size[2] = {};
+    if (!ReadWholeNumbers(item["screen"], JsonMemberReader::Member(path, "screen"), 2, 1, reader, size))
+        return false;
+    event.screenWidth = size[0];
+    event.screenHeight = size[1];
+    event.safeArea = Rect(0.0f, 0.0f, static_cast<float>(size[0]), static_cast<float>(size[1]));
+    if (!item.contains("safeArea"))
+        return true;
+    const std::string where = JsonMemberReader::Member(path, "safeArea");
+    int area[4] = {};
+    if (!ReadWholeNumbers(item["safeArea"], where, 4, 0, reader, area))
+        return false;
+    if (int64_t{area[0]} + area[2] > size[0] || int64_t{area[1]} + area[3] > size[1])
+    {
+        reader.Error(where, fmt::format("the area reaches past the {} x {} screen", size[0], size[1]));
+        return false;
+    }
+    event.safeArea = Rect(static_cast<float>(area[0]), static_cast<float>(area[1]),
+                          static_cast<float>(area[2]), static_cast<float>(area[3]));
+    return true;
+}
+
 bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& reader, InputScriptEvent& event)
 {
     if (!item.is_object())
@@ -183,7 +236,7 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
     if (kinds.size() != 1)
     {
         reader.Error(path, kinds.empty() ? "the event does nothing (expected one of press, release, axis, "
-                                           "touch, mouse, keystrokes)"
+                                           "touch, mouse, keystrokes, screen)"
                                          : fmt::format("the event does more than one thing ({})",
                                                        fmt::join(kinds, ", ")));
         return false;
@@ -201,8 +254,10 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
         good = ReadTouch(item, path, reader, event);
     else if (kind == "keystrokes")
         good = ReadKeystrokes(item, path, reader, event);
-    else
+    else if (kind == "mouse")
         good = ReadMouse(item, path, reader, event);
+    else
+        good = ReadScreen(item, path, reader, event);
     return good && hasFrame && event.frame >= 0;
 }
 }  // namespace

@@ -18,7 +18,8 @@
 //         {"frame": 130, "mouse": "move", "x": 640, "y": 360},
 //         {"frame": 140, "mouse": "scroll", "x": 0, "y": -1},
 //         {"frame": 150, "keystrokes": "SPACE"},
-//         {"frame": 160, "keystrokes": "→", "heldUntil": 400}
+//         {"frame": 160, "keystrokes": "→", "heldUntil": 400},
+//         {"frame": 170, "screen": [1080, 2400], "safeArea": [0, 96, 1080, 2208]}
 //       ]
 //     }
 //
@@ -35,6 +36,10 @@
 //   - "keystrokes": text that the host app hands on from a hardware keyboard (`HostKeyboard`); with
 //     "heldUntil" the key stays down until that frame, and the host repeats the text at its key-repeat
 //     rate meanwhile.
+//   - "screen": [width, height] in pixels: the device turned (or its window resized) to that size, its
+//     orientation portrait when taller than wide, else landscape; with "safeArea": [x, y, width,
+//     height] in pixels from the bottom-left corner, the part of it clear of notches and rounded
+//     corners (the whole screen without it).
 // - "pad" (optional): the name of the pad the script connects when it starts, if it uses any "pad:"
 //   element ("Gamepad" by default). Pad names tell the pad's make apart.
 // - "platform" (optional): the player the script was recorded on ("IPhonePlayer", as the engine names
@@ -53,6 +58,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/ElementPath.h"
 #include "engine/math/MathTypes.h"
+#include "engine/math/Rect.h"
 
 namespace engine
 {
@@ -70,6 +76,7 @@ enum class InputScriptEventKind
     MouseMove,
     MouseScroll,
     Keystrokes,
+    Screen,
 };
 
 struct InputScriptEvent
@@ -87,6 +94,10 @@ struct InputScriptEvent
     /// Keystroke events: the text and the frame until which the key is held (-1: typed once).
     std::string keystrokes;
     int heldUntil = -1;
+    /// Screen events: the size in pixels, and the safe area (the whole screen unless the event gives one).
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Rect safeArea;
 };
 
 class InputScript

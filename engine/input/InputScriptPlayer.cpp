@@ -1,11 +1,15 @@
 #include "engine/input/InputScriptPlayer.h"
 
+#include <array>
+
 #include "engine/core/FrameDriver.h"
 #include "engine/input/Controller.h"
 #include "engine/input/InputMapping.h"
+#include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
 #include "engine/input/internal/InputFrame.h"
 #include "engine/log/Log.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "engine/platform/HostKeyboard.h"
 
 namespace engine
@@ -15,6 +19,30 @@ namespace
 int MouseButtonOf(int elementId)
 {
     return elementId - static_cast<int>(MouseElement::LeftButton);
+}
+
+// The device's display now has the event's size in this orientation. Android hears of it as a device
+// does: its configuration's orientation, and the display cutout's insets (none for a safe area that is
+// the whole screen) handed to the window-insets listener on its UI thread.
+void TurnScreen(const InputScriptEvent& event)
+{
+    const int width = event.screenWidth;
+    const int height = event.screenHeight;
+    const bool portrait = height > width;
+    Screen::SetSystemResolution(width, height);
+    Screen::SetResolution(width, height);
+    Screen::SetOrientation(portrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+    Screen::SetSafeArea(event.safeArea);
+    const Rect& area = event.safeArea;
+    const std::array<int, 4> insets{static_cast<int>(area.x), height - static_cast<int>(area.y + area.height),
+                                    width - static_cast<int>(area.x + area.width), static_cast<int>(area.y)};
+    AndroidDevice& device = AndroidRuntime::Device();
+    device.configurationOrientation = portrait ? 1 : 2;
+    if (insets == std::array<int, 4>{})
+        device.displayCutoutSafeInsets.reset();
+    else
+        device.displayCutoutSafeInsets = insets;
+    AndroidRuntime::DispatchWindowInsets();
 }
 }  // namespace
 
@@ -132,6 +160,9 @@ void InputScriptPlayer::Apply(const InputScriptEvent& event)
                 heldKeystrokes.push_back(HeldKeystroke{
                     event.keystrokes, frame + HostKeyboard::kRepeatDelayFrames, event.heldUntil});
             HostKeyboard::Deliver(event.keystrokes);
+            break;
+        case InputScriptEventKind::Screen:
+            TurnScreen(event);
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include "flow/fsm/LevelActions.h"
 #include "flow/fsm/MapActions.h"
 #include "flow/fsm/ObjectListeners.h"
+#include "flow/fsm/PushedTimeActions.h"
 #include "flow/fsm/StageTimeSensors.h"
 #include "flow/fsm/StateListeners.h"
 #include "flow/fsm/TimeActions.h"
@@ -35,6 +36,10 @@ void RegisterFlowFsmTypes()
     REGISTER_FSM_ACTION(GetMapHolmTime);
     REGISTER_FSM_ACTION(BlockTime);
     REGISTER_FSM_ACTION(CinematicToTime);
+    REGISTER_FSM_ACTION(FocusCameraTakeover);
+    REGISTER_FSM_ACTION(InteractionCutIn);
+    REGISTER_FSM_ACTION(LerpToTime);
+    REGISTER_FSM_ACTION(AutoPlayTime);
     REGISTER_FSM_ACTION(QZAction_StageTime);
     REGISTER_FSM_ACTION(TeleportToNewSpline);
     REGISTER_FSM_ACTION(InputBlocking);

@@ -1,6 +1,7 @@
 #include "rendering/animators/RenderingAnimatorsTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "rendering/animators/AnimateSpriteSheet.h"
 #include "rendering/animators/AnimateSpriteSheetStageTime.h"
 #include "rendering/animators/SpriteAnimators.h"
@@ -23,6 +24,8 @@ void RegisterRenderingAnimatorsTypes()
     REGISTER_COMPONENT(FadeSpriteRenderers);
     REGISTER_COMPONENT(SortingLayerExposed);
     REGISTER_COMPONENT(IgnoreSortingLayerExposedParent);
+    // What scene events call by name.
+    engine::Messages::Register<FadeSpriteRenderers>("Begin", &FadeSpriteRenderers::Begin);
 }
 
 }  // namespace holms

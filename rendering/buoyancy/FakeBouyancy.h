@@ -8,16 +8,20 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "rendering/buoyancy/WorldBouyancyController.h"
+#include "stagetime/animation/IFloatingStrength.h"
 
 namespace holms
 {
 /// Floats its object (a child of the floating prop) on the ocean's waves: late in every frame it moves to
 /// the mean water point under a few sample points around its parent and tilts with the water's surface,
 /// blended in by `strength`.
-class FakeBouyancy : public engine::Behaviour
+class FakeBouyancy : public engine::Behaviour, public IFloatingStrength
 {
 public:
     void LateUpdate() override;
+
+    void SetFloatingStrength(float value) override { strength = value; }
+    void SetFloatingEnabled(bool enabled) override { SetEnabled(enabled); }
 
     template <class V>
     void Fields(V& v)

@@ -56,7 +56,18 @@ void LightningFlicker::Update()
         return;
     const float since = engine::Time::GetTime() - lastFlashTime;
     if (since > flashFalloffDuration)
+    {
+        // The last frame of a fall-off seldom lands on its end: the first frame past it puts the light's
+        // own values back, once, and the light is then left alone.
+        if (fallingBack)
+        {
+            light->intensity = baseIntensity;
+            light->color = baseColour;
+            fallingBack = false;
+        }
         return;
+    }
+    fallingBack = true;
     const float t = flashFalloffDuration > 0.0f ? since / flashFalloffDuration : 1.0f;
     light->intensity = engine::Ease(flashFalloffEasing, lastFlashIntensity, baseIntensity, t);
     light->color = engine::Lerp(flashColour, baseColour, t);

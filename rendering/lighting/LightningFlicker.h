@@ -69,6 +69,8 @@ public:
     float baseIntensity = 1.0f;
     /// Not read.
     bool activateLightning = false;
+    /// A fall-off has eased the light since the base was last put back.
+    bool fallingBack = false;
 };
 
 }  // namespace holms

@@ -12,9 +12,16 @@ void MoveOnSplineInTime::Update()
 {
     if (!engine::Application::IsPlaying())
         Bake();
+    const float time = TimeTypeUtils::GetTime(timeType);
     SplineObject* moved = objectToMove.Get();
     if (safeZone.Get() && moved)
-        moved->SetSplineOffset(GetTargetSplineOffset(TimeTypeUtils::GetTime(timeType)));
+        moved->SetSplineOffset(GetTargetSplineOffset(time));
+    if (IFloatingStrength* floating = bouyancyToLerpOff.Get())
+    {
+        const float strength = GetFalloutStrength(time);
+        floating->SetFloatingStrength(strength);
+        floating->SetFloatingEnabled(strength > 0.0f);
+    }
 }
 
 FloatRange MoveOnSplineInTime::GetCenterTimeRange() const

@@ -7,13 +7,15 @@
 #include "foundation/time/TimeType.h"
 #include "splines/SplineMarker.h"
 #include "splines/SplineObject.h"
+#include "stagetime/animation/IFloatingStrength.h"
 #include "stagetime/holds/StageTimeSyncMarker.h"
 
 namespace holms
 {
 /// Carries an object along a spline in three stretches of a clock (by default stage plus glitch time):
 /// an approach from `inSplinePosition` to a safe zone, the crossing of the zone in a middle window
-/// centred on `BAKED_TIME`, and the way out to `outSplinePosition`.
+/// centred on `BAKED_TIME`, and the way out to `outSplinePosition`. A floating prop's buoyancy follows
+/// `falloutCurve` from the crossing's end on (by default it fades out) and is off while that is 0.
 class MoveOnSplineInTime : public engine::Behaviour
 {
 public:
@@ -23,8 +25,8 @@ public:
     FloatRange GetCenterTimeRange() const;
     /// Where the object stands at a clock reading. Needs `safeZone`.
     float GetTargetSplineOffset(float time) const;
-    /// How strongly the object floats again after the crossing: `falloutCurve` over the seconds since
-    /// the window's end.
+    /// How strongly the object floats after the crossing: `falloutCurve` over the seconds since the
+    /// window's end, as a share of `falloutDuration`.
     float GetFalloutStrength(float time) const;
 
     template <class V>
@@ -37,6 +39,7 @@ public:
         v("midDuration", midDuration);
         v("outCurve", outCurve);
         v("outDuration", outDuration);
+        v("bouyancyToLerpOff", bouyancyToLerpOff);
         v("falloutCurve", falloutCurve);
         v("falloutDuration", falloutDuration);
         v("syncMarker", syncMarker);
@@ -55,6 +58,8 @@ public:
     float midDuration = 1.0f;
     engine::AnimationCurve outCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     float outDuration = 10.0f;
+    /// The floating component whose strength follows `GetFalloutStrength`; off while that is 0.
+    engine::Ref<IFloatingStrength> bouyancyToLerpOff;
     engine::AnimationCurve falloutCurve = DefaultFalloutCurve();
     float falloutDuration = 2.0f;
     /// Editor baking input.

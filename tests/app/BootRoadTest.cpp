@@ -8,6 +8,7 @@
 // and the revealed star completes the reveal (before the snapshot, it then lets the snapshot in). The
 // test only plays the pad.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,8 +53,13 @@
 #include "input/InputManager.h"
 #include "input/TouchInputCanvasScaler.h"
 #include "interaction/beacons/EndBeacon.h"
+#include "interaction/interactives/InteractiveGlitchPanel.h"
 #include "stagetime/StageTimeManager.h"
 #include "stagetime/animation/StageTimeRotator.h"
+#include "stagetime/characters/Character.h"
+#include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/controllers/HolmInputManager.h"
+#include "stagetime/objects/StageTimeBlocker.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/share/CaptureShareCamera.h"
@@ -188,6 +194,10 @@ protected:
         EXPECT_FLOAT_EQ(holms::StageTimeManager::GetTime(holms::TimeType::StageTime), 2.0f);
         EXPECT_FALSE(Heard("beacon used"));
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
+        if (engine::FindObjectOfType<holms::InteractiveGlitchPanel>())
+        {
+            ASSERT_NO_FATAL_FAILURE(OpenTheGateInGlitchTime());
+        }
         const bool used = StepUntil([this] { return Heard("beacon used"); }, 600);
         pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
         ASSERT_TRUE(used) << Describe();
@@ -200,6 +210,32 @@ protected:
             << Describe();
         EXPECT_TRUE(Heard("level end"));
         EXPECT_FALSE(holms::HolmConstellation::instance()->isAllowingActivation());
+    }
+
+    /// A time block holds the clock at a gate (with the stick forward, as `PlayHolm` holds it): back at the
+    /// glitch panel Odile uses it, the stick walks the echo into its haven in glitch time, which lifts the
+    /// gate, and the interact button leaves glitch time. The stick is forward again afterwards.
+    void OpenTheGateInGlitchTime()
+    {
+        auto* gate = engine::GameObject::Find("Gate")->GetComponent<holms::StageTimeBlocker>();
+        const holms::SplineObject* odile =
+            holms::Character::Get(holms::CharacterIdentifier::Odile)->GetSplineObject();
+        ASSERT_TRUE(
+            StepUntil([] { return std::fabs(holms::HolmInputManager::GetElasticStrength()) > 0.2f; }, 300))
+            << "the gate holds the clock";
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), -1.0f);
+        ASSERT_TRUE(StepUntil([odile] { return odile->splineOffset() < 6.5f; }, 300)) << "back at the panel";
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
+        Step(5, kFrame);
+        Tap(PadElement::X);
+        ASSERT_TRUE(StepUntil([] { return holms::AltTimeManager::IsActive; }, 30)) << Describe();
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
+        ASSERT_TRUE(StepUntil([gate] { return !gate->isActivated(); }, 300)) << "the echo opens the gate";
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 0.0f);
+        Step(5, kFrame);
+        Tap(PadElement::X);
+        EXPECT_FALSE(holms::AltTimeManager::IsActive);
+        pad->SetAxisValue(static_cast<int>(PadElement::LeftStickX), 1.0f);
     }
 
     /// The constellation's animation runs by itself: the old level goes, and the next one comes in only

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the gym scenes' tests share: a gym played as `holms run --scene <Gym>` plays it, with its trace
-// read back frame by frame, and a gym loaded for stepping on its clock.
+// What the gym scenes' tests share: a gym played as `holms run --scene <Gym>` plays it (its shipped
+// script, a trace read back frame by frame, the log), and a gym loaded for stepping on its clock or on its
+// shipped script, for what the trace does not show.
 
 #include <filesystem>
 #include <fstream>
@@ -10,18 +11,29 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/math/MathTypes.h"
+#include "engine/platform/AndroidRuntime.h"
+#include "engine/random/Random.h"
+#include "engine/render/RenderPipeline.h"
 #include "tests/app/LevelInPlay.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace holms::test
 {
+inline std::filesystem::path ShippedContent()
+{
+    return std::filesystem::path(HOLMS_SOURCE_DIR) / "content";
+}
+
 /// One frame of a run's trace.
 struct TracedFrame
 {
@@ -51,24 +63,64 @@ struct GymRun
     std::vector<std::pair<int, nlohmann::json>> voices;
     /// Every event of the trace, with its frame.
     std::vector<std::pair<int, std::string>> events;
+    /// What the run logged as warnings and errors.
+    std::vector<std::string> warnings;
+    std::vector<std::string> errors;
+
+    /// The names of the renderers the cameras drew in the frame, in drawing order.
+    std::vector<std::string> RenderersIn(size_t frame) const
+    {
+        std::vector<std::string> names;
+        for (const nlohmann::json& renderer : frames.at(frame).line["render"]["renderers"])
+            names.push_back(renderer[0].get<std::string>());
+        return names;
+    }
+    /// The voices started in the run, by sound group, in order.
+    std::vector<std::string> VoicesStarted() const
+    {
+        std::vector<std::string> groups;
+        for (const auto& [frame, voice] : voices)
+            if (voice["voice"] == "started")
+                groups.push_back(voice["group"].get<std::string>());
+        return groups;
+    }
 };
 
-inline GymRun PlayGym(const std::string& scene)
+/// The run ended without an error, after `frames` frames when given, and logged no warning or error.
+inline ::testing::AssertionResult PlayedCleanly(const GymRun& run, std::optional<int> frames = {})
 {
-    namespace fs = std::filesystem;
-    const fs::path temp =
-        fs::temp_directory_path() / ("holms-gym-" + scene + "-" + std::to_string(::getpid()));
-    std::error_code ignored;
-    fs::remove_all(temp, ignored);
-    fs::create_directories(temp);
+    if (!run.report.error.empty())
+        return ::testing::AssertionFailure() << "the run failed: " << run.report.error;
+    if (frames && run.report.frames != *frames)
+        return ::testing::AssertionFailure()
+               << "the run took " << run.report.frames << " frames, not " << *frames;
+    if (!run.warnings.empty())
+        return ::testing::AssertionFailure()
+               << run.warnings.size() << " warnings, the first: " << run.warnings.front();
+    if (!run.errors.empty())
+        return ::testing::AssertionFailure()
+               << run.errors.size() << " errors, the first: " << run.errors.front();
+    return ::testing::AssertionSuccess();
+}
+
+/// Plays the gym on a data folder of its own, or on `dataFolder` when given (so that a second run can
+/// continue on it).
+inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {})
+{
+    const engine::test::TempFolder folder("holms-gym");
     app::Options options;
     options.command = app::Command::Run;
     options.scene = scene;
-    options.contentDir = (fs::path(HOLMS_SOURCE_DIR) / "content").string();
-    options.dataDir = (temp / "data").string();
-    options.traceFile = (temp / "trace.jsonl").string();
+    options.contentDir = ShippedContent().string();
+    options.dataDir = (dataFolder.empty() ? folder / "data" : dataFolder).string();
+    options.traceFile = (folder / "trace.jsonl").string();
     GymRun run;
-    run.report = app::RunGame(options);
+    {
+        engine::test::LogCapture log;
+        run.report = app::RunGame(options);
+        run.warnings = log.Texts(engine::LogLevel::Warning);
+        run.errors = log.Texts(engine::LogLevel::Error);
+    }
     std::ifstream trace(options.traceFile);
     for (std::string text; std::getline(trace, text);)
     {
@@ -87,7 +139,6 @@ inline GymRun PlayGym(const std::string& scene)
                 run.events.emplace_back(frame.frame, event.get<std::string>());
         run.frames.push_back(std::move(frame));
     }
-    fs::remove_all(temp, ignored);
     return run;
 }
 
@@ -95,6 +146,57 @@ inline GymRun PlayGym(const std::string& scene)
 /// by its level's input manager.
 class GymInPlay : public LevelInPlay
 {
+protected:
+    void TearDown() override
+    {
+        player.Stop();
+        engine::RenderPipeline::Uninstall();
+        LevelInPlay::TearDown();
+    }
+
+    /// Loads the gym as `holms run --scene NAME` loads it (the render pipeline installed, the random seed
+    /// 0) and starts its shipped script from the first frame, with the scene's speed controls removed so
+    /// that the level's input manager runs the clock; call from the test or the fixture's `SetUp`.
+    void LoadGym(const std::string& scene)
+    {
+        engine::RenderPipeline::Install();
+        engine::Random::InitState(0);
+        LoadLevel(scene.c_str());
+        engine::InputScript script;
+        engine::FieldErrors errors;
+        ASSERT_TRUE(
+            engine::InputScript::Load(ShippedContent() / "input" / (scene + ".input.json"), script, errors))
+            << errors.ToString();
+        scriptFrames = script.GetLastFrame() + 1;
+        player.Start(std::move(script));
+        for (StageTimeSpeedControl* control : engine::FindComponentsInLoadedScenes<StageTimeSpeedControl>())
+            engine::Object::DestroyImmediate(control);
+        speed = nullptr;
+    }
+
+    /// Runs frames of the script until `frame` frames have run (the script's frame numbers count from 0),
+    /// with Android's UI thread taking its queue after each, as in the game's run.
+    void PlayTo(int frame)
+    {
+        while (player.GetFrame() < frame)
+        {
+            Step(1, kDt);
+            engine::AndroidRuntime::RunUiThreadQueue();
+        }
+    }
+    /// The whole script.
+    void PlayScript() { PlayTo(scriptFrames); }
+
+    template <class T>
+    static T* Find(const char* objectName)
+    {
+        engine::GameObject* object = engine::GameObject::Find(objectName);
+        EXPECT_NE(object, nullptr) << objectName;
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    engine::InputScriptPlayer player;
+    int scriptFrames = 0;
 };
 
 }  // namespace holms::test

@@ -188,9 +188,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     };
     const int rising = frameOf("started Snapshot_Resolve");
     const int end = frameOf("started Snapshot_Resolve_End");
-    EXPECT_GE(rising, 1670) << "the hold starts at frame 1670";
+    EXPECT_GE(rising, 2423) << "the hold starts at frame 2423";
     EXPECT_GT(end, rising + 80) << "the hold lasts a second and a half";
-    EXPECT_LT(end, 1780) << "it completes before the script lets go";
+    EXPECT_LT(end, 2523) << "it completes before the script lets go";
     EXPECT_GT(frameOf("ended Snapshot_Resolve"), end) << "the rising sound fades after the end sound";
     EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
                             [](const auto& voice) { return voice.second == "started Snapshot_Resolve"; }),

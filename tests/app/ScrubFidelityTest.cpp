@@ -206,29 +206,46 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
     }
 }
 
-// One scene a line, in order, so that lists added to in parallel merge cleanly.
+// The scenes scrubbed, one a line in sorted order, so that scenes added side by side merge cleanly.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity,
-                         ::testing::Values(
-                             "Gym_FoundationComponents",
-                             "Gym_GlitchTime",
-                             "Gym_HoldsAndSync",
-                             "Gym_SnapshotInput",
-                             "Gym_SplinePaths",
-                             "Gym_SplineTools",
-                             "Gym_StageTimeAnimators",
-                             "Gym_StageTimeAudio",
-                             "Gym_StageTimeParticles",
-                             "Gym_TimeFeedback",
-                             "Gym_TrailerTools",
-                             "Holm_Demo",
-                             "Holm_Lantern",
-                             "Holm_RoadA",
-                             "Holm_RoadB",
-                             "Holm_RoadSnapshot",
-                             "Holm_Short"),
-                         [](const auto& info) { return std::string(info.param); });
+const char* const kScrubbedScenes[] = {
+    "Gym_AudioMusic",
+    "Gym_AudioSoundPlayers",
+    "Gym_AudioStageTime",
+    "Gym_FoundationComponents",
+    "Gym_GlitchTime",
+    "Gym_HoldsAndSync",
+    "Gym_PlatformServices",
+    "Gym_RenderingAnimators",
+    "Gym_RenderingEffects",
+    "Gym_RenderingLighting",
+    "Gym_RenderingMaterials",
+    "Gym_RenderingMeshes",
+    "Gym_SnapshotInput",
+    "Gym_SplinePaths",
+    "Gym_SplineTools",
+    "Gym_StageTimeAnimators",
+    "Gym_StageTimeAudio",
+    "Gym_StageTimeParticles",
+    "Gym_TimeFeedback",
+    "Gym_TrailerTools",
+    "Gym_UILanternMimic",
+    "Gym_UINamedColours",
+    "Gym_UIOptionRows",
+    "Gym_UIScreenLayout",
+    "Gym_UIText",
+    "Gym_UIWidgets",
+    "Holm_Demo",
+    "Holm_Lantern",
+    "Holm_RoadA",
+    "Holm_RoadB",
+    "Holm_RoadSnapshot",
+    "Holm_Short",
+};
 // clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ScrubFidelity, ::testing::ValuesIn(kScrubbedScenes),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace holms

@@ -142,11 +142,24 @@ bool ReadJsonDocument(const std::filesystem::path& file, FileProblems& problems,
 
 Object* ResolveAssetReference(const std::string& path, FieldContext& context)
 {
+    // "<resource path>#<part>" names a part of the asset at the path.
+    const size_t hash = path.find('#');
+    const std::string assetPath = path.substr(0, hash);
     std::string refusal;
-    Asset* asset = Resources::LoadForReference(path, refusal);
+    Asset* asset = Resources::LoadForReference(assetPath, refusal);
     if (!asset)
-        context.Error(refusal.empty() ? fmt::format("no asset at the resource path \"{}\"", path) : refusal);
-    return asset;
+    {
+        context.Error(refusal.empty() ? fmt::format("no asset at the resource path \"{}\"", assetPath)
+                                      : refusal);
+        return nullptr;
+    }
+    if (hash == std::string::npos)
+        return asset;
+    const std::string partName = path.substr(hash + 1);
+    Object* part = asset->FindPart(partName);
+    if (!part)
+        context.Error(fmt::format("the asset at \"{}\" has no part named \"{}\"", assetPath, partName));
+    return part;
 }
 
 ResourceFileKind ClassifyResourceFile(const std::string& relative)
@@ -163,6 +176,14 @@ ResourceFileKind ClassifyResourceFile(const std::string& relative)
 
 bool WriteAssetReference(const Object& target, Json& out)
 {
+    if (const auto* part = dynamic_cast<const AssetPart*>(&target))
+    {
+        const Asset* owner = part->GetOwnerAsset();
+        if (!owner || owner->GetResourcePath().empty())
+            return false;
+        out = owner->GetResourcePath() + "#" + target.GetName();
+        return true;
+    }
     const auto* asset = dynamic_cast<const Asset*>(&target);
     if (!asset || asset->GetResourcePath().empty())
         return false;

@@ -47,6 +47,7 @@ void RegisterContentTestTypes()
     REGISTER_DATA_ASSET(TestSettings);
     REGISTER_COMPONENT(Mover);
     REGISTER_COMPONENT(Marker);
+    REGISTER_COMPONENT(MixerUser);
     REGISTER_COMPONENT(Spawner);
     REGISTER_COMPONENT(contenttest::Empty);
 }

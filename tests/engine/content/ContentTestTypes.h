@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/content/Blueprint.h"
 #include "engine/content/ContentFields.h"
 #include "engine/content/DataAsset.h"
@@ -86,6 +88,21 @@ public:
     int afterLoadCount = 0;
     /// Whether `partner` was resolvable when this woke (every object of a load exists by then).
     bool partnerPresentAtAwake = false;
+};
+
+/// A component that refers to parts of an audio mixer asset.
+class MixerUser : public engine::Component
+{
+public:
+    template <class V>
+    void Fields(V& v)
+    {
+        v("snapshot", snapshot);
+        v("group", group);
+    }
+
+    engine::Ref<engine::AudioMixerSnapshot> snapshot;
+    engine::Ref<engine::AudioMixerGroup> group;
 };
 
 enum class Pace

@@ -1,4 +1,6 @@
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@
 #include "engine/input/InputMapping.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
+#include "engine/platform/AndroidRuntime.h"
 #include "engine/platform/HostKeyboard.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -47,16 +51,19 @@ TEST_F(InputScriptTest, ReadsEveryKindOfEvent)
             {"frame": 3, "touch": "move", "finger": 2, "x": 11, "y": 21},
             {"frame": 4, "touch": "end", "finger": 2},
             {"frame": 4, "touch": "cancel", "finger": 3},
-            {"frame": 9, "mouse": "move", "x": 640, "y": 360}
+            {"frame": 9, "mouse": "move", "x": 640, "y": 360},
+            {"frame": 9, "screen": [1080, 2400], "safeArea": [0, 96, 1080, 2208]},
+            {"frame": 10, "screen": [2400, 1080]}
         ]})");
     EXPECT_EQ(script.padName, "Xbox One Controller");
     EXPECT_TRUE(script.UsesPad());
-    EXPECT_EQ(script.GetLastFrame(), 9);
-    ASSERT_EQ(script.events.size(), 9u);
+    EXPECT_EQ(script.GetLastFrame(), 10);
+    ASSERT_EQ(script.events.size(), 11u);
     const InputScriptEventKind kinds[] = {
         InputScriptEventKind::Press,    InputScriptEventKind::Release,     InputScriptEventKind::Axis,
         InputScriptEventKind::Press,    InputScriptEventKind::TouchBegin,  InputScriptEventKind::TouchMove,
-        InputScriptEventKind::TouchEnd, InputScriptEventKind::TouchCancel, InputScriptEventKind::MouseMove};
+        InputScriptEventKind::TouchEnd, InputScriptEventKind::TouchCancel, InputScriptEventKind::MouseMove,
+        InputScriptEventKind::Screen,   InputScriptEventKind::Screen};
     for (size_t i = 0; i < script.events.size(); ++i)
         EXPECT_EQ(script.events[i].kind, kinds[i]) << "event " << i;
     EXPECT_EQ(script.events[0].element.elementId, static_cast<int>(PadElement::A));
@@ -65,6 +72,10 @@ TEST_F(InputScriptTest, ReadsEveryKindOfEvent)
     EXPECT_EQ(script.events[3].element.controllerType, ControllerType::Mouse);
     EXPECT_EQ(script.events[4].position, Vector2(10.0f, 20.5f));
     EXPECT_EQ(script.events[4].finger, 2);
+    EXPECT_EQ(script.events[9].screenWidth, 1080);
+    EXPECT_EQ(script.events[9].screenHeight, 2400);
+    EXPECT_EQ(script.events[9].safeArea, Rect(0.0f, 96.0f, 1080.0f, 2208.0f));
+    EXPECT_EQ(script.events[10].safeArea, Rect(0.0f, 0.0f, 2400.0f, 1080.0f)) << "the whole screen";
 
     EXPECT_FALSE(ParseOrFail(R"({"events": [{"frame": 0, "press": "key:A"}]})").UsesPad());
     EXPECT_EQ(ParseOrFail(R"({"events": []})").GetLastFrame(), -1);
@@ -93,7 +104,7 @@ TEST_F(InputScriptTest, BadScriptsAreRefusedWithEveryProblemNamed)
          "events[1].frame: frame 4 comes after frame 5: list events in frame order"},
         {R"({"events": [{"frame": 0}]})",
          "events[0]: the event does nothing (expected one of press, release, axis, touch, mouse, "
-         "keystrokes)"},
+         "keystrokes, screen)"},
         {R"({"events": [{"frame": 0, "press": "key:A", "release": "key:A"}]})",
          "events[0]: the event does more than one thing (press, release)"},
         {R"({"events": [{"frame": 0, "press": "key:Spcae"}]})", "events[0].press: unknown key 'Spcae'"},
@@ -129,6 +140,20 @@ TEST_F(InputScriptTest, BadScriptsAreRefusedWithEveryProblemNamed)
          "events[0].heldUntil: frame 4 is not after the keystroke's frame 4"},
         {R"({"events": [{"frame": 0, "keystrokes": "a", "x": 1}]})", "events[0].x: unknown member"},
         {R"({"platform": "Amiga", "events": []})", "platform: unknown platform 'Amiga'"},
+        {R"({"events": [{"frame": 0, "screen": "portrait"}]})",
+         "events[0].screen: expected an array of 2 whole numbers"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 2400.5]}]})",
+         "events[0].screen: expected an array of 2 whole numbers"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 0]}]})", "events[0].screen: 0 is below 1"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 2400], "x": 1}]})", "events[0].x: unknown member"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 2400], "safeArea": [0, 0, 1080]}]})",
+         "events[0].safeArea: expected an array of 4 whole numbers"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 2400], "safeArea": [0, -1, 1080, 2400]}]})",
+         "events[0].safeArea: -1 is below 0"},
+        {R"({"events": [{"frame": 0, "screen": [1080, 2400], "safeArea": [10, 0, 1080, 2400]}]})",
+         "events[0].safeArea: the area reaches past the 1080 x 2400 screen"},
+        {R"({"events": [{"frame": 0, "screen": [10, 10], "safeArea": [2147483647, 0, 2147483647, 1]}]})",
+         "events[0].safeArea: the area reaches past the 10 x 10 screen"},
     };
     for (const Case& c : cases)
     {
@@ -294,6 +319,38 @@ TEST_F(InputScriptTest, ReplayTypesOnTheHostKeyboardOfItsPlatform)
     const std::vector<std::pair<int, std::string>> expected = {{1, "SPACE"}, {2, "a"},  {23, "a"},
                                                                {29, "a"},    {30, "b"}, {35, "a"}};
     EXPECT_EQ(typed, expected);
+}
+
+// The device turns: the screen takes the size, an orientation that fits its shape and the safe area.
+TEST_F(InputScriptTest, ReplayTurnsTheScreen)
+{
+    InputScriptPlayer player;
+    player.Start(ParseOrFail(R"({"events": [
+        {"frame": 1, "screen": [1080, 2400], "safeArea": [0, 96, 1080, 2208]},
+        {"frame": 2, "screen": [2400, 1080]}
+    ]})"));
+    Step();
+    EXPECT_EQ(Screen::GetWidth(), Screen::kDefaultWidth) << "nothing before its frame";
+    Step();
+    EXPECT_EQ(Screen::GetWidth(), 1080);
+    EXPECT_EQ(Screen::GetHeight(), 2400);
+    EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::Portrait);
+    EXPECT_FALSE(Screen::IsOrientationLandscape());
+    EXPECT_EQ(Screen::GetSafeArea(), Rect(0.0f, 96.0f, 1080.0f, 2208.0f));
+    EXPECT_EQ(Screen::GetSystemWidth(), 1080);
+    // Android hears of it as from a device: the orientation, and the cutout's insets (left, top, right,
+    // bottom) for the window-insets listener, queued for its UI thread.
+    EXPECT_EQ(AndroidRuntime::GetConfigurationOrientation().value, 1);
+    EXPECT_EQ(AndroidRuntime::Device().displayCutoutSafeInsets, (std::array<int, 4>{0, 96, 0, 96}));
+    EXPECT_EQ(AndroidRuntime::GetUiThreadQueueSize(), 1);
+    Step();
+    EXPECT_EQ(Screen::GetWidth(), 2400);
+    EXPECT_EQ(Screen::GetHeight(), 1080);
+    EXPECT_EQ(Screen::GetOrientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::GetSafeArea(), Rect(0.0f, 0.0f, 2400.0f, 1080.0f));
+    EXPECT_EQ(AndroidRuntime::GetConfigurationOrientation().value, 2);
+    EXPECT_EQ(AndroidRuntime::Device().displayCutoutSafeInsets, std::nullopt) << "no cutout";
+    EXPECT_EQ(AndroidRuntime::GetUiThreadQueueSize(), 2);
 }
 
 TEST_F(InputScriptTest, APadLostToAResetIsReportedOnce)

@@ -109,4 +109,27 @@ TEST_F(LightFlickerTest, TheFallOffEasesFromTheFlashTowardsTheBase)
     EXPECT_EQ(light->color, engine::Lerp(Color::Red(), Color::Blue(), 0.25f));
 }
 
+// At 60 frames a second the last frame of a fall-off of 0.2 s comes at 11/12 of it: the next frame puts the
+// light's own values back, and after that the light is left alone.
+TEST_F(LightFlickerTest, AFallOffThatEndsBetweenFramesStillEndsOnTheBase)
+{
+    engine::Light* light = MakeLight(0.5f);
+    auto* storm = light->GetGameObject()->AddComponent<LightningFlicker>();
+    storm->minTimeBetweenStrikes = storm->maxTimeBetweenStrikes = 100.0f;
+    storm->flashFalloffDuration = 0.2f;
+    storm->flashColour = Color::White();
+    light->GetGameObject()->SetActive(true);
+    Step(1.0 / 60.0);
+    storm->lastFlashTime = engine::Time::GetTime();
+    storm->lastFlashIntensity = 8.0f;
+    Step(11, 1.0 / 60.0);
+    EXPECT_GT(light->intensity, 1.0f) << "the last frame of the fall-off";
+    Step(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(light->intensity, 0.5f);
+    EXPECT_EQ(light->color, Color::Blue());
+    light->intensity = 3.0f;
+    Step(1.0 / 60.0);
+    EXPECT_FLOAT_EQ(light->intensity, 3.0f) << "left alone";
+}
+
 }  // namespace

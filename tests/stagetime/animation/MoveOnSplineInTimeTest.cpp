@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rendering/buoyancy/FakeBouyancy.h"
 #include "tests/stagetime/paths/ControllerTestLevel.h"
 
 namespace holms
@@ -77,6 +78,32 @@ TEST_F(MoveOnSplineInTimeTest, FloatingReturnsOnlyAfterTheCrossing)
     {
         SCOPED_TRACE(c.time);
         EXPECT_FLOAT_EQ(mover->GetFalloutStrength(c.time), c.strength);
+    }
+}
+
+// The boat's floating is off until the crossing is over, then follows the fallout curve by the clock, in
+// either direction of time.
+TEST_F(MoveOnSplineInTimeTest, TheBoatsFloatingIsOffUntilTheCrossingEndsAndThenFollowsTheFallout)
+{
+    auto* floating = boat->GetGameObject()->AddComponent<FakeBouyancy>();
+    mover->bouyancyToLerpOff.Reset(floating);
+    mover->falloutCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    struct Case
+    {
+        float time;
+        float strength;
+        bool enabled;
+    };
+    const Case cases[] = {{10.0f, 0.0f, false}, {20.0f, 0.0f, false}, {21.0f, 0.0f, false},
+                          {22.0f, 0.5f, true},  {23.0f, 1.0f, true},  {40.0f, 1.0f, true},
+                          {21.5f, 0.25f, true}, {15.0f, 0.0f, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.time);
+        JumpTo(c.time);
+        mover->Update();
+        EXPECT_NEAR(floating->strength, c.strength, 1e-5f);
+        EXPECT_EQ(floating->GetEnabled(), c.enabled);
     }
 }
 
