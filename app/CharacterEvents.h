@@ -10,15 +10,18 @@
 namespace holms
 {
 class CharacterAnimator;
+class CharacterLookAhead;
 class StageTimeDirection;
+class TandemHandHoldPositioner;
 }  // namespace holms
 
 namespace holms::app
 {
 /// What the characters of a level show that no event of the game announces, noted as it happens for the
 /// run's summary: the locomotion clip each character's animator shows (the stage-time layer that weighs
-/// most), and each locomotion direction, transition and custom locomotion a character walks past (or is
-/// scrubbed back past).
+/// most), each locomotion direction, transition and custom locomotion a character walks past (or is
+/// scrubbed back past), two characters taking each other's hands and letting go, and what a character
+/// turns to look at instead of its path ahead.
 ///
 /// `WatchScene` for each scene as it loads, `Look` once a frame; it keeps handles only.
 class CharacterEvents
@@ -34,6 +37,8 @@ public:
     void Look();
 
 private:
+    void LookAtHandsAndLooks();
+
     struct Watched
     {
         engine::Ref<CharacterAnimator> animator;
@@ -42,8 +47,21 @@ private:
         float offset = -1.0f;
     };
 
+    struct WatchedHands
+    {
+        engine::Ref<TandemHandHoldPositioner> hands;
+        bool held = false;
+    };
+    struct WatchedLook
+    {
+        engine::Ref<CharacterLookAhead> look;
+        std::string at;
+    };
+
     Note note;
     std::vector<Watched> characters;
+    std::vector<WatchedHands> hands;
+    std::vector<WatchedLook> looks;
     std::vector<engine::Ref<StageTimeDirection>> directions;
 };
 

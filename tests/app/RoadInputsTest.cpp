@@ -174,6 +174,18 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
          {"scene loaded: Holm_RoadB", "vines grew back: Vines set Blocker_Vines", "lantern lit",
           "vines retreated: Vines lift Blocker_Vines", "interaction used: Odile used Beacon",
           "lantern's light taken by Beacon", "level ended"}},
+        {"the first level's jumper: its hop, its jump and its landing on the wall, and the wisps",
+         {"scene loaded: Holm_RoadA", "wisps fly about Wisp", "Jumper landed on Landing_Hop",
+          "Jumper jumped from Landing_Hop", "Jumper landed on Landing_Wall", "level ended"}},
+        {"the hand-hold stretch",
+         {"scene loaded: Holm_RoadA", "Odile and Cassor hold hands",
+          "Odile and Cassor let go of each other's hands", "level ended"}},
+        {"Odile looking at the jumper as she passes it",
+         {"scene loaded: Holm_RoadA", "Odile looks at Jumper", "Odile looks ahead along the path again",
+          "level ended"}},
+        {"Cassor looking at the jumper as Odile passes it",
+         {"scene loaded: Holm_RoadA", "Cassor looks at Jumper", "Cassor looks ahead along the path again",
+          "level ended"}},
     };
     if (road.takesAPhoto)
         threads.push_back({"the pause camera while the photo is taken, with the tutorial prompt hidden",
