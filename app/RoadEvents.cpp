@@ -452,6 +452,7 @@ std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
     characterEvents.Look();
     cameraEvents.Look();
     interactionEvents.Look();
+    rumbleEvents.Look();
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

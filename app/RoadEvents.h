@@ -9,6 +9,7 @@
 #include "app/CharacterEvents.h"
 #include "app/InteractionEvents.h"
 #include "app/MenuEvents.h"
+#include "app/RumbleEvents.h"
 #include "app/SceneEvents.h"
 #include "app/TimeEvents.h"
 #include "engine/animation/Animator.h"
@@ -129,6 +130,7 @@ private:
     CameraEvents cameraEvents{[this](std::string text) { Note(std::move(text)); }};
     MenuEvents menuEvents{[this](std::string text) { Note(std::move(text)); }};
     InteractionEvents interactionEvents{[this](std::string text) { Note(std::move(text)); }};
+    RumbleEvents rumbleEvents{[this](std::string text) { Note(std::move(text)); }};
     TimeEvents timeEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;

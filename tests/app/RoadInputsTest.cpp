@@ -47,6 +47,8 @@ struct RoadOnAnInput
     const char* script;
     /// The script takes a photo from the pause menu's photo panel.
     bool takesAPhoto;
+    /// The script plays on a pad, whose motors the rumbles reach.
+    bool onAPad;
 };
 
 class RoadInputsTest : public ::testing::TestWithParam<RoadOnAnInput>
@@ -193,6 +195,30 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
                             "camera takes PauseShot (Pause)", "the tutorial prompt shows Hidden",
                             "camera leaves PauseShot (Pause)", "the tutorial prompt shows Press",
                             "interaction used: Odile used Memory"}});
+    // The rumbles the road's events and triggers start through the rumble manager, and the pad's motors
+    // that they run (only a pad has them).
+    threads.push_back(
+        {"the rumbles of the title menu and the first level",
+         {"title menu: new game", "rumble plays: Menu Submit", "rumble plays: Intro Thunder",
+          "scene loaded: Holm_RoadA", "rumble plays: Light Arrive", "rumble plays: Activate Beacon",
+          "rumble plays: Lantern Placed On Beacon", "level ended"}});
+    threads.push_back({"the rumbles of the second level and the snapshot",
+                       {"scene loaded: Holm_RoadB", "rumble plays: Enter Interaction Zone",
+                        "rumble plays: Enter Glitch Time", "rumble plays: Exit Glitch Time",
+                        "rumble plays: Activate Beacon", "scene loaded: Holm_RoadSnapshot",
+                        "rumble loops: Snapshot Resolve", "interaction used: Odile used Memory"}});
+    if (road.onAPad)
+    {
+        threads.push_back({"the pad's motors",
+                           {"rumble plays: Menu Submit", "the pad's motors run", "the pad's motors stop",
+                            "rumble plays: Activate Beacon", "the pad's motors run"}});
+        // The pad's script holds still at the first level's hold moment and presses into the second's gate.
+        threads.push_back({"the hold moment's and the push-back's loops",
+                           {"scene loaded: Holm_RoadA", "rumble loops: Hold Moment",
+                            "scene loaded: Holm_RoadB", "rumble loops: Pushback Forwards", "level ended"}});
+    }
+    else
+        EXPECT_EQ(Find(report, "the pad's motors run", 0), std::string::npos) << All(report);
     for (const Thread& thread : threads)
     {
         size_t at = 0;
@@ -246,9 +272,9 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RoadInputsTest,
-                         ::testing::Values(RoadOnAnInput{"Boot.input.json", true},
-                                           RoadOnAnInput{"Boot.keyboard.input.json", false},
-                                           RoadOnAnInput{"Boot.touch.input.json", true}),
+                         ::testing::Values(RoadOnAnInput{"Boot.input.json", true, true},
+                                           RoadOnAnInput{"Boot.keyboard.input.json", false, false},
+                                           RoadOnAnInput{"Boot.touch.input.json", true, false}),
                          [](const ::testing::TestParamInfo<RoadOnAnInput>& info)
                          {
                              const std::string script = info.param.script;
