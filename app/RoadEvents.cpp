@@ -30,6 +30,7 @@
 #include "flow/map/GameLevelsInputController.h"
 #include "flow/map/HolmReferenceObject.h"
 #include "flow/map/MapGameLevelAnimator.h"
+#include "flow/menus/PauseMenu.h"
 #include "input/InputManager.h"
 #include "interaction/beacons/EndBeacon.h"
 #include "interaction/interactives/InteractiveObject.h"
@@ -41,6 +42,7 @@
 #include "stagetime/characters/Character.h"
 #include "stagetime/objects/StageTimeBlocker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
+#include "ui/localisation/Localisation.h"
 
 namespace holms::app
 {
@@ -263,6 +265,10 @@ RoadEvents::RoadEvents()
             _levelEnded = true;
             Note("level ended");
         }));
+    subscriptions.push_back(PauseMenu::OnGamePaused.Subscribe([this] { Note("pause menu opened"); }));
+    subscriptions.push_back(PauseMenu::OnGameUnpaused.Subscribe([this] { Note("pause menu closed"); }));
+    subscriptions.push_back(Localisation::OnLanguageDidChange.Subscribe(
+        [this](GameLanguage language) { Note("language: " + std::string(engine::EnumToName(language))); }));
 }
 
 void RoadEvents::WatchScene(engine::Scene scene)

@@ -202,8 +202,8 @@ StateDigest StateDigest::Take(DigestScope scope)
     // A controller whose own clock a lerp marker shifts as it crosses the marker follows the way the
     // clock came: the shift blends in over real time, and just past the marker it stands on either side
     // of it by the side it came from. So does one played by a manual-time player, which sums the steps of
-    // its clock (real time, by default), and a creature that hops in real time by a looping real-time
-    // controller.
+    // its clock (real time, by default), and a creature's that keeps its own rhythm: it hops in real time,
+    // woken by what happened on the way.
     std::unordered_set<const StageTimeObjectController*> shifted;
     if (scope == DigestScope::FollowsStageTime)
     {
@@ -277,13 +277,13 @@ StateDigest StateDigest::Take(DigestScope scope)
 
     for (engine::Animator* animator : engine::FindComponentsInLoadedScenes<engine::Animator>())
     {
-        // A layer moved on by each step of the clock sums the steps: reached by two paths, its pose
-        // differs in the last digits.
+        // An animator that steps itself each frame plays on the engine's clock: its state says how long
+        // the level has run, not where its stage clock stands. A layer moved on by each step of the
+        // clock sums the steps: reached by two paths, its pose differs in the last digits.
         const engine::GameObject* object = animator->GetGameObject();
-        // One that steps itself by the frame's time plays in real time.
         if (scope == DigestScope::FollowsStageTime &&
-            (object->GetComponent<StageTimeLayerAnimator>() || object->GetComponent<AnimationAccumulator>() ||
-             actingAnimators.contains(animator) || animator->GetPlaysEachFrame()))
+            (animator->GetPlaysEachFrame() || object->GetComponent<StageTimeLayerAnimator>() ||
+             object->GetComponent<AnimationAccumulator>() || actingAnimators.contains(animator)))
             continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
@@ -372,6 +372,14 @@ StateDigest StateDigest::Take(DigestScope scope)
         const SceneLightingSettings* blended = lighting->sceneLightingSettings.Get();
         if (!blended)
             continue;
+        // Blended by the place of a character acting in real time, it follows that character.
+        if (acting.contains(lighting->controller.Get()))
+        {
+            const std::string object = out.PathOf(lighting->GetGameObject());
+            digest.actingInRealTime.push_back(object);
+            out.Line(object + " follows a character acting in real time");
+            continue;
+        }
         const std::string path = out.PathOf(lighting->GetGameObject()) + " SplineLightingControls";
         if (const engine::Material* sky = blended->skybox.Get())
             out.MaterialLines(path + ".skybox", sky, StateDigestWriter::Precision::Place);

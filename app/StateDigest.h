@@ -25,7 +25,8 @@ enum class DigestScope
 ///   clock StageTime = 12.5
 ///   <object path> StageTimeObjectController.spline = Path_A
 ///   <object path> StageTimeObjectController.offset = 3.25
-///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>
+///   <object path> Animator.layer0 = <state hash> @ <normalised time> x <weight>   (an animator the game
+///     steps; one that steps itself each frame plays on the engine's clock, under `Everything` only)
 ///   <object path> ParticleSystem.particles = 12   (a particle loop's, and where each particle is)
 ///   <object path> ParticleSystem.particle0 = (x, y, z)
 ///   <object path> StageTimePhysics.body0 = (x, y, z) (x, y, z, w)   (bodies posed from a recording)
@@ -43,21 +44,21 @@ enum class DigestScope
 /// distortion effect's smoothed strength, speed and block power, its own shader clock and the values of
 /// its drawn material; the colour grade's lean and blend; the tape rewind's values and material), the
 /// animators moved on by each step of the clock (`StageTimeLayerAnimator`, `AnimationAccumulator`: they
-/// sum the steps, so two paths to one moment differ in the last digits), the animators that step
-/// themselves by the frame's time (`Animator::GetPlaysEachFrame`: they play in real time), a particle
-/// loop's own clock and a variable-speed loop (both sum the pieces they were simulated by), a controller
-/// whose own clock a lerp marker shifts (the shift blends in over real time, and just past the marker the
-/// controller stands on the side it came from) or a manual-time player plays (it sums its clock's steps) or
-/// a looping real-time controller hops (it keeps real time's rhythm), and the materials moved by how the
-/// clock moved: a shimmer on another clock, light-phobic vines (their look eases by the size of each step
-/// of the clock, so a jump shows the end of the ease and a walk the ease), a
+/// sum the steps, so two paths to one moment differ in the last digits), a particle loop's own clock and
+/// a variable-speed loop (both sum the pieces they were simulated by), a controller whose own clock a
+/// lerp marker shifts (the shift blends in over real time, and just past the marker the controller
+/// stands on the side it came from), a manual-time player plays (it sums its clock's steps) or a creature
+/// drives in its own rhythm (`LoopingRealtimeSTOC`: it hops in real time once woken), and the
+/// materials moved by how the clock moved: a shimmer on another clock, light-phobic vines (their look eases
+/// by the size of each step of the clock, so a jump shows the end of the ease and a walk the ease), a
 /// character's ghost (it fades over the clock's steps either way), and textures scrolled by the sum of the
 /// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
 /// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).
 ///
 /// Left out of `DigestScope::FollowsStageTime` while a character plays a real-time action and until its
 /// clock has caught up after it: that character's place and its animator's layers, which follow how long
-/// the action has played; a line "<object path> acts in real time" stands in their place.
+/// the action has played, and the lighting blended by its place; a line "<object path> acts in real
+/// time" (or "follows a character acting in real time") stands in their place.
 ///
 /// Left out because they depend on the way the player came, not on the stage time they reached:
 /// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the
@@ -83,7 +84,8 @@ public:
     bool HasNonFinite() const { return nonFinite; }
 
     std::vector<std::string> lines;
-    /// The paths of the objects left out because a character on them acts in real time.
+    /// The paths of the objects left out because a character on them acts in real time, or their lighting
+    /// follows one.
     std::vector<std::string> actingInRealTime;
 
 private:

@@ -19,12 +19,20 @@ namespace
 {
 // Sorted by name, one line each.
 constexpr TypeNotRunHere kTypesNotRunHere[] = {
+    {"AchievementsManagerMacDownloader",
+     "editor-only: turns the achievements spreadsheet into the Mac store's listing"},
     {"ActionSheetAlertHandler",
      "another platform's: iOS's action sheets answer by option index; elsewhere an action sheet is a confirm "
      "dialog with a plain handler"},
     {"AddOptionsText",
      "editor-only: its one operation makes its label row when the editor builds the options page; play shows "
      "the built row"},
+    {"AddStartMenuContinueButton",
+     "editor-only: its one operation builds the start menu's new-game row when a panel is built by the "
+     "editor's tools; play never builds panels"},
+    {"AutoAttachBoatRope",
+     "editor-only: hooks a boat's rope to its attachment point when the editor enables it; the level keeps "
+     "the hook-up"},
     {"BakedMatchTransform",
      "editor-only: the editor snaps the object to its target; nothing in play asks it"},
     {"BlueprintNotes", "editor-only: authors' notes on a blueprint, no behaviour in the game"},
@@ -40,6 +48,7 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"ConstellationLineData",
      "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
      "play reads only its fields"},
+    {"CopySceneCamera", "no caller: nothing in the game asks it to stand where a camera stands"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
     {"CreditsLayout",
      "editor-only: the credits' sections as the editor builds them from the spreadsheet; its one operation "
@@ -47,17 +56,23 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"CreditsSocialIcon",
      "editor-only: picks a credits line's icon by its text when the editor builds the credits; play shows "
      "what was built"},
+    {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoShpere", "editor-only: a gizmo the editor draws; the game draws none"},
     {"EditModeMirrorTransform", "editor-only: the transform the editor mirrors; nothing in play"},
+    {"EditorIntroCameraPreview", "editor-only: the editor's preview of a level intro's timing"},
+    {"GameBlueprintsManager",
+     "editor-only: the level editor's palette of blueprints; the game never loads it"},
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
     {"GlobalEditorSettings", "editor-only: the editor's folder of noded-geometry blueprints"},
     {"HashTagCleaner", "editor-only: the editor's tag clean-up tool, with no data or behaviour in the game"},
     {"IPhoneXMasking",
      "another platform's: the iPhone X's notch overlay, which nothing on this screen shows"},
+    {"InteractiveObjectData", "editor-only: tools build highlight curves from it; nothing reads it in play"},
     {"KartridgeInit", "another platform's: the Kartridge store's start-up, with no behaviour here"},
+    {"LadderClimbHelper", "editor-only: the authoring data the level editor builds a ladder from"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
     {"MeshGradientBaker",
@@ -73,8 +88,11 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"PanelCreator",
      "editor-only: builds a page of option rows and chains their navigation when the editor asks; play uses "
      "the built page"},
+    {"ParticlePoolManager", "no caller: nothing in the game asks it for copies of particle blueprints"},
     {"ProjectNameGenerator",
      "a tool's: a list of names for the developers' tools, which the game never reads"},
+    {"QuickRope",
+     "editor-only: hangs a rope of links between two ends when the editor runs it; the level keeps the rope"},
     {"QuillSteamworksInit", "another platform's: Steam's start-up, which does nothing without Steam"},
     {"QuillXBoxLiveManager",
      "another platform's: the Xbox Live primary user, which never exists without Xbox Live"},
@@ -87,8 +105,14 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"SpiralSplineLayout", "editor-only: layout data of the editor's tool that lays objects in a spiral"},
     {"SplineAudioVisualiser",
      "editor-only: draws a clip's waveform along a spline in the editor's scene view"},
+    {"SplineLookatHelper",
+     "editor-only: the level editor places a look-at exchange's hold from it; play reads only its look-at"},
     {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
+    {"TandemHandHoldZone",
+     "editor-only: the level editor makes and places a hand-hold stretch's holds from it"},
     {"TestCompression", "editor-only: an empty marker of the editor's compression test"},
+    {"TestRigidBodiesInEditor",
+     "editor-only: the editor's tool that finds rigid bodies resting against colliders"},
     {"ToggleObjectIcon", "editor-only: the icon group the editor shows an object in"},
     {"UIButton",
      "nothing in this build sets it: its two switches are for scene state machines and animations, which "
@@ -101,6 +125,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"XboxLiveExample",
      "another platform's: an Xbox Live sample's debug label; this build's immediate-mode pass draws no "
      "labels"},
+    {"iOSKeyboardCustomController",
+     "iOS only: its keystrokes come from the iPhone host's external keyboard text, which this platform does "
+     "not deliver (its keyboard is read through the input mapping)"},
     {"iOSLocalisationStrings",
      "editor-only: describes an export of the iOS app's string files, which the editor's tooling writes"},
     {"iOSReviewRequest", "another platform's: the App Store's review prompt, which does nothing elsewhere"},

@@ -1,6 +1,7 @@
 #include "input/InputTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "input/ActiveControllerUI.h"
 #include "input/AnimationInputBlocking.h"
 #include "input/ButtonRespondsToKeypress.h"
@@ -40,6 +41,9 @@ void RegisterInputTypes()
     REGISTER_COMPONENT(TouchInputCanvasScaler);
     REGISTER_COMPONENT(SingleFingerInputModule);
     REGISTER_COMPONENT(ScrollbarHolmInput);
+    // Animation events.
+    engine::Messages::Register<AnimationInputBlocking>("BlockInput", &AnimationInputBlocking::BlockInput);
+    engine::Messages::Register<AnimationInputBlocking>("UnblockInput", &AnimationInputBlocking::UnblockInput);
 }
 
 }  // namespace holms

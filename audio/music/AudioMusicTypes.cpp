@@ -11,6 +11,7 @@
 #include "audio/music/OutroMusicAndAmbience.h"
 #include "audio/music/OutroStartSnapshotMusic.h"
 #include "audio/music/RadioHolmMusicAndAmbience.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Messages.h"
@@ -59,6 +60,8 @@ void RegisterAudioMusicTypes()
     engine::Messages::Register<IntroSFXEventPlayer>("FadeAmbience", &IntroSFXEventPlayer::FadeAmbience);
     engine::Messages::Register<OutroStartSnapshotMusic>("StartSnapshotMusic",
                                                         &OutroStartSnapshotMusic::StartSnapshotMusic);
+    engine::Messages::Register<CrossFadeAudioOnSceneChange>(
+        "CrossFadeIntoAudioClip", &CrossFadeAudioOnSceneChange::CrossFadeIntoAudioClip);
 }
 
 }  // namespace holms

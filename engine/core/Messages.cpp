@@ -1,5 +1,7 @@
 #include "engine/core/Messages.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,7 +18,7 @@ namespace
 struct Receiver
 {
     std::type_index type;
-    std::function<bool(Component*, float)> call;
+    std::function<bool(Component*, const MessageArgument&)> call;
 };
 
 std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
@@ -26,7 +28,18 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Receivers()
 }
 }  // namespace
 
-void Messages::Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call)
+int Messages::RoundedArgument(float argument)
+{
+    // An animation event's parameter is content: a value past int's range must not overflow the cast.
+    const float rounded = std::nearbyint(argument);
+    if (!(rounded >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          rounded < static_cast<float>(std::numeric_limits<int>::max())))
+        return 0;
+    return static_cast<int>(rounded);
+}
+
+void Messages::Add(std::string_view name, std::type_index type,
+                   std::function<bool(Component*, const MessageArgument&)> call)
 {
     std::vector<Receiver>& list = Receivers()[std::string(name)];
     for (Receiver& receiver : list)
@@ -46,6 +59,11 @@ bool Messages::IsRegistered(std::string_view name)
 }
 
 int Messages::Send(GameObject* target, std::string_view name, float argument)
+{
+    return Send(target, name, MessageArgument{argument, nullptr});
+}
+
+int Messages::Send(GameObject* target, std::string_view name, const MessageArgument& argument)
 {
     const auto found = Receivers().find(name);
     if (found == Receivers().end())

@@ -8,18 +8,30 @@
 //                                                        &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
 //
 // Registering the same name for another type adds a receiver; registering a type under a name twice
-// replaces the first. A method may take one float, as an animation event's float parameter: it gets
-// the argument of `Send`, which a method without one ignores.
+// replaces the first. A method may take one float, as an animation event's float parameter, or one
+// object, as a scene event's object argument: it gets that part of the argument of `Send` (an object
+// of another type arrives as none), which a method without one ignores. A method that takes an int (a
+// foot's index, say) gets the float rounded to the nearest whole number, halves to even.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+
+#include "engine/core/Object.h"
 
 namespace engine
 {
 class Component;
 class GameObject;
+
+/// What a message carries to the method it calls.
+struct MessageArgument
+{
+    float number = 0.0f;
+    Object* object = nullptr;
+};
 
 class Messages
 {
@@ -28,7 +40,7 @@ public:
     static void Register(std::string_view name, void (T::*method)())
     {
         Add(name, typeid(T),
-            [method](Component* component, float)
+            [method](Component* component, const MessageArgument&)
             {
                 if (T* typed = dynamic_cast<T*>(component))
                 {
@@ -43,11 +55,42 @@ public:
     static void Register(std::string_view name, void (T::*method)(float))
     {
         Add(name, typeid(T),
-            [method](Component* component, float argument)
+            [method](Component* component, const MessageArgument& argument)
             {
                 if (T* typed = dynamic_cast<T*>(component))
                 {
-                    (typed->*method)(argument);
+                    (typed->*method)(argument.number);
+                    return true;
+                }
+                return false;
+            });
+    }
+
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)(int))
+    {
+        Add(name, typeid(T),
+            [method](Component* component, const MessageArgument& argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(RoundedArgument(argument.number));
+                    return true;
+                }
+                return false;
+            });
+    }
+
+    template <class T, class U>
+    requires std::is_base_of_v<Object, U>
+    static void Register(std::string_view name, void (T::*method)(U*))
+    {
+        Add(name, typeid(T),
+            [method](Component* component, const MessageArgument& argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(dynamic_cast<U*>(argument.object));
                     return true;
                 }
                 return false;
@@ -57,10 +100,14 @@ public:
     /// Calls the named method on every component of the object that has it, in component order; the
     /// number of components called. A name nothing registered is logged once as an error.
     static int Send(GameObject* target, std::string_view name, float argument = 0.0f);
+    static int Send(GameObject* target, std::string_view name, const MessageArgument& argument);
     static bool IsRegistered(std::string_view name);
 
 private:
-    static void Add(std::string_view name, std::type_index type, std::function<bool(Component*, float)> call);
+    /// The nearest whole number, halves to even; 0 for a value that is no number or lies outside int.
+    static int RoundedArgument(float argument);
+    static void Add(std::string_view name, std::type_index type,
+                    std::function<bool(Component*, const MessageArgument&)> call);
 };
 
 }  // namespace engine

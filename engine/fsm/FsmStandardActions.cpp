@@ -28,7 +28,8 @@ void Wait::Done()
 
 void SendMessage::OnEnter()
 {
-    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName, floatParameter.Get(Fsm()));
+    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName,
+                   MessageArgument{floatParameter.Get(Fsm()), objectParameter.Get(Fsm()).Get()});
     Finish();
 }
 

@@ -35,7 +35,8 @@ private:
 };
 
 /// On entering, calls the method named `functionName` on the components of the target object (see
-/// `Messages`), with `floatParameter` for a method that takes a float, then finishes.
+/// `Messages`), with `floatParameter` for a method that takes a float and `objectParameter` for one that
+/// takes an object, then finishes.
 class SendMessage : public FsmStateAction
 {
 public:
@@ -48,11 +49,13 @@ public:
         v("gameObject", gameObject);
         v("functionName", functionName);
         v("floatParameter", floatParameter);
+        v("objectParameter", objectParameter);
     }
 
     FsmOwnerDefault gameObject;
     std::string functionName;
     FsmFloat floatParameter;
+    FsmObject objectParameter;
 };
 
 }  // namespace engine

@@ -43,6 +43,9 @@ void Mesh::OnAfterDeserialize()
             GetResourcePath(), triangles.size(), vertices.size());
         triangles.clear();
     }
+    // The content form stores no box: a mesh read from a file has the box of its vertices, as one made
+    // in code has after `RecalculateBounds`.
+    RecalculateBounds();
 }
 
 void Mesh::RecalculateNormals()

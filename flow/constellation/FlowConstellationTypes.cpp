@@ -33,6 +33,12 @@ void RegisterFlowConstellationTypes()
         "AllowLoadNextLevel", &AnimTrigger_AllowLoadNextLevel::AllowLoadNextLevel);
     engine::Messages::Register<AnimTrigger_SnapshotExplode>("SnapshotExplode",
                                                             &AnimTrigger_SnapshotExplode::SnapshotExplode);
+    engine::Messages::Register<AnimTrigger_ConstellationClouds>(
+        "DissipateClouds", &AnimTrigger_ConstellationClouds::DissipateClouds);
+    engine::Messages::Register<AnimTrigger_ConstellationClouds>(
+        "QuickDissipateClouds", &AnimTrigger_ConstellationClouds::QuickDissipateClouds);
+    engine::Messages::Register<AnimTrigger_ConstellationClouds>(
+        "RespawnClouds", &AnimTrigger_ConstellationClouds::RespawnClouds);
     engine::Messages::Register<HolmConstellation>("SnapshotFadeIn", &HolmConstellation::SnapshotFadeIn);
     engine::Messages::Register<HolmStarOrbitingPair>("AllowConstellationCompletion",
                                                      &HolmStarOrbitingPair::AllowConstellationCompletion);

@@ -11,6 +11,7 @@
 #include "flow/levels/MemorySequenceData.h"
 #include "flow/map/GameLevelsInputController.h"
 #include "flow/map/GameLevelsManager.h"
+#include "flow/map/HolmRefUtils.h"
 #include "flow/map/MapGameLevelAnimator.h"
 #include "flow/map/MemoryCluster.h"
 #include "flow/map/SelectableInteractiveObject.h"
@@ -206,11 +207,11 @@ void HolmReferenceObject::OnSelectableSelected(SelectableInteractiveObject*)
     OnBecameInteractable.Raise(this);
     HolmReferenceObject* last = _lastSelected.Get();
     SelectableInteractiveObject* own = selectable.Get();
-    if (IsSnapshot() && last && last != this && own && last->selectable.Get() &&
-        last->selectable.Get() != own)
+    SelectableInteractiveObject* previous = HolmRefUtils::GetSelectable(last);
+    if (IsSnapshot() && last != this && own && previous && previous != own)
     {
         engine::Navigation navigation = own->GetNavigation();
-        navigation.selectOnDown.Reset(last->selectable.Get());
+        navigation.selectOnDown.Reset(previous);
         own->SetNavigation(navigation);
     }
     _lastSelected.Reset(this);

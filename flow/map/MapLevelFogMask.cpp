@@ -1,6 +1,7 @@
 #include "flow/map/MapLevelFogMask.h"
 
 #include "engine/core/Transform.h"
+#include "flow/map/HolmRefUtils.h"
 #include "flow/map/HolmReferenceObject.h"
 #include "flow/map/SelectableInteractiveObject.h"
 #include "foundation/behaviours/TaskRunner.h"
@@ -45,7 +46,7 @@ void MapLevelFogMaskController::Start()
             if (!controller)
                 return;
             const HolmReferenceObject* marker = controller->holm.Get();
-            const SelectableInteractiveObject* selectable = marker ? marker->selectable.Get() : nullptr;
+            const SelectableInteractiveObject* selectable = HolmRefUtils::GetSelectable(marker);
             controller->fogStrength =
                 selectable && selectable->engine::Selectable::IsInteractable() ? 1.0f : 0.0f;
         });

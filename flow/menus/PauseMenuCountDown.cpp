@@ -1,5 +1,7 @@
 #include "flow/menus/PauseMenuCountDown.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/time/Time.h"
 #include "flow/GameStateManager.h"
@@ -144,7 +146,9 @@ void PauseMenuCountDown::WriteText()
             text->UpdateFormatted(restartConfirm, FormatParameters());
             break;
         case State::Counting:
-            text->UpdateFormatted(countdownFormat, FormatParameters(timer));
+            // The time runs out below zero while the start scene loads behind the open menu; the label
+            // stops at zero rather than counting on into negative seconds.
+            text->UpdateFormatted(countdownFormat, FormatParameters(std::max(timer, 0.0f)));
             break;
     }
 }

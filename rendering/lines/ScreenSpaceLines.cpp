@@ -140,7 +140,7 @@ void ScreenSpaceLinesManager::OnDestroy()
         _instance.Reset();
 }
 
-void ScreenSpaceLinesManager::Update()
+void ScreenSpaceLinesManager::LateUpdate()
 {
     if (!mainCamera)
         mainCamera.Reset(engine::Camera::GetMain());

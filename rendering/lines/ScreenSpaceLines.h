@@ -73,7 +73,11 @@ public:
 class ScreenSpaceLinesManager : public engine::Behaviour
 {
 public:
-    void Update() override;
+    /// After the camera director and the rig have placed this frame's camera in their `LateUpdate`, so
+    /// that a moving camera's lines keep their width on screen instead of trailing it by a frame.
+    static constexpr int defaultExecutionOrder = 1000;
+
+    void LateUpdate() override;
     void OnDestroy() override;
 
     /// Makes the manager when there is none and the game is in play, then lists the line.

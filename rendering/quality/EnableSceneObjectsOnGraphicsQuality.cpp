@@ -24,8 +24,9 @@ void EnableSceneObjectsOnGraphicsQuality::EnableOrDisableObjects()
     GraphicsQualityManager* manager = GraphicsQualityManager::instance();
     if (!manager)
     {
-        // Nothing says which level is current, so the objects stay as the scene has them.
-        engine::LogWarning("EnableSceneObjectsOnGraphicsQuality: there is no GraphicsQualityManager", this);
+        // Nothing says which level is current, so the objects stay as the scene has them. A level opened
+        // on its own, without the game's global scene, is in that case: it is said, not warned of.
+        engine::LogMessage("EnableSceneObjectsOnGraphicsQuality: there is no GraphicsQualityManager", this);
         return;
     }
     const auto level = static_cast<int32_t>(manager->GetGraphicsQuality());

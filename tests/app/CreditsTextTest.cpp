@@ -39,7 +39,7 @@ TEST_F(CreditsText, TheShippedCreditsSpaceTheirLetters)
     Step(2);
     SpacedText* title = engine::FindObjectOfType<SpacedText>();
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetText(), "CREDITS_TEAM");
+    EXPECT_EQ(title->GetText(), "The team");
     const std::vector<float> lefts = GlyphLefts(*title);
     ASSERT_EQ(lefts.size(), title->GetText().size());
     for (size_t i = 1; i < lefts.size(); ++i)
@@ -49,7 +49,7 @@ TEST_F(CreditsText, TheShippedCreditsSpaceTheirLetters)
     ASSERT_NE(spacing, nullptr);
     auto* thanks = spacing->GetGameObject()->GetComponent<engine::Text>();
     ASSERT_NE(thanks, nullptr);
-    EXPECT_EQ(thanks->GetText(), "CREDITS_THANKS");
+    EXPECT_EQ(thanks->GetText(), "Thank you for playing");
     std::vector<engine::UIVertex> stream;
     thanks->GetMesh().GetUIVertexStream(stream);
     ASSERT_EQ(stream.size(), 6 * thanks->GetText().size());

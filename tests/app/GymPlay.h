@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/math/MathTypes.h"
@@ -54,6 +57,16 @@ struct TracedFrame
     }
 };
 
+/// Stretches of frames, the first and last frame of each.
+using Spans = std::vector<std::pair<int, int>>;
+
+/// One renderer drawn in a frame, at its world position.
+struct Drawn
+{
+    std::string name;
+    engine::Vector3 position{0.0f};
+};
+
 /// A gym played through the game's own run on its shipped script, traced.
 struct GymRun
 {
@@ -63,9 +76,65 @@ struct GymRun
     std::vector<std::pair<int, nlohmann::json>> voices;
     /// Every event of the trace, with its frame.
     std::vector<std::pair<int, std::string>> events;
+
+    /// The renderers drawn in the frame with that name, in the order drawn (a name may be drawn twice).
+    std::vector<Drawn> DrawnIn(size_t frame, const std::string& name) const
+    {
+        std::vector<Drawn> found;
+        for (const nlohmann::json& entry : frames.at(frame).line["render"]["renderers"])
+        {
+            if (entry[0].get<std::string>() == name)
+                found.push_back({name, engine::Vector3(entry[1].get<float>(), entry[2].get<float>(),
+                                                       entry[3].get<float>())});
+        }
+        return found;
+    }
+    bool IsDrawnIn(size_t frame, const std::string& name) const { return frames.at(frame).Draws(name); }
+    /// The stretches of frames in which the renderer with that name is drawn.
+    Spans DrawnSpans(const std::string& name) const
+    {
+        Spans spans;
+        for (size_t frame = 0; frame < frames.size(); ++frame)
+        {
+            if (!IsDrawnIn(frame, name))
+                continue;
+            const int at = static_cast<int>(frame);
+            if (spans.empty() || spans.back().second != at - 1)
+                spans.emplace_back(at, at);
+            else
+                spans.back().second = at;
+        }
+        return spans;
+    }
+    float StageTimeAt(size_t frame) const { return frames.at(frame).stageTime; }
+    /// The frames in which a voice of the group started.
+    std::vector<int> VoiceStarts(const std::string& group) const
+    {
+        std::vector<int> starts;
+        for (const auto& [frame, voice] : voices)
+        {
+            if (voice["group"] == group && voice["voice"] == "started")
+                starts.push_back(frame);
+        }
+        return starts;
+    }
+    /// The first frame at or after `from` with an event that holds the text; -1 when none does.
+    int FirstEvent(const std::string& part, int from = 0) const
+    {
+        for (const auto& [frame, event] : events)
+        {
+            if (frame >= from && event.find(part) != std::string::npos)
+                return frame;
+        }
+        return -1;
+    }
+
     /// What the run logged as warnings and errors.
     std::vector<std::string> warnings;
     std::vector<std::string> errors;
+    /// The game's own log messages, kept only when the run is verbose (as `holms run --verbose` shows
+    /// them).
+    std::vector<std::string> messages;
 
     /// The names of the renderers the cameras drew in the frame, in drawing order.
     std::vector<std::string> RenderersIn(size_t frame) const
@@ -104,8 +173,9 @@ inline ::testing::AssertionResult PlayedCleanly(const GymRun& run, std::optional
 }
 
 /// Plays the gym on a data folder of its own, or on `dataFolder` when given (so that a second run can
-/// continue on it).
-inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {})
+/// continue on it); verbose, the run keeps the game's log messages too.
+inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dataFolder = {},
+                      app::Verbosity verbosity = app::Verbosity::Normal)
 {
     const engine::test::TempFolder folder("holms-gym");
     app::Options options;
@@ -114,12 +184,15 @@ inline GymRun PlayGym(const std::string& scene, const std::filesystem::path& dat
     options.contentDir = ShippedContent().string();
     options.dataDir = (dataFolder.empty() ? folder / "data" : dataFolder).string();
     options.traceFile = (folder / "trace.jsonl").string();
+    options.verbosity = verbosity;
     GymRun run;
     {
         engine::test::LogCapture log;
         run.report = app::RunGame(options);
         run.warnings = log.Texts(engine::LogLevel::Warning);
         run.errors = log.Texts(engine::LogLevel::Error);
+        if (verbosity == app::Verbosity::Verbose)
+            run.messages = log.Texts(engine::LogLevel::Message);
     }
     std::ifstream trace(options.traceFile);
     for (std::string text; std::getline(trace, text);)
@@ -149,6 +222,7 @@ class GymInPlay : public LevelInPlay
 protected:
     void TearDown() override
     {
+        log.reset();
         player.Stop();
         engine::RenderPipeline::Uninstall();
         LevelInPlay::TearDown();
@@ -187,6 +261,13 @@ protected:
     /// The whole script.
     void PlayScript() { PlayTo(scriptFrames); }
 
+    static float StageTime() { return Now(); }
+    static engine::GameObject* Find(const char* name)
+    {
+        engine::GameObject* found = engine::GameObject::Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
     template <class T>
     static T* Find(const char* objectName)
     {
@@ -194,9 +275,22 @@ protected:
         EXPECT_NE(object, nullptr) << objectName;
         return object ? object->GetComponent<T>() : nullptr;
     }
+    /// The first object of that name in the loaded scenes, active or not (a closed menu's panels).
+    static engine::GameObject* FindEvenInactive(const char* name)
+    {
+        for (engine::Transform* transform : engine::FindObjectsOfType<engine::Transform>(true))
+        {
+            if (transform->GetGameObject()->GetName() == name)
+                return transform->GetGameObject();
+        }
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
 
     engine::InputScriptPlayer player;
     int scriptFrames = 0;
+    /// What the gym logs, kept from the test's output.
+    std::optional<engine::test::LogCapture> log{std::in_place};
 };
 
 }  // namespace holms::test

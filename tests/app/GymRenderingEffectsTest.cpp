@@ -73,16 +73,8 @@ protected:
     void SetUp() override
     {
         GymInPlay::SetUp();
-        log.emplace();
         LoadGym(kGym);
     }
-    void TearDown() override
-    {
-        log.reset();
-        GymInPlay::TearDown();
-    }
-
-    std::optional<engine::test::LogCapture> log;
 };
 
 TEST_F(GymRenderingEffectsInPlay, TheSnapshotCamerasPictureIsShownOnThePhotoAndTheFrame)

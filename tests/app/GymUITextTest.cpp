@@ -110,8 +110,9 @@ TEST_F(GymUITextInPlay, TheLabelsShowTheirKeysInTheLanguageInUse)
               engine::Resources::Load<engine::Sprite>("Gym/UI/FlagEnglish"));
     const std::vector<engine::Dropdown::OptionData>& languages =
         Find<engine::Dropdown>("Page/Language")->GetOptions();
-    ASSERT_EQ(languages.size(), 1u) << "one enabled language";
+    ASSERT_EQ(languages.size(), 2u) << "the shipped enabled languages, each by its own name";
     EXPECT_EQ(languages[0].text, "English");
+    EXPECT_EQ(languages[1].text, "Français");
 }
 
 // In landscape the lower-case label flows its line breaks as spaces; turned to portrait it keeps them.

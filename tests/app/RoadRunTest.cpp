@@ -188,9 +188,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     };
     const int rising = frameOf("started Snapshot_Resolve");
     const int end = frameOf("started Snapshot_Resolve_End");
-    EXPECT_GE(rising, 2423) << "the hold starts at frame 2423";
+    EXPECT_GE(rising, 2674) << "the hold starts at frame 2674";
     EXPECT_GT(end, rising + 80) << "the hold lasts a second and a half";
-    EXPECT_LT(end, 2523) << "it completes before the script lets go";
+    EXPECT_LT(end, 2774) << "it completes before the script lets go";
     EXPECT_GT(frameOf("ended Snapshot_Resolve"), end) << "the rising sound fades after the end sound";
     EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
                             [](const auto& voice) { return voice.second == "started Snapshot_Resolve"; }),
@@ -275,12 +275,21 @@ TEST_F(RoadRunTest, TheSaveLinesMatchTheSaveAndASecondRunSaysTheSame)
         return "save written: highest level completed " + progress["highestLevelCompleted"].dump() +
                ", last level played " + progress["lastLevelPlayed"].dump();
     };
+    // The first run chooses the second language in the pause menu; the second starts in it.
     const auto withoutSaves = [](const RunReport& report)
     {
         std::vector<std::string> lines;
         for (const std::string& line : report.summary)
-            if (line.find("s  save ") == std::string::npos)
+            if (line.find("s  save ") == std::string::npos && line.find("s  language: ") == std::string::npos)
                 lines.push_back(line);
+        return lines;
+    };
+    const auto languages = [](const RunReport& report)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : report.summary)
+            if (line.find("s  language: ") != std::string::npos)
+                lines.push_back(line.substr(line.find("language: ")));
         return lines;
     };
     const RunReport first = Play({});
@@ -289,6 +298,8 @@ TEST_F(RoadRunTest, TheSaveLinesMatchTheSaveAndASecondRunSaysTheSame)
     const RunReport second = Play({});
     EXPECT_EQ(lastSaveLine(second), stored());
     EXPECT_EQ(withoutSaves(second), withoutSaves(first));
+    EXPECT_EQ(languages(first), (std::vector<std::string>{"language: English", "language: French"}));
+    EXPECT_EQ(languages(second), (std::vector<std::string>{"language: French"}));
     const auto closing = [](const RunReport& report)
     {
         const std::string text = DescribeRun(report);

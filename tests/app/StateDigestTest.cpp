@@ -1,10 +1,13 @@
 #include "app/StateDigest.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "characters/lighting/SplineLightingControls.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -127,6 +130,42 @@ TEST_F(StateDigestMaterials, EachMaterialIsInTheScopeItsValuesFollow)
     EXPECT_EQ(app::StateDigest::Take(app::DigestScope::FollowsStageTime).Hash(), followed.Hash());
     // The blend is the test's, not the component's to destroy.
     lighting->sceneLightingSettings.Reset();
+}
+
+class StateDigestAnimators : public EngineTest
+{
+};
+
+// An animator the game steps shows where the stage clock stands; one that steps itself each frame shows
+// only how long the level has run, so it is in the full digest alone.
+TEST_F(StateDigestAnimators, AnAnimatorThatStepsItselfIsLeftOutOfWhatFollowsTheStageTime)
+{
+    StageTimeTestLevel level(false);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorControllerLayer layer;
+    layer.name = "Base";
+    engine::AnimatorControllerState state;
+    state.name = "Loop";
+    state.loop = true;
+    layer.states.push_back(state);
+    controller->layers.push_back(layer);
+    const auto animatorOn = [&](const char* name, bool stepsItself)
+    {
+        auto* animator = engine::GameObject::Create(name, level.scene)->AddComponent<engine::Animator>();
+        animator->SetPlaysEachFrame(stepsItself);
+        animator->SetController(controller);
+        return animator;
+    };
+    animatorOn("Stepped", false);
+    animatorOn("Playing", true);
+    Step(3);
+
+    const app::StateDigest followed = app::StateDigest::Take(app::DigestScope::FollowsStageTime);
+    EXPECT_TRUE(Mentions(followed, "Level:Stepped Animator.layer0 = ")) << followed.Dump();
+    EXPECT_FALSE(Mentions(followed, "Level:Playing Animator")) << followed.Dump();
+    const app::StateDigest everything = app::StateDigest::Take();
+    EXPECT_TRUE(Mentions(everything, "Level:Stepped Animator.layer0 = ")) << everything.Dump();
+    EXPECT_TRUE(Mentions(everything, "Level:Playing Animator.layer0 = ")) << everything.Dump();
 }
 
 }  // namespace

@@ -172,6 +172,9 @@ TEST_F(TextureContentTest, MeshFiltersAndSkinnedMeshRenderersNameMeshesByPath)
     EXPECT_EQ(sail->normals, std::vector<Vector3>(3, Vector3(0.0f, 0.0f, -1.0f)));
     EXPECT_EQ(sail->uv[1], engine::Vector2(0.0f, 1.0f));
     EXPECT_EQ(sail->triangles, (std::vector<int32_t>{0, 1, 2}));
+    // A mesh read from a file has the box of its vertices, so that what culls by renderer boxes sees it.
+    EXPECT_EQ(sail->GetBounds().GetMin(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(sail->GetBounds().GetMax(), Vector3(1.0f, 1.0f, 0.0f));
 }
 
 TEST_F(TextureContentTest, AMeshsArraysThatDoNotFitItsVerticesAreReportedAndDropped)

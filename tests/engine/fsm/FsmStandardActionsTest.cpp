@@ -1,8 +1,11 @@
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +40,22 @@ class Chime : public Behaviour
 public:
     void Fade(float seconds) { fades.push_back(seconds); }
     std::vector<float> fades;
+};
+
+// Takes the message's object, as a scene event's object argument.
+class Jukebox : public Behaviour
+{
+public:
+    void Play(contenttest::TestSettings* song) { played.push_back(song); }
+    std::vector<contenttest::TestSettings*> played;
+};
+
+// Takes the message's float as a whole number, as a foot's index.
+class Stepper : public Behaviour
+{
+public:
+    void Step(int foot) { feet.push_back(foot); }
+    std::vector<int> feet;
 };
 
 // Waits a second after "go", then rings the bells of its own object and of the tower.
@@ -122,4 +141,47 @@ TEST_F(FsmStandardActionsTest, AMethodTakingAFloatGetsTheMessagesFloatAndOneWith
     EXPECT_EQ(Messages::Send(GameObject::Find("Fader"), "Fade", 4.0f), 2);
     EXPECT_EQ(chime->fades.back(), 4.0f);
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest,
+       AMethodTakingAnObjectGetsTheMessagesObjectAndAnObjectOfAnotherKindArrivesAsNone)
+{
+    Messages::Register<Jukebox>("Play", &Jukebox::Play);
+    Messages::Register<Bell>("Play", &Bell::Ring);
+    Write("resources/Songs/Waltz.asset.json", R"({"type": "TestSettings", "fields": {"label": "Waltz"}})");
+    Write("scenes/Jukebox.scene.json", R"({"objects": [
+      {"name": "Jukebox", "id": 1, "components": [{"type": "StateMachine", "fields": {
+        "states": [{"name": "Play", "actions": [
+          {"type": "SendMessage", "fields": {"functionName": "Play", "objectParameter": {"value": "Songs/Waltz"}}},
+          {"type": "SendMessage", "fields": {"functionName": "Play", "objectParameter": {"value": 1}}},
+          {"type": "SendMessage", "fields": {"functionName": "Play"}}]}]}}]}
+    ]})");
+    test::LogCapture log;
+    ASSERT_TRUE(SceneLoader::LoadScene("Jukebox"));
+    auto* jukebox = GameObject::Find("Jukebox")->AddComponent<Jukebox>();
+    auto* bell = GameObject::Find("Jukebox")->AddComponent<Bell>();
+    Step(2, 0.25);
+    auto* waltz = Resources::Load<contenttest::TestSettings>("Songs/Waltz");
+    ASSERT_NE(waltz, nullptr) << log.Describe();
+    EXPECT_EQ(jukebox->played, (std::vector<contenttest::TestSettings*>{waltz, nullptr, nullptr}))
+        << "the asset by its path; the scene object and no object at all as none";
+    EXPECT_EQ(bell->rings, 3) << "a method without an argument ignores it";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Describe();
+}
+
+TEST_F(FsmStandardActionsTest, AMethodTakingAnIntGetsTheMessagesFloatRoundedAndNoneForAValueOutOfRange)
+{
+    Messages::Register<Stepper>("Step", &Stepper::Step);
+    auto* object = GameObject::Create("Walker");
+    auto* stepper = object->AddComponent<Stepper>();
+    const std::pair<float, int> cases[] = {
+        {1.0f, 1},   {0.4f, 0},   {2.5f, 2},    {3.5f, 4},
+        {-1.6f, -2}, {3.0e9f, 0}, {-3.0e9f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& [argument, foot] : cases)
+    {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(Messages::Send(object, "Step", argument), 1);
+        ASSERT_FALSE(stepper->feet.empty());
+        EXPECT_EQ(stepper->feet.back(), foot);
+    }
 }

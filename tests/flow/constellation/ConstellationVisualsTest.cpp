@@ -7,11 +7,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/math/MathTypes.h"
 #include "engine/render/LineRenderer.h"
+#include "flow/constellation/AnimTriggers.h"
 #include "flow/constellation/ConstellationStarAnimator.h"
 #include "flow/constellation/ConstellationStarLines.h"
 #include "flow/constellation/HolmConstellation.h"
@@ -422,4 +424,25 @@ TEST_F(ConstellationVisualsTest, APairTellsTheStateMachinesOnItsObjectEachStateI
     pair->currentState(StarState::Undiscovered);
     EXPECT_EQ(machine->GetActiveStateName(), "Idle");
     EXPECT_EQ(other->GetActiveStateName(), "Idle");
+}
+
+// The constellation animation's events reach the clouds by name: each sets its trigger on the clouds'
+// animator (the three handlers were once not registered, so no animation event could call them).
+TEST_F(ConstellationVisualsTest, TheCloudsAnswerTheirAnimationEventsByName)
+{
+    auto* object = engine::GameObject::Create("Clouds");
+    engine::Animator* animator =
+        AddAnimator(object, {}, {"CloudDissipate", "CloudQuickDissipate", "CloudRespawn"});
+    object->AddComponent<holms::AnimTrigger_ConstellationClouds>()->animator = animator;
+    const std::pair<const char*, const char*> events[] = {{"DissipateClouds", "CloudDissipate"},
+                                                          {"QuickDissipateClouds", "CloudQuickDissipate"},
+                                                          {"RespawnClouds", "CloudRespawn"}};
+    for (const auto& [event, trigger] : events)
+    {
+        animator->ClearRequests();
+        EXPECT_EQ(engine::Messages::Send(object, event), 1) << event;
+        ASSERT_EQ(animator->GetRequests().size(), 1u) << event;
+        EXPECT_EQ(animator->GetRequests()[0].kind, engine::AnimatorRequest::Kind::SetTrigger) << event;
+        EXPECT_EQ(animator->GetRequests()[0].id, engine::Animator::StringToHash(trigger)) << event;
+    }
 }

@@ -93,6 +93,8 @@ TEST_F(PauseMenuCountDownTest, IdleInAHolmOpensTheMenuAndCountsDownToTheStartSce
     log.Clear();
     Step(1, 0.02);
     EXPECT_TRUE(log.Contains(LogLevel::Error, kStartRequested)) << "asked again while the time is out";
+    EXPECT_LT(countDown->timer, 0.0f);
+    EXPECT_EQ(Seconds(), "0.0") << "the label stops at zero while the start scene loads";
 }
 
 TEST_F(PauseMenuCountDownTest, ClosingTheMenuStopsTheCountdownAndReopeningShowsTheExitLabel)

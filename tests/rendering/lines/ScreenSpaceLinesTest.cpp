@@ -15,6 +15,20 @@ namespace holms
 {
 namespace
 {
+/// Moves its object (a camera) along z by a step in every `LateUpdate`, as the camera director places the
+/// rig.
+class Dolly : public engine::Behaviour
+{
+public:
+    void LateUpdate() override
+    {
+        engine::Transform* transform = GetTransform();
+        transform->SetPosition(transform->GetPosition() + engine::Vector3(0.0f, 0.0f, step));
+    }
+
+    float step = 0.0f;
+};
+
 class ScreenSpaceLinesTest : public EngineTest
 {
 protected:
@@ -98,6 +112,26 @@ TEST_F(ScreenSpaceLinesTest, TheManagerDrivesEveryEnabledLineFromTheMainCamera)
     Step();
     EXPECT_FLOAT_EQ(lines->lineRenderer->widthMultiplier, 7.0f);
     EXPECT_EQ(ScreenSpaceLinesManager::activeLines().size(), 0u);
+}
+
+// The camera moved in the frame's late update (made after the manager, so by creation order it would move
+// second) gives the lines their width in that same frame.
+TEST_F(ScreenSpaceLinesTest, TheWidthFollowsACameraMovedInTheSameFrame)
+{
+    ResolutionScale::SetActiveData(ResolutionScale::DefaultData);
+    ASSERT_FLOAT_EQ(ResolutionScale::GetActiveData().lineMultiplier, 1.0f);
+    auto* lines = MakeLine();
+    ASSERT_NE(ScreenSpaceLinesManager::instance(), nullptr);
+    engine::Camera* camera = MakeCamera(engine::Vector3(0.0f, 0.0f, -50.0f));
+    auto* dolly = camera->GetGameObject()->AddComponent<Dolly>();
+    Step();
+    dolly->step = -10.0f;
+    for (const float distance : {60.0f, 70.0f})
+    {
+        Step();
+        ASSERT_FLOAT_EQ(camera->GetTransform()->GetPosition().z, -distance);
+        EXPECT_FLOAT_EQ(lines->lineRenderer->widthMultiplier, distance * 0.02f) << distance;
+    }
 }
 
 TEST_F(ScreenSpaceLinesTest, AGlobalWidthReplacesTheLinesOwnOnEveryUpdate)

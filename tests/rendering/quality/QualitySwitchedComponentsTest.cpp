@@ -90,7 +90,7 @@ TEST_F(QualitySwitchedComponentsTest, ADestroyedSwitchNoLongerFollowsAndNoManage
     LogCapture log;
     Step();
     EXPECT_TRUE(object->GetActiveSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Message,
                              "EnableSceneObjectsOnGraphicsQuality: there is no GraphicsQualityManager"))
         << log.Describe();
 
