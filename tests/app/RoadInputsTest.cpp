@@ -212,6 +212,12 @@ TEST_P(RoadInputsTest, TheRoadIsFinishedFromTheStartMenuToTheMap)
         threads.push_back({"the pad's motors",
                            {"rumble plays: Menu Submit", "the pad's motors run", "the pad's motors stop",
                             "rumble plays: Activate Beacon", "the pad's motors run"}});
+        // The pad's script opens each level's pause menu: the pause camera frames the level meanwhile.
+        threads.push_back({"the pause camera in each level's pause menu",
+                           {"scene loaded: Holm_RoadA", "pause menu opened", "camera takes PauseShot (Pause)",
+                            "pause menu closed", "camera leaves PauseShot (Pause)",
+                            "scene loaded: Holm_RoadB", "pause menu opened", "camera takes PauseShot (Pause)",
+                            "pause menu closed", "camera leaves PauseShot (Pause)", "level ended"}});
         // The pad's script holds still at the first level's hold moment and presses into the second's gate.
         threads.push_back({"the hold moment's and the push-back's loops",
                            {"scene loaded: Holm_RoadA", "rumble loops: Hold Moment",
