@@ -39,6 +39,7 @@
 #include "interaction/lightphobic/LightPhobicControlArea.h"
 #include "rendering/quality/GraphicsQualityManager.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/characters/Character.h"
 #include "stagetime/objects/StageTimeBlocker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "ui/localisation/Localisation.h"
@@ -232,6 +233,12 @@ RoadEvents::RoadEvents()
             Note(vines ? "vines grew back: " + NameOf(vines) + " set " + NameOf(blocker)
                        : "time block " + NameOf(blocker) + " set");
         }));
+    subscriptions.push_back(InteractiveObject::OnBeganCharacterInteractionAnimation.Subscribe(
+        [this](InteractiveObject* object, Character* character)
+        { Note(NameOf(character) + " plays the interaction animation at " + NameOf(object)); }));
+    subscriptions.push_back(InteractiveObject::OnFinishedCharacterInteractionAnimation.Subscribe(
+        [this](InteractiveObject* object)
+        { Note("interaction animation at " + NameOf(object) + " finished"); }));
     subscriptions.push_back(InputManager::OnGlobalActionButtonHandled.Subscribe(
         [this](InputManager::Interaction action)
         {
@@ -267,6 +274,9 @@ RoadEvents::RoadEvents()
 void RoadEvents::WatchScene(engine::Scene scene)
 {
     sceneEvents.WatchScene(scene);
+    characterEvents.WatchScene(scene);
+    menuEvents.WatchScene(scene);
+    interactionEvents.WatchScene(scene);
     _hasBeacon = _hasBeacon || !engine::FindComponentsInScene<EndBeacon>(scene).empty();
     for (StageTimeObjectController* controller :
          engine::FindComponentsInScene<StageTimeObjectController>(scene))
@@ -445,6 +455,10 @@ void RoadEvents::NoteJumps()
 std::vector<RoadEvents::Entry> RoadEvents::TakeNew()
 {
     sceneEvents.Look(StageTimeManager::GetTime(TimeType::StageTime));
+    characterEvents.Look();
+    cameraEvents.Look();
+    interactionEvents.Look();
+    rumbleEvents.Look();
     NoteJumps();
     NoteMarkerStates();
     NotePlaylists();

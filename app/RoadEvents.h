@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/CameraEvents.h"
+#include "app/CharacterEvents.h"
+#include "app/InteractionEvents.h"
+#include "app/MenuEvents.h"
+#include "app/RumbleEvents.h"
 #include "app/SceneEvents.h"
 #include "app/TimeEvents.h"
 #include "engine/animation/Animator.h"
@@ -121,6 +126,11 @@ private:
     std::vector<engine::Subscription> subscriptions;
     std::vector<Entry> entries;
     SceneEvents sceneEvents{[this](std::string text) { Note(std::move(text)); }};
+    CharacterEvents characterEvents{[this](std::string text) { Note(std::move(text)); }};
+    CameraEvents cameraEvents{[this](std::string text) { Note(std::move(text)); }};
+    MenuEvents menuEvents{[this](std::string text) { Note(std::move(text)); }};
+    InteractionEvents interactionEvents{[this](std::string text) { Note(std::move(text)); }};
+    RumbleEvents rumbleEvents{[this](std::string text) { Note(std::move(text)); }};
     TimeEvents timeEvents{[this](std::string text) { Note(std::move(text)); }};
     size_t taken = 0;
     int currentFrame = 0;

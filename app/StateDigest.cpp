@@ -1,5 +1,6 @@
 #include "app/StateDigest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_set>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "audio/stagetime/LoopingStageTimeAudio.h"
+#include "characters/animation/CharacterAnimator.h"
 #include "characters/ghosts/CharacterGhost.h"
 #include "characters/jumper/LoopingRealtimeSTOC.h"
 #include "characters/lighting/SplineLightingControls.h"
@@ -214,10 +216,41 @@ StateDigest StateDigest::Take(DigestScope scope)
              engine::FindComponentsInLoadedScenes<LoopingRealtimeSTOC>())
             shifted.insert(creature->controller.Get());
     }
+    // A character playing a real-time action (an interaction's animation) holds its controller's clock
+    // while stage time goes on, and catches up after it in real time: until it has caught up, its place
+    // and its animator's layers follow how long the action has played, not the stage time. They are
+    // left out, and a line says so.
+    std::unordered_set<const StageTimeObjectController*> acting;
+    std::unordered_set<const engine::Animator*> actingAnimators;
+    if (scope == DigestScope::FollowsStageTime)
+    {
+        for (const CharacterAnimator* character : engine::FindComponentsInLoadedScenes<CharacterAnimator>())
+        {
+            // One whose controller is left out already (a creature hopping in real time) is not waited
+            // for: it never stops.
+            const StageTimeObjectController* controller = character->controller();
+            if (shifted.contains(controller) ||
+                (!character->IsPlayingRealTimeAnimation() && !(controller && controller->IsPaused())))
+                continue;
+            for (const engine::GameObject* object :
+                 {controller ? controller->GetGameObject() : nullptr,
+                  character->animator() ? character->animator()->GetGameObject() : nullptr})
+            {
+                if (object && std::find(digest.actingInRealTime.begin(), digest.actingInRealTime.end(),
+                                        out.PathOf(object)) == digest.actingInRealTime.end())
+                {
+                    digest.actingInRealTime.push_back(out.PathOf(object));
+                    out.Line(out.PathOf(object) + " acts in real time");
+                }
+            }
+            acting.insert(controller);
+            actingAnimators.insert(character->animator());
+        }
+    }
     for (StageTimeObjectController* controller :
          engine::FindComponentsInLoadedScenes<StageTimeObjectController>())
     {
-        if (shifted.contains(controller))
+        if (shifted.contains(controller) || acting.contains(controller))
             continue;
         const SplineObject* object = controller->splineObject();
         const std::string path = out.PathOf(controller->GetGameObject());
@@ -250,11 +283,19 @@ StateDigest StateDigest::Take(DigestScope scope)
         const engine::GameObject* object = animator->GetGameObject();
         if (scope == DigestScope::FollowsStageTime &&
             (animator->GetPlaysEachFrame() || object->GetComponent<StageTimeLayerAnimator>() ||
-             object->GetComponent<AnimationAccumulator>()))
+             object->GetComponent<AnimationAccumulator>() || actingAnimators.contains(animator)))
             continue;
         const std::string path = out.PathOf(animator->GetGameObject());
         for (int layer = 0; layer < animator->GetLayerCount(); ++layer)
         {
+            // A layer of no weight shows nothing, whatever it last played (a character's real-time
+            // layer keeps the end of the last action it played, which a scrubbed path may never have
+            // reached).
+            if (animator->GetLayerWeight(layer) == 0.0f)
+            {
+                out.Line(fmt::format("{} Animator.layer{} off", path, layer));
+                continue;
+            }
             const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(layer);
             out.Line(fmt::format("{} Animator.layer{} = {} @ {} x {}", path, layer, state.fullPathHash,
                                  out.Number(state.normalizedTime),
@@ -331,6 +372,14 @@ StateDigest StateDigest::Take(DigestScope scope)
         const SceneLightingSettings* blended = lighting->sceneLightingSettings.Get();
         if (!blended)
             continue;
+        // Blended by the place of a character acting in real time, it follows that character.
+        if (acting.contains(lighting->controller.Get()))
+        {
+            const std::string object = out.PathOf(lighting->GetGameObject());
+            digest.actingInRealTime.push_back(object);
+            out.Line(object + " follows a character acting in real time");
+            continue;
+        }
         const std::string path = out.PathOf(lighting->GetGameObject()) + " SplineLightingControls";
         if (const engine::Material* sky = blended->skybox.Get())
             out.MaterialLines(path + ".skybox", sky, StateDigestWriter::Precision::Place);
@@ -453,6 +502,27 @@ uint64_t StateDigest::Hash() const
         mix('\n');
     }
     return hash;
+}
+
+StateDigest StateDigest::Without(const std::vector<std::string>& paths) const
+{
+    StateDigest kept;
+    kept.nonFinite = nonFinite;
+    for (const std::string& line : lines)
+    {
+        const bool leftOut = std::any_of(
+            paths.begin(), paths.end(),
+            [&line](const std::string& path)
+            { return line.starts_with(path) && line.size() > path.size() && line[path.size()] == ' '; });
+        if (!leftOut)
+            kept.lines.push_back(line);
+    }
+    for (const std::string& path : actingInRealTime)
+    {
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            kept.actingInRealTime.push_back(path);
+    }
+    return kept;
 }
 
 std::string StateDigest::Dump() const

@@ -55,6 +55,11 @@ enum class DigestScope
 /// clock's steps, by the way it runs or by how fast an object moves (`AnimatedUVs`,
 /// `OscilloscopeWaveAnimator`, `VelocityMaterialOffset`).
 ///
+/// Left out of `DigestScope::FollowsStageTime` while a character plays a real-time action and until its
+/// clock has caught up after it: that character's place and its animator's layers, which follow how long
+/// the action has played, and the lighting blended by its place; a line "<object path> acts in real
+/// time" (or "follows a character acting in real time") stands in their place.
+///
 /// Left out because they depend on the way the player came, not on the stage time they reached:
 /// the real-time clocks (real, continuous scene and cumulative time, and the glitch clocks, which the
 /// glitch controller drives in real time), the look-ahead and history of periods (how far ahead a
@@ -68,6 +73,9 @@ public:
 
     /// 64-bit FNV-1a over the dump.
     uint64_t Hash() const;
+    /// The digest without the lines of the objects at these paths (theirs and those of the
+    /// components on them, not their children's).
+    StateDigest Without(const std::vector<std::string>& paths) const;
     /// Every line, each ending in a newline.
     std::string Dump() const;
     /// The lines that differ from another digest's (at most `limit`), as "- mine" / "+ theirs".
@@ -76,6 +84,9 @@ public:
     bool HasNonFinite() const { return nonFinite; }
 
     std::vector<std::string> lines;
+    /// The paths of the objects left out because a character on them acts in real time, or their lighting
+    /// follows one.
+    std::vector<std::string> actingInRealTime;
 
 private:
     bool nonFinite = false;

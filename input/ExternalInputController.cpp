@@ -1,6 +1,7 @@
 #include "input/ExternalInputController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/HostKeyboard.h"
 #include "input/ExternalInputInterface.h"
 
 namespace holms
@@ -33,7 +34,12 @@ size_t CharacterLength(const std::string& text)
 void ExternalInputController::Start()
 {
     if (!ExternalInputInterface::SetupExternalInput())
+    {
         engine::Object::Destroy(GetGameObject());
+        return;
+    }
+    engine::HostKeyboard::keystrokesDelivered.Add(
+        this, [this](const std::string& keystrokes) { DidReceiveKeystroke(keystrokes); });
 }
 
 void ExternalInputController::DidReceiveKeystroke(const std::string& receivedKeystroke)

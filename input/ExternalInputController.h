@@ -11,7 +11,8 @@
 namespace holms
 {
 /// Turns the keystroke text that the host app delivers from a hardware keyboard into key codes. Exists
-/// only where the platform delivers such text; elsewhere it removes its own object at start.
+/// only where the platform delivers such text; elsewhere it removes its own object at start. From its
+/// start it takes what the host keyboard delivers.
 class ExternalInputController : public engine::Behaviour
 {
 public:

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldErrors.h"
 #include "engine/content/internal/ContentFiles.h"
+#include "engine/core/RuntimePlatformNames.h"
 #include "engine/input/internal/JsonMemberReader.h"
 #include "engine/json/Json.h"
 
@@ -17,7 +19,8 @@ namespace
 {
 using internal::JsonMemberReader;
 
-constexpr std::string_view kEventKinds[] = {"press", "release", "axis", "touch", "mouse", "screen"};
+constexpr std::string_view kEventKinds[] = {"press", "release",    "axis",  "touch",
+                                            "mouse", "keystrokes", "screen"};
 
 bool ReadPosition(const Json& item, const std::string& path, JsonMemberReader& reader,
                   InputScriptEvent& event)
@@ -140,6 +143,28 @@ bool ReadMouse(const Json& item, const std::string& path, JsonMemberReader& read
     return ReadPosition(item, path, reader, event);
 }
 
+bool ReadKeystrokes(const Json& item, const std::string& path, JsonMemberReader& reader,
+                    InputScriptEvent& event)
+{
+    reader.CheckMembers(item, path, {"frame", "keystrokes", "heldUntil"});
+    event.kind = InputScriptEventKind::Keystrokes;
+    bool good = reader.String(item, path, "keystrokes", event.keystrokes, true);
+    if (good && event.keystrokes.empty())
+    {
+        reader.Error(JsonMemberReader::Member(path, "keystrokes"), "no key typed");
+        good = false;
+    }
+    if (item.contains("heldUntil") && reader.Int(item, path, "heldUntil", event.heldUntil, true) &&
+        event.heldUntil <= event.frame)
+    {
+        reader.Error(
+            JsonMemberReader::Member(path, "heldUntil"),
+            fmt::format("frame {} is not after the keystroke's frame {}", event.heldUntil, event.frame));
+        good = false;
+    }
+    return good;
+}
+
 // Whole numbers from `array`, at least `least` each; false (with the error) when it is not `count` of them.
 bool ReadWholeNumbers(const Json& array, const std::string& where, size_t count, int least,
                       JsonMemberReader& reader, int* out)
@@ -211,7 +236,7 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
     if (kinds.size() != 1)
     {
         reader.Error(path, kinds.empty() ? "the event does nothing (expected one of press, release, axis, "
-                                           "touch, mouse, screen)"
+                                           "touch, mouse, keystrokes, screen)"
                                          : fmt::format("the event does more than one thing ({})",
                                                        fmt::join(kinds, ", ")));
         return false;
@@ -227,6 +252,8 @@ bool ReadEvent(const Json& item, const std::string& path, JsonMemberReader& read
         good = ReadAxis(item, path, reader, event);
     else if (kind == "touch")
         good = ReadTouch(item, path, reader, event);
+    else if (kind == "keystrokes")
+        good = ReadKeystrokes(item, path, reader, event);
     else if (kind == "mouse")
         good = ReadMouse(item, path, reader, event);
     else
@@ -242,10 +269,18 @@ bool InputScript::Parse(std::string_view text, InputScript& out, FieldErrors& er
         return false;
     const size_t before = errors.Count();
     JsonMemberReader reader(errors);
-    reader.CheckMembers(root, "", {"pad", "events"});
+    reader.CheckMembers(root, "", {"pad", "platform", "events"});
     InputScript script;
     if (reader.String(root, "", "pad", script.padName, false) && script.padName.empty())
         reader.Error("pad", "a pad needs a name");
+    std::string platform;
+    if (reader.String(root, "", "platform", platform, false))
+    {
+        script.platform = EnumFromName<RuntimePlatform>(platform);
+        if (!script.platform)
+            reader.Error("platform",
+                         fmt::format("unknown platform '{}' (IPhonePlayer, Android, ...)", platform));
+    }
     if (const Json* events = reader.Array(root, "", "events", true))
     {
         int lastFrame = 0;
@@ -296,7 +331,10 @@ bool InputScript::UsesPad() const
 
 int InputScript::GetLastFrame() const
 {
-    return events.empty() ? -1 : events.back().frame;
+    int last = -1;
+    for (const InputScriptEvent& event : events)
+        last = std::max({last, event.frame, event.heldUntil});
+    return last;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/input/internal/InputFrame.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AndroidRuntime.h"
+#include "engine/platform/HostKeyboard.h"
 
 namespace engine
 {
@@ -57,6 +58,9 @@ void InputScriptPlayer::Start(InputScript newScript)
     next = 0;
     frame = 0;
     padLossLogged = false;
+    heldKeystrokes.clear();
+    if (script.platform)
+        Application::SetPlatform(*script.platform);
     // The input step must already be in place, or this frame's events would be sampled a frame late.
     internal::EnsureInputFrameHook();
     if (script.UsesPad())
@@ -80,9 +84,22 @@ void InputScriptPlayer::Stop()
 
 void InputScriptPlayer::ApplyFrame()
 {
+    RepeatHeldKeystrokes();
     while (next < script.events.size() && script.events[next].frame == frame)
         Apply(script.events[next++]);
     ++frame;
+}
+
+void InputScriptPlayer::RepeatHeldKeystrokes()
+{
+    std::erase_if(heldKeystrokes, [this](const HeldKeystroke& held) { return held.until <= frame; });
+    for (HeldKeystroke& held : heldKeystrokes)
+    {
+        if (held.nextFrame != frame)
+            continue;
+        held.nextFrame += HostKeyboard::kRepeatIntervalFrames;
+        HostKeyboard::Deliver(held.text);
+    }
 }
 
 void InputScriptPlayer::Apply(const InputScriptEvent& event)
@@ -134,6 +151,15 @@ void InputScriptPlayer::Apply(const InputScriptEvent& event)
             break;
         case InputScriptEventKind::MouseScroll:
             Input::ScrollMouse(event.position);
+            break;
+        case InputScriptEventKind::Keystrokes:
+            // A key typed again while held starts its repeats over.
+            std::erase_if(heldKeystrokes,
+                          [&event](const HeldKeystroke& held) { return held.text == event.keystrokes; });
+            if (event.heldUntil > frame)
+                heldKeystrokes.push_back(HeldKeystroke{
+                    event.keystrokes, frame + HostKeyboard::kRepeatDelayFrames, event.heldUntil});
+            HostKeyboard::Deliver(event.keystrokes);
             break;
         case InputScriptEventKind::Screen:
             TurnScreen(event);

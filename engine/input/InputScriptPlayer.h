@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
@@ -45,7 +47,17 @@ private:
     void ApplyFrame();
     void Apply(const InputScriptEvent& event);
 
+    // A key of the host keyboard held down: its text comes again at `nextFrame`, while before `until`.
+    struct HeldKeystroke
+    {
+        std::string text;
+        int nextFrame = 0;
+        int until = 0;
+    };
+    void RepeatHeldKeystrokes();
+
     InputScript script;
+    std::vector<HeldKeystroke> heldKeystrokes;
     std::size_t next = 0;
     int frame = 0;
     int hookId = 0;

@@ -46,7 +46,7 @@
 #include "flow/levels/HolmData.h"
 #include "flow/levels/HolmIntroManager.h"
 #include "flow/menus/CaptureShareTouchInput.h"
-#include "flow/menus/GameStartMenu.h"
+#include "flow/menus/IntroStartMenu.h"
 #include "flow/menus/PauseCameraController.h"
 #include "flow/menus/PauseMenu.h"
 #include "flow/scenes/GameLoadingScreen.h"
@@ -129,20 +129,30 @@ protected:
         return condition();
     }
 
-    /// Boots from the first scene and runs to the start menu with no load left running.
-    holms::GameStartMenu* BootToMenu()
+    /// Boots from the first scene and runs to the intro's title menu, shown and taking clicks, with no
+    /// load left running.
+    holms::IntroStartMenu* BootToMenu()
     {
         EXPECT_TRUE(engine::SceneLoader::LoadScene("Boot"));
         const bool atMenu = StepUntil(
             []
             {
+                const auto* menu = engine::FindObjectOfType<holms::IntroStartMenu>();
                 return GameStateManager::state() == State::Menu_Start &&
-                       !holms::GameLoadingScreen::IsLoading() &&
-                       engine::FindObjectOfType<holms::GameStartMenu>() != nullptr;
+                       !holms::GameLoadingScreen::IsLoading() && menu && menu->CanClickButton();
             });
         EXPECT_TRUE(atMenu) << Describe();
         Step(2, kFrame);
-        return engine::FindObjectOfType<holms::GameStartMenu>();
+        return engine::FindObjectOfType<holms::IntroStartMenu>();
+    }
+
+    /// The submit held down for `frames` frames.
+    void Hold(PadElement element, int frames)
+    {
+        pad->SetButtonValue(static_cast<int>(element), true);
+        Step(frames, kFrame);
+        pad->SetButtonValue(static_cast<int>(element), false);
+        Step(1, kFrame);
     }
 
     /// Finger 0 comes down at `from`, is dragged to `to` over two frames and held there for `held` frames.
@@ -284,14 +294,19 @@ protected:
 TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffersContinue)
 {
     engine::test::LogCapture firstRun;
-    holms::GameStartMenu* menu = BootToMenu();
+    holms::IntroStartMenu* menu = BootToMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->continueButton->IsInteractable()) << "a fresh save has nothing to continue";
     EXPECT_EQ(engine::EventSystem::current()->GetCurrentSelectedGameObject(),
-              menu->newgameButton->GetGameObject());
+              menu->startButton->GetGameObject());
 
+    // On a fresh save the start button starts a new game: the intro cinematic plays on, and holding the
+    // submit skips it into the first level.
     log.clear();
     Tap(PadElement::A);
+    EXPECT_EQ(GameStateManager::state(), State::Cine_Intro);
+    EXPECT_FALSE(holms::GameLoadingScreen::IsLoading()) << "the cinematic plays before any load";
+    Step(10, kFrame);
+    Hold(PadElement::A, 40);
     ASSERT_TRUE(StepUntil(
         [this] { return Heard("announce RoadA Direct") && !holms::GameLoadingScreen::IsLoading(); }))
         << Describe();
@@ -315,8 +330,8 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
                    "loaded Holm_RoadSnapshot", "announce RoadSnapshot InSequence"}))
         << "after the memory's last level its snapshot";
     EXPECT_EQ(states,
-              (std::vector<State>{State::Menu_Start, State::Loading, State::Holm, State::Constellation,
-                                  State::Holm, State::Constellation, State::Snapshot}));
+              (std::vector<State>{State::Menu_Start, State::Cine_Intro, State::Loading, State::Holm,
+                                  State::Constellation, State::Holm, State::Constellation, State::Snapshot}));
     EXPECT_EQ(Progress().HighestLevelCompleted(),
               static_cast<int32_t>(holms::HolmID::S02G2_Backyard_Hillshoist));
 
@@ -332,11 +347,14 @@ TEST_F(BootRoadTest, TheRoadRunsFromTheBootThroughOneMemoryAndASecondStartOffers
     menu = BootToMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Progress().LastLevelPlayed(), static_cast<int32_t>(holms::HolmID::S02GX_Backyard_Snapshot));
-    EXPECT_TRUE(menu->continueButton->IsInteractable());
     EXPECT_EQ(engine::EventSystem::current()->GetCurrentSelectedGameObject(),
-              menu->continueButton->GetGameObject());
+              menu->startButton->GetGameObject());
+    // The start button now continues: quickly, through the intro cinematic, to the map.
     Tap(PadElement::A);
-    EXPECT_TRUE(holms::GameLoadingScreen::IsLoading());
+    EXPECT_EQ(GameStateManager::state(), State::Cine_Intro);
+    EXPECT_FALSE(holms::GameLoadingScreen::IsLoading());
+    ASSERT_TRUE(StepUntil([] { return holms::GameLoadingScreen::IsLoading(); }, 120))
+        << "the quick continue leaves the cinematic for the map";
     Step(600, kFrame);
     EXPECT_FALSE(holms::GameLoadingScreen::IsLoading());
     EXPECT_EQ(GameStateManager::state(), State::Map);
@@ -408,8 +426,9 @@ TEST_F(BootRoadTest, ThePhotoPanelTurnsAndZoomsTheSnapshotsPauseCameraRig)
     ASSERT_NE(rig, nullptr);
     holms::StageTimeRotator* rotator = rig->rotator.Get();
     ASSERT_NE(rotator, nullptr);
-    EXPECT_EQ(rig->GetTransform()->GetLocalPosition(), engine::Vector3(5.0f, 1.0f, 0.5f))
-        << "the centre of the level's pause data; one character only, so its own height";
+    EXPECT_EQ(rig->GetTransform()->GetLocalPosition(), engine::Vector3(5.0f, 0.5f, 0.5f))
+        << "the centre of the level's pause data at the height between Odile's and Cassor's (the ground), "
+           "raised to the lowest the level allows";
     EXPECT_FLOAT_EQ(rotator->loopDuration, 20.0f);
     EXPECT_TRUE(rotator->GetEnabled());
 

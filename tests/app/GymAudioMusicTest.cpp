@@ -38,12 +38,15 @@ TEST(GymAudioMusic, EachDirectorPlaysItsTracksAsTheShowMovesOn)
     const std::vector<std::string> expected = {
         "save loaded: highest level completed 0, last level played 0 (NONE)",
         "act LevelIntro",
+        "title menu shown",
         "game state State_Menu",
         // The radio's acts are not read: static until a jumper wakes.
         "RadioMusic plays Radio_Static",
         // The intro's loops, then its cutscene music once the start menu's start begins the cutscene.
         "PlaylistControllerMusic plays Intro_Loop",
         "PlaylistControllerAmbience plays Intro_Loop",
+        "title menu: new game",
+        "intro cinematic plays",
         "game state State_Cine_Intro",
         "PlaylistControllerMusic plays Intro_Cutscene_P1",
         // Act 1: the Holm directors' sets; the intro makes way for the outro, which has no ambience.

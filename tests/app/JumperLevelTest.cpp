@@ -86,7 +86,8 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
         ASSERT_NE(at, std::string::npos) << part << " is missing (in order) from\n" << all;
         ++at;
     }
-    // Beside the hops only the wisps, the footsteps' grounds and the ladder are told.
+    // Beside the hops only the wisps, the footsteps' grounds, the ladder and the locomotion directions
+    // Odile walks past are told.
     for (const std::string& event : report.events)
     {
         const bool named = std::any_of(road.begin(), road.end(),
@@ -95,7 +96,9 @@ TEST(JumperLevel, TheShippedInputShowsTheJumpersHopsAndTheirUndoingWhenScrubbedB
                            event.find("wisps fly about") != std::string::npos ||
                            event.find("Odile's footsteps sound") != std::string::npos ||
                            event.find("Odile climbs a ladder") != std::string::npos ||
-                           event.find("Odile steps off the ladder") != std::string::npos;
+                           event.find("Odile steps off the ladder") != std::string::npos ||
+                           event.find("Odile walks past Ladder_") != std::string::npos ||
+                           event.find("Odile is scrubbed back past Ladder_") != std::string::npos;
         EXPECT_TRUE(named) << event;
     }
 

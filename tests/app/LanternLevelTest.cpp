@@ -208,10 +208,12 @@ TEST(LanternLevel, WithoutTheInteractPressesTheLanternIsNeverLitAndTheBeaconStay
     EXPECT_FALSE(report.levelEnded);
     EXPECT_EQ(report.frames, 1230) << "the run ends when its frames are played";
     EXPECT_NE(DescribeRun(report).find("the beacon is still dark"), std::string::npos);
-    // Odile waits at the vines.
-    ASSERT_FALSE(report.summary.empty());
-    EXPECT_NE(report.summary.back().find("Odile on Path_Odile at 22."), std::string::npos)
-        << report.summary.back();
+    // Odile waits at the vines, as the last of the summary's once-a-second lines says.
+    const auto status =
+        std::find_if(report.summary.rbegin(), report.summary.rend(),
+                     [](const std::string& line) { return line.find("stage time") != std::string::npos; });
+    ASSERT_NE(status, report.summary.rend());
+    EXPECT_NE(status->find("Odile on Path_Odile at 22."), std::string::npos) << *status;
 }
 
 }  // namespace

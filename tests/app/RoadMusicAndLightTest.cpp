@@ -55,10 +55,12 @@ TEST(RoadMusicTest, EachSceneOfTheRoadPlaysItsOwnTracksAndStopsThemWhenItGoes)
             }
         });
     ExpectEventsInOrder(
-        report, {// The boot's ambience, kept on by the start menu, which adds its music.
+        report, {// The boot's ambience, kept on by the title menu, which adds its music; the intro
+                 // cinematic's music once the new game begins it, stopped as the first level loads.
                  "PlaylistControllerAmbience plays Intro_Loop", "scene loaded: Intro_Road",
-                 "PlaylistControllerMusic plays Intro_Loop", "game state State_Loading",
-                 "PlaylistControllerMusic stopped Intro_Loop",
+                 "PlaylistControllerMusic plays Intro_Loop", "game state State_Cine_Intro",
+                 "PlaylistControllerMusic plays Intro_Cutscene_P1", "game state State_Loading",
+                 "PlaylistControllerMusic stopped Intro_Cutscene_P1",
                  // Each level's director, faded out by its beacon and stopped as it goes.
                  "level loaded: RoadA", "PlaylistControllerHolmMusic plays Road_Walk",
                  "beacon sequence started", "level ended", "PlaylistControllerHolmMusic stopped Road_Walk",
@@ -113,7 +115,7 @@ TEST(RoadMusicTest, TheLevelSoundsPlayAsTheBeaconTakesTheLight)
                 if (voices[seen].started)
                     started.push_back(voices[seen].group);
         },
-        nullptr, 924);
+        nullptr, 990);
     // Odile's use of the beacon builds up its sound; once it is lit its light forms, flies and enters, and
     // the lantern is placed on it.
     const std::vector<std::string> beacon = {"Beacon_Buildup", "Beacon_LightForm", "Beacon_LightFly",
@@ -278,7 +280,7 @@ TEST(RoadLightTest, TheRoadsideSceneryTakesTheLightingAndTheClock)
             lastScrolled = scrolled;
             ++checked;
         },
-        nullptr, 924);
+        nullptr, 990);
     EXPECT_GT(checked, 100);
     ASSERT_GT(lastStage - firstStage, 4.0f);
     EXPECT_NEAR(totalScroll, 0.1f * (lastStage - firstStage), 0.02f * (lastStage - firstStage))

@@ -99,9 +99,9 @@ protected:
     const fs::path dataDir = folder / "data";
 };
 
-const std::vector<std::string> kNewGameStates = {"Menu_Start", "Loading",       "Holm",     "Constellation",
-                                                 "Holm",       "Constellation", "Snapshot", "Loading",
-                                                 "Cine_Outro", "Loading",       "Map"};
+const std::vector<std::string> kNewGameStates = {"Menu_Start",    "Cine_Intro", "Loading",       "Holm",
+                                                 "Constellation", "Holm",       "Constellation", "Snapshot",
+                                                 "Loading",       "Cine_Outro", "Loading",       "Map"};
 
 // The road is what content/input/Boot.input.json says: a copy of the content whose script lets go of the
 // pad before the start menu's new game stays on the menu.
@@ -188,9 +188,9 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     };
     const int rising = frameOf("started Snapshot_Resolve");
     const int end = frameOf("started Snapshot_Resolve_End");
-    EXPECT_GE(rising, 2635) << "the hold starts at frame 2635";
+    EXPECT_GE(rising, 2674) << "the hold starts at frame 2674";
     EXPECT_GT(end, rising + 80) << "the hold lasts a second and a half";
-    EXPECT_LT(end, 2735) << "it completes before the script lets go";
+    EXPECT_LT(end, 2774) << "it completes before the script lets go";
     EXPECT_GT(frameOf("ended Snapshot_Resolve"), end) << "the rising sound fades after the end sound";
     EXPECT_EQ(std::count_if(voices.begin(), voices.end(),
                             [](const auto& voice) { return voice.second == "started Snapshot_Resolve"; }),
@@ -238,11 +238,15 @@ TEST_F(RoadRunTest, TheRoadRunsFromTheBootToTheCreditsAndASecondRunContinuesFrom
     std::erase_if(againErrors, [](const std::string& text)
                   { return text.starts_with("Input (MappedInput) already exists in scene(Globals)"); });
     EXPECT_TRUE(againErrors.empty()) << againLog.Describe();
-    EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Loading", "Map"})) << All(again);
+    EXPECT_EQ(again.gameStates, (std::vector<std::string>{"Menu_Start", "Cine_Intro", "Loading", "Map"}))
+        << All(again);
     ExpectInOrder(
         again,
         {"save loaded: highest level completed 2090, last level played 2020 (S02G2_Backyard_Hillshoist)",
-         "game state State_Menu", "scene loaded: Overworld", "game state State_Map", "map opens at"});
+         "game state State_Menu", "title menu shown", "title menu: quick continue to the map",
+         "intro cinematic plays", "scene loaded: Overworld", "game state State_Map", "map opens at"});
+    EXPECT_EQ(Count(again, "intro skipped"), 0u) << "the quick continue leaves the intro by itself\n"
+                                                 << All(again);
     EXPECT_EQ(Count(again, "level loaded"), 0u) << All(again);
     EXPECT_EQ(StoredSave()["gameProgression"]["highestLevelCompleted"], 2090);
 

@@ -239,8 +239,8 @@ TEST_F(RoadTimeTest, EachPushedControllerIsPushedAndPoppedAndDrivesTheClock)
 }
 
 // The distortion is off in every level's intro and throughout the snapshot (until the game leaves it);
-// pressed into Holm_RoadB's gate the block pulls the distortion, the block's colour grade, a ghost of Odile
-// and the camera's lean; running back, the tape rewind follows.
+// pressed into Holm_RoadB's gate the block pulls the distortion, the block's colour grade, a ghost of each
+// character and the camera's lean; running back, the tape rewind follows.
 TEST_F(RoadTimeTest, TheTimeLooksFollowTheClock)
 {
     for (const char* level : {"RoadA", "RoadB", "RoadSnapshot"})
@@ -270,7 +270,7 @@ TEST_F(RoadTimeTest, TheTimeLooksFollowTheClock)
         ++pressed;
         EXPECT_GT(now.Look("distort", "block"), 0.2f) << frame;
         EXPECT_GT(now.Look("gradeByBlock", "blend"), 0.3f) << frame;
-        EXPECT_EQ(now.Look("ghosts", "forward"), 1.0f) << frame;
+        EXPECT_EQ(now.Look("ghosts", "forward"), 2.0f) << "one of each character, frame " << frame;
         EXPECT_GT(now.Look("lean", "force"), 0.3f) << frame;
     }
     EXPECT_GT(pressed, 30) << "the script presses into the gate for more than half a second";

@@ -56,6 +56,39 @@ protected:
     void Frame(std::optional<float> target) { test::ScrubFrame(*control, target); }
     static app::StateDigest Digest() { return app::StateDigest::Take(app::DigestScope::FollowsStageTime); }
 
+    // A character acting in real time (an interaction's animation) holds its own clock while stage time
+    // goes on, and catches up after it. With the clock held at this moment: the digest once nobody acts
+    // any more (the action and the catch-up last a second or two of real time).
+    app::StateDigest DigestOnceNobodyActs(float stageTime)
+    {
+        constexpr int kLongestAction = 600;
+        app::StateDigest digest = Digest();
+        for (int frame = 0; frame < kLongestAction && !digest.actingInRealTime.empty(); ++frame)
+        {
+            Frame(stageTime);
+            digest = Digest();
+        }
+        EXPECT_TRUE(digest.actingInRealTime.empty()) << digest.actingInRealTime.front() << " acts for good";
+        return digest;
+    }
+
+    // The moment reached looks as `expected` (taken when nobody acted): at once, leaving out the
+    // characters acting in real time, and whole once they have finished.
+    void ExpectTheSameMoment(const app::StateDigest& expected, const std::string& where)
+    {
+        const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+        const app::StateDigest reached = Digest();
+        const app::StateDigest left = reached.Without(reached.actingInRealTime);
+        const app::StateDigest want = expected.Without(reached.actingInRealTime);
+        EXPECT_EQ(left.Hash(), want.Hash()) << where << ":\n" << want.Difference(left);
+        if (reached.actingInRealTime.empty())
+            return;
+        const app::StateDigest after = DigestOnceNobodyActs(stageTime);
+        EXPECT_EQ(after.Hash(), expected.Hash())
+            << where << ", once " << reached.actingInRealTime.front() << " had acted:\n"
+            << expected.Difference(after);
+    }
+
     std::optional<engine::ContentFolder::Scope> content;
     std::shared_ptr<TargetTimeControl> control;
 };
@@ -84,8 +117,8 @@ TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
         Frame(std::nullopt);
         if (frame % kEvery == 0)
         {
-            checkpoints.push_back(
-                Checkpoint{frame, StageTimeManager::GetTime(TimeType::StageTime), Digest()});
+            const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+            checkpoints.push_back(Checkpoint{frame, stageTime, DigestOnceNobodyActs(stageTime)});
             ASSERT_FALSE(checkpoints.back().digest.HasNonFinite()) << checkpoints.back().digest.Dump();
         }
     }
@@ -110,12 +143,9 @@ TEST_P(ScrubFidelity, EveryStageTimeLooksTheSameWhicheverWayItWasReached)
             }
             const Checkpoint& expected = checkpoints[index];
             Frame(expected.stageTime);
-            const app::StateDigest digest = Digest();
             ASSERT_EQ(StageTimeManager::GetTime(TimeType::StageTime), expected.stageTime);
-            EXPECT_EQ(digest.Hash(), expected.digest.Hash())
-                << fmt::format("{} at stage time {} (straight frame {}):\n", GetParam(), expected.stageTime,
-                               expected.frame)
-                << expected.digest.Difference(digest);
+            ExpectTheSameMoment(expected.digest, fmt::format("{} at stage time {} (straight frame {})",
+                                                             GetParam(), expected.stageTime, expected.frame));
         }
     }
 }
@@ -148,7 +178,8 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
                 Frame(wanted);
                 held += StageTimeManager::GetTime(TimeType::StageTime) != wanted ? 1 : 0;
             }
-            reached.push_back(Checkpoint{stretch, StageTimeManager::GetTime(TimeType::StageTime), Digest()});
+            const float stageTime = StageTimeManager::GetTime(TimeType::StageTime);
+            reached.push_back(Checkpoint{stretch, stageTime, DigestOnceNobodyActs(stageTime)});
             ASSERT_FALSE(reached.back().digest.HasNonFinite()) << reached.back().digest.Dump();
         }
         if (hasBlockers)
@@ -167,11 +198,10 @@ TEST_P(ScrubFidelity, ScrubbingIntoTheTimeBlocksStopsTheClockThereAndEachMomentL
                 Frame(std::nullopt);
             Frame(expected.stageTime);
             ASSERT_EQ(StageTimeManager::GetTime(TimeType::StageTime), expected.stageTime);
-            const app::StateDigest digest = Digest();
-            EXPECT_EQ(digest.Hash(), expected.digest.Hash())
-                << fmt::format("{} at stage time {} (reached after stretch {} of the blocked scrub):\n",
-                               GetParam(), expected.stageTime, expected.frame)
-                << digest.Difference(expected.digest);
+            ExpectTheSameMoment(
+                expected.digest,
+                fmt::format("{} at stage time {} (reached after stretch {} of the blocked scrub)", GetParam(),
+                            expected.stageTime, expected.frame));
         }
     }
 }
@@ -229,6 +259,7 @@ const char* const kScrubbedScenes[] = {
     "Holm_Lantern",
     "Holm_RoadA",
     "Holm_RoadB",
+    "Holm_RoadSnapshot",
     "Holm_Short",
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputMapping.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/platform/HostKeyboard.h"
 #include "flow/controls/TouchInputCanvasControl.h"
 #include "flow/controls/iOSKeyboardCustomController.h"
 #include "input/ExternalInputController.h"
@@ -133,6 +134,23 @@ TEST_F(ExternalKeyboardTest, TheControllerStaysOnlyWhereThePlatformDeliversKeyst
         engine::GameObject::Create("Late")->AddComponent<ExternalInputController>());
     Step();
     EXPECT_EQ(late.Get(), nullptr);
+}
+
+TEST_F(ExternalKeyboardTest, WhatTheHostKeyboardDeliversReachesTheControllerFromItsStart)
+{
+    auto* controller = engine::GameObject::Create("Keys")->AddComponent<ExternalInputController>();
+    std::vector<KeyCode> keys;
+    engine::Subscription listening =
+        controller->OnExternalInputDidReceiveKey.Subscribe([&](KeyCode key) { keys.push_back(key); });
+    engine::HostKeyboard::Deliver("a");
+    EXPECT_TRUE(keys.empty()) << "not started yet";
+    Step();
+    engine::HostKeyboard::Deliver(std::string("SPACE") + kUp);
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Space, KeyCode::UpArrow}));
+
+    engine::Object::DestroyImmediate(controller->GetGameObject());
+    engine::HostKeyboard::Deliver("b");
+    EXPECT_EQ(keys.size(), 2u) << "a destroyed controller hears nothing";
 }
 
 TEST_F(ExternalKeyboardTest, AKeystrokeHoldsItsButtonForTheMenuOrPlayLength)

@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/StandardElements.h"
 #include "engine/platform/AndroidRuntime.h"
+#include "engine/platform/HostKeyboard.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -102,7 +103,8 @@ TEST_F(InputScriptTest, BadScriptsAreRefusedWithEveryProblemNamed)
         {R"({"events": [{"frame": 5, "press": "key:A"}, {"frame": 4, "press": "key:B"}]})",
          "events[1].frame: frame 4 comes after frame 5: list events in frame order"},
         {R"({"events": [{"frame": 0}]})",
-         "events[0]: the event does nothing (expected one of press, release, axis, touch, mouse, screen)"},
+         "events[0]: the event does nothing (expected one of press, release, axis, touch, mouse, "
+         "keystrokes, screen)"},
         {R"({"events": [{"frame": 0, "press": "key:A", "release": "key:A"}]})",
          "events[0]: the event does more than one thing (press, release)"},
         {R"({"events": [{"frame": 0, "press": "key:Spcae"}]})", "events[0].press: unknown key 'Spcae'"},
@@ -131,6 +133,13 @@ TEST_F(InputScriptTest, BadScriptsAreRefusedWithEveryProblemNamed)
         {R"({"events": [{"frame": 0, "touch": "end", "finger": 0, "x": 1}]})", "events[0].x: unknown member"},
         {R"({"events": [{"frame": 0, "mouse": "click", "x": 1, "y": 1}]})",
          "events[0].mouse: unknown mouse event 'click'"},
+        {R"({"events": [{"frame": 0, "keystrokes": ""}]})", "events[0].keystrokes: no key typed"},
+        {R"({"events": [{"frame": 0, "keystrokes": 5}]})",
+         "events[0].keystrokes: expected a string, found a number"},
+        {R"({"events": [{"frame": 4, "keystrokes": "a", "heldUntil": 4}]})",
+         "events[0].heldUntil: frame 4 is not after the keystroke's frame 4"},
+        {R"({"events": [{"frame": 0, "keystrokes": "a", "x": 1}]})", "events[0].x: unknown member"},
+        {R"({"platform": "Amiga", "events": []})", "platform: unknown platform 'Amiga'"},
         {R"({"events": [{"frame": 0, "screen": "portrait"}]})",
          "events[0].screen: expected an array of 2 whole numbers"},
         {R"({"events": [{"frame": 0, "screen": [1080, 2400.5]}]})",
@@ -288,6 +297,28 @@ TEST_F(InputScriptTest, ReplayDrivesTouchesAndTheMouse)
     EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, 0.0f));
     Step();
     EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0.0f, -2.0f));
+}
+
+TEST_F(InputScriptTest, ReplayTypesOnTheHostKeyboardOfItsPlatform)
+{
+    const InputScript script = ParseOrFail(R"({"platform": "IPhonePlayer", "events": [
+        {"frame": 1, "keystrokes": "SPACE"},
+        {"frame": 2, "keystrokes": "a", "heldUntil": 40},
+        {"frame": 30, "keystrokes": "b", "heldUntil": 31}
+    ]})");
+    EXPECT_EQ(script.GetLastFrame(), 40) << "the run lasts while the key is held";
+    EXPECT_EQ(ParseOrFail(R"({"events": []})").platform, std::nullopt);
+    std::vector<std::pair<int, std::string>> typed;
+    InputScriptPlayer player;
+    Subscription listening = HostKeyboard::keystrokesDelivered.Subscribe(
+        [&](const std::string& text) { typed.emplace_back(player.GetFrame(), text); });
+    player.Start(script);
+    EXPECT_EQ(Application::GetPlatform(), RuntimePlatform::IPhonePlayer);
+    Step(45);
+    // The held key comes again after the host's repeat delay, then at its repeat rate, while held.
+    const std::vector<std::pair<int, std::string>> expected = {{1, "SPACE"}, {2, "a"},  {23, "a"},
+                                                               {29, "a"},    {30, "b"}, {35, "a"}};
+    EXPECT_EQ(typed, expected);
 }
 
 // The device turns: the screen takes the size, an orientation that fits its shape and the safe area.
