@@ -1186,7 +1186,7 @@ void World::ReportContacts()
     }
     const auto placeOf = [](const Met& x) { return std::tie(x.a->order, x.childA, x.b->order, x.childB); };
     std::sort(met.begin(), met.end(),
-              [&placeOf](const Met& x, const Met& y)
+              [](const Met& x, const Met& y)
               {
                   return std::tie(x.a->order, x.childA, x.b->order, x.childB, x.seq) <
                          std::tie(y.a->order, y.childA, y.b->order, y.childB, y.seq);
