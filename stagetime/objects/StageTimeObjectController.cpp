@@ -145,22 +145,31 @@ void StageTimeObjectController::PlayMode_Update()
     const float t = GetVirtualTime();
     const engine::Spline* startSpline = splineObject()->spline();
 
+    // The moves read the entries' spans: a jump crosses many entries, and reads no more of each.
     int32_t moves = kMaxMovesPerFrame;
-    while (periods->Current().final.time < t && !IsOpenEnded(periods->Current()))
+    while (periods->GetSpan(periods->activeIndex).finalTime < t &&
+           !(periods->GetSpan(periods->activeIndex).finalTime >= kMaxFloat))
     {
         if (moves <= 0)
         {
             engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
             break;
         }
+        // The look-ahead's stored period when it still stands: the same value, generated once. The
+        // entry it follows has a spline (a claim is made only after a valid entry), so that check holds.
+        if (periods->StepToStoredGeneration())
+        {
+            --moves;
+            reportedFailedGeneration = false;
+            continue;
+        }
         if (!periods->Current().spline)
         {
             engine::LogError(engine::Format("{0} !!! SPLINE IS NULL", GetName()), this);
             break;
         }
-        // The look-ahead's stored period when it still stands: the same value, generated once.
-        const StageTimePeriod next = periods->GenerateAfter(periods->activeIndex);
         --moves;
+        const StageTimePeriod next = periods->GenerateAfter(periods->activeIndex);
         if (!next.IsValid())
         {
             // The object stays on its last valid period (standing at its end) and the generation is
@@ -175,7 +184,7 @@ void StageTimeObjectController::PlayMode_Update()
             break;
     }
 
-    while (periods->activeIndex > 0 && t < periods->Current().initial.time)
+    while (periods->activeIndex > 0 && t < periods->GetSpan(periods->activeIndex).initialTime)
     {
         if (moves <= 0)
         {
@@ -553,22 +562,23 @@ float StageTimeObjectController::FindBlockerTimeInNearFuture(StageTimeBlocker* b
         return kMaxFloat;
     const float offset = blocker->stageTimeOffset;
     const SplinePosition position = blocker->splinePosition();
+    // The entries' spans first: most entries of the walks do not hold the blocker.
+    const engine::Spline* onSpline = position.spline();
+    const float at = position.offset();
     int32_t index = periods->activeIndex;
-    while (periods->Get(index).initial.time > currentTime - offset && index > 0)
+    while (periods->GetSpan(index).initialTime > currentTime - offset && index > 0)
     {
         --index;
-        const StageTimePeriod& period = periods->Get(index);
-        if (period.Contains(position))
-            return CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        if (periods->Contains(index, onSpline, at))
+            return CalculateStageTimeWithinPeriod(periods->Get(index), at) + offset;
     }
     const float horizon = currentTime + MAX_BLOCK_SIZE + offset;
     const int32_t last = periods->GetIndexOfPeriodAheadInTime(horizon);
     for (int32_t i = periods->activeIndex; i <= last; ++i)
     {
-        const StageTimePeriod& period = periods->Get(i);
-        if (!period.Contains(position))
+        if (!periods->Contains(i, onSpline, at))
             continue;
-        const float time = CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        const float time = CalculateStageTimeWithinPeriod(periods->Get(i), at) + offset;
         // The last period examined may run on well past the window; a blocker reached beyond it is not
         // near yet.
         return time <= horizon ? time : kMaxFloat;
@@ -584,12 +594,13 @@ float StageTimeObjectController::FindBlockerTimeInRecentHistory(StageTimeBlocker
     const SplinePosition position = blocker->splinePosition();
     const float horizon = currentTime - MAX_BLOCK_SIZE - offset;
     const int32_t first = periods->GetIndexOfPeriodBackInTime(horizon);
+    const engine::Spline* onSpline = position.spline();
+    const float at = position.offset();
     for (int32_t i = periods->activeIndex; i >= first && i >= 0; --i)
     {
-        const StageTimePeriod& period = periods->Get(i);
-        if (!period.Contains(position))
+        if (!periods->Contains(i, onSpline, at))
             continue;
-        const float time = CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        const float time = CalculateStageTimeWithinPeriod(periods->Get(i), at) + offset;
         return time >= horizon ? time : kLowestFloat;
     }
     return kLowestFloat;

@@ -1,6 +1,7 @@
 #include "stagetime/objects/StageTimePeriodHistory.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/Object.h"
@@ -18,6 +19,21 @@ namespace holms
 namespace
 {
 const StageTimePeriod kEmptyPeriod{};
+const StageTimePeriodHistory::Span kEmptySpan{};
+
+StageTimePeriodHistory::Span SpanOf(const StageTimePeriod& period)
+{
+    return StageTimePeriodHistory::Span{.initialTime = period.initial.time,
+                                        .finalTime = period.final.time,
+                                        .initialOffset = period.initial.offset,
+                                        .finalOffset = period.final.offset};
+}
+
+// Bit for bit: a span holds copies, so even a NaN must match its entry's.
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 
 bool SameMoment(const StageTimePeriod::Moment& a, const StageTimePeriod::Moment& b)
 {
@@ -57,9 +73,9 @@ StageTimePeriodHistory::Stamp StageTimePeriodHistory::Stamp::Now()
 
 StageTimePeriodHistory::StageTimePeriodHistory(IStageTimePeriodGenerator* owner,
                                                const StageTimePeriod& initial)
-    : controller(owner), periods(kInitialCapacity)
+    : controller(owner), periods(kInitialCapacity), spans(kInitialCapacity)
 {
-    periods[0] = initial;
+    Store(0, initial);
 }
 
 const StageTimePeriod& StageTimePeriodHistory::Get(int32_t index) const
@@ -67,6 +83,25 @@ const StageTimePeriod& StageTimePeriodHistory::Get(int32_t index) const
     if (index < 0 || index >= Capacity())
         return kEmptyPeriod;
     return periods[static_cast<std::size_t>(index)];
+}
+
+const StageTimePeriodHistory::Span& StageTimePeriodHistory::GetSpan(int32_t index) const
+{
+    if (index < 0 || index >= Capacity())
+        return kEmptySpan;
+    return spans[static_cast<std::size_t>(index)];
+}
+
+bool StageTimePeriodHistory::Contains(int32_t index, const engine::Spline* onSpline, float offset) const
+{
+    const Span& span = GetSpan(index);
+    return span.initialOffset <= offset && offset < span.finalOffset && Get(index).spline.Get() == onSpline;
+}
+
+void StageTimePeriodHistory::Store(int32_t index, const StageTimePeriod& period)
+{
+    periods[static_cast<std::size_t>(index)] = period;
+    spans[static_cast<std::size_t>(index)] = SpanOf(period);
 }
 
 bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
@@ -79,10 +114,9 @@ bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
     }
     if (!EnsureCapacity(index + 1))
         return false;
-    StageTimePeriod& stored = periods[static_cast<std::size_t>(index)];
-    if (index <= claimTo && !SameValue(stored, period))
+    if (index <= claimTo && !SameValue(periods[static_cast<std::size_t>(index)], period))
         DropClaimsFrom(index);
-    stored = period;
+    Store(index, period);
     return true;
 }
 
@@ -110,8 +144,12 @@ StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
         return Get(index + 1);
     const Stamp before = Stamp::Now();
     // Read before generating: the generation may write into the history.
-    const StageTimeDirection* generator = Get(index).direction.Get();
+    const StageTimePeriod& from = Get(index);
+    const StageTimeDirection* generator = from.direction.Get();
     const bool keepable = GeneratesFromPathAlone(generator);
+    // Only a valid entry makes a claim: the walks take an entry that has a stored generation after it
+    // for valid without reading it.
+    const bool fromValid = from.IsValid();
     StageTimePeriod generated = GenerateFollowingPeriod(GetPointer(index));
     if (!Set(index + 1, generated))
         return generated;
@@ -123,7 +161,7 @@ StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
     }
     // Only what nothing moving decided, and nothing that changed under the generation itself. An empty
     // period is generated again each time, so that its failure is reported each time as before.
-    if (index == claimTo && keepable && generated.IsValid() && before == now)
+    if (index == claimTo && keepable && fromValid && generated.IsValid() && before == now)
         claimTo = index + 1;
     return generated;
 }
@@ -153,6 +191,16 @@ bool StageTimePeriodHistory::PushPeriod(const StageTimePeriod& period)
     return true;
 }
 
+bool StageTimePeriodHistory::StepToStoredGeneration()
+{
+    // A stored generation was valid when it was claimed, and stands only while nothing was torn down
+    // since, so it is valid still; and it lies inside the array.
+    if (!HasStoredGenerationAfter(activeIndex))
+        return false;
+    ++activeIndex;
+    return true;
+}
+
 void StageTimePeriodHistory::Pop()
 {
     if (activeIndex <= 0)
@@ -177,7 +225,7 @@ bool StageTimePeriodHistory::RegenerateCurrent()
 
 void StageTimePeriodHistory::Reset(const StageTimePeriod& initial)
 {
-    periods[0] = initial;
+    Store(0, initial);
     activeIndex = 0;
     claimFrom = claimTo = 0;
     reportedFull = false;
@@ -192,6 +240,7 @@ bool StageTimePeriodHistory::EnsureCapacity(int32_t cap)
         return cap <= length;
     const int32_t added = std::max(engine::Mathf::NextPowerOfTwo(cap), length * 2);
     periods = ListUtils::AddSizeToArray(std::move(periods), added);
+    spans.resize(periods.size());
     return true;
 }
 
@@ -200,15 +249,18 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodAheadInTime(float toTime)
     PeriodPointer pointer = GetCurrentPointer();
     while (true)
     {
-        const StageTimePeriod& period = Get(pointer.currentIndex);
-        if (!(period.initial.time < toTime && period.final.time < kOpenEndTime))
+        const Span& span = GetSpan(pointer.currentIndex);
+        if (!(span.initialTime < toTime && span.finalTime < kOpenEndTime))
             break;
-        // Nothing follows an empty period; walking on would only pile up more of them.
-        if (!period.IsValid())
-            break;
-        // Asked first, so that a stored period is not copied out only to be dropped.
+        // Asked first, so that a stored period is not copied out only to be dropped. An entry with a
+        // stored generation after it was valid when the claim was made, and nothing was torn down since.
         if (!HasStoredGenerationAfter(pointer.currentIndex))
+        {
+            // Nothing follows an empty period; walking on would only pile up more of them.
+            if (!Get(pointer.currentIndex).IsValid())
+                break;
             GenerateAfter(pointer.currentIndex);
+        }
         pointer = pointer.Next();
         const int32_t ahead = pointer.currentIndex - activeIndex;
         if (ahead > kMaxPeriodsAhead)
@@ -227,7 +279,7 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
     int32_t found = activeIndex;
     for (int32_t index = activeIndex; index >= 0; --index)
     {
-        if (!(toTime < Get(index).final.time))
+        if (!(toTime < GetSpan(index).finalTime))
             break;
         found = index;
     }
@@ -236,8 +288,18 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
 
 bool StageTimePeriodHistory::Validate() const
 {
-    if (!Any())
+    if (!Any() || spans.size() != periods.size())
         return false;
+    for (int32_t index = 0; index < Capacity(); ++index)
+    {
+        const Span& span = spans[static_cast<std::size_t>(index)];
+        const Span expected = SpanOf(periods[static_cast<std::size_t>(index)]);
+        if (!SameBits(span.initialTime, expected.initialTime) ||
+            !SameBits(span.finalTime, expected.finalTime) ||
+            !SameBits(span.initialOffset, expected.initialOffset) ||
+            !SameBits(span.finalOffset, expected.finalOffset))
+            return false;
+    }
     for (int32_t index = 1; index <= activeIndex; ++index)
     {
         const float ended = periods[static_cast<std::size_t>(index - 1)].final.time;

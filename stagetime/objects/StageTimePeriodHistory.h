@@ -91,8 +91,23 @@ public:
     /// Writes the active entry (subject to the capacity rule).
     bool SetCurrent(const StageTimePeriod& period) { return Set(activeIndex, period); }
 
+    /// Where and when an entry runs: its moments' times and offsets. The walks over many entries (a
+    /// frame's moves, the look-ahead and look-back for blockers) read these, kept beside the entries, so
+    /// that they read a few bytes of each entry rather than the whole period.
+    struct Span
+    {
+        float initialTime = 0.0f;
+        float finalTime = 0.0f;
+        float initialOffset = 0.0f;
+        float finalOffset = 0.0f;
+    };
+
     /// The entry at an index inside the array, else the empty period.
     const StageTimePeriod& Get(int32_t index) const;
+    /// The span of the entry at an index inside the array, else that of the empty period.
+    const Span& GetSpan(int32_t index) const;
+    /// `Get(index).Contains(onSpline, offset)`, reading the entry's spline only when the offsets match.
+    bool Contains(int32_t index, const engine::Spline* onSpline, float offset) const;
     const StageTimePeriod& operator[](int32_t index) const { return Get(index); }
     /// Makes room (`EnsureCapacity(index + 1)`) and stores the period; false when the capacity rule
     /// refuses it or the index is negative (logged), and then nothing is stored.
@@ -108,6 +123,10 @@ public:
     /// Stores the period after the active one, overwriting what was there, and makes it active. A full
     /// history refuses it: nothing is stored, the active index stays, and the first refusal is logged.
     bool PushPeriod(const StageTimePeriod& period);
+    /// Makes the entry after the active one active when it is the stored generation from it that still
+    /// stands: what pushing that generation does, without copying it out and back. False otherwise, and
+    /// nothing changes.
+    bool StepToStoredGeneration();
     /// Steps the active index back; the entry stays stored. At index 0 there is nothing to step back
     /// to: the call is logged and changes nothing.
     void Pop();
@@ -139,8 +158,9 @@ public:
     /// such index, or the active index when even the active period ends at or before `toTime`.
     int32_t GetIndexOfPeriodBackInTime(float toTime) const;
 
-    /// Consistency of the structure: the active index inside the array, and every period of the
-    /// travelled chain starting when the one before it ended. For debug checks and tests.
+    /// Consistency of the structure: the active index inside the array, every period of the travelled
+    /// chain starting when the one before it ended, and every span that of its entry. For debug checks
+    /// and tests.
     bool Validate() const;
 
     /// The growth limits of the capacity rule.
@@ -177,7 +197,12 @@ private:
     /// Called after the entry at `index` was written with a value that may differ from the old one.
     void DropClaimsFrom(int32_t index);
 
+    /// Stores an entry and its span.
+    void Store(int32_t index, const StageTimePeriod& period);
+
     std::vector<StageTimePeriod> periods;
+    /// The span of each entry, as long as `periods`.
+    std::vector<Span> spans;
     /// The entries in (claimFrom, claimTo] are each the generation from the entry before, made under
     /// `claimStamp`.
     int32_t claimFrom = 0;

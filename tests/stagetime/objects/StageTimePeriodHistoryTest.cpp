@@ -237,6 +237,112 @@ TEST_F(StageTimePeriodHistoryTest, LookAheadGeneratesWithoutMovingTheActiveIndex
     EXPECT_FLOAT_EQ(history.Get(4).final.time, Mathf::MaxValue);
 }
 
+TEST_F(StageTimePeriodHistoryTest, StepsOntoTheStoredLookAheadWithoutGeneratingIt)
+{
+    StageTimePeriodHistory history(&generator, Nth(0));
+    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(3.5f), 4);
+    ASSERT_EQ(generator.calls, 4);
+
+    // Onto each stored generation in turn, and no further than the look-ahead went.
+    for (int expected = 1; expected <= 4; ++expected)
+    {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(history.StepToStoredGeneration());
+        EXPECT_EQ(history.activeIndex, expected);
+        EXPECT_FLOAT_EQ(history.Current().initial.time, static_cast<float>(expected));
+    }
+    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.activeIndex, 4);
+    EXPECT_EQ(generator.calls, 4);
+    EXPECT_TRUE(history.Validate());
+
+    // Back, then forwards again: the kept entries stand until the paths change or an entry is written
+    // with another value.
+    history.Pop();
+    history.Pop();
+    history.Pop();
+    EXPECT_TRUE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.activeIndex, 2);
+    StageTimePeriod other = Nth(3);
+    other.final.movementSpeedIndex = 5;
+    ASSERT_TRUE(history.Set(3, other));
+    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.activeIndex, 2);
+    history.Pop();
+    PathChanges::Note();
+    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.activeIndex, 1);
+    EXPECT_EQ(generator.calls, 4);
+}
+
+TEST_F(StageTimePeriodHistoryTest, NoGenerationIsKeptAfterAnEmptyEntry)
+{
+    // A generator that makes a period even after an empty one.
+    struct Regardless : test::ScriptedGenerator
+    {
+        explicit Regardless(engine::Spline* on) : on(on) {}
+        StageTimePeriod GenerateFollowingPeriod(const PeriodPointer& previous) override
+        {
+            ++calls;
+            const auto n = static_cast<float>(previous.currentIndex + 1);
+            return MakePeriod(on, n, n, 1.0f, n + 1.0f, n + 1.0f, 1.0f);
+        }
+        engine::Spline* on = nullptr;
+    };
+    Regardless regardless(spline);
+    StageTimePeriodHistory history(&regardless, Nth(0));
+    ASSERT_TRUE(history.PushPeriod(StageTimePeriod()));
+    EXPECT_TRUE(history.GenerateAfter(1).IsValid());
+    EXPECT_FALSE(history.HasStoredGenerationAfter(1));
+    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.activeIndex, 1);
+    // The walk ahead stops at the empty entry, as before.
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(10.0f), 1);
+    EXPECT_EQ(regardless.calls, 1);
+}
+
+TEST_F(StageTimePeriodHistoryTest, SpansFollowEveryWrite)
+{
+    StageTimePeriodHistory history(&generator, Nth(0));
+    const auto expectSpan =
+        [&history](int index, float initialTime, float finalTime, float initialOffset, float finalOffset)
+    {
+        SCOPED_TRACE(index);
+        const StageTimePeriodHistory::Span& span = history.GetSpan(index);
+        EXPECT_EQ(span.initialTime, initialTime);
+        EXPECT_EQ(span.finalTime, finalTime);
+        EXPECT_EQ(span.initialOffset, initialOffset);
+        EXPECT_EQ(span.finalOffset, finalOffset);
+    };
+    expectSpan(0, 0.0f, 1.0f, 0.0f, 1.0f);
+    // Outside the array, and entries never written: the empty period's.
+    for (int index : {-1, 5, 16})
+        expectSpan(index, 0.0f, 0.0f, 0.0f, 0.0f);
+
+    Fill(history, 20);  // grows the array
+    EXPECT_EQ(history.Capacity(), 48);
+    expectSpan(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    expectSpan(30, 0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(21.5f), 22);
+    expectSpan(22, 22.0f, 23.0f, 22.0f, 23.0f);
+
+    StageTimePeriod moved = Nth(3);
+    moved.initial.offset = 40.0f;
+    moved.final.offset = 50.0f;
+    moved.final.time = Mathf::MaxValue;
+    ASSERT_TRUE(history.Set(3, moved));
+    expectSpan(3, 3.0f, Mathf::MaxValue, 40.0f, 50.0f);
+    EXPECT_TRUE(history.Contains(3, spline, 40.0f));
+    EXPECT_FALSE(history.Contains(3, spline, 50.0f));
+    EXPECT_FALSE(history.Contains(3, nullptr, 45.0f));
+
+    history.Reset(Nth(7));
+    expectSpan(0, 7.0f, 8.0f, 7.0f, 8.0f);
+    expectSpan(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    EXPECT_TRUE(history.Validate());
+}
+
 TEST_F(StageTimePeriodHistoryTest, LookAheadGivesUpFiftyOnePeriodsAhead)
 {
     LogCapture log;
