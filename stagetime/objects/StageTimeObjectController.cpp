@@ -155,11 +155,12 @@ void StageTimeObjectController::PlayMode_Update()
             engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
             break;
         }
-        // The look-ahead's stored period when it still stands: the same value, generated once. The
-        // entry it follows has a spline (a claim is made only after a valid entry), so that check holds.
-        if (periods->StepToStoredGeneration())
+        // The look-ahead's stored periods while they still stand: the same values, generated once. The
+        // entries they follow have a spline (a claim is made only after a valid entry), so that check
+        // holds for each.
+        if (const int32_t stepped = periods->StepThroughStoredGenerations(t, moves))
         {
-            --moves;
+            moves -= stepped;
             reportedFailedGeneration = false;
             continue;
         }
@@ -184,16 +185,9 @@ void StageTimeObjectController::PlayMode_Update()
             break;
     }
 
-    while (periods->activeIndex > 0 && t < periods->GetSpan(periods->activeIndex).initialTime)
-    {
-        if (moves <= 0)
-        {
-            engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
-            break;
-        }
-        --moves;
-        periods->Pop();
-    }
+    moves -= periods->StepBackBefore(t, moves);
+    if (periods->activeIndex > 0 && t < periods->GetSpan(periods->activeIndex).initialTime)
+        engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
 
     RefreshBlocks();
     const StageTimePeriod& active = periods->Current();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,8 @@ namespace
 {
 const StageTimePeriod kEmptyPeriod{};
 const StageTimePeriodHistory::Span kEmptySpan{};
+// A final time that marks a period standing for ever at its initial offset.
+constexpr float kStandsForEver = std::numeric_limits<float>::max();
 
 StageTimePeriodHistory::Span SpanOf(const StageTimePeriod& period)
 {
@@ -191,14 +194,38 @@ bool StageTimePeriodHistory::PushPeriod(const StageTimePeriod& period)
     return true;
 }
 
-bool StageTimePeriodHistory::StepToStoredGeneration()
+int32_t StageTimePeriodHistory::StepThroughStoredGenerations(float toTime, int32_t maxSteps)
 {
-    // A stored generation was valid when it was claimed, and stands only while nothing was torn down
-    // since, so it is valid still; and it lies inside the array.
-    if (!HasStoredGenerationAfter(activeIndex))
-        return false;
-    ++activeIndex;
-    return true;
+    // Nothing runs between the steps, so the claims and their stamp stand or fall for all of them at
+    // once. A stored generation was valid when it was claimed, and stands only while nothing was torn
+    // down since, so it is valid still; and it lies inside the array.
+    if (maxSteps <= 0 || activeIndex < claimFrom || activeIndex >= claimTo || !(claimStamp == Stamp::Now()))
+        return 0;
+    const int32_t from = activeIndex;
+    const int32_t last = from + std::min(claimTo - from, maxSteps);
+    int32_t index = from;
+    while (index < last)
+    {
+        const float ends = spans[static_cast<std::size_t>(index)].finalTime;
+        if (!(ends < toTime) || ends >= kStandsForEver)
+            break;
+        ++index;
+    }
+    activeIndex = index;
+    return index - from;
+}
+
+int32_t StageTimePeriodHistory::StepBackBefore(float toTime, int32_t maxSteps)
+{
+    const int32_t from = activeIndex;
+    if (from <= 0 || maxSteps <= 0)
+        return 0;
+    const int32_t last = from - std::min(from, maxSteps);
+    int32_t index = from;
+    while (index > last && toTime < GetSpan(index).initialTime)
+        --index;
+    activeIndex = index;
+    return from - index;
 }
 
 void StageTimePeriodHistory::Pop()

@@ -123,10 +123,14 @@ public:
     /// Stores the period after the active one, overwriting what was there, and makes it active. A full
     /// history refuses it: nothing is stored, the active index stays, and the first refusal is logged.
     bool PushPeriod(const StageTimePeriod& period);
-    /// Makes the entry after the active one active when it is the stored generation from it that still
-    /// stands: what pushing that generation does, without copying it out and back. False otherwise, and
-    /// nothing changes.
-    bool StepToStoredGeneration();
+    /// Makes the entry after the active one active, again and again, while it is the stored generation
+    /// from the active one that still stands and the active entry ends before `toTime` without standing
+    /// for ever (a final time of the largest float): what pushing each of those generations does,
+    /// without copying them out and back. At most `maxSteps` steps; returns how many were taken.
+    int32_t StepThroughStoredGenerations(float toTime, int32_t maxSteps);
+    /// Steps the active index back, again and again, while it is above 0 and the active entry starts
+    /// after `toTime`: at most `maxSteps` steps; returns how many were taken.
+    int32_t StepBackBefore(float toTime, int32_t maxSteps);
     /// Steps the active index back; the entry stays stored. At index 0 there is nothing to step back
     /// to: the call is logged and changes nothing.
     void Pop();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -237,43 +238,112 @@ TEST_F(StageTimePeriodHistoryTest, LookAheadGeneratesWithoutMovingTheActiveIndex
     EXPECT_FLOAT_EQ(history.Get(4).final.time, Mathf::MaxValue);
 }
 
-TEST_F(StageTimePeriodHistoryTest, StepsOntoTheStoredLookAheadWithoutGeneratingIt)
+TEST_F(StageTimePeriodHistoryTest, StepsThroughTheStoredLookAheadWithoutGeneratingIt)
+{
+    // Entry n runs from n to n + 1 s; the look-ahead to 3.5 s stores entries 1 to 4.
+    struct Case
+    {
+        const char* name;
+        float toTime;
+        int32_t maxSteps;
+        int32_t steps;
+    };
+    const Case cases[] = {
+        {"to the entry that holds the time", 2.5f, 40, 2},
+        {"no further than the look-ahead went", 100.0f, 40, 4},
+        {"no more steps than allowed", 100.0f, 3, 3},
+        {"no steps allowed", 100.0f, 0, 0},
+        {"a time the active entry ends at", 1.0f, 40, 0},
+        {"a time that is not a number", std::numeric_limits<float>::quiet_NaN(), 40, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScriptedGenerator scripted;
+        StageTimePeriodHistory history(&scripted, Nth(0));
+        EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0) << "nothing is stored yet";
+        history.GetIndexOfPeriodAheadInTime(3.5f);
+        const int calls = scripted.calls;
+        EXPECT_EQ(history.StepThroughStoredGenerations(c.toTime, c.maxSteps), c.steps);
+        EXPECT_EQ(history.activeIndex, c.steps);
+        EXPECT_FLOAT_EQ(history.Current().initial.time, static_cast<float>(c.steps));
+        EXPECT_EQ(scripted.calls, calls);
+        EXPECT_TRUE(history.Validate());
+    }
+}
+
+TEST_F(StageTimePeriodHistoryTest, NoStepLeavesAnEntryThatStandsForEver)
+{
+    // A generator that goes on after an open end, so that entries are stored past one.
+    struct PastOpenEnds : ScriptedGenerator
+    {
+        explicit PastOpenEnds(engine::Spline* on) : on(on) {}
+        StageTimePeriod GenerateFollowingPeriod(const PeriodPointer& previous) override
+        {
+            const auto n = static_cast<float>(previous.currentIndex + 1);
+            return MakePeriod(on, n, n, 1.0f, n == 2.0f ? Mathf::MaxValue : n + 1.0f, n + 1.0f, 1.0f);
+        }
+        engine::Spline* on = nullptr;
+    };
+    PastOpenEnds generator(spline);
+    StageTimePeriodHistory history(&generator, Nth(0));
+    for (int32_t index = 0; index < 4; ++index)
+        ASSERT_TRUE(history.GenerateAfter(index).IsValid());
+    ASSERT_TRUE(history.HasStoredGenerationAfter(2));
+    EXPECT_EQ(history.StepThroughStoredGenerations(std::numeric_limits<float>::infinity(), 40), 2);
+    EXPECT_EQ(history.activeIndex, 2);
+}
+
+TEST_F(StageTimePeriodHistoryTest, TheStoredLookAheadIsSteppedThroughOnlyWhileItStands)
 {
     StageTimePeriodHistory history(&generator, Nth(0));
-    EXPECT_FALSE(history.StepToStoredGeneration());
     EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(3.5f), 4);
-    ASSERT_EQ(generator.calls, 4);
-
-    // Onto each stored generation in turn, and no further than the look-ahead went.
-    for (int expected = 1; expected <= 4; ++expected)
-    {
-        SCOPED_TRACE(expected);
-        ASSERT_TRUE(history.StepToStoredGeneration());
-        EXPECT_EQ(history.activeIndex, expected);
-        EXPECT_FLOAT_EQ(history.Current().initial.time, static_cast<float>(expected));
-    }
-    EXPECT_FALSE(history.StepToStoredGeneration());
-    EXPECT_EQ(history.activeIndex, 4);
-    EXPECT_EQ(generator.calls, 4);
-    EXPECT_TRUE(history.Validate());
+    ASSERT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 4);
 
     // Back, then forwards again: the kept entries stand until the paths change or an entry is written
     // with another value.
-    history.Pop();
-    history.Pop();
-    history.Pop();
-    EXPECT_TRUE(history.StepToStoredGeneration());
+    ASSERT_EQ(history.StepBackBefore(1.5f, 40), 3);
+    EXPECT_EQ(history.StepThroughStoredGenerations(2.5f, 40), 1);
     EXPECT_EQ(history.activeIndex, 2);
     StageTimePeriod other = Nth(3);
     other.final.movementSpeedIndex = 5;
     ASSERT_TRUE(history.Set(3, other));
-    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
     EXPECT_EQ(history.activeIndex, 2);
-    history.Pop();
+    ASSERT_EQ(history.StepBackBefore(1.5f, 40), 1);
     PathChanges::Note();
-    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
     EXPECT_EQ(history.activeIndex, 1);
     EXPECT_EQ(generator.calls, 4);
+}
+
+TEST_F(StageTimePeriodHistoryTest, StepsBackToTheEntryThatHoldsTheTime)
+{
+    // Entry n starts at n s; entry 5 is active.
+    struct Case
+    {
+        const char* name;
+        float toTime;
+        int32_t maxSteps;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"a time inside the active entry", 5.5f, 40, 5},
+        {"a time inside an earlier entry", 2.5f, 40, 2},
+        {"a time an entry starts at", 2.0f, 40, 2},
+        {"a time before the first entry: no further than it", -1.0f, 40, 0},
+        {"no more steps than allowed", -1.0f, 2, 3},
+        {"no steps allowed", -1.0f, 0, 5},
+        {"a time that is not a number", std::numeric_limits<float>::quiet_NaN(), 40, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StageTimePeriodHistory history(&generator, Nth(0));
+        Fill(history, 6);
+        EXPECT_EQ(history.StepBackBefore(c.toTime, c.maxSteps), 5 - c.index);
+        EXPECT_EQ(history.activeIndex, c.index);
+    }
 }
 
 TEST_F(StageTimePeriodHistoryTest, NoGenerationIsKeptAfterAnEmptyEntry)
@@ -295,7 +365,7 @@ TEST_F(StageTimePeriodHistoryTest, NoGenerationIsKeptAfterAnEmptyEntry)
     ASSERT_TRUE(history.PushPeriod(StageTimePeriod()));
     EXPECT_TRUE(history.GenerateAfter(1).IsValid());
     EXPECT_FALSE(history.HasStoredGenerationAfter(1));
-    EXPECT_FALSE(history.StepToStoredGeneration());
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
     EXPECT_EQ(history.activeIndex, 1);
     // The walk ahead stops at the empty entry, as before.
     EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(10.0f), 1);
