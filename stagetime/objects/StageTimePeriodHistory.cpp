@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
-#include "foundation/collections/ListUtils.h"
 #include "splines/PathChanges.h"
 #include "stagetime/holds/StageTimeHold.h"
 #include "stagetime/objects/IStageTimePeriodGenerator.h"
@@ -266,8 +265,12 @@ bool StageTimePeriodHistory::EnsureCapacity(int32_t cap)
     if (length > kLastGrowingCapacity)
         return cap <= length;
     const int32_t added = std::max(engine::Mathf::NextPowerOfTwo(cap), length * 2);
-    periods = ListUtils::AddSizeToArray(std::move(periods), added);
-    spans.resize(periods.size());
+    // Reserved first: the arrays take blocks of exactly the capacity rule's lengths.
+    const std::size_t grown = periods.size() + static_cast<std::size_t>(added);
+    periods.reserve(grown);
+    periods.resize(grown);
+    spans.reserve(grown);
+    spans.resize(grown);
     return true;
 }
 

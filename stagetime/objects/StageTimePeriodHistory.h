@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "stagetime/objects/PeriodPointer.h"
 #include "stagetime/objects/StageTimePeriod.h"
 
@@ -204,9 +205,13 @@ private:
     /// Stores an entry and its span.
     void Store(int32_t index, const StageTimePeriod& period);
 
-    std::vector<StageTimePeriod> periods;
+    /// From the block pool: a level's histories lie together, and a frame's walk over thousands of them
+    /// reads few pages.
+    template <class T>
+    using PooledArray = std::vector<T, engine::BlockPoolAllocator<T>>;
+    PooledArray<StageTimePeriod> periods;
     /// The span of each entry, as long as `periods`.
-    std::vector<Span> spans;
+    PooledArray<Span> spans;
     /// The entries in (claimFrom, claimTo] are each the generation from the entry before, made under
     /// `claimStamp`.
     int32_t claimFrom = 0;
