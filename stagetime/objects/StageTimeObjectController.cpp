@@ -145,10 +145,10 @@ void StageTimeObjectController::PlayMode_Update()
     const float t = GetVirtualTime();
     const engine::Spline* startSpline = splineObject()->spline();
 
-    // The moves read the entries' spans: a jump crosses many entries, and reads no more of each.
+    // The moves read the entries' times: a jump crosses many entries, and reads no more of each.
     int32_t moves = kMaxMovesPerFrame;
-    while (periods->GetSpan(periods->activeIndex).finalTime < t &&
-           !(periods->GetSpan(periods->activeIndex).finalTime >= kMaxFloat))
+    while (periods->GetTimes(periods->activeIndex).final < t &&
+           !(periods->GetTimes(periods->activeIndex).final >= kMaxFloat))
     {
         if (moves <= 0)
         {
@@ -186,7 +186,7 @@ void StageTimeObjectController::PlayMode_Update()
     }
 
     moves -= periods->StepBackBefore(t, moves);
-    if (periods->activeIndex > 0 && t < periods->GetSpan(periods->activeIndex).initialTime)
+    if (periods->activeIndex > 0 && t < periods->GetTimes(periods->activeIndex).initial)
         engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
 
     RefreshBlocks();
@@ -556,11 +556,11 @@ float StageTimeObjectController::FindBlockerTimeInNearFuture(StageTimeBlocker* b
         return kMaxFloat;
     const float offset = blocker->stageTimeOffset;
     const SplinePosition position = blocker->splinePosition();
-    // The entries' spans first: most entries of the walks do not hold the blocker.
+    // The entries' times and offsets first: most entries of the walks do not hold the blocker.
     const engine::Spline* onSpline = position.spline();
     const float at = position.offset();
     int32_t index = periods->activeIndex;
-    while (periods->GetSpan(index).initialTime > currentTime - offset && index > 0)
+    while (periods->GetTimes(index).initial > currentTime - offset && index > 0)
     {
         --index;
         if (periods->Contains(index, onSpline, at))

@@ -4,7 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <type_traits>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogFormat.h"
@@ -19,19 +22,18 @@ namespace holms
 namespace
 {
 const StageTimePeriod kEmptyPeriod{};
-const StageTimePeriodHistory::Span kEmptySpan{};
+const StageTimePeriodHistory::Times kEmptyTimes{};
 // A final time that marks a period standing for ever at its initial offset.
 constexpr float kStandsForEver = std::numeric_limits<float>::max();
 
-StageTimePeriodHistory::Span SpanOf(const StageTimePeriod& period)
+// The bytes of a block of `length` entries: times, offsets and periods.
+std::size_t BlockBytes(int32_t length)
 {
-    return StageTimePeriodHistory::Span{.initialTime = period.initial.time,
-                                        .finalTime = period.final.time,
-                                        .initialOffset = period.initial.offset,
-                                        .finalOffset = period.final.offset};
+    return static_cast<std::size_t>(length) *
+           (sizeof(StageTimePeriodHistory::Times) + 2 * sizeof(float) + sizeof(StageTimePeriod));
 }
 
-// Bit for bit: a span holds copies, so even a NaN must match its entry's.
+// Bit for bit: the times and offsets are copies, so even a NaN must match its entry's.
 bool SameBits(float a, float b)
 {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
@@ -75,35 +77,66 @@ StageTimePeriodHistory::Stamp StageTimePeriodHistory::Stamp::Now()
 
 StageTimePeriodHistory::StageTimePeriodHistory(IStageTimePeriodGenerator* owner,
                                                const StageTimePeriod& initial)
-    : controller(owner), periods(kInitialCapacity), spans(kInitialCapacity)
+    : controller(owner)
 {
+    Reallocate(kInitialCapacity);
     Store(0, initial);
+}
+
+StageTimePeriodHistory::~StageTimePeriodHistory()
+{
+    std::destroy_n(periods(), capacity);
+    engine::BlockPool::Deallocate(block, BlockBytes(capacity));
+}
+
+void StageTimePeriodHistory::Reallocate(int32_t length)
+{
+    static_assert(sizeof(Offsets) == 2 * sizeof(float));
+    static_assert(std::is_nothrow_move_constructible_v<StageTimePeriod>);
+    void* const room = engine::BlockPool::Allocate(BlockBytes(length));
+    auto* const newTimes = static_cast<Times*>(room);
+    auto* const newOffsets = reinterpret_cast<Offsets*>(newTimes + length);
+    auto* const newPeriods = reinterpret_cast<StageTimePeriod*>(newOffsets + length);
+    std::uninitialized_copy_n(times(), capacity, newTimes);
+    std::uninitialized_value_construct_n(newTimes + capacity, length - capacity);
+    std::uninitialized_copy_n(offsets(), capacity, newOffsets);
+    std::uninitialized_value_construct_n(newOffsets + capacity, length - capacity);
+    std::uninitialized_move_n(periods(), capacity, newPeriods);
+    std::uninitialized_value_construct_n(newPeriods + capacity, length - capacity);
+    std::destroy_n(periods(), capacity);
+    engine::BlockPool::Deallocate(block, BlockBytes(capacity));
+    block = room;
+    capacity = length;
 }
 
 const StageTimePeriod& StageTimePeriodHistory::Get(int32_t index) const
 {
     if (index < 0 || index >= Capacity())
         return kEmptyPeriod;
-    return periods[static_cast<std::size_t>(index)];
+    return periods()[index];
 }
 
-const StageTimePeriodHistory::Span& StageTimePeriodHistory::GetSpan(int32_t index) const
+const StageTimePeriodHistory::Times& StageTimePeriodHistory::GetTimes(int32_t index) const
 {
     if (index < 0 || index >= Capacity())
-        return kEmptySpan;
-    return spans[static_cast<std::size_t>(index)];
+        return kEmptyTimes;
+    return times()[index];
 }
 
 bool StageTimePeriodHistory::Contains(int32_t index, const engine::Spline* onSpline, float offset) const
 {
-    const Span& span = GetSpan(index);
-    return span.initialOffset <= offset && offset < span.finalOffset && Get(index).spline.Get() == onSpline;
+    // The empty period holds no offset.
+    if (index < 0 || index >= Capacity())
+        return false;
+    const Offsets& runs = offsets()[index];
+    return runs.initial <= offset && offset < runs.final && periods()[index].spline.Get() == onSpline;
 }
 
 void StageTimePeriodHistory::Store(int32_t index, const StageTimePeriod& period)
 {
-    periods[static_cast<std::size_t>(index)] = period;
-    spans[static_cast<std::size_t>(index)] = SpanOf(period);
+    periods()[index] = period;
+    times()[index] = Times{.initial = period.initial.time, .final = period.final.time};
+    offsets()[index] = Offsets{.initial = period.initial.offset, .final = period.final.offset};
 }
 
 bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
@@ -116,7 +149,7 @@ bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
     }
     if (!EnsureCapacity(index + 1))
         return false;
-    if (index <= claimTo && !SameValue(periods[static_cast<std::size_t>(index)], period))
+    if (index <= claimTo && !SameValue(periods()[index], period))
         DropClaimsFrom(index);
     Store(index, period);
     return true;
@@ -205,7 +238,7 @@ int32_t StageTimePeriodHistory::StepThroughStoredGenerations(float toTime, int32
     int32_t index = from;
     while (index < last)
     {
-        const float ends = spans[static_cast<std::size_t>(index)].finalTime;
+        const float ends = times()[index].final;
         if (!(ends < toTime) || ends >= kStandsForEver)
             break;
         ++index;
@@ -221,7 +254,7 @@ int32_t StageTimePeriodHistory::StepBackBefore(float toTime, int32_t maxSteps)
         return 0;
     const int32_t last = from - std::min(from, maxSteps);
     int32_t index = from;
-    while (index > last && toTime < GetSpan(index).initialTime)
+    while (index > last && toTime < GetTimes(index).initial)
         --index;
     activeIndex = index;
     return from - index;
@@ -265,12 +298,7 @@ bool StageTimePeriodHistory::EnsureCapacity(int32_t cap)
     if (length > kLastGrowingCapacity)
         return cap <= length;
     const int32_t added = std::max(engine::Mathf::NextPowerOfTwo(cap), length * 2);
-    // Reserved first: the arrays take blocks of exactly the capacity rule's lengths.
-    const std::size_t grown = periods.size() + static_cast<std::size_t>(added);
-    periods.reserve(grown);
-    periods.resize(grown);
-    spans.reserve(grown);
-    spans.resize(grown);
+    Reallocate(length + added);
     return true;
 }
 
@@ -279,8 +307,8 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodAheadInTime(float toTime)
     PeriodPointer pointer = GetCurrentPointer();
     while (true)
     {
-        const Span& span = GetSpan(pointer.currentIndex);
-        if (!(span.initialTime < toTime && span.finalTime < kOpenEndTime))
+        const Times& runs = GetTimes(pointer.currentIndex);
+        if (!(runs.initial < toTime && runs.final < kOpenEndTime))
             break;
         // Asked first, so that a stored period is not copied out only to be dropped. An entry with a
         // stored generation after it was valid when the claim was made, and nothing was torn down since.
@@ -309,7 +337,7 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
     int32_t found = activeIndex;
     for (int32_t index = activeIndex; index >= 0; --index)
     {
-        if (!(toTime < GetSpan(index).finalTime))
+        if (!(toTime < GetTimes(index).final))
             break;
         found = index;
     }
@@ -318,22 +346,21 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
 
 bool StageTimePeriodHistory::Validate() const
 {
-    if (!Any() || spans.size() != periods.size())
+    if (!Any())
         return false;
     for (int32_t index = 0; index < Capacity(); ++index)
     {
-        const Span& span = spans[static_cast<std::size_t>(index)];
-        const Span expected = SpanOf(periods[static_cast<std::size_t>(index)]);
-        if (!SameBits(span.initialTime, expected.initialTime) ||
-            !SameBits(span.finalTime, expected.finalTime) ||
-            !SameBits(span.initialOffset, expected.initialOffset) ||
-            !SameBits(span.finalOffset, expected.finalOffset))
+        const StageTimePeriod& period = periods()[index];
+        const Times& runs = times()[index];
+        const Offsets& where = offsets()[index];
+        if (!SameBits(runs.initial, period.initial.time) || !SameBits(runs.final, period.final.time) ||
+            !SameBits(where.initial, period.initial.offset) || !SameBits(where.final, period.final.offset))
             return false;
     }
     for (int32_t index = 1; index <= activeIndex; ++index)
     {
-        const float ended = periods[static_cast<std::size_t>(index - 1)].final.time;
-        const float started = periods[static_cast<std::size_t>(index)].initial.time;
+        const float ended = periods()[index - 1].final.time;
+        const float started = periods()[index].initial.time;
         if (started != ended && !engine::Mathf::Approximately(started, ended))
             return false;
     }

@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <vector>
 
-#include "engine/core/BlockPool.h"
 #include "stagetime/objects/PeriodPointer.h"
 #include "stagetime/objects/StageTimePeriod.h"
 
@@ -28,7 +26,11 @@ class IStageTimePeriodGenerator;
 /// while it is at most 512 long, by the larger of the next power of two at or above the needed count
 /// and twice its length (16, 48, 144, 432, 1296). A longer array no longer grows: writes beyond its end
 /// are refused, so a history holds at most 1296 periods.
-class StageTimePeriodHistory
+///
+/// Storage: one block of the engine's block pool holds the entries' times, then their offsets, then the
+/// periods themselves. A frame's walk over many entries reads only their times, and a level's histories
+/// lie together in the pool; the fields that every frame reads share one cache line.
+class alignas(64) StageTimePeriodHistory
 {
 public:
     /// The entries 0..activeIndex in order, walked lazily: every step reads the active index again, so a
@@ -78,11 +80,12 @@ public:
     // Pointers name the history by address.
     StageTimePeriodHistory(const StageTimePeriodHistory&) = delete;
     StageTimePeriodHistory& operator=(const StageTimePeriodHistory&) = delete;
+    ~StageTimePeriodHistory();
 
     /// activeIndex + 1: the length of the travelled chain.
     int32_t Count() const { return activeIndex + 1; }
     /// The array's length.
-    int32_t Capacity() const { return static_cast<int32_t>(periods.size()); }
+    int32_t Capacity() const { return capacity; }
     /// The active index lies inside the array.
     bool Any() const { return activeIndex >= 0 && activeIndex < Capacity(); }
 
@@ -92,22 +95,21 @@ public:
     /// Writes the active entry (subject to the capacity rule).
     bool SetCurrent(const StageTimePeriod& period) { return Set(activeIndex, period); }
 
-    /// Where and when an entry runs: its moments' times and offsets. The walks over many entries (a
-    /// frame's moves, the look-ahead and look-back for blockers) read these, kept beside the entries, so
-    /// that they read a few bytes of each entry rather than the whole period.
-    struct Span
+    /// When an entry runs: its moments' times. The walks over many entries (a frame's moves, the
+    /// look-ahead and look-back) read these, kept apart from the periods, so that they read eight bytes of
+    /// each entry rather than the whole period.
+    struct Times
     {
-        float initialTime = 0.0f;
-        float finalTime = 0.0f;
-        float initialOffset = 0.0f;
-        float finalOffset = 0.0f;
+        float initial = 0.0f;
+        float final = 0.0f;
     };
 
     /// The entry at an index inside the array, else the empty period.
     const StageTimePeriod& Get(int32_t index) const;
-    /// The span of the entry at an index inside the array, else that of the empty period.
-    const Span& GetSpan(int32_t index) const;
-    /// `Get(index).Contains(onSpline, offset)`, reading the entry's spline only when the offsets match.
+    /// The times of the entry at an index inside the array, else those of the empty period.
+    const Times& GetTimes(int32_t index) const;
+    /// `Get(index).Contains(onSpline, offset)`, reading the entry's spline only when its offsets (kept
+    /// apart as its times are) hold `offset`.
     bool Contains(int32_t index, const engine::Spline* onSpline, float offset) const;
     const StageTimePeriod& operator[](int32_t index) const { return Get(index); }
     /// Makes room (`EnsureCapacity(index + 1)`) and stores the period; false when the capacity rule
@@ -164,8 +166,8 @@ public:
     int32_t GetIndexOfPeriodBackInTime(float toTime) const;
 
     /// Consistency of the structure: the active index inside the array, every period of the travelled
-    /// chain starting when the one before it ended, and every span that of its entry. For debug checks
-    /// and tests.
+    /// chain starting when the one before it ended, and every entry's times and offsets those of its
+    /// period. For debug checks and tests.
     bool Validate() const;
 
     /// The growth limits of the capacity rule.
@@ -202,23 +204,30 @@ private:
     /// Called after the entry at `index` was written with a value that may differ from the old one.
     void DropClaimsFrom(int32_t index);
 
-    /// Stores an entry and its span.
+    /// Where an entry runs, kept apart as its times are.
+    struct Offsets
+    {
+        float initial = 0.0f;
+        float final = 0.0f;
+    };
+    Times* times() const { return static_cast<Times*>(block); }
+    Offsets* offsets() const { return reinterpret_cast<Offsets*>(times() + capacity); }
+    StageTimePeriod* periods() const { return reinterpret_cast<StageTimePeriod*>(offsets() + capacity); }
+    /// Stores an entry with its times and offsets.
     void Store(int32_t index, const StageTimePeriod& period);
+    /// Moves the entries into a new block of `length` entries, the added ones empty.
+    void Reallocate(int32_t length);
 
-    /// From the block pool: a level's histories lie together, and a frame's walk over thousands of them
-    /// reads few pages.
-    template <class T>
-    using PooledArray = std::vector<T, engine::BlockPoolAllocator<T>>;
-    PooledArray<StageTimePeriod> periods;
-    /// The span of each entry, as long as `periods`.
-    PooledArray<Span> spans;
+    /// `capacity` times, then as many offsets, then as many periods.
+    void* block = nullptr;
+    int32_t capacity = 0;
     /// The entries in (claimFrom, claimTo] are each the generation from the entry before, made under
     /// `claimStamp`.
     int32_t claimFrom = 0;
     int32_t claimTo = 0;
-    Stamp claimStamp;
     /// A full history reports its first refused push only; `Reset` rearms the report.
     bool reportedFull = false;
+    Stamp claimStamp;
 };
 
 }  // namespace holms

@@ -372,44 +372,47 @@ TEST_F(StageTimePeriodHistoryTest, NoGenerationIsKeptAfterAnEmptyEntry)
     EXPECT_EQ(regardless.calls, 1);
 }
 
-TEST_F(StageTimePeriodHistoryTest, SpansFollowEveryWrite)
+TEST_F(StageTimePeriodHistoryTest, TimesAndOffsetsFollowEveryWrite)
 {
     StageTimePeriodHistory history(&generator, Nth(0));
-    const auto expectSpan =
-        [&history](int index, float initialTime, float finalTime, float initialOffset, float finalOffset)
+    // The times as read, and the offsets through `Contains`: [from, to) on the test's spline.
+    const auto expectEntry = [&](int index, float initialTime, float finalTime, float from, float to)
     {
         SCOPED_TRACE(index);
-        const StageTimePeriodHistory::Span& span = history.GetSpan(index);
-        EXPECT_EQ(span.initialTime, initialTime);
-        EXPECT_EQ(span.finalTime, finalTime);
-        EXPECT_EQ(span.initialOffset, initialOffset);
-        EXPECT_EQ(span.finalOffset, finalOffset);
+        const StageTimePeriodHistory::Times& times = history.GetTimes(index);
+        EXPECT_EQ(times.initial, initialTime);
+        EXPECT_EQ(times.final, finalTime);
+        const bool runs = from < to;
+        EXPECT_EQ(history.Contains(index, spline, from), runs);
+        EXPECT_EQ(history.Contains(index, spline, (from + to) / 2.0f), runs);
+        EXPECT_FALSE(history.Contains(index, spline, to));
+        EXPECT_FALSE(history.Contains(index, spline, from - 0.25f));
     };
-    expectSpan(0, 0.0f, 1.0f, 0.0f, 1.0f);
+    expectEntry(0, 0.0f, 1.0f, 0.0f, 1.0f);
     // Outside the array, and entries never written: the empty period's.
     for (int index : {-1, 5, 16})
-        expectSpan(index, 0.0f, 0.0f, 0.0f, 0.0f);
+        expectEntry(index, 0.0f, 0.0f, 0.0f, 0.0f);
 
     Fill(history, 20);  // grows the array
     EXPECT_EQ(history.Capacity(), 48);
-    expectSpan(19, 19.0f, 20.0f, 19.0f, 20.0f);
-    expectSpan(30, 0.0f, 0.0f, 0.0f, 0.0f);
+    expectEntry(0, 0.0f, 1.0f, 0.0f, 1.0f);
+    expectEntry(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    expectEntry(30, 0.0f, 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(21.5f), 22);
-    expectSpan(22, 22.0f, 23.0f, 22.0f, 23.0f);
+    expectEntry(22, 22.0f, 23.0f, 22.0f, 23.0f);
+    EXPECT_TRUE(history.Validate());
 
     StageTimePeriod moved = Nth(3);
     moved.initial.offset = 40.0f;
     moved.final.offset = 50.0f;
     moved.final.time = Mathf::MaxValue;
     ASSERT_TRUE(history.Set(3, moved));
-    expectSpan(3, 3.0f, Mathf::MaxValue, 40.0f, 50.0f);
-    EXPECT_TRUE(history.Contains(3, spline, 40.0f));
-    EXPECT_FALSE(history.Contains(3, spline, 50.0f));
-    EXPECT_FALSE(history.Contains(3, nullptr, 45.0f));
+    expectEntry(3, 3.0f, Mathf::MaxValue, 40.0f, 50.0f);
+    EXPECT_FALSE(history.Contains(3, nullptr, 45.0f)) << "another spline";
 
     history.Reset(Nth(7));
-    expectSpan(0, 7.0f, 8.0f, 7.0f, 8.0f);
-    expectSpan(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    expectEntry(0, 7.0f, 8.0f, 7.0f, 8.0f);
+    expectEntry(19, 19.0f, 20.0f, 19.0f, 20.0f);
     EXPECT_TRUE(history.Validate());
 }
 
