@@ -6,9 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/Game.h"
@@ -17,6 +16,7 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/log/Log.h"
 #include "foundation/behaviours/ModalBehaviourManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
@@ -27,7 +27,7 @@ constexpr int kSettleFrames = 120;
 class DemoRun
 {
 public:
-    DemoRun() : data(std::filesystem::temp_directory_path() / "holms-app-frame-bench")
+    DemoRun() : data("holms-bench-app-frame")
     {
         engine::SetLogSink([](const engine::LogEntry&) {});
         holms::app::Options options;
@@ -35,7 +35,7 @@ public:
         options.frames = holms::app::kMaxFrames;
         options.framesSet = true;
         options.contentDir = std::string(HOLMS_SOURCE_DIR) + "/content";
-        options.dataDir = data.string();
+        options.dataDir = data.Path().string();
         run = std::make_unique<holms::app::GameRun>(options, std::string_view{}, [](const std::string&) {});
         for (int i = 0; i < kSettleFrames && run->PlayFrame(); ++i)
         {
@@ -47,11 +47,10 @@ public:
     {
         run.reset();
         engine::SetLogSink({});
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
     }
 
-    std::filesystem::path data;
+    // Declared first: the run's save goes into it, so it goes after the run.
+    engine::test::TempFolder data;
     std::unique_ptr<holms::app::GameRun> run;
 };
 

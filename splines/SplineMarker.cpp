@@ -1,6 +1,7 @@
 #include "splines/SplineMarker.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/math/AnimationCurveUtils.h"
@@ -21,6 +22,13 @@ engine::AnimationCurve SplineMarker::DefaultCurve()
 void SplineMarker::PlayMode_Update()
 {
     SplineObject::PlayMode_Update();
+}
+
+bool SplineMarker::PlayMode_UpdateIsIdle() const
+{
+    // The exact type: every type made from a marker is taken to do more than place itself.
+    return typeid(*this) == typeid(SplineMarker) ? !updatePositionEveryFrame()
+                                                 : SplineObject::PlayMode_UpdateIsIdle();
 }
 
 FloatRange SplineMarker::GetRange() const

@@ -13,6 +13,9 @@ class SplineMarker : public SplineObject
 {
 public:
     void PlayMode_Update() override;
+    /// A marker's own update only places it, so a marker that is not placed every frame has nothing to
+    /// do in a frame; a type made from a marker may do more in its update, and is asked every frame.
+    bool PlayMode_UpdateIsIdle() const override;
 
     /// The curve's first to last key time, times `sweetSpotSize`, around the marker's offset.
     FloatRange GetRange() const;

@@ -145,22 +145,32 @@ void StageTimeObjectController::PlayMode_Update()
     const float t = GetVirtualTime();
     const engine::Spline* startSpline = splineObject()->spline();
 
+    // The moves read the entries' times: a jump crosses many entries, and reads no more of each.
     int32_t moves = kMaxMovesPerFrame;
-    while (periods->Current().final.time < t && !IsOpenEnded(periods->Current()))
+    while (periods->GetTimes(periods->activeIndex).final < t &&
+           !(periods->GetTimes(periods->activeIndex).final >= kMaxFloat))
     {
         if (moves <= 0)
         {
             engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
             break;
         }
+        // The look-ahead's stored periods while they still stand: the same values, generated once. The
+        // entries they follow have a spline (a claim is made only after a valid entry), so that check
+        // holds for each.
+        if (const int32_t stepped = periods->StepThroughStoredGenerations(t, moves))
+        {
+            moves -= stepped;
+            reportedFailedGeneration = false;
+            continue;
+        }
         if (!periods->Current().spline)
         {
             engine::LogError(engine::Format("{0} !!! SPLINE IS NULL", GetName()), this);
             break;
         }
-        // The look-ahead's stored period when it still stands: the same value, generated once.
-        const StageTimePeriod next = periods->GenerateAfter(periods->activeIndex);
         --moves;
+        const StageTimePeriod next = periods->GenerateAfter(periods->activeIndex);
         if (!next.IsValid())
         {
             // The object stays on its last valid period (standing at its end) and the generation is
@@ -175,16 +185,9 @@ void StageTimeObjectController::PlayMode_Update()
             break;
     }
 
-    while (periods->activeIndex > 0 && t < periods->Current().initial.time)
-    {
-        if (moves <= 0)
-        {
-            engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
-            break;
-        }
-        --moves;
-        periods->Pop();
-    }
+    moves -= periods->StepBackBefore(t, moves);
+    if (periods->activeIndex > 0 && t < periods->GetTimes(periods->activeIndex).initial)
+        engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
 
     RefreshBlocks();
     const StageTimePeriod& active = periods->Current();
@@ -553,22 +556,23 @@ float StageTimeObjectController::FindBlockerTimeInNearFuture(StageTimeBlocker* b
         return kMaxFloat;
     const float offset = blocker->stageTimeOffset;
     const SplinePosition position = blocker->splinePosition();
+    // The entries' times and offsets first: most entries of the walks do not hold the blocker.
+    const engine::Spline* onSpline = position.spline();
+    const float at = position.offset();
     int32_t index = periods->activeIndex;
-    while (periods->Get(index).initial.time > currentTime - offset && index > 0)
+    while (periods->GetTimes(index).initial > currentTime - offset && index > 0)
     {
         --index;
-        const StageTimePeriod& period = periods->Get(index);
-        if (period.Contains(position))
-            return CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        if (periods->Contains(index, onSpline, at))
+            return CalculateStageTimeWithinPeriod(periods->Get(index), at) + offset;
     }
     const float horizon = currentTime + MAX_BLOCK_SIZE + offset;
     const int32_t last = periods->GetIndexOfPeriodAheadInTime(horizon);
     for (int32_t i = periods->activeIndex; i <= last; ++i)
     {
-        const StageTimePeriod& period = periods->Get(i);
-        if (!period.Contains(position))
+        if (!periods->Contains(i, onSpline, at))
             continue;
-        const float time = CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        const float time = CalculateStageTimeWithinPeriod(periods->Get(i), at) + offset;
         // The last period examined may run on well past the window; a blocker reached beyond it is not
         // near yet.
         return time <= horizon ? time : kMaxFloat;
@@ -584,12 +588,13 @@ float StageTimeObjectController::FindBlockerTimeInRecentHistory(StageTimeBlocker
     const SplinePosition position = blocker->splinePosition();
     const float horizon = currentTime - MAX_BLOCK_SIZE - offset;
     const int32_t first = periods->GetIndexOfPeriodBackInTime(horizon);
+    const engine::Spline* onSpline = position.spline();
+    const float at = position.offset();
     for (int32_t i = periods->activeIndex; i >= first && i >= 0; --i)
     {
-        const StageTimePeriod& period = periods->Get(i);
-        if (!period.Contains(position))
+        if (!periods->Contains(i, onSpline, at))
             continue;
-        const float time = CalculateStageTimeWithinPeriod(period, position.offset()) + offset;
+        const float time = CalculateStageTimeWithinPeriod(periods->Get(i), at) + offset;
         return time >= horizon ? time : kLowestFloat;
     }
     return kLowestFloat;

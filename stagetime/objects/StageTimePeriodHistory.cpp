@@ -1,13 +1,17 @@
 #include "stagetime/objects/StageTimePeriodHistory.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <type_traits>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/log/LogFormat.h"
 #include "engine/math/Mathf.h"
-#include "foundation/collections/ListUtils.h"
 #include "splines/PathChanges.h"
 #include "stagetime/holds/StageTimeHold.h"
 #include "stagetime/objects/IStageTimePeriodGenerator.h"
@@ -18,6 +22,22 @@ namespace holms
 namespace
 {
 const StageTimePeriod kEmptyPeriod{};
+const StageTimePeriodHistory::Times kEmptyTimes{};
+// A final time that marks a period standing for ever at its initial offset.
+constexpr float kStandsForEver = std::numeric_limits<float>::max();
+
+// The bytes of a block of `length` entries: times, offsets and periods.
+std::size_t BlockBytes(int32_t length)
+{
+    return static_cast<std::size_t>(length) *
+           (sizeof(StageTimePeriodHistory::Times) + 2 * sizeof(float) + sizeof(StageTimePeriod));
+}
+
+// Bit for bit: the times and offsets are copies, so even a NaN must match its entry's.
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 
 bool SameMoment(const StageTimePeriod::Moment& a, const StageTimePeriod::Moment& b)
 {
@@ -57,16 +77,66 @@ StageTimePeriodHistory::Stamp StageTimePeriodHistory::Stamp::Now()
 
 StageTimePeriodHistory::StageTimePeriodHistory(IStageTimePeriodGenerator* owner,
                                                const StageTimePeriod& initial)
-    : controller(owner), periods(kInitialCapacity)
+    : controller(owner)
 {
-    periods[0] = initial;
+    Reallocate(kInitialCapacity);
+    Store(0, initial);
+}
+
+StageTimePeriodHistory::~StageTimePeriodHistory()
+{
+    std::destroy_n(periods(), capacity);
+    engine::BlockPool::Deallocate(block, BlockBytes(capacity));
+}
+
+void StageTimePeriodHistory::Reallocate(int32_t length)
+{
+    static_assert(sizeof(Offsets) == 2 * sizeof(float));
+    static_assert(std::is_nothrow_move_constructible_v<StageTimePeriod>);
+    void* const room = engine::BlockPool::Allocate(BlockBytes(length));
+    auto* const newTimes = static_cast<Times*>(room);
+    auto* const newOffsets = reinterpret_cast<Offsets*>(newTimes + length);
+    auto* const newPeriods = reinterpret_cast<StageTimePeriod*>(newOffsets + length);
+    std::uninitialized_copy_n(times(), capacity, newTimes);
+    std::uninitialized_value_construct_n(newTimes + capacity, length - capacity);
+    std::uninitialized_copy_n(offsets(), capacity, newOffsets);
+    std::uninitialized_value_construct_n(newOffsets + capacity, length - capacity);
+    std::uninitialized_move_n(periods(), capacity, newPeriods);
+    std::uninitialized_value_construct_n(newPeriods + capacity, length - capacity);
+    std::destroy_n(periods(), capacity);
+    engine::BlockPool::Deallocate(block, BlockBytes(capacity));
+    block = room;
+    capacity = length;
 }
 
 const StageTimePeriod& StageTimePeriodHistory::Get(int32_t index) const
 {
     if (index < 0 || index >= Capacity())
         return kEmptyPeriod;
-    return periods[static_cast<std::size_t>(index)];
+    return periods()[index];
+}
+
+const StageTimePeriodHistory::Times& StageTimePeriodHistory::GetTimes(int32_t index) const
+{
+    if (index < 0 || index >= Capacity())
+        return kEmptyTimes;
+    return times()[index];
+}
+
+bool StageTimePeriodHistory::Contains(int32_t index, const engine::Spline* onSpline, float offset) const
+{
+    // The empty period holds no offset.
+    if (index < 0 || index >= Capacity())
+        return false;
+    const Offsets& runs = offsets()[index];
+    return runs.initial <= offset && offset < runs.final && periods()[index].spline.Get() == onSpline;
+}
+
+void StageTimePeriodHistory::Store(int32_t index, const StageTimePeriod& period)
+{
+    periods()[index] = period;
+    times()[index] = Times{.initial = period.initial.time, .final = period.final.time};
+    offsets()[index] = Offsets{.initial = period.initial.offset, .final = period.final.offset};
 }
 
 bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
@@ -79,10 +149,9 @@ bool StageTimePeriodHistory::Set(int32_t index, const StageTimePeriod& period)
     }
     if (!EnsureCapacity(index + 1))
         return false;
-    StageTimePeriod& stored = periods[static_cast<std::size_t>(index)];
-    if (index <= claimTo && !SameValue(stored, period))
+    if (index <= claimTo && !SameValue(periods()[index], period))
         DropClaimsFrom(index);
-    stored = period;
+    Store(index, period);
     return true;
 }
 
@@ -110,8 +179,12 @@ StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
         return Get(index + 1);
     const Stamp before = Stamp::Now();
     // Read before generating: the generation may write into the history.
-    const StageTimeDirection* generator = Get(index).direction.Get();
+    const StageTimePeriod& from = Get(index);
+    const StageTimeDirection* generator = from.direction.Get();
     const bool keepable = GeneratesFromPathAlone(generator);
+    // Only a valid entry makes a claim: the walks take an entry that has a stored generation after it
+    // for valid without reading it.
+    const bool fromValid = from.IsValid();
     StageTimePeriod generated = GenerateFollowingPeriod(GetPointer(index));
     if (!Set(index + 1, generated))
         return generated;
@@ -123,7 +196,7 @@ StageTimePeriod StageTimePeriodHistory::GenerateAfter(int32_t index)
     }
     // Only what nothing moving decided, and nothing that changed under the generation itself. An empty
     // period is generated again each time, so that its failure is reported each time as before.
-    if (index == claimTo && keepable && generated.IsValid() && before == now)
+    if (index == claimTo && keepable && fromValid && generated.IsValid() && before == now)
         claimTo = index + 1;
     return generated;
 }
@@ -153,6 +226,40 @@ bool StageTimePeriodHistory::PushPeriod(const StageTimePeriod& period)
     return true;
 }
 
+int32_t StageTimePeriodHistory::StepThroughStoredGenerations(float toTime, int32_t maxSteps)
+{
+    // Nothing runs between the steps, so the claims and their stamp stand or fall for all of them at
+    // once. A stored generation was valid when it was claimed, and stands only while nothing was torn
+    // down since, so it is valid still; and it lies inside the array.
+    if (maxSteps <= 0 || activeIndex < claimFrom || activeIndex >= claimTo || !(claimStamp == Stamp::Now()))
+        return 0;
+    const int32_t from = activeIndex;
+    const int32_t last = from + std::min(claimTo - from, maxSteps);
+    int32_t index = from;
+    while (index < last)
+    {
+        const float ends = times()[index].final;
+        if (!(ends < toTime) || ends >= kStandsForEver)
+            break;
+        ++index;
+    }
+    activeIndex = index;
+    return index - from;
+}
+
+int32_t StageTimePeriodHistory::StepBackBefore(float toTime, int32_t maxSteps)
+{
+    const int32_t from = activeIndex;
+    if (from <= 0 || maxSteps <= 0)
+        return 0;
+    const int32_t last = from - std::min(from, maxSteps);
+    int32_t index = from;
+    while (index > last && toTime < GetTimes(index).initial)
+        --index;
+    activeIndex = index;
+    return from - index;
+}
+
 void StageTimePeriodHistory::Pop()
 {
     if (activeIndex <= 0)
@@ -177,7 +284,7 @@ bool StageTimePeriodHistory::RegenerateCurrent()
 
 void StageTimePeriodHistory::Reset(const StageTimePeriod& initial)
 {
-    periods[0] = initial;
+    Store(0, initial);
     activeIndex = 0;
     claimFrom = claimTo = 0;
     reportedFull = false;
@@ -191,7 +298,7 @@ bool StageTimePeriodHistory::EnsureCapacity(int32_t cap)
     if (length > kLastGrowingCapacity)
         return cap <= length;
     const int32_t added = std::max(engine::Mathf::NextPowerOfTwo(cap), length * 2);
-    periods = ListUtils::AddSizeToArray(std::move(periods), added);
+    Reallocate(length + added);
     return true;
 }
 
@@ -200,15 +307,18 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodAheadInTime(float toTime)
     PeriodPointer pointer = GetCurrentPointer();
     while (true)
     {
-        const StageTimePeriod& period = Get(pointer.currentIndex);
-        if (!(period.initial.time < toTime && period.final.time < kOpenEndTime))
+        const Times& runs = GetTimes(pointer.currentIndex);
+        if (!(runs.initial < toTime && runs.final < kOpenEndTime))
             break;
-        // Nothing follows an empty period; walking on would only pile up more of them.
-        if (!period.IsValid())
-            break;
-        // Asked first, so that a stored period is not copied out only to be dropped.
+        // Asked first, so that a stored period is not copied out only to be dropped. An entry with a
+        // stored generation after it was valid when the claim was made, and nothing was torn down since.
         if (!HasStoredGenerationAfter(pointer.currentIndex))
+        {
+            // Nothing follows an empty period; walking on would only pile up more of them.
+            if (!Get(pointer.currentIndex).IsValid())
+                break;
             GenerateAfter(pointer.currentIndex);
+        }
         pointer = pointer.Next();
         const int32_t ahead = pointer.currentIndex - activeIndex;
         if (ahead > kMaxPeriodsAhead)
@@ -227,7 +337,7 @@ int32_t StageTimePeriodHistory::GetIndexOfPeriodBackInTime(float toTime) const
     int32_t found = activeIndex;
     for (int32_t index = activeIndex; index >= 0; --index)
     {
-        if (!(toTime < Get(index).final.time))
+        if (!(toTime < GetTimes(index).final))
             break;
         found = index;
     }
@@ -238,10 +348,19 @@ bool StageTimePeriodHistory::Validate() const
 {
     if (!Any())
         return false;
+    for (int32_t index = 0; index < Capacity(); ++index)
+    {
+        const StageTimePeriod& period = periods()[index];
+        const Times& runs = times()[index];
+        const Offsets& where = offsets()[index];
+        if (!SameBits(runs.initial, period.initial.time) || !SameBits(runs.final, period.final.time) ||
+            !SameBits(where.initial, period.initial.offset) || !SameBits(where.final, period.final.offset))
+            return false;
+    }
     for (int32_t index = 1; index <= activeIndex; ++index)
     {
-        const float ended = periods[static_cast<std::size_t>(index - 1)].final.time;
-        const float started = periods[static_cast<std::size_t>(index)].initial.time;
+        const float ended = periods()[index - 1].final.time;
+        const float started = periods()[index].initial.time;
         if (started != ended && !engine::Mathf::Approximately(started, ended))
             return false;
     }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <vector>
 
 #include "stagetime/objects/PeriodPointer.h"
 #include "stagetime/objects/StageTimePeriod.h"
@@ -27,7 +26,11 @@ class IStageTimePeriodGenerator;
 /// while it is at most 512 long, by the larger of the next power of two at or above the needed count
 /// and twice its length (16, 48, 144, 432, 1296). A longer array no longer grows: writes beyond its end
 /// are refused, so a history holds at most 1296 periods.
-class StageTimePeriodHistory
+///
+/// Storage: one block of the engine's block pool holds the entries' times, then their offsets, then the
+/// periods themselves. A frame's walk over many entries reads only their times, and a level's histories
+/// lie together in the pool; the fields that every frame reads share one cache line.
+class alignas(64) StageTimePeriodHistory
 {
 public:
     /// The entries 0..activeIndex in order, walked lazily: every step reads the active index again, so a
@@ -77,11 +80,12 @@ public:
     // Pointers name the history by address.
     StageTimePeriodHistory(const StageTimePeriodHistory&) = delete;
     StageTimePeriodHistory& operator=(const StageTimePeriodHistory&) = delete;
+    ~StageTimePeriodHistory();
 
     /// activeIndex + 1: the length of the travelled chain.
     int32_t Count() const { return activeIndex + 1; }
     /// The array's length.
-    int32_t Capacity() const { return static_cast<int32_t>(periods.size()); }
+    int32_t Capacity() const { return capacity; }
     /// The active index lies inside the array.
     bool Any() const { return activeIndex >= 0 && activeIndex < Capacity(); }
 
@@ -91,8 +95,22 @@ public:
     /// Writes the active entry (subject to the capacity rule).
     bool SetCurrent(const StageTimePeriod& period) { return Set(activeIndex, period); }
 
+    /// When an entry runs: its moments' times. The walks over many entries (a frame's moves, the
+    /// look-ahead and look-back) read these, kept apart from the periods, so that they read eight bytes of
+    /// each entry rather than the whole period.
+    struct Times
+    {
+        float initial = 0.0f;
+        float final = 0.0f;
+    };
+
     /// The entry at an index inside the array, else the empty period.
     const StageTimePeriod& Get(int32_t index) const;
+    /// The times of the entry at an index inside the array, else those of the empty period.
+    const Times& GetTimes(int32_t index) const;
+    /// `Get(index).Contains(onSpline, offset)`, reading the entry's spline only when its offsets (kept
+    /// apart as its times are) hold `offset`.
+    bool Contains(int32_t index, const engine::Spline* onSpline, float offset) const;
     const StageTimePeriod& operator[](int32_t index) const { return Get(index); }
     /// Makes room (`EnsureCapacity(index + 1)`) and stores the period; false when the capacity rule
     /// refuses it or the index is negative (logged), and then nothing is stored.
@@ -108,6 +126,14 @@ public:
     /// Stores the period after the active one, overwriting what was there, and makes it active. A full
     /// history refuses it: nothing is stored, the active index stays, and the first refusal is logged.
     bool PushPeriod(const StageTimePeriod& period);
+    /// Makes the entry after the active one active, again and again, while it is the stored generation
+    /// from the active one that still stands and the active entry ends before `toTime` without standing
+    /// for ever (a final time of the largest float): what pushing each of those generations does,
+    /// without copying them out and back. At most `maxSteps` steps; returns how many were taken.
+    int32_t StepThroughStoredGenerations(float toTime, int32_t maxSteps);
+    /// Steps the active index back, again and again, while it is above 0 and the active entry starts
+    /// after `toTime`: at most `maxSteps` steps; returns how many were taken.
+    int32_t StepBackBefore(float toTime, int32_t maxSteps);
     /// Steps the active index back; the entry stays stored. At index 0 there is nothing to step back
     /// to: the call is logged and changes nothing.
     void Pop();
@@ -139,8 +165,9 @@ public:
     /// such index, or the active index when even the active period ends at or before `toTime`.
     int32_t GetIndexOfPeriodBackInTime(float toTime) const;
 
-    /// Consistency of the structure: the active index inside the array, and every period of the
-    /// travelled chain starting when the one before it ended. For debug checks and tests.
+    /// Consistency of the structure: the active index inside the array, every period of the travelled
+    /// chain starting when the one before it ended, and every entry's times and offsets those of its
+    /// period. For debug checks and tests.
     bool Validate() const;
 
     /// The growth limits of the capacity rule.
@@ -177,14 +204,30 @@ private:
     /// Called after the entry at `index` was written with a value that may differ from the old one.
     void DropClaimsFrom(int32_t index);
 
-    std::vector<StageTimePeriod> periods;
+    /// Where an entry runs, kept apart as its times are.
+    struct Offsets
+    {
+        float initial = 0.0f;
+        float final = 0.0f;
+    };
+    Times* times() const { return static_cast<Times*>(block); }
+    Offsets* offsets() const { return reinterpret_cast<Offsets*>(times() + capacity); }
+    StageTimePeriod* periods() const { return reinterpret_cast<StageTimePeriod*>(offsets() + capacity); }
+    /// Stores an entry with its times and offsets.
+    void Store(int32_t index, const StageTimePeriod& period);
+    /// Moves the entries into a new block of `length` entries, the added ones empty.
+    void Reallocate(int32_t length);
+
+    /// `capacity` times, then as many offsets, then as many periods.
+    void* block = nullptr;
+    int32_t capacity = 0;
     /// The entries in (claimFrom, claimTo] are each the generation from the entry before, made under
     /// `claimStamp`.
     int32_t claimFrom = 0;
     int32_t claimTo = 0;
-    Stamp claimStamp;
     /// A full history reports its first refused push only; `Reset` rearms the report.
     bool reportedFull = false;
+    Stamp claimStamp;
 };
 
 }  // namespace holms

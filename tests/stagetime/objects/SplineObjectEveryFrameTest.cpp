@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/behaviours/ModalBehaviourManager.h"
 #include "splines/PathChanges.h"
+#include "splines/SplineMarker.h"
 #include "stagetime/objects/EmptyStageTimeDirection.h"
 #include "tests/splines/SplineTestWorld.h"
 
@@ -78,6 +79,42 @@ TEST_F(SplineObjectEveryFrameTest, ADirectionSwitchedAtRunTimeIsPlacedFromTheNex
     Disturb();
     Step(2);
     EXPECT_EQ(Placed(), (std::vector<bool>{false, false, false})) << "switched off, it stops";
+}
+
+TEST_F(SplineObjectEveryFrameTest, AMarkerIsPassedByWhileNotPlacedEveryFrameAndATypeMadeFromOneIsNot)
+{
+    // A type made from a marker that does more in its update than place itself.
+    struct CountingMarker : SplineMarker
+    {
+        void PlayMode_Update() override
+        {
+            ++updates;
+            SplineMarker::PlayMode_Update();
+        }
+        int updates = 0;
+    };
+    auto* marker = GameObject::Create("Marker", level->GetTransform())->AddComponent<SplineMarker>();
+    auto* counting = GameObject::Create("Counting", level->GetTransform())->AddComponent<CountingMarker>();
+    for (SplineMarker* each : {static_cast<SplineMarker*>(marker), static_cast<SplineMarker*>(counting)})
+    {
+        each->SetSplinePosition(SplinePosition(line, 5.0f));
+        manager->playModeBehaviours_serialized.emplace_back(each);
+    }
+    manager->OnAfterDeserialize();
+    EXPECT_TRUE(marker->PlayMode_UpdateIsIdle());
+    EXPECT_FALSE(counting->PlayMode_UpdateIsIdle());
+
+    Step(3);
+    EXPECT_EQ(counting->updates, 3);
+    const auto placed = [marker] { return marker->GetTransform()->GetPosition() == marker->GetPosition(); };
+    marker->GetTransform()->SetPosition(Vector3(0, 5, 0));
+    Step();
+    EXPECT_FALSE(placed());
+    marker->SetUpdatePositionEveryFrame(true);
+    EXPECT_FALSE(marker->PlayMode_UpdateIsIdle());
+    Step();
+    EXPECT_TRUE(placed()) << "switched on at run time, it is placed from the next frame on";
+    EXPECT_EQ(counting->updates, 5);
 }
 
 TEST_F(SplineObjectEveryFrameTest, ALoadedDirectionThatUpdatesEveryFrameIsPlacedEveryFrame)

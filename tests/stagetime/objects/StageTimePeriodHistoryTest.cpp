@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -235,6 +236,184 @@ TEST_F(StageTimePeriodHistoryTest, LookAheadGeneratesWithoutMovingTheActiveIndex
     PathChanges::Note();
     EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(1.0e6f), 4);
     EXPECT_FLOAT_EQ(history.Get(4).final.time, Mathf::MaxValue);
+}
+
+TEST_F(StageTimePeriodHistoryTest, StepsThroughTheStoredLookAheadWithoutGeneratingIt)
+{
+    // Entry n runs from n to n + 1 s; the look-ahead to 3.5 s stores entries 1 to 4.
+    struct Case
+    {
+        const char* name;
+        float toTime;
+        int32_t maxSteps;
+        int32_t steps;
+    };
+    const Case cases[] = {
+        {"to the entry that holds the time", 2.5f, 40, 2},
+        {"no further than the look-ahead went", 100.0f, 40, 4},
+        {"no more steps than allowed", 100.0f, 3, 3},
+        {"no steps allowed", 100.0f, 0, 0},
+        {"a time the active entry ends at", 1.0f, 40, 0},
+        {"a time that is not a number", std::numeric_limits<float>::quiet_NaN(), 40, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScriptedGenerator scripted;
+        StageTimePeriodHistory history(&scripted, Nth(0));
+        EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0) << "nothing is stored yet";
+        history.GetIndexOfPeriodAheadInTime(3.5f);
+        const int calls = scripted.calls;
+        EXPECT_EQ(history.StepThroughStoredGenerations(c.toTime, c.maxSteps), c.steps);
+        EXPECT_EQ(history.activeIndex, c.steps);
+        EXPECT_FLOAT_EQ(history.Current().initial.time, static_cast<float>(c.steps));
+        EXPECT_EQ(scripted.calls, calls);
+        EXPECT_TRUE(history.Validate());
+    }
+}
+
+TEST_F(StageTimePeriodHistoryTest, NoStepLeavesAnEntryThatStandsForEver)
+{
+    // A generator that goes on after an open end, so that entries are stored past one.
+    struct PastOpenEnds : ScriptedGenerator
+    {
+        explicit PastOpenEnds(engine::Spline* on) : on(on) {}
+        StageTimePeriod GenerateFollowingPeriod(const PeriodPointer& previous) override
+        {
+            const auto n = static_cast<float>(previous.currentIndex + 1);
+            return MakePeriod(on, n, n, 1.0f, n == 2.0f ? Mathf::MaxValue : n + 1.0f, n + 1.0f, 1.0f);
+        }
+        engine::Spline* on = nullptr;
+    };
+    PastOpenEnds generator(spline);
+    StageTimePeriodHistory history(&generator, Nth(0));
+    for (int32_t index = 0; index < 4; ++index)
+        ASSERT_TRUE(history.GenerateAfter(index).IsValid());
+    ASSERT_TRUE(history.HasStoredGenerationAfter(2));
+    EXPECT_EQ(history.StepThroughStoredGenerations(std::numeric_limits<float>::infinity(), 40), 2);
+    EXPECT_EQ(history.activeIndex, 2);
+}
+
+TEST_F(StageTimePeriodHistoryTest, TheStoredLookAheadIsSteppedThroughOnlyWhileItStands)
+{
+    StageTimePeriodHistory history(&generator, Nth(0));
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(3.5f), 4);
+    ASSERT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 4);
+
+    // Back, then forwards again: the kept entries stand until the paths change or an entry is written
+    // with another value.
+    ASSERT_EQ(history.StepBackBefore(1.5f, 40), 3);
+    EXPECT_EQ(history.StepThroughStoredGenerations(2.5f, 40), 1);
+    EXPECT_EQ(history.activeIndex, 2);
+    StageTimePeriod other = Nth(3);
+    other.final.movementSpeedIndex = 5;
+    ASSERT_TRUE(history.Set(3, other));
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
+    EXPECT_EQ(history.activeIndex, 2);
+    ASSERT_EQ(history.StepBackBefore(1.5f, 40), 1);
+    PathChanges::Note();
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
+    EXPECT_EQ(history.activeIndex, 1);
+    EXPECT_EQ(generator.calls, 4);
+}
+
+TEST_F(StageTimePeriodHistoryTest, StepsBackToTheEntryThatHoldsTheTime)
+{
+    // Entry n starts at n s; entry 5 is active.
+    struct Case
+    {
+        const char* name;
+        float toTime;
+        int32_t maxSteps;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"a time inside the active entry", 5.5f, 40, 5},
+        {"a time inside an earlier entry", 2.5f, 40, 2},
+        {"a time an entry starts at", 2.0f, 40, 2},
+        {"a time before the first entry: no further than it", -1.0f, 40, 0},
+        {"no more steps than allowed", -1.0f, 2, 3},
+        {"no steps allowed", -1.0f, 0, 5},
+        {"a time that is not a number", std::numeric_limits<float>::quiet_NaN(), 40, 5},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StageTimePeriodHistory history(&generator, Nth(0));
+        Fill(history, 6);
+        EXPECT_EQ(history.StepBackBefore(c.toTime, c.maxSteps), 5 - c.index);
+        EXPECT_EQ(history.activeIndex, c.index);
+    }
+}
+
+TEST_F(StageTimePeriodHistoryTest, NoGenerationIsKeptAfterAnEmptyEntry)
+{
+    // A generator that makes a period even after an empty one.
+    struct Regardless : test::ScriptedGenerator
+    {
+        explicit Regardless(engine::Spline* on) : on(on) {}
+        StageTimePeriod GenerateFollowingPeriod(const PeriodPointer& previous) override
+        {
+            ++calls;
+            const auto n = static_cast<float>(previous.currentIndex + 1);
+            return MakePeriod(on, n, n, 1.0f, n + 1.0f, n + 1.0f, 1.0f);
+        }
+        engine::Spline* on = nullptr;
+    };
+    Regardless regardless(spline);
+    StageTimePeriodHistory history(&regardless, Nth(0));
+    ASSERT_TRUE(history.PushPeriod(StageTimePeriod()));
+    EXPECT_TRUE(history.GenerateAfter(1).IsValid());
+    EXPECT_FALSE(history.HasStoredGenerationAfter(1));
+    EXPECT_EQ(history.StepThroughStoredGenerations(100.0f, 40), 0);
+    EXPECT_EQ(history.activeIndex, 1);
+    // The walk ahead stops at the empty entry, as before.
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(10.0f), 1);
+    EXPECT_EQ(regardless.calls, 1);
+}
+
+TEST_F(StageTimePeriodHistoryTest, TimesAndOffsetsFollowEveryWrite)
+{
+    StageTimePeriodHistory history(&generator, Nth(0));
+    // The times as read, and the offsets through `Contains`: [from, to) on the test's spline.
+    const auto expectEntry = [&](int index, float initialTime, float finalTime, float from, float to)
+    {
+        SCOPED_TRACE(index);
+        const StageTimePeriodHistory::Times& times = history.GetTimes(index);
+        EXPECT_EQ(times.initial, initialTime);
+        EXPECT_EQ(times.final, finalTime);
+        const bool runs = from < to;
+        EXPECT_EQ(history.Contains(index, spline, from), runs);
+        EXPECT_EQ(history.Contains(index, spline, (from + to) / 2.0f), runs);
+        EXPECT_FALSE(history.Contains(index, spline, to));
+        EXPECT_FALSE(history.Contains(index, spline, from - 0.25f));
+    };
+    expectEntry(0, 0.0f, 1.0f, 0.0f, 1.0f);
+    // Outside the array, and entries never written: the empty period's.
+    for (int index : {-1, 5, 16})
+        expectEntry(index, 0.0f, 0.0f, 0.0f, 0.0f);
+
+    Fill(history, 20);  // grows the array
+    EXPECT_EQ(history.Capacity(), 48);
+    expectEntry(0, 0.0f, 1.0f, 0.0f, 1.0f);
+    expectEntry(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    expectEntry(30, 0.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(history.GetIndexOfPeriodAheadInTime(21.5f), 22);
+    expectEntry(22, 22.0f, 23.0f, 22.0f, 23.0f);
+    EXPECT_TRUE(history.Validate());
+
+    StageTimePeriod moved = Nth(3);
+    moved.initial.offset = 40.0f;
+    moved.final.offset = 50.0f;
+    moved.final.time = Mathf::MaxValue;
+    ASSERT_TRUE(history.Set(3, moved));
+    expectEntry(3, 3.0f, Mathf::MaxValue, 40.0f, 50.0f);
+    EXPECT_FALSE(history.Contains(3, nullptr, 45.0f)) << "another spline";
+
+    history.Reset(Nth(7));
+    expectEntry(0, 7.0f, 8.0f, 7.0f, 8.0f);
+    expectEntry(19, 19.0f, 20.0f, 19.0f, 20.0f);
+    EXPECT_TRUE(history.Validate());
 }
 
 TEST_F(StageTimePeriodHistoryTest, LookAheadGivesUpFiftyOnePeriodsAhead)
