@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "foundation/game/GameFlowSignals.h"
 #include "foundation/game/GlobalGameSettings.h"
 #include "foundation/time/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
@@ -66,6 +67,10 @@ double HolmInputManager::GetTargetStageTimePrecise(TimeType timeType, double cur
                                                    FloatRange stageTimeLimits)
 {
     activeTimeType = timeType;
+    // The pause menu holds the clock where it is: a block's zone does not spring it back meanwhile, and
+    // the input's ratio waits for the player to come back.
+    if (GameFlowSignals::IsPaused())
+        return stageTimeLimits.SoftClampPrecise(currentStageTime);
     const float current = static_cast<float>(currentStageTime);
     const float speed = currentInputSpeed();
     const float deltaTime = engine::Time::GetDeltaTime();

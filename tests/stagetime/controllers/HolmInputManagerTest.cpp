@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/math/Mathf.h"
+#include "flow/GameStateManager.h"
+#include "flow/menus/PauseMenu.h"
 #include "foundation/behaviours/ModalBehaviourManager.h"
 #include "foundation/time/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
@@ -110,6 +112,30 @@ TEST_F(HolmInputManagerTest, AFrameWithoutTimeLeavesStageTimeWhereItIs)
     input->currentInputSpeed(1.5f);
     Step(3, 0.0);
     EXPECT_FLOAT_EQ(Stage(), 10.5f);
+}
+
+TEST_F(HolmInputManagerTest, ThePauseMenuHoldsTheClockInsideABlocksZone)
+{
+    engine::GameObject::Create("GameState")->AddComponent<holms::GameStateManager>();
+    StartLevel(10.5f, 0.02);
+    BlockAtEleven();
+    Stick(1.0f);
+    Step(5, 0.02);
+    Stick(0.0f);
+    Step(2, 0.02);
+    const float pausedAt = Stage();
+    const float ratioWhenPaused = input->inputRatio;
+    ASSERT_GT(pausedAt, 10.0f);
+    ASSERT_GT(ratioWhenPaused, 0.0f);
+
+    holms::PauseMenu::OnGamePaused.Raise();
+    Step(120, 0.02);
+    EXPECT_FLOAT_EQ(Stage(), pausedAt) << "the zone does not spring the clock back while paused";
+    EXPECT_FLOAT_EQ(input->inputRatio, ratioWhenPaused);
+
+    holms::PauseMenu::OnGameUnpaused.Raise();
+    Step(1, 0.02);
+    EXPECT_LT(Stage(), pausedAt) << "the zone springs it back again once the game goes on";
 }
 
 TEST_F(HolmInputManagerTest, DippingTheSpeedEasesTheMultiplier)
