@@ -2,19 +2,20 @@
 
 #include <vector>
 
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace engine
 {
 class AudioClip;
-class AudioMixerGroup;
 
 /// A voice of the audio stand-in. It plays its clip in real time (the engine's real-time clock, whatever
 /// the time scale), at its pitch: the play position is worked out from the clock when asked, so a test
 /// reads where a sound would be. A negative pitch plays backwards; started from the beginning at a
 /// negative pitch, a clip starts from its end. A source that is not looping stops at either end of its
-/// clip. Volume, routing and 3D placement (its scene object's position) are only kept.
+/// clip. Volume, routing (the mixer group it sends to) and 3D placement (its scene object's position) are
+/// only kept.
 class AudioSource : public Behaviour
 {
 public:
@@ -55,7 +56,7 @@ public:
     /// Times `Play` has been called with a clip, for tests.
     int GetPlayCount() const { return playCount; }
 
-    /// The stored settings of a voice in the sound content.
+    /// The stored settings of a voice in the sound content, with the mixer group it sends to.
     template <class V>
     void Fields(V& v)
     {
@@ -63,6 +64,7 @@ public:
         v("volume", volume);
         v("pitch", pitch);
         v("loop", loop);
+        v("outputAudioMixerGroup", outputAudioMixerGroup);
     }
 
 private:

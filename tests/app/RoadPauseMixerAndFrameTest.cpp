@@ -1,11 +1,17 @@
-// The road as `holms` plays it, where its pause meets the player: the pause menu opened while Odile
-// pushes against the second level's gate.
+// The road as `holms` plays it, where its pause and its mixer meet the player: the pause menu opened while
+// Odile pushes against the second level's gate, and the scene bed's two sides crossing over on the road's
+// mixer as the game goes from the levels to the map.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioManager.h"
+#include "audio/music/CrossFadeAudioOnSceneChange.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "flow/GameStateManager.h"
 #include "flow/menus/PauseMenu.h"
 #include "foundation/time/StageTimeBlockers.h"
@@ -66,6 +72,86 @@ TEST(RoadPauseTest, ThePauseMenuHoldsTheClockWhereTheGatePushesItBack)
         ASSERT_EQ(whileOpen[i], openedAt) << "the clock moved " << i << " frames into the pause";
     ASSERT_FALSE(afterClosing.empty());
     EXPECT_NE(afterClosing.back(), openedAt) << "the clock goes on once the menu has closed";
+}
+
+float Level(engine::AudioMixer& mixer, const char* parameter)
+{
+    float value = 0.0f;
+    EXPECT_TRUE(mixer.GetFloat(parameter, value)) << parameter;
+    return value;
+}
+
+// The bed of Globals fades its land side in as the first level begins, and over to its sea side when the
+// map opens: the sides' levels, "VolumeA" and "VolumeB" on the road's mixer, cross where both are at
+// -20 dB, the land side falling as the sea side rises.
+TEST(RoadMixerTest, TheSceneBedsSidesCrossOverOnTheRoadsMixerWhenTheMapOpens)
+{
+    RoadInPlay road("bed-mixer");
+    struct Frame
+    {
+        GameFlowSignals::State state;
+        bool fading;
+        float a;
+        float b;
+    };
+    std::vector<Frame> frames;
+    engine::AudioMixer* mixer = nullptr;
+    std::string routes;
+    road.Play(
+        [&](int)
+        {
+            const auto* bed = FindOn<CrossFadeAudioOnSceneChange>("SceneBed");
+            if (!bed || !bed->musicSideA || !bed->musicSideB)
+                return;
+            const engine::AudioMixerGroup* groupA = bed->musicSideA->GetOutputAudioMixerGroup();
+            const engine::AudioMixerGroup* groupB = bed->musicSideB->GetOutputAudioMixerGroup();
+            if (!groupA || !groupB)
+                return;
+            if (!mixer)
+            {
+                mixer = groupA->GetAudioMixer();
+                routes = groupA->GetName() + " " + groupB->GetName();
+                const AudioManager* audio = engine::FindObjectOfType<AudioManager>();
+                EXPECT_TRUE(audio && audio->mainMixer.Get() == mixer)
+                    << "the bed plays through the game's mixer";
+                EXPECT_EQ(groupB->GetAudioMixer(), mixer);
+            }
+            frames.push_back(Frame{GameStateManager::state(), bed->isCrossFading, Level(*mixer, "VolumeA"),
+                                   Level(*mixer, "VolumeB")});
+        });
+    ASSERT_NE(mixer, nullptr) << "the bed's sources send to no mixer group";
+    EXPECT_EQ(routes, "SceneBedA SceneBedB");
+
+    // The first fade: the land side rises from -40 dB to full in the first level.
+    std::vector<float> landRising;
+    for (const Frame& frame : frames)
+        if (frame.state == GameFlowSignals::State::Holm && frame.fading)
+            landRising.push_back(frame.a);
+    ASSERT_GT(landRising.size(), 30u);
+    EXPECT_LT(landRising.front(), -35.0f);
+    for (size_t i = 1; i < landRising.size(); ++i)
+        ASSERT_GE(landRising[i], landRising[i - 1]) << "frame " << i << " of the land's fade";
+
+    // The fade on the map: the land side falls from full as the sea side rises from -40 dB, and they
+    // cross at the equal-power point.
+    std::vector<Frame> toSea;
+    for (const Frame& frame : frames)
+        if (frame.state == GameFlowSignals::State::Map && frame.fading)
+            toSea.push_back(frame);
+    ASSERT_GT(toSea.size(), 60u) << "the road ends before the bed's sides cross";
+    EXPECT_GT(toSea.front().a, -1.0f);
+    EXPECT_LT(toSea.front().b, -35.0f);
+    size_t crossed = toSea.size();
+    for (size_t i = 1; i < toSea.size(); ++i)
+    {
+        ASSERT_LE(toSea[i].a, toSea[i - 1].a) << "frame " << i << " of the sea's fade";
+        ASSERT_GE(toSea[i].b, toSea[i - 1].b) << "frame " << i << " of the sea's fade";
+        if (crossed == toSea.size() && toSea[i].b > toSea[i].a)
+            crossed = i;
+    }
+    ASSERT_LT(crossed, toSea.size()) << "the sides never crossed";
+    EXPECT_NEAR(toSea[crossed].a, -20.0f, 1.0f);
+    EXPECT_NEAR(toSea[crossed].b, -20.0f, 1.0f);
 }
 
 }  // namespace
