@@ -1,10 +1,12 @@
-// The road as `holms` plays it, where its pause and its mixer meet the player: the pause menu opened while
-// Odile pushes against the second level's gate, and the scene bed's two sides crossing over on the road's
-// mixer as the game goes from the levels to the map.
+// The road as `holms` plays it, where its pause, its mixer and its menus' frame meet the player: the pause
+// menu opened while Odile pushes against the second level's gate, the scene bed's two sides crossing over
+// on the road's mixer as the game goes from the levels to the map, and the pause menus framed to the
+// widest UI ratio on a wide phone until the resolution row chooses a 16:9 size.
 
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.h"
@@ -12,11 +14,14 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameStateManager.h"
 #include "flow/menus/PauseMenu.h"
 #include "foundation/time/StageTimeBlockers.h"
 #include "stagetime/StageTimeManager.h"
 #include "tests/app/RoadInPlay.h"
+#include "ui/panels/ShowHideCanvasManager.h"
 
 namespace holms::test
 {
@@ -152,6 +157,40 @@ TEST(RoadMixerTest, TheSceneBedsSidesCrossOverOnTheRoadsMixerWhenTheMapOpens)
     ASSERT_LT(crossed, toSea.size()) << "the sides never crossed";
     EXPECT_NEAR(toSea[crossed].a, -20.0f, 1.0f);
     EXPECT_NEAR(toSea[crossed].b, -20.0f, 1.0f);
+}
+
+// The road on a 20:9 phone: the pause menu's panels keep to a centred 16:9 frame in the first level; in
+// the second its resolution row sets 1280 x 720, and the frame widens to the whole screen.
+TEST(RoadMenuFrameTest, ThePauseMenusFrameFollowsTheResolutionRow)
+{
+    nlohmann::json script = ShippedRoadScript();
+    script["events"].insert(script["events"].begin(), nlohmann::json{{"frame", 0}, {"screen", {2400, 1080}}});
+    RoadInPlay road("menu-frame");
+    // Each change of the open menu's frame, from its second frame open on (its canvas manager first
+    // runs in the frame after the menu opened): the screen and the frame's anchors.
+    std::vector<std::string> changes;
+    const PauseMenu* openBefore = nullptr;
+    road.Play(
+        [&](int)
+        {
+            PauseMenu* menu = OpenPauseMenu();
+            const bool justOpened = menu != openBefore;
+            openBefore = menu;
+            const ShowHideCanvasManager* panels = menu ? menu->canvasManager.Get() : nullptr;
+            const engine::RectTransform* frame = panels ? panels->rectTransform.Get() : nullptr;
+            if (!frame || justOpened)
+                return;
+            const std::string now =
+                fmt::format("{}x{}: {:.3f}..{:.3f}, y {:.3f}..{:.3f}", engine::Screen::GetWidth(),
+                            engine::Screen::GetHeight(), frame->anchorMin.x, frame->anchorMax.x,
+                            frame->anchorMin.y, frame->anchorMax.y);
+            if (changes.empty() || changes.back() != now)
+                changes.push_back(now);
+        },
+        script);
+    ASSERT_FALSE(changes.empty()) << "no pause menu opened";
+    EXPECT_EQ(changes, (std::vector<std::string>{"2376x1069: 0.100..0.900, y 0.000..1.000",
+                                                 "1280x720: 0.000..1.000, y 0.000..1.000"}));
 }
 
 }  // namespace
