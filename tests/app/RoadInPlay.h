@@ -17,6 +17,7 @@
 #include "app/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "flow/menus/PauseMenu.h"
 #include "tests/support/TempFolder.h"
 
 namespace holms::test
@@ -99,6 +100,15 @@ T* FindOn(const std::string& objectName)
     for (T* component : engine::FindObjectsOfType<T>(true))
         if (component->GetGameObject()->GetName() == objectName)
             return component;
+    return nullptr;
+}
+
+/// The open pause menu, or null.
+inline PauseMenu* OpenPauseMenu()
+{
+    for (PauseMenu* menu : engine::FindObjectsOfType<PauseMenu>(true))
+        if (menu->showing)
+            return menu;
     return nullptr;
 }
 

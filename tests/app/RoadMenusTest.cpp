@@ -23,15 +23,6 @@ namespace holms::test
 {
 namespace
 {
-/// The open pause menu, or null.
-PauseMenu* OpenPauseMenu()
-{
-    for (PauseMenu* menu : engine::FindObjectsOfType<PauseMenu>(true))
-        if (menu->showing)
-            return menu;
-    return nullptr;
-}
-
 /// The texts of the active text widgets below the object, by their objects' names ("Continue/Label").
 std::set<std::string> TextsBelow(const engine::GameObject* root)
 {

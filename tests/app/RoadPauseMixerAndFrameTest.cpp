@@ -27,14 +27,6 @@ namespace holms::test
 {
 namespace
 {
-PauseMenu* OpenPauseMenu()
-{
-    for (PauseMenu* menu : engine::FindObjectsOfType<PauseMenu>(true))
-        if (menu->showing)
-            return menu;
-    return nullptr;
-}
-
 // The second level's gate, where the shipped script pushes the stick forward into the gate's zone from
 // frame 1344; here the player opens the pause menu there and closes it two seconds later.
 TEST(RoadPauseTest, ThePauseMenuHoldsTheClockWhereTheGatePushesItBack)
