@@ -160,6 +160,11 @@ void PauseMenu::Show(CanvasGroupShowHideAnimator* overridePanel)
 
 void PauseMenu::Hide()
 {
+    // Android's back closes the menu twice in one press (its cancel action and the UI's cancel on the
+    // main panel, which presses Continue), and the photo panel's delayed close may come after the player
+    // has closed it: the game resumes once.
+    if (!showing)
+        return;
     if (InputManager* input = InputManager::instance())
         input->UnblockInput(InputManager::BlockReason::MENU);
     if (ShowHideCanvasManager* manager = canvasManager.Get())

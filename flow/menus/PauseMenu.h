@@ -34,6 +34,7 @@ public:
 
     /// Opens the menu on the given panel, or on `mainMenu` for none.
     void Show(CanvasGroupShowHideAnimator* overridePanel = nullptr);
+    /// Closes the menu and resumes the game; nothing when it is closed already.
     void Hide();
     bool IsShowing() const { return showing; }
 

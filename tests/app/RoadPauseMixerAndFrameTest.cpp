@@ -3,6 +3,7 @@
 // on the road's mixer as the game goes from the levels to the map, and the pause menus framed to the
 // widest UI ratio on a wide phone until the resolution row chooses a 16:9 size.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ TEST(RoadPauseTest, ThePauseMenuHoldsTheClockWhereTheGatePushesItBack)
     float zoneRatio = 0.0f;
     std::vector<float> whileOpen;
     std::vector<float> afterClosing;
-    road.Play(
+    const app::RunReport report = road.Play(
         [&](int frame)
         {
             if (frame < 1440)
@@ -69,6 +70,16 @@ TEST(RoadPauseTest, ThePauseMenuHoldsTheClockWhereTheGatePushesItBack)
         ASSERT_EQ(whileOpen[i], openedAt) << "the clock moved " << i << " frames into the pause";
     ASSERT_FALSE(afterClosing.empty());
     EXPECT_NE(afterClosing.back(), openedAt) << "the clock goes on once the menu has closed";
+    // B on the main panel is both the menu's cancel and the UI's, which presses Continue: the game resumes
+    // once for each pause.
+    const auto count = [&report](const std::string& event)
+    {
+        return std::count_if(report.events.begin(), report.events.end(),
+                             [&event](const std::string& line)
+                             { return line.find(event) != std::string::npos; });
+    };
+    EXPECT_EQ(count("pause menu opened"), 3);
+    EXPECT_EQ(count("pause menu closed"), 3);
 }
 
 float Level(engine::AudioMixer& mixer, const char* parameter)

@@ -168,6 +168,26 @@ TEST_F(PauseMenuTest, CancelClosesOnAndroidOnlyElseTheUICancelPressesContinue)
     EXPECT_FALSE(menu->IsShowing()) << "cancel pressed Continue";
 }
 
+TEST_F(PauseMenuTest, AndroidsBackOnTheMainPanelResumesTheGameOnce)
+{
+    // On Android the back button is both the menu's cancel action and the UI's cancel, which presses
+    // Continue: the two closings make one.
+    StartPausableLevel();
+    engine::GameObject* systemObject = engine::GameObject::Create("EventSystem");
+    systemObject->AddComponent<engine::EventSystem>();
+    auto* module = systemObject->AddComponent<engine::StandaloneInputModule>();
+    Tap(PadElement::Start);
+    Step(20, 0.02);
+    ASSERT_TRUE(mainMenu->IsShowing());
+    engine::EventSystem::current()->SetSelectedGameObject(continueButton->GetGameObject());
+    Tap(PadElement::B);
+    EXPECT_TRUE(module->SendCancel());
+    Step(3, 0.02);
+    EXPECT_FALSE(menu->IsShowing());
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(heard, (Names{"paused", "unpaused"}));
+}
+
 TEST_F(PauseMenuTest, ExitButtonIsHiddenInAnIncompleteHolmThatForbidsLeaving)
 {
     holms::HolmData* locked = nullptr;
