@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,19 @@ protected:
         Step();
     }
 
+    /// A finger down at the path's first point and moved through the others, a frame for each; it stays
+    /// down.
+    static void Slide(int finger, std::initializer_list<Vector2> path)
+    {
+        Input::BeginTouch(finger, *path.begin());
+        Step();
+        for (auto at = path.begin() + 1; at != path.end(); ++at)
+        {
+            Input::MoveTouch(finger, *at);
+            Step();
+        }
+    }
+
     PointerRecorder* recorder = nullptr;
 };
 }  // namespace
@@ -122,12 +136,7 @@ TEST_F(TouchPointerTest, AHandlerThatLetsTheDragGoHearsNoMoreOfThatFinger)
 {
     recorder->GetGameObject()->GetTransform()->SetParent(button->GetTransform());
     recorder->letGo = true;
-    Input::BeginTouch(3, {250.0f, 180.0f});
-    Step();
-    Input::MoveTouch(3, {270.0f, 180.0f});
-    Step();
-    Input::MoveTouch(3, {290.0f, 190.0f});
-    Step();
+    Slide(3, {{250.0f, 180.0f}, {270.0f, 180.0f}, {290.0f, 190.0f}});
     Input::EndTouch(3);
     Step();
     EXPECT_EQ(recorder->events,
@@ -136,25 +145,14 @@ TEST_F(TouchPointerTest, AHandlerThatLetsTheDragGoHearsNoMoreOfThatFinger)
 
     // The next finger drags again.
     recorder->letGo = false;
-    Input::BeginTouch(4, {250.0f, 180.0f});
-    Step();
-    Input::MoveTouch(4, {270.0f, 180.0f});
-    Step();
-    Input::MoveTouch(4, {280.0f, 180.0f});
-    Step();
+    Slide(4, {{250.0f, 180.0f}, {270.0f, 180.0f}, {280.0f, 180.0f}});
     EXPECT_EQ(recorder->events.back(), "drag 4 10,0");
 }
 
 TEST_F(TouchPointerTest, AFingerDragsASliderUnderIt)
 {
     auto* slider = recorder->GetGameObject()->AddComponent<Slider>();
-    Input::BeginTouch(2, {250.0f, 180.0f});
-    Step();
-    for (const float x : {270.0f, 280.0f, 290.0f})
-    {
-        Input::MoveTouch(2, {x, 180.0f});
-        Step();
-    }
+    Slide(2, {{250.0f, 180.0f}, {270.0f, 180.0f}, {280.0f, 180.0f}, {290.0f, 180.0f}});
     Input::EndTouch(2);
     Step();
     EXPECT_EQ(slider->GetDragCount(), 3);
