@@ -30,6 +30,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"AddStartMenuContinueButton",
      "editor-only: its one operation builds the start menu's new-game row when a panel is built by the "
      "editor's tools; play never builds panels"},
+    {"AlertHandler",
+     "made by code only: each native dialog makes its own handler object, named for it, and the dialog's "
+     "answer reaches only that one; a placed handler is no dialog's address"},
     {"AutoAttachBoatRope",
      "editor-only: hooks a boat's rope to its attachment point when the editor enables it; the level keeps "
      "the hook-up"},
@@ -56,11 +59,16 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"CreditsSocialIcon",
      "editor-only: picks a credits line's icon by its text when the editor builds the credits; play shows "
      "what was built"},
+    {"DebugPanelOptionsGenerator",
+     "editor-only: a helper of the debug panel's setup, with no behaviour in play"},
     {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoShpere", "editor-only: a gizmo the editor draws; the game draws none"},
+    {"DropdownSelection",
+     "made by code only: a dropdown puts one on each item of its list as the list opens (the items come from "
+     "no content); a placed one is no list's item, and no dropdown hears it"},
     {"EditModeMirrorTransform", "editor-only: the transform the editor mirrors; nothing in play"},
     {"EditorIntroCameraPreview", "editor-only: the editor's preview of a level intro's timing"},
     {"FindCollisionMeshesForHeirarchy",

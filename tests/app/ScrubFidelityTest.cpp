@@ -249,6 +249,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_TimeFeedback",
     "Gym_TrailerTools",
     "Gym_UILanternMimic",
+    "Gym_UIMenuControls",
     "Gym_UINamedColours",
     "Gym_UIOptionRows",
     "Gym_UIScreenLayout",
