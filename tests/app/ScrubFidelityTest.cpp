@@ -229,6 +229,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_InteractiveProps",
     "Gym_IntroMenu",
     "Gym_LanternProps",
+    "Gym_LightSources",
     "Gym_OptionsMenu",
     "Gym_PlatformServices",
     "Gym_RenderingAnimators",
