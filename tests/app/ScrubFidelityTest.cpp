@@ -215,6 +215,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_AudioSoundPlayers",
     "Gym_AudioStageTime",
     "Gym_CameraAids",
+    "Gym_CameraRig",
     "Gym_CameraShots",
     "Gym_CharacterGhosts",
     "Gym_CharacterIK",
