@@ -231,6 +231,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_IntroMenu",
     "Gym_LanternProps",
     "Gym_LightSources",
+    "Gym_MenuKeys",
     "Gym_OptionsMenu",
     "Gym_PlatformServices",
     "Gym_RenderingAnimators",
