@@ -43,6 +43,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "editor-only: authors' notes with links to scene objects, no behaviour in the game"},
     {"BlueprintSpawner", "editor-only: the settings of the editor's blueprint spawning tool"},
     {"BoneSplineMapping", "editor-only: bends a chain of bones along a spline when the editor runs it"},
+    {"CharacterSpawnMarker",
+     "editor-only: where a character starts and the actions designers plan for it there; nothing in play "
+     "reads it"},
     {"ChildMeshCombiner",
      "editor-only: its one operation picks the children that the editor's mesh combining tool bakes "
      "together; play only switches its draw-call flag"},
@@ -62,6 +65,8 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"DebugPanelOptionsGenerator",
      "editor-only: a helper of the debug panel's setup, with no behaviour in play"},
     {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
+    {"DrawCameraGizmoOnCamera",
+     "editor-only: the colour the editor draws a camera's frustum in; the game draws none"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoMesh", "editor-only: a gizmo the editor draws; the game draws none"},
     {"DrawGizmoPlane", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -91,6 +96,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"LadderClimbHelper", "editor-only: the authoring data the level editor builds a ladder from"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"LerpCameras", "editor-only: names a camera for the editor to blend toward; nothing in play reads it"},
+    {"LightmappingSettingsData",
+     "editor-only: light-baking settings, read only when the editor bakes lighting"},
     {"MeshGradientBaker",
      "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
      "source mesh; nothing in play asks"},
@@ -127,6 +135,8 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"SpiralSplineLayout", "editor-only: layout data of the editor's tool that lays objects in a spiral"},
     {"SplineAudioVisualiser",
      "editor-only: draws a clip's waveform along a spline in the editor's scene view"},
+    {"SplineJumpHelper",
+     "editor-only: a jumper's path as the level editor lays it out; nothing in play reads it"},
     {"SplineLookatHelper",
      "editor-only: the level editor places a look-at exchange's hold from it; play reads only its look-at"},
     {"SplineNodeGroup", "editor-only: lays a run of spline nodes onto baked geometry when edited"},
