@@ -3,10 +3,12 @@
 // stage time from the moment Odile passes it, its beacon lamp turning only within its time window;
 // Holm_RoadA's windmill posed by stage time, its gate bell rung each time Odile steps into the gateway,
 // the weir heard only near it, louder the nearer she is; and the snapshot's wicket, which shuts the way
-// back once Odile has gone through it.
+// back once Odile has gone through it; and Holm_RoadB's glitch camera, blended in and out over the
+// game-wide camera settings' glitch blend times.
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "camera/director/CameraController.h"
+#include "camera/director/CameraPriorityLayer.h"
 #include "splines/SplineObject.h"
+#include "stagetime/clock/AltTimeManager.h"
 #include "tests/app/RoadInPlay.h"
 #include "tests/app/RoadTrace.h"
 
@@ -287,6 +292,67 @@ TEST(RoadWicketTest, TheSnapshotsWicketShutsTheWayBackOnceOdileIsThrough)
     EXPECT_GE(lowest, 7.0f - 1e-3f);
     EXPECT_LT(lowest, 7.1f) << "the stick takes her back to the wicket";
     EXPECT_NEAR(offsets.back(), 7.0f, 0.05f) << "and holds her there";
+}
+
+// The glitch camera of Holm_RoadB (the camera director's glitch layer) blends in over the game-wide
+// camera settings' blend-in time as glitch time begins, and out over their blend-out time as it ends.
+TEST(RoadGlitchCameraTest, RoadBsGlitchCameraBlendsInAndOutOverTheGameWideBlendTimes)
+{
+    std::ifstream in(test::kRoadContent / "resources" / "GlobalCameraControllerSettings.asset.json");
+    const nlohmann::json blends = nlohmann::json::parse(in)["fields"]["glitchSettings"];
+    const float blendIn = blends["blendInTime"].get<float>();
+    const float blendOut = blends["blendOutTime"].get<float>();
+    ASSERT_GT(blendIn, 0.1f);
+    ASSERT_GT(blendOut, 0.1f);
+
+    struct Seen
+    {
+        bool glitch = false;
+        float weight = -1.0f;
+    };
+    std::vector<Seen> seen;
+    test::RoadInPlay road("glitch-camera");
+    road.Play(
+        [&](int)
+        {
+            const CameraController* director = CameraController::instance();
+            seen.push_back({AltTimeManager::IsActive,
+                            director ? director->priorities.Get(CameraPriorityLayer::AltTime) : -1.0f});
+        });
+    const auto entered =
+        std::find_if(seen.begin(), seen.end(), [](const Seen& frame) { return frame.glitch; }) - seen.begin();
+    ASSERT_LT(entered, static_cast<std::ptrdiff_t>(seen.size()));
+    const auto left =
+        std::find_if(seen.begin() + entered, seen.end(), [](const Seen& frame) { return !frame.glitch; }) -
+        seen.begin();
+    ASSERT_LT(left, static_cast<std::ptrdiff_t>(seen.size()));
+
+    // A frame a sixtieth of a second; the frame glitch time begins or ends in takes the first step.
+    struct Blend
+    {
+        const char* what;
+        std::ptrdiff_t from;
+        float seconds;
+        float start;
+        float end;
+    };
+    for (const Blend& blend :
+         {Blend{"in", entered, blendIn, 0.0f, 1.0f}, Blend{"out", left, blendOut, 1.0f, 0.0f}})
+    {
+        SCOPED_TRACE(blend.what);
+        const auto frames = static_cast<std::ptrdiff_t>(std::ceil(blend.seconds * 60.0f - 1e-3f));
+        EXPECT_EQ(seen[static_cast<size_t>(blend.from - 1)].weight, blend.start);
+        for (std::ptrdiff_t frame = blend.from; frame < blend.from + frames - 1; ++frame)
+        {
+            const float weight = seen[static_cast<size_t>(frame)].weight;
+            EXPECT_NE(weight, blend.end) << "still blending " << frame - blend.from << " frames on";
+            EXPECT_EQ(weight<seen[static_cast<size_t>(frame + 1)].weight, blend.end> blend.start)
+                << frame - blend.from << " frames on";
+        }
+        for (std::ptrdiff_t frame = blend.from + frames; frame < blend.from + frames + 30; ++frame)
+            EXPECT_EQ(seen[static_cast<size_t>(frame)].weight, blend.end)
+                << frame - blend.from << " frames on";
+    }
 }
 
 }  // namespace
