@@ -1,10 +1,10 @@
 // What the road's levels pose and switch by the clock, read back from the trace of plain `holms` on the
-// shipped script: Holm_RoadB's veil moved to the glitch layer while glitch time runs, its arch posed by
-// stage time from the moment Odile passes it, its beacon lamp turning only within its time window;
-// Holm_RoadA's windmill posed by stage time, its gate bell rung each time Odile steps into the gateway,
-// the weir heard only near it, louder the nearer she is; and the snapshot's wicket, which shuts the way
-// back once Odile has gone through it; and Holm_RoadB's glitch camera, blended in and out over the
-// game-wide camera settings' glitch blend times.
+// shipped script: Holm_RoadB's veil moved to the glitch layer while glitch time runs, its echo eased
+// across the ford, its arch posed by stage time from the moment Odile passes it, its beacon lamp turning
+// only within its time window; Holm_RoadA's windmill posed by stage time, its gate bell rung each time
+// Odile steps into the gateway, the weir heard only near it, louder the nearer she is; the snapshot's
+// wicket, which shuts the way back once Odile has gone through it; and Holm_RoadB's glitch camera,
+// blended in and out over the game-wide camera settings' glitch blend times.
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +91,29 @@ TEST_F(RoadClockworkTest, RoadBsVeilIsOnTheGlitchLayerOnlyInGlitchTime)
             return;
     }
     EXPECT_GT(onGlitchLayer, 60) << "the road spends more than a second in glitch time";
+}
+
+// Holm_RoadB's ford: glitch time may not end with the echo in it, and as the echo, walked by the glitch
+// clock, reaches it (4 m along its path) the clock eases over 0.3 s to 2.6 s (the echo on the far bank,
+// 5.2 m along), and the stick takes it on from there.
+TEST_F(RoadClockworkTest, RoadBsEchoHopsTheFordInGlitchTime)
+{
+    const auto [from, to] = Level("RoadB");
+    ASSERT_GT(from, 0);
+    int crossed = from;
+    while (crossed < to && At(crossed).offsets.at("Echo") <= 4.0f)
+        ++crossed;
+    ASSERT_LT(crossed, to) << "the echo never reaches the ford";
+    EXPECT_TRUE(At(crossed).looks.at("glitch").value("active", false));
+    auto clock = [](int frame) { return At(frame).Look("glitch", "clock"); };
+    int settled = crossed;
+    while (settled < crossed + 30 && clock(settled) != 2.6f)
+        ++settled;
+    EXPECT_GE(settled - crossed, 16) << "eased over 0.3 s";
+    EXPECT_LE(settled - crossed, 20) << "eased over 0.3 s";
+    for (int frame = crossed; frame < settled; ++frame)
+        EXPECT_LT(clock(frame), clock(frame + 1)) << frame;
+    EXPECT_GT(clock(settled + 10), 2.6f) << "the stick goes on from the far bank";
 }
 
 // Each stage-time animator poses its states from the clock: (stage time − start) ÷ the state's length
