@@ -3,8 +3,9 @@
 // across the ford, its arch posed by stage time from the moment Odile passes it, its beacon lamp turning
 // only within its time window; Holm_RoadA's windmill posed by stage time, its gate bell rung each time
 // Odile steps into the gateway, the weir heard only near it, louder the nearer she is; the snapshot's
-// wicket, which shuts the way back once Odile has gone through it; and Holm_RoadB's glitch camera,
-// blended in and out over the game-wide camera settings' glitch blend times.
+// wicket, which shuts the way back once Odile has gone through it; Holm_RoadB's ferry bell, usable only
+// at the landing; and its glitch camera, blended in and out over the game-wide camera settings' glitch
+// blend times.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "app/Game.h"
 #include "camera/director/CameraController.h"
 #include "camera/director/CameraPriorityLayer.h"
+#include "interaction/interactives/SimpleInteractiveObject.h"
 #include "splines/SplineObject.h"
 #include "stagetime/clock/AltTimeManager.h"
 #include "tests/app/RoadInPlay.h"
@@ -315,6 +317,47 @@ TEST(RoadWicketTest, TheSnapshotsWicketShutsTheWayBackOnceOdileIsThrough)
     EXPECT_GE(lowest, 7.0f - 1e-3f);
     EXPECT_LT(lowest, 7.1f) << "the stick takes her back to the wicket";
     EXPECT_NEAR(offsets.back(), 7.0f, 0.05f) << "and holds her there";
+}
+
+// The bell on Holm_RoadB's ferry can be rung only while the ferry is at the landing (11 m to 13 m along
+// the canal, where the landing's marker is at full strength): it is switched on as the ferry comes in and
+// off as it sails on.
+TEST(RoadFerryTest, RoadBsFerryBellIsUsableOnlyAtTheLanding)
+{
+    struct Seen
+    {
+        float ferry = -1.0f;
+        bool bell = false;
+    };
+    std::vector<Seen> seen;
+    test::RoadInPlay road("ferry");
+    road.Play(
+        [&](int)
+        {
+            const SplineObject* ferry = test::FindOn<SplineObject>("Ferry");
+            const SimpleInteractiveObject* bell = test::FindOn<SimpleInteractiveObject>("FerryBell");
+            seen.push_back(ferry && bell ? Seen{ferry->splineOffset(), bell->isActivated()} : Seen{});
+        });
+    auto atLanding = [](float offset) { return offset >= 11.0f && offset <= 13.0f; };
+    int arrivals = 0;
+    int departures = 0;
+    int checked = 0;
+    for (size_t frame = 1; frame < seen.size(); ++frame)
+    {
+        const Seen& now = seen[frame];
+        const Seen& before = seen[frame - 1];
+        if (now.ferry < 0.0f || before.ferry < 0.0f)
+            continue;
+        ++checked;
+        // The area reads where the ferry stood before its frame's step or after it.
+        EXPECT_TRUE(now.bell == atLanding(now.ferry) || now.bell == atLanding(before.ferry))
+            << "bell " << now.bell << " with the ferry at " << now.ferry << ", frame " << frame;
+        arrivals += now.bell && !before.bell ? 1 : 0;
+        departures += !now.bell && before.bell ? 1 : 0;
+    }
+    EXPECT_GT(checked, 600) << "the ferry sails through Holm_RoadB";
+    EXPECT_GE(arrivals, 1);
+    EXPECT_GE(departures, 1);
 }
 
 // The glitch camera of Holm_RoadB (the camera director's glitch layer) blends in over the game-wide
