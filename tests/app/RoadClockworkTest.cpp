@@ -32,22 +32,12 @@ namespace
 {
 using test::RoadFrame;
 
-class RoadClockworkTest : public ::testing::Test
+class RoadClockworkTest : public test::TracedRoadTest<RoadClockworkTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        report = new RunReport();
-        frames = new std::vector<RoadFrame>(test::PlayTracedRoad("road-clockwork", *report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete report;
-        delete frames;
-    }
+public:
+    static constexpr const char* kTraceName = "road-clockwork";
 
-    static int FrameOf(const std::string& text, int from = 0) { return test::FrameOf(*frames, text, from); }
-    static const RoadFrame& At(int frame) { return (*frames)[static_cast<size_t>(frame)]; }
+protected:
     /// The frames of a level: from the second after its scene was loaded (when its objects have
     /// settled) to the frame it ended.
     static std::pair<int, int> Level(const std::string& level)
@@ -61,17 +51,7 @@ protected:
         const auto found = At(frame).looks.find(kindAndName);
         return found == At(frame).looks.end() ? none : found->second;
     }
-
-    static inline RunReport* report = nullptr;
-    static inline std::vector<RoadFrame>* frames = nullptr;
 };
-
-TEST_F(RoadClockworkTest, TheRoadIsPlayedToItsEnd)
-{
-    ASSERT_TRUE(report->error.empty()) << report->error;
-    EXPECT_EQ(report->levelsFinished, (std::vector<std::string>{"RoadA", "RoadB", "RoadSnapshot"}));
-    ASSERT_EQ(frames->size(), static_cast<size_t>(report->frames));
-}
 
 // The veil and its cloth are on the glitch layer (9) in exactly the frames of glitch time, on the
 // default layer (0) before and after.

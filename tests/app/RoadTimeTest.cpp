@@ -21,26 +21,10 @@ namespace
 {
 using Frame = test::RoadFrame;
 
-class RoadTimeTest : public ::testing::Test
+class RoadTimeTest : public test::TracedRoadTest<RoadTimeTest>
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        report = new RunReport();
-        frames = new std::vector<Frame>(test::PlayTracedRoad("road-time", *report));
-    }
-    static void TearDownTestSuite()
-    {
-        delete report;
-        delete frames;
-    }
-
-    /// The first frame from `from` on whose events hold the text; -1 when there is none.
-    static int FrameOf(const std::string& text, int from = 0) { return test::FrameOf(*frames, text, from); }
-    static const Frame& At(int frame) { return (*frames)[static_cast<size_t>(frame)]; }
-
-    static inline RunReport* report = nullptr;
-    static inline std::vector<Frame>* frames = nullptr;
+public:
+    static constexpr const char* kTraceName = "road-time";
 };
 
 TEST_F(RoadTimeTest, TheRoadIsPlayedToItsEnd)

@@ -99,4 +99,31 @@ inline int FrameOf(const std::vector<RoadFrame>& frames, const std::string& text
     return -1;
 }
 
+/// A suite of tests that read one traced play of the road, shared by the suite's tests: `Suite` names its
+/// temporary folder in `kTraceName`.
+template <class Suite>
+class TracedRoadTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        report = new app::RunReport();
+        frames = new std::vector<RoadFrame>(PlayTracedRoad(Suite::kTraceName, *report));
+    }
+    static void TearDownTestSuite()
+    {
+        delete report;
+        delete frames;
+        report = nullptr;
+        frames = nullptr;
+    }
+
+    /// The first frame from `from` on whose events hold the text; -1 when there is none.
+    static int FrameOf(const std::string& text, int from = 0) { return test::FrameOf(*frames, text, from); }
+    static const RoadFrame& At(int frame) { return (*frames)[static_cast<size_t>(frame)]; }
+
+    static inline app::RunReport* report = nullptr;
+    static inline std::vector<RoadFrame>* frames = nullptr;
+};
+
 }  // namespace holms::test
