@@ -13,12 +13,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
+#include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "flow/levels/HolmIntroManager.h"
 #include "stagetime/StageTimeManager.h"
+#include "stagetime/animation/SimpleStageTimeAnimator.h"
 #include "stagetime/clock/AltTimeManager.h"
+#include "stagetime/clock/GlitchTimeZones.h"
 #include "stagetime/controllers/StageTimeController_AutoPlay.h"
 #include "stagetime/controllers/StageTimeController_Cinematic.h"
 #include "stagetime/controllers/StageTimeController_Focus.h"
@@ -28,6 +31,7 @@
 #include "stagetime/effects/ColorGradeStageTimeDelta.h"
 #include "stagetime/effects/ColorGradeStageTimeSpeed.h"
 #include "stagetime/effects/RadialTimeShimmerEffect.h"
+#include "stagetime/holds/EnableBehaviourBetweenTimes.h"
 #include "stagetime/particles/LoopingStageTimeParticles.h"
 #include "stagetime/particles/RecordedLoopingStageTimeParticles.h"
 #include "stagetime/paths/HoldMomentSplineMarker.h"
@@ -175,7 +179,41 @@ void AppendTimeLooks(nlohmann::json& effects)
             effects.push_back({{"effect", "loopingAudio"},
                                {"name", loop->GetGameObject()->GetName()},
                                {"forwards", VoiceTime(loop->forwardsResult)},
-                               {"backwards", VoiceTime(loop->backwardsResult)}});
+                               {"backwards", VoiceTime(loop->backwardsResult)},
+                               {"volume", loop->currentVolume},
+                               {"pitch", loop->currentPitch}});
+    }
+    for (const auto* toggle : engine::FindComponentsInLoadedScenes<GlitchTimeLayerToggle>())
+    {
+        const engine::GameObject* object = toggle->GetGameObject();
+        nlohmann::json children = nlohmann::json::array();
+        for (int child = 0; child < object->GetTransform()->GetChildCount(); ++child)
+            children.push_back(object->GetTransform()->GetChild(child)->GetGameObject()->GetLayer());
+        effects.push_back({{"effect", "layerToggle"},
+                           {"name", object->GetName()},
+                           {"layer", object->GetLayer()},
+                           {"children", children}});
+    }
+    for (const auto* animator : engine::FindComponentsInLoadedScenes<SimpleStageTimeAnimator>())
+    {
+        if (animator->IsActiveAndEnabled())
+            effects.push_back({{"effect", "stageTimeAnimator"},
+                               {"name", animator->GetGameObject()->GetName()},
+                               {"start", animator->startTime},
+                               {"time", animator->normalisedTime}});
+    }
+    for (const auto* window : engine::FindComponentsInLoadedScenes<EnableBehaviourBetweenTimes>())
+    {
+        const engine::Behaviour* target = window->componentToEnable.Get();
+        if (!window->IsActiveAndEnabled() || !target)
+            continue;
+        // The start as last worked out: asking afresh could make the controller generate periods.
+        const engine::Quaternion turn = target->GetTransform()->GetLocalRotation();
+        effects.push_back({{"effect", "timeWindow"},
+                           {"name", window->GetGameObject()->GetName()},
+                           {"open", target->GetEnabled()},
+                           {"start", window->startTime.CalculateStageTimeAllowFailure()},
+                           {"rotation", {turn.x, turn.y, turn.z, turn.w}}});
     }
     const StageTimeManager* manager = StageTimeManager::instance();
     if (manager && manager->glitchManager)

@@ -43,8 +43,10 @@ private:
 
 /// Appends to a frame's trace entries of the time looks that follow the clock (the colour grades by speed,
 /// by block and by change, the time-block ghosts, the push-back lean, the shimmers), of the clock's loops
-/// (each particle loop's particles, each looping sound's place in its clip) and, while a level has glitch
-/// time, the glitch clock and whether it runs.
+/// (each particle loop's particles, each looping sound's place in its clip), of what the clock poses and
+/// switches (each stage-time animator's start and play position, each time window with its target's
+/// turn, each glitch-time layer switch's layers) and, while a level has glitch time, the glitch clock and
+/// whether it runs.
 void AppendTimeLooks(nlohmann::json& effects);
 
 }  // namespace holms::app

@@ -48,7 +48,7 @@ void SingleFingerInputModule::OnPointerUp(const engine::PointerEventData& eventD
         target->OnSingleFingerUp(eventData.position);
 }
 
-void SingleFingerInputModule::OnDrag(const engine::PointerEventData& eventData)
+void SingleFingerInputModule::OnDrag(engine::PointerEventData& eventData)
 {
     if (eventData.pointerId != _currentSingleFinger || _countFingersDown != 1)
         return;

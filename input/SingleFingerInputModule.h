@@ -25,7 +25,7 @@ public:
 
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
-    void OnDrag(const engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
 
     /// The handler, or null when the object has none (or it is gone).
     ISingleFingerHandler* handler() const;

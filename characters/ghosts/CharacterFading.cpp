@@ -58,7 +58,12 @@ CharacterFading* CharacterFading::GetOrCreateFader(Character* character)
     if (!character)
         return nullptr;
     if (CharacterFading* existing = character->GetComponent<CharacterFading>())
+    {
+        // One placed on the character by hand has no look to fade until it is first asked for.
+        if (!existing->materialData)
+            existing->materialData = std::make_unique<CharacterMaterialData>(character);
         return existing;
+    }
     auto* fader = character->GetGameObject()->AddComponent<CharacterFading>();
     fader->materialData = std::make_unique<CharacterMaterialData>(character);
     return fader;

@@ -42,7 +42,8 @@ public:
     /// empty.
     static void InitialiseFaders(std::vector<engine::Ref<CharacterFading>>& characterFaders,
                                  std::span<const CharacterIdentifier> characters);
-    /// The character's fader, added to its object with fresh material data when it has none.
+    /// The character's fader, added to its object with fresh material data when it has none; one placed
+    /// on the object without material data is given it.
     static CharacterFading* GetOrCreateFader(Character* character);
 
     std::map<FadeOwner, float> fadeKeys;

@@ -57,7 +57,7 @@ int PointerEvents::BeginDrag(GameObject* target, const PointerEventData& eventDa
     return Deliver<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(eventData); });
 }
 
-int PointerEvents::Drag(GameObject* target, const PointerEventData& eventData)
+int PointerEvents::Drag(GameObject* target, PointerEventData& eventData)
 {
     return Deliver<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(eventData); });
 }

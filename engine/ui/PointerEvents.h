@@ -18,7 +18,7 @@ public:
     static int PointerUp(GameObject* target, const PointerEventData& eventData);
     static int PointerClick(GameObject* target, const PointerEventData& eventData);
     static int BeginDrag(GameObject* target, const PointerEventData& eventData);
-    static int Drag(GameObject* target, const PointerEventData& eventData);
+    static int Drag(GameObject* target, PointerEventData& eventData);
     static int EndDrag(GameObject* target, const PointerEventData& eventData);
     static int Scroll(GameObject* target, const PointerEventData& eventData);
 };

@@ -46,7 +46,9 @@ class IDragHandler
 {
 public:
     virtual ~IDragHandler() = default;
-    virtual void OnDrag(const PointerEventData& eventData) = 0;
+    /// A handler that clears the event's `pointerDrag` ends the drag: the pointer's later moves and its
+    /// release send no more drag events.
+    virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 class IEndDragHandler

@@ -2,13 +2,15 @@
 
 #include "engine/event/Event.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine
 {
 /// A UI slider between `minValue` and `maxValue`. Headless, whoever plays the player sets the value
-/// (`SetValue`) or drags it (`OnDrag`, which the stand-in counts).
-class Slider : public Selectable
+/// (`SetValue`); a pointer dragging it (a finger through the input module, or `OnDrag`) is counted by
+/// the stand-in.
+class Slider : public Selectable, public IDragHandler
 {
 public:
     float GetValue() const { return value; }
@@ -26,7 +28,7 @@ public:
     bool MoveValue(bool right);
 
     /// The pointer drags the handle: the stand-in counts the drags it accepted.
-    virtual void OnDrag(PointerEventData& eventData);
+    void OnDrag(PointerEventData& eventData) override;
     int GetDragCount() const { return dragCount; }
 
     template <class V>

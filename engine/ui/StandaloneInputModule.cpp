@@ -205,6 +205,9 @@ void StandaloneInputModule::FingerMoved(FingerPointer& finger, Vector2 position)
     }
     data.dragging = true;
     PointerEvents::Drag(target, data);
+    // The handler let the drag go: it gets nothing more of this pointer, and the lift clicks nothing.
+    if (!data.pointerDrag)
+        finger.dragTarget.Reset();
 }
 
 void StandaloneInputModule::FingerLifted(FingerPointer& finger, Vector2 position, bool canClick,

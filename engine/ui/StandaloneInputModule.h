@@ -19,9 +19,9 @@ class GameObject;
 /// Fingers on the screen become pointer events on the UI under them (`UIRaycast::Hit`), each sent to
 /// the nearest object at or above the hit that handles it: the down where the finger lands; once it
 /// has moved `kDragThreshold` pixels from there, a begin drag and then a drag each frame it moves, to
-/// the object that takes drags; when it lifts, the up, the end of a drag, or (when it never dragged) a
-/// click like `TapAt`'s. A scroll of the wheel goes to the UI under the pointer. Clicks from elsewhere
-/// come through `DeliverClick`.
+/// the object that takes drags (until that object lets the drag go); when it lifts, the up, the end of a
+/// drag still held, or (when it never dragged) a click like `TapAt`'s. A scroll of the wheel goes to the UI
+/// under the pointer. Clicks from elsewhere come through `DeliverClick`.
 class StandaloneInputModule : public BaseInputModule
 {
 public:

@@ -81,7 +81,7 @@ void MultiTouchInputRegion::OnBeginDrag(const engine::PointerEventData& eventDat
         AddTracker(eventData.pointerId, eventData.pressPosition);
 }
 
-void MultiTouchInputRegion::OnDrag(const engine::PointerEventData& eventData)
+void MultiTouchInputRegion::OnDrag(engine::PointerEventData& eventData)
 {
     if (InputJoystickTracker* tracker = GetJoystick(eventData.pointerId))
         tracker->Update(GetLocalPosition(eventData.position));

@@ -40,7 +40,7 @@ public:
     void OnPointerUp(const engine::PointerEventData& eventData) override;
     void OnPointerClick(const engine::PointerEventData& /*eventData*/) override {}
     void OnBeginDrag(const engine::PointerEventData& eventData) override;
-    void OnDrag(const engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(const engine::PointerEventData& eventData) override;
 
     /// In creation order.

@@ -121,7 +121,9 @@ void ScreenSpaceLinesManager::Add(ScreenSpaceLines* lines)
     if (!_instance && engine::Application::IsPlaying())
     {
         engine::GameObject* object = engine::GameObject::Create("ScreenSpaceLinesManager");
-        _instance.Reset(object->AddComponent<ScreenSpaceLinesManager>());
+        ScreenSpaceLinesManager* made = object->AddComponent<ScreenSpaceLinesManager>();
+        made->madeOnDemand = true;
+        _instance.Reset(made);
     }
     activeLines().emplace_back(lines);
 }
@@ -140,8 +142,26 @@ void ScreenSpaceLinesManager::OnDestroy()
         _instance.Reset();
 }
 
+void ScreenSpaceLinesManager::Awake()
+{
+    // A scene's lines wake before its manager (which runs late): the stand-in they made gives way.
+    if (ScreenSpaceLinesManager* current = _instance.Get();
+        current && current != this && current->madeOnDemand)
+    {
+        engine::Object::Destroy(current->GetGameObject());
+        _instance.Reset();
+    }
+    if (!_instance)
+        _instance.Reset(this);
+}
+
 void ScreenSpaceLinesManager::LateUpdate()
 {
+    if (!_instance)
+        _instance.Reset(this);
+    // Two managers would walk every line twice a frame.
+    if (_instance.Get() != this)
+        return;
     if (!mainCamera)
         mainCamera.Reset(engine::Camera::GetMain());
     const float factor = ResolutionScale::GetActiveData().lineMultiplier;

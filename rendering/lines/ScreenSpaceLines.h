@@ -69,7 +69,9 @@ public:
 };
 
 /// Updates every enabled `ScreenSpaceLines` once a frame with the main camera's position and the
-/// screen's line multiplier. Made on demand by the first line enabled in play.
+/// screen's line multiplier. Made on demand by the first line enabled in play; a manager that a scene
+/// places takes the place of one made on demand (which goes), so that its lines get no second manager.
+/// Only the one updates the lines; another placed one waits until the one is gone and then takes over.
 class ScreenSpaceLinesManager : public engine::Behaviour
 {
 public:
@@ -77,6 +79,7 @@ public:
     /// that a moving camera's lines keep their width on screen instead of trailing it by a frame.
     static constexpr int defaultExecutionOrder = 1000;
 
+    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -93,6 +96,7 @@ public:
 
 private:
     static inline engine::Ref<ScreenSpaceLinesManager> _instance;
+    bool madeOnDemand = false;
 };
 
 }  // namespace holms

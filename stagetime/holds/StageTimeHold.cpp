@@ -147,9 +147,20 @@ StageTimePeriod StageTimeHold::GenerateHoldAction(const StageTimePeriod& previou
     period.final.animationIdentifier = 0;
     period.final.animationMovementLoopTime = -1.0f;
 
+    // An identifier of 0 is the animation of the moment's movement speed, which the previous period may
+    // or may not have had filled in yet (that depends on which frames the clock visited): compare what
+    // both stand for, so that the action's loop does not depend on how the clock came here.
+    const CharacterData* characterData = DataOf(controller);
+    auto animationOf = [characterData](int32_t identifier, int32_t movementSpeedIndex)
+    {
+        return identifier == 0 && characterData
+                   ? characterData->MapMovementSpeedToAnimationIdentifier(movementSpeedIndex)
+                   : identifier;
+    };
     if (action.animEndLoopTime >= 0.0f)
         period.final.animationMovementLoopTime = action.animEndLoopTime;
-    else if (action.animationIdentifier != period.initial.animationIdentifier)
+    else if (animationOf(action.animationIdentifier, period.final.movementSpeedIndex) !=
+             animationOf(period.initial.animationIdentifier, period.initial.movementSpeedIndex))
         period.final.animationMovementLoopTime = 1.0f;
 
     period.animationBlendCurve = GetBlendCurve(action.blendingCurve);
@@ -161,7 +172,6 @@ StageTimePeriod StageTimeHold::GenerateHoldAction(const StageTimePeriod& previou
     period.final.animationIdentifier = action.animationIdentifier;
     period.final.rotation = action.rotationData;
 
-    const CharacterData* characterData = DataOf(controller);
     if (characterData && action.animationIdentifier != 0)
     {
         const CharacterData::AnimationData& animation =

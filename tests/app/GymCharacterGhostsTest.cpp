@@ -1,10 +1,12 @@
 // The characters' ghosts gym: Odile walks into a time block's soft zone, where a ghost of her stays behind
-// and fades, and evaporates when the clock is scrubbed back before it; the lighting blends along her path
-// and steers how often the wisps around her spawn; a player draws a wisp trail with the mouse and keeps
-// it with Space; a state machine switches a second block on. Played by the game on its shipped script,
-// and stepped frame by frame on it.
+// and fades, and evaporates when the clock is scrubbed back before it, while a ghost placed by hand stays
+// and the fader placed on her is the one the ghosts use; the lighting blends along her path and steers
+// how often the wisps around her spawn; a player draws a wisp trail with the mouse and keeps it with
+// Space; a state machine switches a second block on. Played by the game on its shipped script, and
+// stepped frame by frame on it.
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,9 @@ TEST(GymCharacterGhosts, TheShippedScriptLeavesAGhostAtTheBlockAndDrawsAWisp)
     EXPECT_GT(gone, backBefore) << "it evaporates once the clock is back before it";
     EXPECT_LE(gone, backBefore + 31) << "within its half a second of evaporation";
 
+    // The ghost placed by hand is not one of the block's: it stays through both evaporations.
+    EXPECT_EQ(run.DrawnSpans("Keepsake (GHOST)"), (test::Spans{{0, 719}}));
+
     // The drawn wisp: made when the button goes down, it follows the mouse, replays the drawing once the
     // button is up, and is gone once Space keeps it.
     EXPECT_EQ(Appearances(run, "DrawnWisp"), std::vector<int>{61});
@@ -113,12 +118,17 @@ protected:
 TEST_F(GymCharacterGhostsInPlay, TheGhostFadesWithTheClockAndOdileKeepsHerOwnLookInsideTheLimits)
 {
     PlayTo(2);
-    auto* fader = Find("Odile")->GetComponent<CharacterFading>();
-    ASSERT_NE(fader, nullptr) << "added to the character by the ghosts' fading";
+    // The fader placed on her is the one the ghosts' fading uses, with her look to fade.
+    const std::vector<CharacterFading*> faders = Find("Odile")->GetComponents<CharacterFading>();
+    ASSERT_EQ(faders.size(), 1u);
+    CharacterFading* fader = faders.front();
+    ASSERT_NE(fader->materialData, nullptr);
+    EXPECT_NE(fader->materialData->GetGhostMaterial(), nullptr);
     EXPECT_EQ(fader->Get(CharacterFading::FadeOwner::TimeBlocker), 1.0f);
     EXPECT_EQ(fader->GetAlpha(), 1.0f) << "inside the blocks' hard limits";
     PlayTo(360);
-    const CharacterGhost* ghost = engine::FindComponentsInLoadedScenes<CharacterGhost>().front();
+    const CharacterGhost* ghost = Find<CharacterGhost>(kGhost);
+    ASSERT_NE(ghost, nullptr);
     const float behind = StageTime() - 5.0f;
     ASSERT_GT(behind, 0.4f);
     const engine::Color colour = ghost->GetMaterial()->GetColor(engine::Shader::PropertyToID("_Color"));

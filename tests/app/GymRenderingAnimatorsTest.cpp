@@ -1,8 +1,9 @@
 // The animators and lines gym: sprite sheets by a set time and by the stage clock, textures scrolled by
 // the clock, turned by game time and rolled by a cart's speed, an oscilloscope's wave, a sine texture, a
 // flowing curve switched on and off, a spinning sprite, a sprite fade, sorting layers handed to children,
-// an ellipse, an arc and screen-space links, played as `holms run --scene Gym_RenderingAnimators` plays
-// them: the stick runs the clock forwards for three seconds and back for one.
+// an ellipse, an arc and screen-space links kept by the scene's own line manager, played as `holms run
+// --scene Gym_RenderingAnimators` plays them: the stick runs the clock forwards for three seconds and
+// back for one.
 
 #include <cmath>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "rendering/animators/SpriteAnimators.h"
 #include "rendering/animators/UVAnimators.h"
+#include "rendering/lines/ScreenSpaceLines.h"
 #include "rendering/materials/RendererMaterialProperties.h"
 #include "rendering/quality/ResolutionScale.h"
 #include "splines/SplineCurveScaleMultModifier.h"
@@ -202,6 +204,17 @@ TEST_F(GymRenderingAnimatorsInPlay, LinesAreDrawnAlongTheirShapesAtAScreenWidth)
     EXPECT_NEAR(links->widthMultiplier, distance * 0.02f * ResolutionScale::GetActiveData().lineMultiplier,
                 1e-4f);
     EXPECT_TRUE(links->GetEnabled());
+    // The scene's own line manager keeps them so, with no other made beside it: the camera pulled back
+    // ten metres widens them in the same frame.
+    ASSERT_NE(ScreenSpaceLinesManager::instance(), nullptr);
+    EXPECT_EQ(ScreenSpaceLinesManager::instance()->GetGameObject()->GetName(), "LineManager");
+    EXPECT_EQ(engine::GameObject::Find("ScreenSpaceLinesManager"), nullptr);
+    engine::Transform* camera = engine::GameObject::Find("Main Camera")->GetTransform();
+    camera->SetPosition(camera->GetPosition() + engine::Vector3(0.0f, 0.0f, -10.0f));
+    Step(1, kDt);
+    const float further = engine::Distance(links->GetTransform()->GetPosition(), camera->GetPosition());
+    EXPECT_NEAR(links->widthMultiplier, further * 0.02f * ResolutionScale::GetActiveData().lineMultiplier,
+                1e-4f);
 }
 
 }  // namespace

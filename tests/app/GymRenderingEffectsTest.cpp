@@ -1,8 +1,10 @@
 // The screen effects gym: the main camera's own screen effect, its depth-masked desaturation, a capture
 // of its image and a depth pass; glitch time's desaturation shimmering outside glitch time; the snapshot
 // camera's texture sized to the screen and shown on a photo and a frame; a focus camera circling the main
-// one; an outline flashed through the outline manager and a highlight held half on; objects and a
-// renderer switched by the graphics quality, played as `holms run --scene Gym_RenderingEffects` plays them.
+// one; two outlines (a plain one and an interactive object's) flashed through the outline manager and a
+// highlight held half on; objects and a renderer switched by the graphics quality; a statue's mask that
+// stops at its blocked plinth; the tape-rewind look over the main camera while the clock runs back,
+// played as `holms run --scene Gym_RenderingEffects` plays them.
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "engine/input/Screen.h"
 #include "engine/math/VectorMath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/Highlighter.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +26,12 @@
 #include "engine/ui/RawImage.h"
 #include "rendering/effects/CameraTextures.h"
 #include "rendering/effects/PostProcessingEffect.h"
+#include "rendering/effects/VHSEffectOnRewind.h"
+#include "rendering/effects/VHSRewindFilter.h"
 #include "rendering/materials/RendererMaterialProperties.h"
+#include "rendering/stencil/StencilRenderer.h"
+#include "rendering/stencil/StencilSystemRenderer.h"
+#include "rendering/stencil/StencilTarget.h"
 #include "tests/app/GymPlay.h"
 #include "tests/support/MathExpectations.h"
 
@@ -41,7 +49,7 @@ TEST(GymRenderingEffects, TheEffectsRunEachFrameAndTheQualitySwitchesTheDetail)
     const engine::test::TempFolder data("holms-gym-effects");
     engine::test::LogCapture log;
     const test::GymRun run = test::PlayGym(kGym, data / "data");
-    ASSERT_TRUE(test::PlayedCleanly(run, 180));
+    ASSERT_TRUE(test::PlayedCleanly(run, 360));
     for (size_t frame = 1; frame < run.frames.size(); frame += 30)
     {
         SCOPED_TRACE(frame);
@@ -65,6 +73,48 @@ TEST(GymRenderingEffects, TheEffectsRunEachFrameAndTheQualitySwitchesTheDetail)
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), "Detail_Extra"), drawn.end());
         EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "Detail_Cheap"), drawn.end());
     }
+}
+
+// The script runs the clock forwards for a second from frame 180 and back for a second from frame 240,
+// then lets go of the stick.
+TEST(GymRenderingEffects, TheTapeLookBlendsOverTheMainCameraWhileTheClockRunsBack)
+{
+    const engine::test::TempFolder data("holms-gym-effects-rewind");
+    const test::GymRun run = test::PlayGym(kGym, data / "data");
+    ASSERT_TRUE(test::PlayedCleanly(run, 360));
+    const auto blend = [&run](size_t frame)
+    {
+        const nlohmann::json& line = run.frames.at(frame).line;
+        if (!line.contains("timeEffects"))
+            return -1.0f;
+        for (const nlohmann::json& effect : line["timeEffects"])
+        {
+            if (effect["effect"] == "rewind")
+                return effect["blend"].get<float>();
+        }
+        return -1.0f;
+    };
+    const auto blitsTape = [&run](size_t frame)
+    {
+        const nlohmann::json& blits = run.frames.at(frame).line["render"]["blits"];
+        return std::find(blits.begin(), blits.end(), "Hidden/TapeRewindBlend") != blits.end();
+    };
+    float strongest = 0.0f;
+    for (size_t frame = 0; frame < run.frames.size(); ++frame)
+    {
+        SCOPED_TRACE(frame);
+        const float amount = blend(frame);
+        ASSERT_GE(amount, 0.0f) << "the rewind look is traced every frame";
+        // The camera's own filter draws the look exactly while it has a blend.
+        EXPECT_EQ(blitsTape(frame), amount > 0.0f);
+        if (frame < 240 || frame > 330)
+        {
+            EXPECT_EQ(amount, 0.0f);
+        }
+        strongest = std::max(strongest, amount);
+    }
+    // A full-speed rewind for a second reaches the whole blend.
+    EXPECT_FLOAT_EQ(strongest, 1.0f);
 }
 
 class GymRenderingEffectsInPlay : public test::GymInPlay
@@ -156,17 +206,23 @@ TEST_F(GymRenderingEffectsInPlay, TheFocusCameraCirclesTheMainOneLookingAtItsFoc
 
 TEST_F(GymRenderingEffectsInPlay, OutlinesFlashAndHighlightsHoldTheirColour)
 {
-    auto* gadget = Find<engine::Highlighter>("Gadget");
+    // The gadget's outliner and the chest's, the one interactive objects carry.
+    const std::vector<engine::Highlighter*> flashed{Find<engine::Highlighter>("Gadget"),
+                                                    Find<engine::Highlighter>("Chest")};
     PlayTo(25);
-    EXPECT_FALSE(gadget->IsConstantOn()) << "nothing to show before the flash";
-    // The flash at half a second lights the gadget's outline, which then fades away again.
-    bool lit = false;
+    for (const engine::Highlighter* outline : flashed)
+        EXPECT_FALSE(outline->IsConstantOn()) << "nothing to show before the flash";
+    // The flash at half a second lights each outline, which then fades away again.
+    std::vector<bool> lit(flashed.size(), false);
     for (int frame = 30; frame < 170; ++frame)
     {
         PlayTo(frame);
-        lit = lit || (gadget->IsConstantOn() && gadget->GetConstantColor().a > 0.0f);
+        for (size_t i = 0; i < flashed.size(); ++i)
+            lit[i] = lit[i] || (flashed[i]->IsConstantOn() && flashed[i]->GetConstantColor().a > 0.0f);
     }
-    EXPECT_TRUE(lit);
+    EXPECT_EQ(lit, std::vector<bool>(flashed.size(), true));
+    for (const engine::Highlighter* outline : flashed)
+        EXPECT_FALSE(outline->IsConstantOn() && outline->GetConstantColor().a > 0.0f) << "faded again";
     // The lever glows half way between its colours all the time.
     auto* lever = Find<engine::Highlighter>("Lever");
     EXPECT_TRUE(lever->IsConstantOn());
@@ -175,6 +231,37 @@ TEST_F(GymRenderingEffectsInPlay, OutlinesFlashAndHighlightsHoldTheirColour)
     auto* shadowless = Find<engine::MeshRenderer>("Shadowless");
     EXPECT_EQ(shadowless->shadowCastingMode, engine::ShadowCastingMode::Off);
     EXPECT_FALSE(shadowless->receiveShadows);
+}
+
+TEST_F(GymRenderingEffectsInPlay, TheRewindDrivesTheFilterPlacedOnTheMainCamera)
+{
+    PlayTo(250);
+    const std::vector<VHSRewindFilter*> filters = Find("Main Camera")->GetComponents<VHSRewindFilter>();
+    ASSERT_EQ(filters.size(), 1u) << "the rewind adds no filter of its own";
+    EXPECT_EQ(Find<VHSEffectOnRewind>("Rewind")->_rewindEffect.Get(), filters.front());
+    EXPECT_TRUE(filters.front()->GetEnabled());
+    EXPECT_GT(filters.front()->Blend, 0.0f);
+    EXPECT_GT(filters.front()->Parasite, 0.0f);
+}
+
+TEST_F(GymRenderingEffectsInPlay, TheStatuesMaskStopsAtItsBlockedPlinth)
+{
+    PlayTo(3);
+    // The statue's target takes its own renderer and its arm's, but neither the blocked plinth nor the
+    // step below it.
+    const auto* statue = Find<StencilSystem::StencilTarget>("Statue");
+    std::vector<std::string> masked;
+    for (const engine::Ref<StencilSystem::StencilRenderer>& renderer : statue->GetStencilRenderers())
+        masked.push_back(renderer->GetGameObject()->GetName());
+    EXPECT_EQ(masked, (std::vector<std::string>{"Statue", "Statue_Arm"}));
+    for (const char* name : {"Statue/Statue_Plinth", "Statue/Statue_Plinth/Statue_Plinth_Step"})
+        EXPECT_EQ(Find(name)->GetComponent<StencilSystem::StencilRenderer>(), nullptr) << name;
+    // The main camera draws the mask after its opaque geometry, every frame.
+    auto* mask = Find<StencilSystem::StencilSystemRenderer>("Main Camera");
+    ASSERT_NE(mask->GetRenderBuffer(), nullptr);
+    const int drawn = mask->GetRenderBuffer()->GetExecutionCount();
+    Step(2, kDt);
+    EXPECT_EQ(mask->GetRenderBuffer()->GetExecutionCount(), drawn + 2);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // is scrubbed, with the sun, the render settings, the fog and sky globals, a roof taking the state's
 // global and per-tag properties, clouds taking its named colours; a faded sky cleared before the main
 // camera draws, a candle's flicker, a storm's lightning, the fog mask camera and its stand-in texture,
-// a projected shadow, foliage bending from the characters and a plane's texture scales from its mesh's
-// name, played as `holms run --scene Gym_RenderingLighting` plays them.
+// a projected shadow, foliage bending from the characters, a plane's texture scales from its mesh's
+// name and two ponds' planar reflections following the reflection quality, played as `holms run --scene
+// Gym_RenderingLighting` plays them.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "rendering/lighting/FogController.h"
 #include "rendering/lighting/SceneGlobals.h"
 #include "rendering/lighting/SceneLightingController.h"
+#include "rendering/lighting/SkyboxController.h"
+#include "rendering/lighting/ToonPlanarReflection.h"
 #include "splines/SplineObject.h"
 #include "stagetime/objects/StageTimeObjectController.h"
 #include "tests/app/GymPlay.h"
@@ -97,6 +103,14 @@ TEST_F(GymRenderingLightingInPlay, TheLightingFollowsTheWalkersPlaceBetweenDawnA
     const Color duskTint(0.4f, 0.2f, 0.6f, 1.0f);
     auto* sun = Find<engine::Light>("Lighting/Sun");
     ASSERT_NE(sun, nullptr);
+    // The controller works through the fog and sky companions placed for it (after the lighting path, so
+    // that they publish the state of the same frame), and adds none of its own.
+    auto* lighting = Find<SceneLightingController>("Lighting");
+    auto* fog = Find<FogController>("FogAndSky");
+    EXPECT_EQ(lighting->fogController.Get(), fog);
+    EXPECT_EQ(lighting->skyboxController.Get(), Find<SkyboxController>("FogAndSky"));
+    EXPECT_EQ(lighting->GetGameObject()->GetComponent<FogController>(), nullptr);
+    EXPECT_EQ(lighting->GetGameObject()->GetComponent<SkyboxController>(), nullptr);
     for (const auto& [offset, forwards] :
          {std::pair{1.0f, true}, std::pair{7.0f, true}, std::pair{14.0f, true}, std::pair{9.0f, false}})
     {
@@ -109,11 +123,15 @@ TEST_F(GymRenderingLightingInPlay, TheLightingFollowsTheWalkersPlaceBetweenDawnA
         ExpectNear(sun->color, Between(dawnLight, duskLight, t));
         ExpectNear(engine::RenderSettings::Get().fogColor,
                    Between(Color(0.9f, 0.8f, 0.7f, 1.0f), Color(0.2f, 0.2f, 0.4f, 1.0f), t));
-        // The globals of the state and of its fog.
+        // The globals of the state and of its fog, which the scene's fog companion publishes every frame
+        // but for the projection multiplier, published once as it started.
         ExpectNear(Shader::GetGlobalColor("QZX_GlobalHighlightColor"),
                    Between(dawnHighlight, duskHighlight, t));
         EXPECT_NEAR(Shader::GetGlobalFloat("QZX_LinearFogBottom"), 2.0f * t, 1e-4f);
         EXPECT_NEAR(Shader::GetGlobalFloat("QZX_LinearFogTop"), 4.0f + 4.0f * t, 1e-4f);
+        EXPECT_NEAR(Shader::GetGlobalFloat("QZX_FogNoiseScale"), 0.5f + 1.0f * t, 1e-4f);
+        EXPECT_NEAR(fog->ProjectFogMult, 0.2f + 0.6f * t, 1e-4f);
+        EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("QZX_ProjectionFogMultiplier"), 0.2f);
         // The roof takes the state's global tint and its tag's wetness under its own colour.
         ExpectNear(Block("Roof").GetColor(Id("_Tint")), Between(dawnTint, duskTint, t));
         EXPECT_NEAR(Block("Roof").GetFloat(Id("_Wet")), t, 1e-4f);
@@ -143,6 +161,46 @@ TEST_F(GymRenderingLightingInPlay, TheSkyIsFadedHalfWayAndClearsTheMainCamera)
     // The main camera is cleared with the sky before each of its renders.
     auto* camera = Find<engine::Camera>("Main Camera");
     EXPECT_GE(camera->GetSkyboxClearCount(), 3);
+}
+
+TEST_F(GymRenderingLightingInPlay, ThePondsReflectTheQualitysLayersUnderTheirSkies)
+{
+    using Quality = ToonPlanarReflection::ReflectionQuality;
+    Step(2, kDt);
+    auto* pond = Find<ToonPlanarReflection>("Pond");
+    auto* puddle = Find<ToonPlanarReflection>("Puddle");
+    // The pond, without a sky of its own, took the dawn state's reflection sky as it started; the puddle
+    // keeps its own.
+    EXPECT_EQ(pond->skyboxMaterial.Get(), engine::Resources::Load<engine::Material>("Gym/Lighting/DawnSky"));
+    EXPECT_EQ(puddle->skyboxMaterial.Get(),
+              engine::Resources::Load<engine::Material>("Gym/Lighting/DuskSky"));
+    // Without a stored quality both draw their normal layers; each quality picks its own entry, and only
+    // switching them off disables them.
+    struct Case
+    {
+        std::optional<Quality> quality;
+        bool enabled;
+        int32_t pondLayers;
+        int32_t puddleLayers;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, ToonPlanarReflection::kReflectedLayerMask, 1},
+        {Quality::REDUCED, true, ToonPlanarReflection::kReflectedLayerMask, 2},
+        {Quality::SKYBOX_ONLY, true, 0, 4},
+        {Quality::OFF, false, 0, 8},
+        {Quality::NORMAL, true, ToonPlanarReflection::kReflectedLayerMask, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.quality ? static_cast<int>(*c.quality) : -1);
+        if (c.quality)
+            ToonPlanarReflection::reflectionsEnabled(*c.quality);
+        Step(1, kDt);
+        for (const ToonPlanarReflection* reflection : {pond, puddle})
+            EXPECT_EQ(reflection->GetEnabled(), c.enabled) << reflection->GetGameObject()->GetName();
+        EXPECT_EQ(pond->reflectLayers, c.pondLayers);
+        EXPECT_EQ(puddle->reflectLayers, c.puddleLayers);
+    }
 }
 
 TEST_F(GymRenderingLightingInPlay, TheCandleFlickersAndTheStormFlashes)

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/scenes/ContentBundleManager.h"
+#include "flow/scenes/GameLoadingScreen.h"
 #include "tests/app/GymPlay.h"
 
 namespace holms
@@ -80,6 +82,28 @@ TEST_F(GymSceneLoadingInPlay, TheHeadsUpDisplayFadesAsTheLoadStarts)
     EXPECT_LT(hud->alpha, 1.0f);
     PlayTo(81);
     EXPECT_EQ(hud->alpha, 0.0f) << "a quarter of a second on";
+}
+
+TEST_F(GymSceneLoadingInPlay, TheLoadingScreenTintsItsRuleInThePanelsOtherColour)
+{
+    PlayTo(64);
+    // A plain load fades through the screen's fade colour (black): its rule takes the other one, white,
+    // at both ends and along a gradient that holds it.
+    auto* screen = Find<GameLoadingScreen>("LoadingScreen");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->useReverseColour.Get(), Find<EpicColourTinter>("LoadingScreen/LoadingRule"));
+    const auto* rule = Find<engine::LineRenderer>("LoadingScreen/LoadingRule");
+    EXPECT_EQ(rule->startColor, screen->ssColour);
+    EXPECT_EQ(rule->endColor, screen->ssColour);
+    EXPECT_EQ(rule->colorGradient.mode, engine::GradientMode::Fixed);
+    ASSERT_EQ(rule->colorGradient.GetColorKeys().size(), 2u);
+    ASSERT_EQ(rule->colorGradient.GetAlphaKeys().size(), 2u);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(rule->colorGradient.GetColorKeys()[i].color, screen->ssColour) << i;
+        EXPECT_FLOAT_EQ(rule->colorGradient.GetColorKeys()[i].time, static_cast<float>(i)) << i;
+        EXPECT_FLOAT_EQ(rule->colorGradient.GetAlphaKeys()[i].alpha, screen->ssColour.a) << i;
+    }
 }
 
 }  // namespace

@@ -6,106 +6,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
-#include "app/Options.h"
+#include "tests/app/RoadTrace.h"
 
 namespace holms::app
 {
 namespace
 {
-namespace fs = std::filesystem;
+using Frame = test::RoadFrame;
 
-struct Frame
+class RoadTimeTest : public test::TracedRoadTest<RoadTimeTest>
 {
-    int frame = 0;
-    float stageTime = 0.0f;
-    std::vector<std::string> events;
-    /// The trace's time looks and loops, by kind ("distort", "ghosts", "particleLoop" ...), the last of
-    /// each kind and name.
-    std::map<std::string, nlohmann::json> looks;
-    std::map<std::string, float> offsets;
-    std::vector<std::string> voices;
-
-    float Look(const std::string& kind, const std::string& value) const
-    {
-        const auto found = looks.find(kind);
-        EXPECT_NE(found, looks.end()) << "no " << kind << " in frame " << frame;
-        return found == looks.end() ? 0.0f : found->second.value(value, 0.0f);
-    }
-    bool Has(const std::string& text) const
-    {
-        return std::any_of(events.begin(), events.end(),
-                           [&text](const std::string& event)
-                           { return event.find(text) != std::string::npos; });
-    }
-};
-
-class RoadTimeTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        const fs::path temp = fs::temp_directory_path() / ("holms-road-time-" + std::to_string(::getpid()));
-        fs::remove_all(temp);
-        fs::create_directories(temp);
-        Options options;
-        options.command = Command::Play;
-        options.contentDir = (fs::path(HOLMS_SOURCE_DIR) / "content").string();
-        options.dataDir = (temp / "data").string();
-        options.traceFile = (temp / "trace.jsonl").string();
-        report = new RunReport(RunGame(options));
-        frames = new std::vector<Frame>();
-        std::ifstream trace(options.traceFile);
-        for (std::string text; std::getline(trace, text);)
-        {
-            const nlohmann::json line = nlohmann::json::parse(text);
-            Frame frame;
-            frame.frame = line["frame"].get<int>();
-            frame.stageTime = line["stageTime"].get<float>();
-            for (const auto& event : line.value("events", nlohmann::json::array()))
-                frame.events.push_back(event.get<std::string>());
-            for (const auto& look : line.value("timeEffects", nlohmann::json::array()))
-                frame.looks[look["effect"].get<std::string>() + look.value("name", std::string())] = look;
-            for (const auto& object : line["objects"])
-                frame.offsets[object["name"].get<std::string>()] = object["offset"].get<float>();
-            for (const auto& voice : line.value("voices", nlohmann::json::array()))
-                frame.voices.push_back(voice["voice"].get<std::string>() + " " +
-                                       voice["group"].get<std::string>());
-            frames->push_back(std::move(frame));
-        }
-        fs::remove_all(temp);
-    }
-    static void TearDownTestSuite()
-    {
-        delete report;
-        delete frames;
-    }
-
-    /// The first frame from `from` on whose events hold the text; -1 when there is none.
-    static int FrameOf(const std::string& text, int from = 0)
-    {
-        for (const Frame& frame : *frames)
-        {
-            if (frame.frame >= from && frame.Has(text))
-                return frame.frame;
-        }
-        return -1;
-    }
-    static const Frame& At(int frame) { return (*frames)[static_cast<size_t>(frame)]; }
-
-    static inline RunReport* report = nullptr;
-    static inline std::vector<Frame>* frames = nullptr;
+public:
+    static constexpr const char* kTraceName = "road-time";
 };
 
 TEST_F(RoadTimeTest, TheRoadIsPlayedToItsEnd)

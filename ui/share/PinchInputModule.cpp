@@ -47,7 +47,7 @@ void PinchInputModule::OnPointerUp(const engine::PointerEventData& eventData)
     }
 }
 
-void PinchInputModule::OnDrag(const engine::PointerEventData& eventData)
+void PinchInputModule::OnDrag(engine::PointerEventData& eventData)
 {
     const int id = eventData.pointerId;
     if (id == currentFirstFinger)

@@ -33,7 +33,7 @@ public:
 
     void OnPointerDown(const engine::PointerEventData& eventData) override;
     void OnPointerUp(const engine::PointerEventData& eventData) override;
-    void OnDrag(const engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
 
     /// The handler found on the object when it was created; null when there is none or it has gone.
     IPinchHandler* needsUs() const { return dynamic_cast<IPinchHandler*>(handler.Get()); }

@@ -96,6 +96,21 @@ TEST_F(CharacterFadingTest, TheSmallestOwnersValueShowsAndAZeroRemovesTheOwner)
     EXPECT_TRUE(fader->fadeKeys.empty());
 }
 
+// A fader placed on the character by hand is the one handed out, and fades her look like one made for
+// her.
+TEST_F(CharacterFadingTest, AFaderPlacedOnTheCharacterIsGivenHerLook)
+{
+    auto* placed = odileObject->AddComponent<CharacterFading>();
+    ASSERT_EQ(placed->materialData, nullptr);
+    ASSERT_EQ(CharacterFading::GetOrCreateFader(odile), placed);
+    ASSERT_NE(placed->materialData, nullptr);
+    EXPECT_EQ(placed->materialData->renderers.size(), 2u);
+    const CharacterMaterialData* look = placed->materialData.get();
+    placed->SetAlpha(0.5f);
+    EXPECT_EQ(body->GetSharedMaterial(), look->GetGhostMaterial());
+    EXPECT_EQ(CharacterFading::GetOrCreateFader(odile)->materialData.get(), look) << "made once";
+}
+
 TEST_F(CharacterFadingTest, BelowTheLimitTheGhostMaterialDrawsWithTheAlphaAndALaterQueue)
 {
     CharacterFading* fader = CharacterFading::GetOrCreateFader(odile);

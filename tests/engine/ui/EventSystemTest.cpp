@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "tests/support/EngineTest.h"
 
@@ -54,11 +56,18 @@ public:
     void OnPointerUp(const PointerEventData& e) override { Note("up", e, e.position); }
     void OnPointerClick(const PointerEventData& e) override { Note("click", e, e.position); }
     void OnBeginDrag(const PointerEventData& e) override { Note("begin", e, e.position); }
-    void OnDrag(const PointerEventData& e) override { Note("drag", e, e.delta); }
+    void OnDrag(PointerEventData& e) override
+    {
+        Note("drag", e, e.delta);
+        if (letGo)
+            e.pointerDrag = nullptr;
+    }
     void OnEndDrag(const PointerEventData& e) override { Note("end", e, e.position); }
     void OnScroll(const PointerEventData& e) override { Note("scroll", e, e.scrollDelta); }
 
     std::vector<std::string> events;
+    /// Lets each drag go as it arrives.
+    bool letGo = false;
 
 private:
     void Note(const char* what, const PointerEventData& e, Vector2 value)
@@ -86,6 +95,19 @@ protected:
         Step();
     }
 
+    /// A finger down at the path's first point and moved through the others, a frame for each; it stays
+    /// down.
+    static void Slide(int finger, std::initializer_list<Vector2> path)
+    {
+        Input::BeginTouch(finger, *path.begin());
+        Step();
+        for (auto at = path.begin() + 1; at != path.end(); ++at)
+        {
+            Input::MoveTouch(finger, *at);
+            Step();
+        }
+    }
+
     PointerRecorder* recorder = nullptr;
 };
 }  // namespace
@@ -108,6 +130,32 @@ TEST_F(TouchPointerTest, AFingerThatMovesPastTheThresholdDragsTheUIItCameDownOn)
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 3 250,180", "begin 3 270,180", "drag 3 14,0",
                                                           "drag 3 230,220", "up 3 500,400", "end 3 500,400"}))
         << "a drag stays with its object off the area, and a finger that dragged clicks nothing";
+}
+
+TEST_F(TouchPointerTest, AHandlerThatLetsTheDragGoHearsNoMoreOfThatFinger)
+{
+    recorder->GetGameObject()->GetTransform()->SetParent(button->GetTransform());
+    recorder->letGo = true;
+    Slide(3, {{250.0f, 180.0f}, {270.0f, 180.0f}, {290.0f, 190.0f}});
+    Input::EndTouch(3);
+    Step();
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"down 3 250,180", "begin 3 270,180", "drag 3 20,0", "up 3 290,190"}));
+    EXPECT_EQ(clicks, 0) << "the finger dragged: its lift over the button presses nothing";
+
+    // The next finger drags again.
+    recorder->letGo = false;
+    Slide(4, {{250.0f, 180.0f}, {270.0f, 180.0f}, {280.0f, 180.0f}});
+    EXPECT_EQ(recorder->events.back(), "drag 4 10,0");
+}
+
+TEST_F(TouchPointerTest, AFingerDragsASliderUnderIt)
+{
+    auto* slider = recorder->GetGameObject()->AddComponent<Slider>();
+    Slide(2, {{250.0f, 180.0f}, {270.0f, 180.0f}, {280.0f, 180.0f}, {290.0f, 180.0f}});
+    Input::EndTouch(2);
+    Step();
+    EXPECT_EQ(slider->GetDragCount(), 3);
 }
 
 TEST_F(TouchPointerTest, ATapClicksAndPressesTheButtonAboveTheHit)

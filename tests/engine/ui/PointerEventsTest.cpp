@@ -24,7 +24,7 @@ public:
         if (next)
             next->SetEnabled(false);
     }
-    void OnDrag(const PointerEventData&) override { received.push_back(GetName() + " drag"); }
+    void OnDrag(PointerEventData&) override { received.push_back(GetName() + " drag"); }
 
     engine::Behaviour* next = nullptr;
 };

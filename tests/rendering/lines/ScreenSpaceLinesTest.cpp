@@ -114,6 +114,31 @@ TEST_F(ScreenSpaceLinesTest, TheManagerDrivesEveryEnabledLineFromTheMainCamera)
     EXPECT_EQ(ScreenSpaceLinesManager::activeLines().size(), 0u);
 }
 
+// A scene may place its manager: that one serves its lines in place of the one their first line made,
+// and a second one walks none of them until the one is gone.
+TEST_F(ScreenSpaceLinesTest, AManagerPlacedInTheSceneServesAndASecondWaitsForItsPlace)
+{
+    ResolutionScale::SetActiveData(ResolutionScale::DefaultData);
+    engine::Camera* camera = MakeCamera(engine::Vector3(0.0f, 0.0f, -50.0f));
+    auto* lines = MakeLine();
+    ASSERT_NE(engine::GameObject::Find("ScreenSpaceLinesManager"), nullptr);
+    auto* placed = engine::GameObject::Create("Lines", scene)->AddComponent<ScreenSpaceLinesManager>();
+    ASSERT_EQ(ScreenSpaceLinesManager::instance(), placed);
+    auto* spare = engine::GameObject::Create("Spare", scene)->AddComponent<ScreenSpaceLinesManager>();
+    EXPECT_EQ(ScreenSpaceLinesManager::instance(), placed) << "only a stand-in gives way";
+    Step();
+    EXPECT_EQ(engine::GameObject::Find("ScreenSpaceLinesManager"), nullptr) << "the stand-in is gone";
+    EXPECT_FLOAT_EQ(lines->lineRenderer->widthMultiplier, 1.0f);
+    EXPECT_EQ(placed->mainCamera.Get(), camera);
+    EXPECT_EQ(spare->mainCamera.Get(), nullptr) << "the spare manager walks no line";
+
+    engine::Object::DestroyImmediate(placed->GetGameObject());
+    camera->GetTransform()->SetPosition(engine::Vector3(0.0f, 0.0f, -100.0f));
+    Step();
+    EXPECT_EQ(ScreenSpaceLinesManager::instance(), spare);
+    EXPECT_FLOAT_EQ(lines->lineRenderer->widthMultiplier, 2.0f);
+}
+
 // The camera moved in the frame's late update (made after the manager, so by creation order it would move
 // second) gives the lines their width in that same frame.
 TEST_F(ScreenSpaceLinesTest, TheWidthFollowsACameraMovedInTheSameFrame)

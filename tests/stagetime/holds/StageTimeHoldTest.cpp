@@ -236,6 +236,50 @@ TEST_F(StageTimeHoldTest, HoldActionsSetLoopTimesAndBlendsByTheirAnimation)
     EXPECT_NEAR(StageTimeHold::GetBlendCurve(StageTimeHold::BlendCurve::ZERO)->Evaluate(0.5f), 0.0f, 1e-5f);
 }
 
+// An action without an animation of its own plays the animation of its moment's movement speed, as does a
+// moment whose identifier is still 0: whether the moment before it has had its animation filled in yet
+// (which depends on the frames the clock visited) does not change where the action's loop ends.
+TEST_F(StageTimeHoldTest, AnActionsLoopDoesNotDependOnWhetherTheMomentBeforeItWasFilledIn)
+{
+    auto* data = engine::Resources::CreateInstance<CharacterData>();
+    data->heroData.Reset(movement);
+    CharacterData::AnimationData idle;
+    idle.name = "Idle";
+    idle.identifier = 10;
+    idle.movementSpeedIndex = 0;
+    CharacterData::AnimationData walk = idle;
+    walk.name = "Walk";
+    walk.identifier = 20;
+    walk.movementSpeedIndex = 1;
+    data->fullBodyAnimationData = {idle, walk};
+    Build({});
+    cart->GetGameObject()->AddComponent<Character>()->data.Reset(data);
+    struct Case
+    {
+        const char* name;
+        int32_t before;     // the identifier of the standing moment before: 0 while not filled in
+        int32_t animation;  // the action's; 0 for none
+        float expectedLoop;
+    };
+    const Case cases[] = {
+        {"none after a moment not filled in", 0, 0, -1.0f},
+        {"none after a moment filled in", 10, 0, -1.0f},
+        {"the idle by name after a moment not filled in", 0, 10, -1.0f},
+        {"the idle by name after a moment filled in", 10, 10, -1.0f},
+        {"a walk after a moment not filled in", 0, 20, 1.0f},
+        {"a walk after a moment filled in", 10, 20, 1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StageTimePeriod previous(0.0f, SplinePosition(path, 10.0f), 0.0f, 0);
+        previous.final.animationIdentifier = c.before;
+        const StageTimeHold::ActionData action(c.animation, 1.0f, RotationData::Type::RelativeToSpline, 0.0f);
+        EXPECT_FLOAT_EQ(hold->GenerateHoldAction(previous, cart, action).final.animationMovementLoopTime,
+                        c.expectedLoop);
+    }
+}
+
 TEST(StageTimeHoldActionData, AreEquivalentComparesEveryFieldWithinTolerance)
 {
     const StageTimeHold::ActionData base(3, 1.0f, RotationData::Type::RelativeToNode, 45.0f);

@@ -32,6 +32,12 @@ engine::PointerEventData Finger(int id, float x, float y)
     return data;
 }
 
+void DragFinger(PinchInputModule& pinch, int id, float x, float y)
+{
+    engine::PointerEventData data = Finger(id, x, y);
+    pinch.OnDrag(data);
+}
+
 class PinchInputModuleTest : public EngineTest
 {
 protected:
@@ -50,12 +56,12 @@ protected:
 TEST_F(PinchInputModuleTest, TwoFingersPinchAndReportTheirDistanceChange)
 {
     pinch->OnPointerDown(Finger(3, 100.0f, 100.0f));
-    pinch->OnDrag(Finger(3, 100.0f, 120.0f));
+    DragFinger(*pinch, 3, 100.0f, 120.0f);
     EXPECT_TRUE(recorder->zooms.empty()) << "one finger does not pinch";
     pinch->OnPointerDown(Finger(7, 100.0f, 220.0f));
     EXPECT_EQ(recorder->heard, std::vector<std::string>{"start"});
-    pinch->OnDrag(Finger(7, 100.0f, 230.0f));
-    pinch->OnDrag(Finger(3, 100.0f, 125.0f));
+    DragFinger(*pinch, 7, 100.0f, 230.0f);
+    DragFinger(*pinch, 3, 100.0f, 125.0f);
     EXPECT_EQ(recorder->zooms, (std::vector<float>{10.0f, -5.0f}));
 
     pinch->OnPointerUp(Finger(3, 100.0f, 125.0f));
