@@ -75,6 +75,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"LadderClimbHelper", "editor-only: the authoring data the level editor builds a ladder from"},
     {"LayoutBlueprintOnSpline",
      "editor-only: layout data of the editor's tool that lays blueprints along a spline"},
+    {"MapLevelFogMask",
+     "editing data: a map level's fog copy, whose mesh and strength only the editor's fog tools set; nothing "
+     "in play reads or writes them"},
     {"MeshGradientBaker",
      "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
      "source mesh; nothing in play asks"},
