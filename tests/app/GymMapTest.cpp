@@ -28,14 +28,7 @@ constexpr const char* kGym = "Gym_Map";
 /// The map's selections, arrivals and entries, with their frames.
 std::vector<std::pair<int, std::string>> Journey(const test::GymRun& run)
 {
-    std::vector<std::pair<int, std::string>> journey;
-    for (const auto& [frame, event] : run.events)
-    {
-        if (event.starts_with("map selects") || event.starts_with("the boat arrives") ||
-            event.starts_with("map enters") || event.starts_with("level loaded"))
-            journey.emplace_back(frame, event);
-    }
-    return journey;
+    return run.EventsStartingWith({"map selects", "the boat arrives", "map enters", "level loaded"});
 }
 
 TEST(GymMap, TapsOnTheIslandsSailBetweenNeighboursAndEnterTheSelectedLevel)

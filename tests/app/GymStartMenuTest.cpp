@@ -24,14 +24,7 @@ constexpr const char* kGym = "Gym_StartMenu";
 /// The run's scene and level loads and the ambience it started, with their frames.
 std::vector<std::pair<int, std::string>> Loads(const test::GymRun& run)
 {
-    std::vector<std::pair<int, std::string>> loads;
-    for (const auto& [frame, event] : run.events)
-    {
-        if (event.starts_with("scene loaded") || event.starts_with("level loaded") ||
-            event.starts_with("PlaylistControllerAmbience"))
-            loads.emplace_back(frame, event);
-    }
-    return loads;
+    return run.EventsStartingWith({"scene loaded", "level loaded", "PlaylistControllerAmbience"});
 }
 
 TEST(GymStartMenu, ANewGameLoadsTheIntroLevelAndTheBootAudioLastsUntilItHasLoaded)
