@@ -414,8 +414,18 @@ TEST_F(MapSelectionTest, ASwipeFlipHandsOverToTheSelectionEasingAndTheDragStopsS
     EXPECT_EQ(controller->selectedHolm(), c);
     EXPECT_LE(std::fabs(StageTime() - c->arrivalTime()), 1.0f);
     EXPECT_GT(std::fabs(StageTime() - c->arrivalTime()), 0.0f) << "the easing finishes the journey";
+    // The hand-over is one journey: the boat arrives once, when the easing brings it within selection
+    // reach, and does not set off again.
+    EXPECT_EQ(arrivals, 0) << "arrived a second away from the memory";
+    float arrivedAt = -1.0f;
     for (frames = 0; frames < 600 && arrivals == 0; ++frames)
+    {
         Step();
+        arrivedAt = StageTime();
+    }
+    EXPECT_LE(std::fabs(arrivedAt - c->arrivalTime()), controller->timeToAllowSelection);
+    Step(120);
+    EXPECT_EQ(flips, 1);
     EXPECT_EQ(arrivals, 1);
 }
 
