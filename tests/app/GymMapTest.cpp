@@ -1,13 +1,14 @@
 // The map's gym: three memories along the boat's route (Demo, Short and the final Lantern), each level
 // marker with an island that takes taps, the first two with zones that offer their marker while it is
-// the selection, and a state machine that reads the selection's level id and number (once, on entry),
-// the highest unlocked level and the selected memory's arrival time (every frame), splits the level
-// number into its memory and its level, and the boat's stage time into whole memories. On a save that
-// finished the first level the script taps the final memory (nothing), the next memory's island (the
-// boat sails there), an island while the boat travels (nothing), the previous memory's island (back),
-// the next again, and the selected marker's island, which enters its level. On a fresh save every level
-// is locked and no tap does anything. Played by the game on its shipped script, and stepped frame by
-// frame on it.
+// the selection, a preview of the boat that follows a finger dragged along the route, and a state machine
+// that reads the selection's level id and number (once, on entry), the highest unlocked level and the
+// selected memory's arrival time (every frame), splits the level number into its memory and its level,
+// and the boat's stage time into whole memories. On a save that finished the first level the script taps
+// the final memory (nothing), the next memory's island (the boat sails there), an island while the boat
+// travels (nothing), the previous memory's island (back), then swipes the route on (to the next memory),
+// back (to the previous) and on again, and taps the selected marker's island, which enters its level. On
+// a fresh save every level is locked and neither a tap nor a swipe does anything. Played by the game on
+// its shipped script, and stepped frame by frame on it.
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,17 @@ std::vector<std::pair<int, std::string>> Journey(const test::GymRun& run)
     return run.EventsStartingWith({"map selects", "the boat arrives", "map enters", "level loaded"});
 }
 
-TEST(GymMap, TapsOnTheIslandsSailBetweenNeighboursAndEnterTheSelectedLevel)
+/// The gym played on a save that finished the first level and discovered the second.
+test::GymRun PlayAfterTheFirstLevel()
 {
     const engine::test::TempFolder folder("holms-gym-map");
     test::WriteSavedProgress(folder / "data", 1010, 1020, 1010);
-    const test::GymRun run = test::PlayGym(kGym, folder / "data");
+    return test::PlayGym(kGym, folder / "data");
+}
+
+TEST(GymMap, TapsAndSwipesSailBetweenNeighboursAndATapEntersTheSelectedLevel)
+{
+    const test::GymRun run = PlayAfterTheFirstLevel();
     ASSERT_TRUE(run.report.error.empty()) << run.report.error;
     const std::vector<std::pair<int, std::string>> expected = {
         {0, "map selects Demo"},  // the last level played
@@ -45,18 +52,45 @@ TEST(GymMap, TapsOnTheIslandsSailBetweenNeighboursAndEnterTheSelectedLevel)
         // Frame 123: an island tapped while the boat travels; nothing.
         {363, "map selects Demo"},  // the previous memory's island
         {492, "the boat arrives at Demo"},
-        {603, "map selects Short"},
-        {732, "the boat arrives at Short"},
-        {843, "map enters the memory Short at Short"},  // the selected marker's own island
-        {993, "level loaded: Short (Direct)"},
+        // Swipes, released at frames 610, 850 and 1090: the swipe's own easing carries the boat to a
+        // second before the memory, which is selected then, and the selection's easing the rest.
+        {658, "map selects Short"},
+        {677, "the boat arrives at Short"},
+        {898, "map selects Demo"},
+        {917, "the boat arrives at Demo"},
+        {1138, "map selects Short"},
+        {1157, "the boat arrives at Short"},
+        {1323, "map enters the memory Short at Short"},  // the selected marker's own island
+        {1473, "level loaded: Short (Direct)"},
     };
     EXPECT_EQ(Journey(run), expected);
     // The boat sails the route as stage time: the next memory is ten seconds on.
-    EXPECT_NEAR(run.StageTimeAt(222), 10.0f, 0.4f);
-    EXPECT_NEAR(run.StageTimeAt(492), 0.0f, 0.4f);
+    for (const auto& [frame, time] : {std::pair{222, 10.0f}, std::pair{492, 0.0f}, std::pair{677, 10.0f},
+                                      std::pair{917, 0.0f}, std::pair{1157, 10.0f}})
+        EXPECT_NEAR(run.StageTimeAt(frame), time, 0.4f) << frame;
 }
 
-TEST(GymMap, OnAFreshSaveNoTapMovesTheBoatOrEntersALevel)
+TEST(GymMap, ADragPreviewsTheBoatAlongTheRouteAgainstTheFingerAndSpringsBackToTheBoat)
+{
+    // The route runs up the screen along z; the camera looks straight down on it.
+    const test::GymRun run = PlayAfterTheFirstLevel();
+    ASSERT_TRUE(run.report.error.empty()) << run.report.error;
+    const auto ahead = [&](int frame)
+    { return run.frames.at(frame).At("BoatPreview").z - run.frames.at(frame).At("Boat").z; };
+    EXPECT_NEAR(ahead(590), 0.0f, 1e-3f) << "no finger: the preview is the boat";
+    // Pulled down the screen at Demo, the preview runs on ahead of the still boat, past the swipe limit
+    // (0.03 of the 35-long route) by the release.
+    EXPECT_NEAR(run.StageTimeAt(609), 0.0f, 0.01f);
+    EXPECT_GT(ahead(603), 0.0f);
+    EXPECT_GT(ahead(609), ahead(603));
+    EXPECT_GT(ahead(609), 0.03f * 35.0f);
+    // Pushed up the screen at Short, it runs back behind the boat.
+    EXPECT_NEAR(run.StageTimeAt(849), 10.0f, 0.01f);
+    EXPECT_LT(ahead(849), -0.03f * 35.0f);
+    EXPECT_NEAR(ahead(1000), 0.0f, 1e-3f) << "released: back on the boat";
+}
+
+TEST(GymMap, OnAFreshSaveNoTapOrSwipeMovesTheBoatOrEntersALevel)
 {
     const test::GymRun run = test::PlayGym(kGym);
     ASSERT_TRUE(test::PlayedCleanly(run));
