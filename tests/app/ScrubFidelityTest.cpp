@@ -221,6 +221,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_CharacterMoves",
     "Gym_Constellation",
     "Gym_FoundationComponents",
+    "Gym_GameFinish",
     "Gym_GlitchPlayground",
     "Gym_GlitchTime",
     "Gym_HoldsAndSync",
