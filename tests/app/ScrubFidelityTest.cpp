@@ -230,6 +230,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_InteractiveProps",
     "Gym_IntroMenu",
     "Gym_LanternProps",
+    "Gym_LevelExit",
     "Gym_Map",
     "Gym_OptionsMenu",
     "Gym_PlatformServices",
