@@ -222,6 +222,7 @@ const char* const kScrubbedScenes[] = {
     "Gym_Constellation",
     "Gym_FoundationComponents",
     "Gym_GameFinish",
+    "Gym_GatedVolume",
     "Gym_GlitchPlayground",
     "Gym_GlitchTime",
     "Gym_HoldsAndSync",
