@@ -99,6 +99,12 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"LerpCameras", "editor-only: names a camera for the editor to blend toward; nothing in play reads it"},
     {"LightmappingSettingsData",
      "editor-only: light-baking settings, read only when the editor bakes lighting"},
+    {"MapLevelFogMask",
+     "editing data: a map level's fog copy, whose mesh and strength only the editor's fog tools set; nothing "
+     "in play reads or writes them"},
+    {"MenuHolmObject",
+     "no caller: nothing in the game switches a menu level spot on or off; the menu's level strip only reads "
+     "its level and its place"},
     {"MeshGradientBaker",
      "editor-only: its one operation finds the mesh that the editor's gradient baking tool wrote for a "
      "source mesh; nothing in play asks"},

@@ -1,6 +1,7 @@
 #include "flow/achievements/FlowAchievementsTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "flow/achievements/AchievementsManager.h"
 #include "flow/achievements/AchievementsManagerMacDownloader.h"
 #include "flow/achievements/UnlockAchievementOnActivated.h"
@@ -25,6 +26,9 @@ void RegisterFlowAchievementsTypes()
     REGISTER_COMPONENT(UnlockFinishGameAchievement);
     REGISTER_COMPONENT(UnlockLightLanternAchievement);
     REGISTER_COMPONENT(UnlockViewMomentXTimesWithLightAchievement);
+    // Scene content (an animation or a button event) asks for the finish-game achievement by name.
+    engine::Messages::Register<UnlockFinishGameAchievement>("UnlockAchievement",
+                                                            &UnlockFinishGameAchievement::UnlockAchievement);
     UnlockFinishGameAchievement::RegisterStartHook();
 }
 

@@ -147,12 +147,18 @@ float GameLevelsInputController::GetTargetStageTime(TimeType, float currentStage
         float stageTime = currentStageTime;
         // Held: the tween's finish may install another tween.
         std::shared_ptr<ITweenData> running = customTween;
-        const bool moving = running->Tick(dt, stageTime);
+        bool moving = running->Tick(dt, stageTime);
         if (!moving)
         {
             if (customTween == running)
                 customTween.reset();
             EventExtensions::CallSafe(running->OnFinished());
+            // A tween may hand the last stretch to the selection easing (a swipe's ends a second short):
+            // the journey goes on until the boat is within reach of the selection, so that it arrives
+            // once rather than arriving, setting off again and arriving a second time.
+            if (!customTween)
+                if (const HolmReferenceObject* selected = selectedHolm())
+                    moving = !MathUtils::Almost(selected->arrivalTime(), stageTime, timeToAllowSelection);
         }
         SetIsTransitioningBetweenSequences(moving);
         return stageTime;

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,25 @@ struct GymRun
                 return frame;
         }
         return -1;
+    }
+
+    /// The events that start with any of the texts, with their frames, in order.
+    std::vector<std::pair<int, std::string>> EventsStartingWith(
+        std::initializer_list<std::string_view> starts) const
+    {
+        std::vector<std::pair<int, std::string>> found;
+        for (const auto& [frame, event] : events)
+        {
+            for (const std::string_view start : starts)
+            {
+                if (event.starts_with(start))
+                {
+                    found.emplace_back(frame, event);
+                    break;
+                }
+            }
+        }
+        return found;
     }
 
     /// What the run logged as warnings and errors.

@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedProgress.h"
 #include "tests/support/TempFolder.h"
 
 namespace holms::app
@@ -29,15 +30,7 @@ const fs::path kContent = fs::path(HOLMS_SOURCE_DIR) / "content";
 /// A store holding a save whose progression is the given level ids.
 void WriteSave(const fs::path& folder, int completed, int lastPlayed)
 {
-    fs::remove_all(folder);
-    engine::PlayerPrefs::Open(folder);
-    nlohmann::json save;
-    save["gameProgression"] = {{"highestLevelCompleted", completed},
-                               {"highestLevelDiscovered", completed},
-                               {"lastLevelPlayed", lastPlayed}};
-    engine::PlayerPrefs::SetString("SaveData", save.dump());
-    engine::PlayerPrefs::Save();
-    engine::PlayerPrefs::Close();
+    test::WriteSavedProgress(folder, completed, completed, lastPlayed);
 }
 
 nlohmann::json ReadProgression(const fs::path& folder)

@@ -15,8 +15,11 @@
 #include "engine/core/SceneQueries.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/spline/Spline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "flow/Progression.h"
@@ -411,9 +414,68 @@ TEST_F(MapSelectionTest, ASwipeFlipHandsOverToTheSelectionEasingAndTheDragStopsS
     EXPECT_EQ(controller->selectedHolm(), c);
     EXPECT_LE(std::fabs(StageTime() - c->arrivalTime()), 1.0f);
     EXPECT_GT(std::fabs(StageTime() - c->arrivalTime()), 0.0f) << "the easing finishes the journey";
+    // The hand-over is one journey: the boat arrives once, when the easing brings it within selection
+    // reach, and does not set off again.
+    EXPECT_EQ(arrivals, 0) << "arrived a second away from the memory";
+    float arrivedAt = -1.0f;
     for (frames = 0; frames < 600 && arrivals == 0; ++frames)
+    {
         Step();
+        arrivedAt = StageTime();
+    }
+    EXPECT_LE(std::fabs(arrivedAt - c->arrivalTime()), controller->timeToAllowSelection);
+    Step(120);
+    EXPECT_EQ(flips, 1);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(MapSelectionTest, TheFingersPlaceOnTheRouteIsWhereTheCameraSeesItWithinTheSearchAroundTheBoat)
+{
+    // The boat at offset 10 of the 30-long route: parameter 1/3, searched from 0.233 to 0.433.
+    Open();
+    SetBoat(10.0f);
+    auto* object = engine::GameObject::Create("Touch");
+    auto* path = object->AddComponent<holms::MapBoatPathRenderer>();
+    path->boat = manager->boat;
+    auto* touch = object->AddComponent<holms::GameLevelsMapTouchInputController>();
+    touch->boat = path;
+    engine::Screen::SetResolution(1280, 720);
+    auto* cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    const engine::Spline* route = manager->boat->spline();
+    const float boat = 1.0f / 3.0f;
+
+    struct View
+    {
+        const char* name;
+        engine::Vector3 position;
+        engine::Vector3 euler;
+    };
+    const View views[] = {
+        {"straight down over the boat", {0, 20, 10}, {90, 0, 0}},
+        {"straight down over the route's middle", {0, 30, 15}, {90, 0, 0}},
+        {"down the route from behind the start", {0, 8, -10}, {25, 0, 0}},
+        {"across the route from its side", {-20, 12, 10}, {30, 90, 0}},
+    };
+    for (const View& view : views)
+    {
+        cameraObject->GetTransform()->SetPosition(view.position);
+        cameraObject->GetTransform()->SetEulerAngles(view.euler);
+        for (const float offset : {-0.08f, -0.03f, 0.0f, 0.03f, 0.08f})
+        {
+            const engine::Vector3 seen = camera->WorldToScreenPoint(route->GetPointAtParam(boat + offset));
+            engine::Input::SetMousePosition(engine::Vector2(seen.x, seen.y));
+            Step();
+            EXPECT_NEAR(touch->GetSplinePositionFromTouch(boat), boat + offset, 0.002f)
+                << view.name << ", " << offset << " from the boat";
+        }
+        // A finger beyond the search stops at its edge on the finger's side.
+        const engine::Vector3 far = camera->WorldToScreenPoint(route->GetPointAtParam(boat + 0.3f));
+        engine::Input::SetMousePosition(engine::Vector2(far.x, far.y));
+        Step();
+        EXPECT_NEAR(touch->GetSplinePositionFromTouch(boat), boat + 0.1f, 0.002f) << view.name;
+    }
 }
 
 TEST_F(MapSelectionTest, ThePathsGradientIsTheTwoGradientsStitchedAtTheBoat)
