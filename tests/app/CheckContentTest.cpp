@@ -331,15 +331,17 @@ TEST_F(CheckContentTest, TheTypesThatCannotRunHereAreRegisteredSortedAndGiveThei
     }
 }
 
-// Every type that the stage-time, spline, foundation and platform folders register is placed by the shipped
-// content (on the road or in a gym scene) or listed among the types that cannot run here.
-TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheStageTimeSplineFoundationAndPlatformFolders)
+// Every type that the game's folders register is placed by the shipped content (on the road or in a gym
+// scene) or listed among the types that cannot run here.
+TEST_F(CheckContentTest, TheShippedContentPlacesEveryTypeOfTheGamesFolders)
 {
     std::string output;
     ASSERT_EQ(Check(Shipped(), output), 0) << output;
     for (const std::string& line : UnplacedLines(output))
     {
-        for (const char* folder : {"foundation ", "platform ", "splines ", "stagetime "})
+        for (const char* folder :
+             {"audio ", "camera ", "characters ", "flow ", "foundation ", "input ", "interaction ",
+              "platform ", "rendering ", "splines ", "stagetime ", "ui "})
             EXPECT_FALSE(line.starts_with(folder)) << line;
     }
 }
