@@ -11,6 +11,14 @@ void MenuHolmObject::isActivated(bool value)
         return;
     _isActivated = value;
     EventExtensions::CallSafe(value ? OnActivated : OnDeactivated);
+    if (ScreenSpaceLines* line = lines.Get())
+        line->lerpMaterialValue = value ? 1.0f : 0.0f;
+}
+
+void MenuHolmObject::Awake()
+{
+    if (!lines)
+        lines = GetComponentInChildren<ScreenSpaceLines>(true);
 }
 
 }  // namespace holms

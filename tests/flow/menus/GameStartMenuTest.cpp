@@ -14,6 +14,7 @@
 #include "flow/menus/MenuHolmObject.h"
 #include "flow/scenes/GameLoadingScreen.h"
 #include "flow/scenes/LoadLevelFromAnimation.h"
+#include "rendering/lines/ScreenSpaceLines.h"
 #include "tests/flow/menus/StartMenuWorld.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
@@ -193,4 +194,27 @@ TEST_F(MenuHolmObjectTest, OnlyAChangeIsStoredAndAnnounced)
     object.isActivated(true);
     EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
     EXPECT_TRUE(object.isActivated());
+}
+
+// The spot's line comes from its children when the content names none, and is lit only while the spot is on.
+TEST_F(MenuHolmObjectTest, TheLineAmongItsChildrenIsLitWhileTheSpotIsOn)
+{
+    engine::GameObject* spot = engine::GameObject::Create("Spot");
+    engine::GameObject* child = engine::GameObject::Create("Line");
+    child->GetTransform()->SetParent(spot->GetTransform());
+    auto* line = child->AddComponent<holms::ScreenSpaceLines>();
+    auto* object = spot->AddComponent<holms::MenuHolmObject>();
+    ASSERT_EQ(object->lines.Get(), line);
+
+    object->isActivated(false);
+    EXPECT_EQ(line->lerpMaterialValue, 0.0f);
+    line->lerpMaterialValue = 0.5f;
+    object->isActivated(false);
+    EXPECT_EQ(line->lerpMaterialValue, 0.5f) << "the same value changes nothing";
+    object->isActivated(true);
+    EXPECT_EQ(line->lerpMaterialValue, 1.0f);
+
+    auto* bare = engine::GameObject::Create("Bare")->AddComponent<holms::MenuHolmObject>();
+    bare->isActivated(false);
+    EXPECT_FALSE(bare->isActivated()) << "a spot without a line still switches";
 }
