@@ -54,7 +54,6 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"ConstellationLineData",
      "editor-only: its one operation, the hash of a line style, tells the editor that the style changed; "
      "play reads only its fields"},
-    {"CopySceneCamera", "no caller: nothing in the game asks it to stand where a camera stands"},
     {"CopySplinePosition", "editor-only: layout data of the editor's tool that copies a spline place"},
     {"CreditsLayout",
      "editor-only: the credits' sections as the editor builds them from the spreadsheet; its one operation "
@@ -64,7 +63,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
      "what was built"},
     {"DebugPanelOptionsGenerator",
      "editor-only: a helper of the debug panel's setup, with no behaviour in play"},
-    {"DestroyOnSceneChange", "no caller: no event calls its one operation and nothing in the game does"},
+    {"DestroyOnSceneChange",
+     "no caller: its one operation takes the level left and the level entered, which no event, message or "
+     "state-machine action hands on"},
     {"DrawCameraGizmoOnCamera",
      "editor-only: the colour the editor draws a camera's frustum in; the game draws none"},
     {"DrawGizmoCube", "editor-only: a gizmo the editor draws; the game draws none"},
@@ -79,6 +80,9 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"FindCollisionMeshesForHeirarchy",
      "editor-only: the settings of the editor's tool that finds a model's collision meshes; nothing in play "
      "reads them"},
+    {"FocusPuller",
+     "editor-only: the camera rig points it at its target only outside play, and nothing reads it; in play "
+     "the rig sets the depth of field on the camera's effect controller itself"},
     {"GameBlueprintsManager",
      "editor-only: the level editor's palette of blueprints; the game never loads it"},
     {"GeometryBrushSettings", "editor-only: the settings of the editor's geometry brush"},
@@ -121,7 +125,10 @@ constexpr TypeNotRunHere kTypesNotRunHere[] = {
     {"PanelCreator",
      "editor-only: builds a page of option rows and chains their navigation when the editor asks; play uses "
      "the built page"},
-    {"ParticlePoolManager", "no caller: nothing in the game asks it for copies of particle blueprints"},
+    {"ParticlePoolManager",
+     "no caller: its one operation takes a place and a particles blueprint, which no message or "
+     "state-machine "
+     "action carries (a message carries one number or one object), and no code asks it"},
     {"PerformanceLight",
      "no caller: a mark on lights that the phone build could do without, which nothing in this build "
      "looks for"},

@@ -13,6 +13,7 @@
 #include "camera/followers/SmoothMimicRotation.h"
 #include "camera/followers/SmoothSplineFollowOffset.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/render/Camera.h"
 #include "splines/SplineObject.h"
 
@@ -23,6 +24,8 @@ void RegisterCameraFollowersTypes()
     REGISTER_COMPONENT(CameraFacing);
     REGISTER_COMPONENT(CenterTransform);
     REGISTER_COMPONENT(CopySceneCamera);
+    // A state machine's "send message" with the camera as its object puts the object where the camera is.
+    engine::Messages::Register<CopySceneCamera>("TrackCamera", &CopySceneCamera::TrackCamera);
     REGISTER_COMPONENT(LookAtCamera);
     REGISTER_COMPONENT(MimicCameraRotation);
     REGISTER_COMPONENT(MimicCameraRotationOnlyYLocalSpace);

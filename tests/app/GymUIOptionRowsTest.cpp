@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/DevicePerformanceRating.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -179,6 +180,12 @@ TEST_F(GymUIOptionRowsInPlay, TheDevicePresetAndResolutionRowsChangeTheScreen)
     EXPECT_FALSE(manager->HasCustomSettings());
     EXPECT_EQ(manager->GetAndroidQualityIndex(), 0);
     EXPECT_EQ(preset->GetOptions().size(), 2u);
+    // The tier it recommends came from the rating placed beside it (none added), which scored this device:
+    // no score, the lowest tier.
+    const auto ratings = manager->GetGameObject()->GetComponents<engine::DevicePerformanceRating>();
+    ASSERT_EQ(ratings.size(), 1u);
+    EXPECT_EQ(manager->deviceRating.Get(), ratings.front());
+    EXPECT_GE(engine::DevicePerformanceRating::GetDetectionCount(), 1);
     const int width = engine::Screen::GetWidth();
     PlayUntilSelected("Cheat_Widget");
     EXPECT_NE(engine::Screen::GetWidth(), width) << "the render scale row resized the screen";

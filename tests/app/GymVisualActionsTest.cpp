@@ -2,8 +2,9 @@
 // flower. First it shows the move-forwards prompt; then it stores the controller hint that was made,
 // flashes a statue's outline and fades a colour group to red; then it turns Odile's look-at to a kite and
 // sends the flower's glob off into the sky. The mouse cursor shows while the mouse moves, hides after five
-// idle seconds and as soon as the pad is used. Played by the game on its shipped script (mouse moves,
-// then a pad button), and stepped frame by frame on it.
+// idle seconds and as soon as the pad is used; the state machines' overlay, which would show it every
+// frame, is kept off it. Played by the game on its shipped script (mouse moves, then a pad button), and
+// stepped frame by frame on it.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fsm/FsmVariable.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/fsm/StateMachineGUI.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -99,6 +101,20 @@ TEST_F(GymVisualActionsInPlay, TheCursorShowsWhileTheMouseIsInUse)
         PlayTo(step.frame);
         EXPECT_EQ(engine::Cursor::IsVisible(), step.visible) << step.frame;
     }
+}
+
+// The cursor component takes the cursor from the state machines' overlay as it wakes: left in charge, the
+// overlay shows the cursor every frame, idle mouse or not.
+TEST_F(GymVisualActionsInPlay, TheStateMachinesOverlayIsKeptOffTheCursor)
+{
+    auto* overlay = Find<engine::StateMachineGUI>("StateMachineOverlay");
+    ASSERT_NE(overlay, nullptr);
+    PlayTo(350);
+    EXPECT_FALSE(overlay->controlMouseCursor);
+    EXPECT_FALSE(engine::Cursor::IsVisible()) << "hidden after five idle seconds";
+    overlay->controlMouseCursor = true;
+    PlayTo(352);
+    EXPECT_TRUE(engine::Cursor::IsVisible()) << "the overlay in charge shows it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btConvexHullComputer.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/ComponentCast.h"
@@ -193,9 +194,30 @@ bool AddPart(const Collider& collider, const Transform& owner, bool solidMesh, S
         }
         else
         {
-            auto hull = std::make_unique<btConvexHullShape>();
+            // Bullet rounds a hull off by its collision margin outside the points: the hull is shrunk by
+            // the margin first, so that the body rests on its mesh's own surface rather than a margin above
+            // it (a hull too thin for the whole margin shrinks by at most half its inner radius).
+            std::vector<float> points;
+            points.reserve(mesh->vertices.size() * 3);
             for (const Vector3& vertex : mesh->vertices)
-                hull->addPoint(ToBt(vertex * scale), false);
+                points.insert(points.end(), {vertex.x * scale.x, vertex.y * scale.y, vertex.z * scale.z});
+            auto hull = std::make_unique<btConvexHullShape>();
+            btConvexHullComputer computed;
+            const btScalar margin = hull->getMargin();
+            const btScalar shrunk =
+                computed.compute(points.data(), 3 * sizeof(float), static_cast<int>(mesh->vertices.size()),
+                                 margin, btScalar(0.5));
+            if (shrunk >= 0 && computed.vertices.size() > 0)
+            {
+                for (int i = 0; i < computed.vertices.size(); ++i)
+                    hull->addPoint(computed.vertices[i], false);
+                hull->setMargin(shrunk);
+            }
+            else
+            {
+                for (const Vector3& vertex : mesh->vertices)
+                    hull->addPoint(ToBt(vertex * scale), false);
+            }
             hull->recalcLocalAabb();
             part = std::move(hull);
         }

@@ -470,5 +470,48 @@ TEST_F(PhysicsWorldTest, CapsulesAndMeshesAnswerRayCasts)
     Object::DestroyImmediate(floor->GetGameObject());
 }
 
+// A moving body's mesh collider is the hull around its vertices, and it rests on the hull's own faces:
+// the wedge on its flat base, a thin slab flat on its face, each at the height of its lowest vertex.
+TEST_F(PhysicsWorldTest, AConvexMeshBodyRestsOnItsHullsOwnSurface)
+{
+    Ground();
+    Mesh wedge;
+    wedge.vertices = {{-0.5f, -0.3f, -0.5f},
+                      {0.5f, -0.3f, -0.5f},
+                      {0.5f, -0.3f, 0.5f},
+                      {-0.5f, -0.3f, 0.5f},
+                      {0.0f, 0.6f, 0.0f}};
+    wedge.triangles = {0, 1, 2, 0, 2, 3, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0};
+    // Thinner than twice the margin the hull is rounded by: it shrinks by less than the margin.
+    Mesh slab;
+    slab.vertices = {{-0.5f, -0.02f, -0.25f}, {0.5f, -0.02f, -0.25f}, {0.5f, -0.02f, 0.25f},
+                     {-0.5f, -0.02f, 0.25f},  {-0.5f, 0.02f, -0.25f}, {0.5f, 0.02f, -0.25f},
+                     {0.5f, 0.02f, 0.25f},    {-0.5f, 0.02f, 0.25f}};
+    slab.triangles = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7};
+    const struct
+    {
+        const char* name;
+        const Mesh* mesh;
+        float x;
+        float rest;
+    } cases[] = {{"Wedge", &wedge, -3.0f, 0.3f}, {"Slab", &slab, 3.0f, 0.02f}};
+    std::vector<Rigidbody*> bodies;
+    for (const auto& c : cases)
+    {
+        GameObject* object = GameObject::Create(c.name);
+        object->GetTransform()->SetPosition({c.x, 1.5f, 0.0f});
+        auto* collider = object->AddComponent<MeshCollider>();
+        collider->sharedMesh = const_cast<Mesh*>(c.mesh);
+        collider->convex = true;
+        bodies.push_back(object->AddComponent<Rigidbody>());
+    }
+    Simulate(150);
+    for (size_t i = 0; i < bodies.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(bodies[i]->GetTransform()->GetPosition().y, cases[i].rest, 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace engine
