@@ -259,6 +259,13 @@ std::vector<std::string> UnplacedLines(const std::string& output)
 // state's action is of it; the types that cannot run here are never listed.
 TEST_F(CheckContentTest, TypesThatNoContentPlacesAreListedByFolderUntilContentPlacesThem)
 {
+    // The shipped content places nearly every type, so the copy loses the two gyms that alone place the
+    // physics gym's colliders and joints and the map gym's readout actions.
+    for (const char* gym : {"Gym_Map", "Gym_PhysicsShapes"})
+    {
+        fs::remove(copy.Path() / "scenes" / (std::string(gym) + ".scene.json"));
+        fs::remove(copy.Path() / "input" / (std::string(gym) + ".input.json"));
+    }
     std::string output;
     ASSERT_EQ(Check(copy.Path(), output), 0) << output;
     const std::vector<std::string> before = UnplacedLines(output);
