@@ -5,20 +5,12 @@
 #include "splines/PathChanges.h"
 #include "stagetime/holds/StageTimeHold.h"
 #include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms
 {
 namespace
 {
-// A new wait reshapes both carts' plans past their holds.
-void SetWait(StageTimeHold::ActionData* action, float duration)
-{
-    if (!action || action->duration == duration)
-        return;
-    action->duration = duration;
-    PathChanges::Note();
-}
-
 // The waiting action a sync point names, or null when its hold is not a hold or has no such action.
 StageTimeHold::ActionData* WaitingAction(const StageTimeHoldSyncPoint& point)
 {
@@ -27,6 +19,33 @@ StageTimeHold::ActionData* WaitingAction(const StageTimeHoldSyncPoint& point)
     if (!hold || index < 0 || index >= static_cast<int32_t>(hold->actionData.size()))
         return nullptr;
     return &hold->actionData[static_cast<size_t>(index)];
+}
+
+// A new wait reshapes the paths of the controllers that go through the hold, the stretch they have
+// already travelled included: a controller that got there before the wait was known (the clock jumped
+// past the hold in the frame that worked it out, or the other character's arrival changed since) would
+// otherwise keep the old wait in its stored past, and a stage time would look different depending on
+// the way the clock came to it. So each is generated afresh from the hold on.
+void SetWait(StageTimeHoldSyncPoint& point, float duration)
+{
+    StageTimeHold::ActionData* action = WaitingAction(point);
+    if (!action || action->duration == duration)
+        return;
+    action->duration = duration;
+    PathChanges::Note();
+    StageTimeDirection* hold = point.hold.Get();
+    StageTimeObjectController* named = point.GetController();
+    bool namedDone = false;
+    for (const engine::Ref<StageTimeObjectController>& controller :
+         SplineNetworkManager::GetControllersOnSpline(hold->spline()))
+    {
+        if (!controller)
+            continue;
+        namedDone = namedDone || controller.Get() == named;
+        controller->RegenerateTravelledPeriodsOf(hold);
+    }
+    if (named && !namedDone)
+        named->RegenerateTravelledPeriodsOf(hold);
 }
 }  // namespace
 
@@ -71,8 +90,8 @@ void StageTimeHoldSyncronisation::SetDuration(float waitA, float waitB)
     newBWaitDuration = waitB;
     if (!engine::Application::IsPlaying())
         return;
-    SetWait(WaitingAction(waitingAnimationA), waitA);
-    SetWait(WaitingAction(waitingAnimationB), waitB);
+    SetWait(waitingAnimationA, waitA);
+    SetWait(waitingAnimationB, waitB);
 }
 
 }  // namespace holms

@@ -145,8 +145,21 @@ void StageTimeObjectController::PlayMode_Update()
     const float t = GetVirtualTime();
     const engine::Spline* startSpline = splineObject()->spline();
 
+    int32_t moves = WalkForwardTo(t, kMaxMovesPerFrame);
+    moves -= periods->StepBackBefore(t, moves);
+    if (periods->activeIndex > 0 && t < periods->GetTimes(periods->activeIndex).initial)
+        engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
+
+    RefreshBlocks();
+    const StageTimePeriod& active = periods->Current();
+    if (active.spline.Get() != startSpline)
+        OnChangedFuturePath.Raise(this);
+    splineObject()->SetSplinePosition(CalculateSplinePositionAtStageTime(periods->Current(), t));
+}
+
+int32_t StageTimeObjectController::WalkForwardTo(float t, int32_t moves)
+{
     // The moves read the entries' times: a jump crosses many entries, and reads no more of each.
-    int32_t moves = kMaxMovesPerFrame;
     while (periods->GetTimes(periods->activeIndex).final < t &&
            !(periods->GetTimes(periods->activeIndex).final >= kMaxFloat))
     {
@@ -184,16 +197,7 @@ void StageTimeObjectController::PlayMode_Update()
         if (!periods->PushPeriod(next))
             break;
     }
-
-    moves -= periods->StepBackBefore(t, moves);
-    if (periods->activeIndex > 0 && t < periods->GetTimes(periods->activeIndex).initial)
-        engine::LogError(engine::Format("{0}.LoopLimit reached during Update()", GetName()), this);
-
-    RefreshBlocks();
-    const StageTimePeriod& active = periods->Current();
-    if (active.spline.Get() != startSpline)
-        OnChangedFuturePath.Raise(this);
-    splineObject()->SetSplinePosition(CalculateSplinePositionAtStageTime(periods->Current(), t));
+    return moves;
 }
 
 void StageTimeObjectController::OnDestroy()
@@ -415,6 +419,36 @@ void StageTimeObjectController::RecalculateCurrentPeriod()
     OnChangedFuturePath.Raise(this);
     if (HasPeriods())
         UpdateStageTimeMax(GetVirtualTime());
+}
+
+void StageTimeObjectController::RegenerateTravelledPeriodsOf(const StageTimeDirection* direction)
+{
+    if (!HasPeriods() || !direction || !splineObject())
+        return;
+    int32_t first = 0;
+    while (first <= periods->activeIndex && periods->Get(first).direction.Get() != direction)
+        ++first;
+    if (first > periods->activeIndex)
+    {
+        periods->ForgetLookAhead();
+        return;
+    }
+    // A first period of the direction's own (the object started on it) is made again; otherwise it is
+    // the run to the direction, which the direction does not shape, and the chain goes on anew after it.
+    if (first == 0)
+    {
+        const StageTimePeriod initial = CreateInitialPeriod(spawnMarker.Get());
+        if (initial.IsValid())
+            periods->Set(0, initial);
+    }
+    const int32_t dropped = periods->activeIndex - first;
+    periods->activeIndex = first;
+    periods->ForgetLookAhead();
+    const float t = GetVirtualTime();
+    WalkForwardTo(t, dropped + kMaxMovesPerFrame);
+    RefreshBlocks();
+    splineObject()->SetSplinePosition(CalculateSplinePositionAtStageTime(periods->Current(), t));
+    OnChangedFuturePath.Raise(this);
 }
 
 void StageTimeObjectController::OnDirectionActivated(StageTimeDirection* direction)

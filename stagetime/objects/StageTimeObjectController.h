@@ -91,6 +91,13 @@ public:
     /// Regenerates the active period (the routing ahead of the object may have changed), tells the
     /// listeners of `OnChangedFuturePath` and refreshes the forward block.
     void RecalculateCurrentPeriod();
+    /// Generates the travelled periods afresh from the first one of `direction`'s on, up to the
+    /// controller's time, places the object and tells the listeners of `OnChangedFuturePath`: after a
+    /// direction changed what it generates (a hold's action given a new duration), so that the stored
+    /// past is what the direction as it now is gives, and a stage time looks the same whether the change
+    /// came before the object got there or after. Drops the stored look-ahead; nothing more when the
+    /// travelled periods hold none of the direction's.
+    void RegenerateTravelledPeriodsOf(const StageTimeDirection* direction);
     void OnDirectionActivated(StageTimeDirection* direction);
     void OnDirectionDeactivated(StageTimeDirection* direction);
     void BranchToNewSpline(const SplinePosition& newPosition);
@@ -186,6 +193,9 @@ private:
     StageTimeDirection* GetNextStageTimeDirection(const PeriodPointer& previous,
                                                   const StageTimePeriod& active);
     StageTimeDirection* GetPreviousDirection(const PeriodPointer& previous);
+    /// The frame's forward walk: pushes periods (the stored look-ahead while it stands, else generated
+    /// afresh) until the active one holds `t`, within `moves` moves; returns the moves left.
+    int32_t WalkForwardTo(float t, int32_t moves);
     void RefreshBlocks();
     bool CanStart() const;
 

@@ -276,7 +276,7 @@ TEST(RoadWicketTest, TheSnapshotsWicketShutsTheWayBackOnceOdileIsThrough)
 {
     // The shipped road until Odile is through the wicket, a metre past it; then the stick back for a
     // second and a half.
-    constexpr int kBack = 2510;
+    constexpr int kBack = 2570;
     constexpr int kEnd = kBack + 90;
     const nlohmann::json script =
         test::RoadScriptUntil(kBack, {{{"frame", kBack}, {"axis", "pad:LeftStickX"}, {"value", -1.0}}});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/jumper/StageTimeHoldToggle.h"
@@ -348,6 +350,63 @@ TEST_F(StageTimeHoldTest, TheToggleSwitchesAnIdleToInfiniteAndReplansTheWaitingO
     EXPECT_EQ(raised.size(), 1u);
     EXPECT_FLOAT_EQ(hold->actionData[0].duration, 360.0f);
 }
+
+// An action given a new duration once the object has got to it, or past it: the object's travelled
+// periods are generated afresh from the hold on, so it stands where the new duration puts it at once and
+// at every stage time visited after, back or forth.
+struct ChangedActionCase
+{
+    const char* name;
+    float spawnOffset;
+    float changedAt;
+    float newDuration;
+    // Where the object is at once after the change, then at each (time, offset) visited.
+    float offsetAtOnce;
+    std::vector<std::pair<float, float>> visits;
+};
+
+class StageTimeHoldChangedActionTest : public StageTimeHoldTest,
+                                       public ::testing::WithParamInterface<ChangedActionCase>
+{
+};
+
+TEST_P(StageTimeHoldChangedActionTest, TheObjectIsReplayedFromTheHoldOnWithTheNewDuration)
+{
+    const ChangedActionCase& c = GetParam();
+    Build({StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)}, 10.0f,
+          c.spawnOffset);
+    Start();
+    int pathChanges = 0;
+    const engine::Subscription subscription =
+        cart->OnChangedFuturePath.Subscribe([&pathChanges](StageTimeObjectController*) { ++pathChanges; });
+    JumpTo(c.changedAt);
+    hold->actionData[0].duration = c.newDuration;
+    cart->RegenerateTravelledPeriodsOf(hold);
+    EXPECT_NEAR(Offset(), c.offsetAtOnce, 1e-4f);
+    EXPECT_EQ(pathChanges, 1);
+    EXPECT_TRUE(cart->GetHistory()->Validate());
+    for (const auto& [time, offset] : c.visits)
+    {
+        JumpTo(time);
+        EXPECT_NEAR(Offset(), offset, 1e-4f) << "at " << time;
+    }
+}
+
+// Walked in: the action starts at 5.25 s. Spawned on the hold: the action starts at 0. Either way the
+// leaving period takes 0.5 s to 10.5 m, then the object walks on at 2 m/s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageTimeHoldChangedActionTest,
+    ::testing::Values(
+        ChangedActionCase{
+            "PassedLonger", 0.0f, 12.0f, 3.0f, 17.0f, {{7.0f, 10.0f}, {9.0f, 11.0f}, {12.0f, 17.0f}}},
+        ChangedActionCase{
+            "PassedShorter", 0.0f, 12.0f, 0.5f, 22.0f, {{5.5f, 10.0f}, {6.0f, 10.125f}, {9.0f, 16.0f}}},
+        ChangedActionCase{
+            "InTheAction", 0.0f, 5.5f, 3.0f, 10.0f, {{8.0f, 10.0f}, {9.0f, 11.0f}, {4.0f, 8.0f}}},
+        ChangedActionCase{"NotThereYet", 0.0f, 2.0f, 3.0f, 4.0f, {{9.0f, 11.0f}, {8.0f, 10.0f}}},
+        ChangedActionCase{
+            "SpawnedOnIt", 10.0f, 4.0f, 2.0f, 13.5f, {{1.5f, 10.0f}, {2.5f, 10.5f}, {4.0f, 13.5f}}}),
+    [](const ::testing::TestParamInfo<ChangedActionCase>& info) { return std::string(info.param.name); });
 
 struct LoopStartCase
 {
