@@ -3,6 +3,8 @@
 #include "characters/jumper/SplineJumpLandingPoint.h"
 #include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
+#include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms
 {
@@ -24,6 +26,19 @@ void StageTimeHoldToggle::Update()
             landing->idleDuration = newDuration;
     }
     hold->UpdateController();
+    // The controllers re-plan only what lies ahead of them: one that has got to the hold, or past it,
+    // would keep the old duration in its stored past, and a stage time would look different depending on
+    // whether the clock went through the hold before or after the flip. So every controller whose past
+    // goes through the hold is generated afresh from the hold on (those that left the hold's spline too).
+    if (engine::Application::IsPlaying() && hold->isActivated())
+    {
+        for (const engine::Ref<StageTimeObjectController>& controller :
+             SplineNetworkManager::GetAllControllers())
+        {
+            if (controller)
+                controller->RegenerateTravelledPeriodsOf(hold);
+        }
+    }
     OnModifiedStageTimeHold.Raise(infinite, newDuration,
                                   infinite ? normalIdleDuration : infiniteIdleDuration);
 }

@@ -13,6 +13,7 @@
 #include "stagetime/holds/StageTimeHold.h"
 #include "stagetime/holds/StageTimeSyncMarker.h"
 #include "stagetime/objects/StageTimeObjectController.h"
+#include "stagetime/paths/SplinePathBranch.h"
 #include "tests/stagetime/paths/ControllerTestLevel.h"
 
 namespace holms
@@ -407,6 +408,125 @@ INSTANTIATE_TEST_SUITE_P(
         ChangedActionCase{
             "SpawnedOnIt", 10.0f, 4.0f, 2.0f, 13.5f, {{1.5f, 10.0f}, {2.5f, 10.5f}, {4.0f, 13.5f}}}),
     [](const ::testing::TestParamInfo<ChangedActionCase>& info) { return std::string(info.param.name); });
+
+// The toggle flipped before the object gets to the hold, while it stands in the action, or once it has
+// passed it, and perhaps flipped back: every stage time visited after, back and forth, finds the object
+// where a run that had the toggle's last setting from the start puts it, whatever the clock went through.
+struct ToggledHoldCase
+{
+    const char* name;
+    float spawnOffset;
+    // (stage time, infinite) in the order the toggle is set.
+    std::vector<std::pair<float, bool>> settings;
+};
+
+class StageTimeHoldToggledTest : public StageTimeHoldTest,
+                                 public ::testing::WithParamInterface<ToggledHoldCase>
+{
+protected:
+    // Where a straight run whose action starts at `actionStart` and lasts `duration` is at `t`: walked in,
+    // the run-up ends at 9.5 m at 4.75 s and the approach stops at 10 m by 5.25 s; the leaving period
+    // gets back to 2 m/s at 10.5 m after 0.5 s.
+    static float StraightRun(float t, float actionStart, float duration)
+    {
+        if (t < actionStart)
+        {
+            if (t <= 4.75f)
+                return 2.0f * t;
+            const float into = t - 4.75f;
+            return 9.5f + 2.0f * into - 2.0f * into * into;
+        }
+        const float leaving = t - (actionStart + duration);
+        if (leaving <= 0.0f)
+            return 10.0f;
+        if (leaving <= 0.5f)
+            return 10.0f + 2.0f * leaving * leaving;
+        return 10.5f + 2.0f * (leaving - 0.5f);
+    }
+};
+
+TEST_P(StageTimeHoldToggledTest, EveryStageTimeLooksAsWithTheLastSettingFromTheStart)
+{
+    const ToggledHoldCase& c = GetParam();
+    Build({StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)}, 10.0f,
+          c.spawnOffset);
+    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
+    toggle->holdPoint.Reset(hold);
+    toggle->whichActionIndex = 0;
+    toggle->normalIdleDuration = 1.0f;
+    Start();
+    const float actionStart = c.spawnOffset == 10.0f ? 0.0f : 5.25f;
+    for (const auto& [time, infinite] : c.settings)
+    {
+        JumpTo(time);
+        toggle->infinite = infinite;
+        Step(1, kDt);
+        EXPECT_NEAR(Offset(), StraightRun(time, actionStart, toggle->GetCurrentDuration()), 1e-3f)
+            << "set at " << time;
+        EXPECT_TRUE(cart->GetHistory()->Validate());
+    }
+    const float duration = toggle->GetCurrentDuration();
+    for (const float time : {13.0f, 6.0f, 9.0f, 3.0f, 5.5f, 12.0f, 7.0f, 0.5f, 13.0f})
+    {
+        if (c.spawnOffset == 10.0f && duration < 360.0f && time > 10.0f)
+            continue;  // past the path's end
+        JumpTo(time);
+        EXPECT_NEAR(Offset(), StraightRun(time, actionStart, duration), 1e-3f) << "at " << time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageTimeHoldToggledTest,
+    ::testing::Values(ToggledHoldCase{"InfiniteBeforeTheHold", 0.0f, {{2.0f, true}}},
+                      ToggledHoldCase{"InfiniteWhileStandingInIt", 0.0f, {{5.75f, true}}},
+                      ToggledHoldCase{"InfiniteAfterPassingIt", 0.0f, {{12.0f, true}}},
+                      ToggledHoldCase{"NormalAgainWhileHeldForGood", 0.0f, {{5.75f, true}, {12.0f, false}}},
+                      ToggledHoldCase{"NormalAgainBeforeTheHold", 0.0f, {{12.0f, true}, {2.0f, false}}},
+                      ToggledHoldCase{"SpawnedOnItInfiniteAfterLeaving", 10.0f, {{4.0f, true}}},
+                      ToggledHoldCase{
+                          "SpawnedOnItNormalAgainOnceItWouldHaveLeft", 10.0f, {{0.5f, true}, {4.0f, false}}}),
+    [](const ::testing::TestParamInfo<ToggledHoldCase>& info) { return std::string(info.param.name); });
+
+// Two 10 m paths joined where a branch sends the cart from the first onto the second; a hold at 4 m on
+// the first. The cart stands there from 2.25 s, leaves with the normal second at 3.25 s, is back at 2 m/s
+// at 4.5 m by 3.75 s and takes the branch at 6.5 s. Flipped once it is on the second path, the toggle
+// still holds it at the hold, and flipped back lets it go on from there.
+TEST_F(StageTimeHoldTest, TheToggleReachesAnObjectThatHasLeftTheHoldsPath)
+{
+    engine::SplineNode* junction = MakeNode("Junction", engine::Vector3(10, 0, 0));
+    engine::Spline* first =
+        MakeSplineThrough("First", {MakeNode("First_0", engine::Vector3(0, 0, 0)), junction});
+    engine::Spline* second =
+        MakeSplineThrough("Second", {junction, MakeNode("Second_1", engine::Vector3(10, 0, 10))});
+    auto* branch = junction->GetGameObject()->AddComponent<SplinePathBranch>();
+    branch->splineNode.Reset(junction);
+    branch->SetExitSpline(second);
+    hold = AddMarker<StageTimeHold>("Hold", first, 4.0f);
+    hold->actionData = {StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)};
+    cart = AddProp("Cart", first, 0.0f);
+    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
+    toggle->holdPoint.Reset(hold);
+    toggle->whichActionIndex = 0;
+    toggle->normalIdleDuration = 1.0f;
+    Start();
+    JumpTo(8.0f);
+    ASSERT_EQ(cart->splineObject()->spline(), second);
+    EXPECT_NEAR(Offset(), 3.0f, 1e-3f);
+
+    toggle->infinite = true;
+    Step(1, kDt);
+    EXPECT_EQ(cart->splineObject()->spline(), first);
+    EXPECT_NEAR(Offset(), 4.0f, 1e-3f);
+    JumpTo(1.0f);
+    JumpTo(9.0f);
+    EXPECT_EQ(cart->splineObject()->spline(), first);
+    EXPECT_NEAR(Offset(), 4.0f, 1e-3f);
+
+    toggle->infinite = false;
+    Step(1, kDt);
+    EXPECT_EQ(cart->splineObject()->spline(), second);
+    EXPECT_NEAR(Offset(), 5.0f, 1e-3f);
+}
 
 struct LoopStartCase
 {
