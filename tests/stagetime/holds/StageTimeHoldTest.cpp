@@ -39,6 +39,16 @@ protected:
 
     float Offset() const { return cart->splineObject()->splineOffset(); }
 
+    // A toggle between a one-second first action and the infinite idle, normal for now.
+    StageTimeHoldToggle* AddToggle() const
+    {
+        auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
+        toggle->holdPoint.Reset(hold);
+        toggle->whichActionIndex = 0;
+        toggle->normalIdleDuration = 1.0f;
+        return toggle;
+    }
+
     engine::Spline* path = nullptr;
     StageTimeHold* hold = nullptr;
     StageTimeObjectController* cart = nullptr;
@@ -450,10 +460,7 @@ TEST_P(StageTimeHoldToggledTest, EveryStageTimeLooksAsWithTheLastSettingFromTheS
     const ToggledHoldCase& c = GetParam();
     Build({StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)}, 10.0f,
           c.spawnOffset);
-    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
-    toggle->holdPoint.Reset(hold);
-    toggle->whichActionIndex = 0;
-    toggle->normalIdleDuration = 1.0f;
+    StageTimeHoldToggle* toggle = AddToggle();
     Start();
     const float actionStart = c.spawnOffset == 10.0f ? 0.0f : 5.25f;
     for (const auto& [time, infinite] : c.settings)
@@ -504,28 +511,28 @@ TEST_F(StageTimeHoldTest, TheToggleReachesAnObjectThatHasLeftTheHoldsPath)
     hold = AddMarker<StageTimeHold>("Hold", first, 4.0f);
     hold->actionData = {StageTimeHold::ActionData(0, 1.0f, RotationData::Type::RelativeToSpline, 0.0f)};
     cart = AddProp("Cart", first, 0.0f);
-    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<StageTimeHoldToggle>();
-    toggle->holdPoint.Reset(hold);
-    toggle->whichActionIndex = 0;
-    toggle->normalIdleDuration = 1.0f;
+    StageTimeHoldToggle* toggle = AddToggle();
     Start();
-    JumpTo(8.0f);
-    ASSERT_EQ(cart->splineObject()->spline(), second);
-    EXPECT_NEAR(Offset(), 3.0f, 1e-3f);
-
-    toggle->infinite = true;
-    Step(1, kDt);
-    EXPECT_EQ(cart->splineObject()->spline(), first);
-    EXPECT_NEAR(Offset(), 4.0f, 1e-3f);
-    JumpTo(1.0f);
-    JumpTo(9.0f);
-    EXPECT_EQ(cart->splineObject()->spline(), first);
-    EXPECT_NEAR(Offset(), 4.0f, 1e-3f);
-
-    toggle->infinite = false;
-    Step(1, kDt);
-    EXPECT_EQ(cart->splineObject()->spline(), second);
-    EXPECT_NEAR(Offset(), 5.0f, 1e-3f);
+    struct Visit
+    {
+        float time;
+        bool infinite;
+        engine::Spline* spline;
+        float offset;
+    };
+    const Visit visits[] = {{8.0f, false, second, 3.0f},
+                            {8.0f, true, first, 4.0f},
+                            {1.0f, true, first, 2.0f},
+                            {9.0f, true, first, 4.0f},
+                            {9.0f, false, second, 5.0f}};
+    for (const Visit& visit : visits)
+    {
+        JumpTo(visit.time);
+        toggle->infinite = visit.infinite;
+        Step(1, kDt);
+        EXPECT_EQ(cart->splineObject()->spline(), visit.spline) << "at " << visit.time;
+        EXPECT_NEAR(Offset(), visit.offset, 1e-3f) << "at " << visit.time;
+    }
 }
 
 struct LoopStartCase
