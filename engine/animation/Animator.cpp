@@ -304,7 +304,12 @@ void Animator::SendEvents(const AnimatorControllerState& state, float from, floa
     for (const AnimatorStateEvent* event : due)
         calls.push_back(*event);
     for (const AnimatorStateEvent& event : calls)
-        Messages::Send(GetGameObject(), event.function, event.floatParameter);
+    {
+        MessageArgument argument;
+        argument.number = event.floatParameter;
+        argument.text = event.stringParameter;
+        Messages::Send(GetGameObject(), event.function, argument);
+    }
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const

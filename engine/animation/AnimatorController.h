@@ -43,7 +43,8 @@ struct AnimatorControllerParameter
 };
 
 /// A method the animator calls on its scene object's components (`Messages::Send`) when the state's
-/// normalised time passes `time`: the clip events of the state's animation. A looping state calls it
+/// normalised time passes `time`: the clip events of the state's animation, with `floatParameter` for a
+/// method that takes a number and `stringParameter` for one that takes a text. A looping state calls it
 /// once per loop.
 struct AnimatorStateEvent
 {
@@ -53,11 +54,13 @@ struct AnimatorStateEvent
         v("time", time);
         v("function", function);
         v("floatParameter", floatParameter);
+        v("stringParameter", stringParameter);
     }
 
     float time = 1.0f;
     std::string function;
     float floatParameter = 0.0f;
+    std::string stringParameter;
 };
 
 /// One state of a layer: a clip of `length` seconds (the time that one unit of normalised time takes at

@@ -60,7 +60,9 @@ bool Messages::IsRegistered(std::string_view name)
 
 int Messages::Send(GameObject* target, std::string_view name, float argument)
 {
-    return Send(target, name, MessageArgument{argument, nullptr});
+    MessageArgument message;
+    message.number = argument;
+    return Send(target, name, message);
 }
 
 int Messages::Send(GameObject* target, std::string_view name, const MessageArgument& argument)

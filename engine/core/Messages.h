@@ -8,10 +8,11 @@
 //                                                        &EndLevelFromAnimation::TriggerEndLevelFromAnimation);
 //
 // Registering the same name for another type adds a receiver; registering a type under a name twice
-// replaces the first. A method may take one float, as an animation event's float parameter, or one
-// object, as a scene event's object argument: it gets that part of the argument of `Send` (an object
-// of another type arrives as none), which a method without one ignores. A method that takes an int (a
-// foot's index, say) gets the float rounded to the nearest whole number, halves to even.
+// replaces the first. A method may take one float, as an animation event's float parameter, one text,
+// as its string parameter, or one object, as a scene event's object argument: it gets that part of the
+// argument of `Send` (an object of another type arrives as none), which a method without one ignores. A
+// method that takes an int (a foot's index, say) gets the float rounded to the nearest whole number, halves
+// to even.
 
 #include <functional>
 #include <string>
@@ -31,6 +32,8 @@ struct MessageArgument
 {
     float number = 0.0f;
     Object* object = nullptr;
+    /// Valid for the call only.
+    std::string_view text;
 };
 
 class Messages
@@ -75,6 +78,21 @@ public:
                 if (T* typed = dynamic_cast<T*>(component))
                 {
                     (typed->*method)(RoundedArgument(argument.number));
+                    return true;
+                }
+                return false;
+            });
+    }
+
+    template <class T>
+    static void Register(std::string_view name, void (T::*method)(std::string_view) const)
+    {
+        Add(name, typeid(T),
+            [method](Component* component, const MessageArgument& argument)
+            {
+                if (T* typed = dynamic_cast<T*>(component))
+                {
+                    (typed->*method)(argument.text);
                     return true;
                 }
                 return false;

@@ -28,8 +28,10 @@ void Wait::Done()
 
 void SendMessage::OnEnter()
 {
-    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName,
-                   MessageArgument{floatParameter.Get(Fsm()), objectParameter.Get(Fsm()).Get()});
+    MessageArgument argument;
+    argument.number = floatParameter.Get(Fsm());
+    argument.object = objectParameter.Get(Fsm()).Get();
+    Messages::Send(GetOwnerDefaultTarget(gameObject), functionName, argument);
     Finish();
 }
 

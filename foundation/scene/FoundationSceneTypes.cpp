@@ -1,6 +1,7 @@
 #include "foundation/scene/FoundationSceneTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Messages.h"
 #include "foundation/scene/AnimatorComponents.h"
 #include "foundation/scene/CreateSceneObjectOnTransform.h"
 #include "foundation/scene/GridifyChildTransforms.h"
@@ -32,6 +33,10 @@ void RegisterFoundationSceneTypes()
     REGISTER_COMPONENT(AnimatorTreadmill);
     REGISTER_COMPONENT(AnimatorIntCycle);
     REGISTER_COMPONENT(AnimatorSendTrigger);
+    // The relay's animation events: each names the parameter in its string.
+    engine::Messages::Register<AnimatorSendTrigger>("SendTrigger", &AnimatorSendTrigger::SendTrigger);
+    engine::Messages::Register<AnimatorSendTrigger>("SetBooleanTrue", &AnimatorSendTrigger::SetBooleanTrue);
+    engine::Messages::Register<AnimatorSendTrigger>("SetBooleanFalse", &AnimatorSendTrigger::SetBooleanFalse);
     REGISTER_COMPONENT(AnimatorSetInt);
     REGISTER_COMPONENT(FixAnimatorReveal);
 }

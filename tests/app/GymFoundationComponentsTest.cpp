@@ -1,10 +1,13 @@
 // The foundation components' gym (`holms run --scene Gym_FoundationComponents`): a lamp, a door and a
 // flag switched by where a walker stands against a marker, signs of which only one shows, lights switched
 // on together, watchers turning to the walker, transforms held at their defaults, a grid of tiles and an
-// ornament made from blueprints, tagged objects, a keeper that outlives scene loads, and animators fed by
-// designer components. The shipped script scrubs forwards to 15 s, back to 7.5 s and forwards again.
+// ornament made from blueprints, tagged objects, a keeper that outlives scene loads, animators fed by
+// designer components, and a gate raised, held and raised again by the trigger and bools a cue's animation
+// events send through a relay. The shipped script scrubs forwards to 15 s, back to 7.5 s and forwards
+// again.
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,22 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const std::strin
     EXPECT_LT(glm::length(actual - expected), kMillimetre)
         << what << " at stage time " << stageTime << ": (" << actual.x << ", " << actual.y << ", " << actual.z
         << ") against (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+// How far the gate has risen (along its forward, -z, from the world origin) after `seconds` of play:
+// the cue's events raise it at 2 s, hold it down from 5 s and let it rise again from 8 s; nothing while
+// within a few frames of a change. The cue plays in real time, whatever the scrubbing does.
+std::optional<float> GateRise(float seconds)
+{
+    constexpr float kSlack = 0.05f;
+    for (const float change : {2.0f, 5.0f, 8.0f})
+    {
+        if (std::abs(seconds - change) < kSlack)
+            return std::nullopt;
+    }
+    if (seconds < 2.0f || (seconds > 5.0f && seconds < 8.0f))
+        return 0.0f;
+    return seconds < 5.0f ? seconds - 2.0f : seconds - 8.0f;
 }
 
 // A tip one metre out from a pivot turned towards a target on the ground.
@@ -96,6 +115,15 @@ TEST(GymFoundationComponents, EveryFrameOfTheShippedRunShowsWhatTheWalkersPlaceS
         }
         ExpectNear(frame.At("Ornament"), Vector3(14, 1, 10), "CreateSceneObjectOnTransform", t);
         ExpectNear(frame.At("Treadmill"), Vector3(0, 0, 2.0f * std::fmod(t, 1.0f)), "AnimatorTreadmill", t);
+        // The animators step after the frame's renderers are placed: a frame shows the step before.
+        const float seconds = static_cast<float>(frame.frame - 1) / 60.0f;
+        if (const std::optional<float> rise = GateRise(seconds))
+        {
+            const Vector3 gate = frame.At("Gate");
+            EXPECT_LT(glm::length(gate - Vector3(0, 0, -*rise)), 2e-3f)
+                << "AnimatorSendTrigger at " << seconds << " s: the gate at " << gate.z << " against "
+                << -*rise;
+        }
         if (HasFailure())
             return;
     }

@@ -2,6 +2,8 @@
 // controller's transitions on its parameters and calls its states' events.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +30,12 @@ public:
         ++ticks;
         lastTick = value;
     }
+    void Say(std::string_view text) const { said.emplace_back(text); }
 
     int opened = 0;
     int ticks = 0;
     float lastTick = 0.0f;
+    mutable std::vector<std::string> said;
 };
 
 const int32_t kOpen = Animator::StringToHash("Open");
@@ -39,7 +43,8 @@ const int32_t kSlam = Animator::StringToHash("Slam");
 const int32_t kCount = Animator::StringToHash("Count");
 
 // A door: "Open" opens it (a one-second swing that ends in "Opened" and calls Opened at its end), "Slam"
-// slams it from any state; the "Ticker" layer loops a half-second state that calls Tick once a loop.
+// slams it from any state; the "Ticker" layer loops a half-second state that calls Tick once a loop, and
+// Say with its text a quarter of the way through each loop.
 const char* kDoorController = R"({"type": "AnimatorControllerAsset", "fields": {
     "parameters": [
         {"name": "Open", "type": "Bool"},
@@ -62,7 +67,8 @@ const char* kDoorController = R"({"type": "AnimatorControllerAsset", "fields": {
         ]},
         {"name": "Ticker", "states": [
             {"name": "Tick", "length": 0.5, "loop": true,
-             "events": [{"time": 0.5, "function": "Tick", "floatParameter": 2.5}]}
+             "events": [{"time": 0.5, "function": "Tick", "floatParameter": 2.5},
+                        {"time": 0.25, "function": "Say", "floatParameter": 7, "stringParameter": "creak"}]}
         ]}
     ]
 }})";
@@ -83,6 +89,7 @@ protected:
         REGISTER_COMPONENT(EventCounter);
         Messages::Register<EventCounter>("Opened", &EventCounter::Opened);
         Messages::Register<EventCounter>("Tick", &EventCounter::Tick);
+        Messages::Register<EventCounter>("Say", &EventCounter::Say);
         Write("resources/Door.asset.json", kDoorController);
     }
 
@@ -156,6 +163,8 @@ TEST_F(AnimatorContentTest, ALoopingStateCallsItsEventOncePerLoopWithItsArgument
     Step(120);
     EXPECT_EQ(counter->ticks, 4);
     EXPECT_FLOAT_EQ(counter->lastTick, 2.5f);
+    // A method that takes a text gets the event's string; the number goes to methods that take one.
+    EXPECT_EQ(counter->said, std::vector<std::string>(4, "creak"));
 
     door->SetFireEvents(false);
     Step(60);
