@@ -4,7 +4,6 @@
 #include "engine/core/Application.h"
 #include "engine/math/Mathf.h"
 #include "stagetime/objects/StageTimeObjectController.h"
-#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms
 {
@@ -31,14 +30,7 @@ void StageTimeHoldToggle::Update()
     // whether the clock went through the hold before or after the flip. So every controller whose past
     // goes through the hold is generated afresh from the hold on (those that left the hold's spline too).
     if (engine::Application::IsPlaying() && hold->isActivated())
-    {
-        for (const engine::Ref<StageTimeObjectController>& controller :
-             SplineNetworkManager::GetAllControllers())
-        {
-            if (controller)
-                controller->RegenerateTravelledPeriodsOf(hold);
-        }
-    }
+        StageTimeObjectController::RegenerateAllTravelledPeriodsOf(hold);
     OnModifiedStageTimeHold.Raise(infinite, newDuration,
                                   infinite ? normalIdleDuration : infiniteIdleDuration);
 }

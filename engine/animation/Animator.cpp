@@ -304,12 +304,8 @@ void Animator::SendEvents(const AnimatorControllerState& state, float from, floa
     for (const AnimatorStateEvent* event : due)
         calls.push_back(*event);
     for (const AnimatorStateEvent& event : calls)
-    {
-        MessageArgument argument;
-        argument.number = event.floatParameter;
-        argument.text = event.stringParameter;
-        Messages::Send(GetGameObject(), event.function, argument);
-    }
+        Messages::Send(GetGameObject(), event.function,
+                       MessageArgument{event.floatParameter, nullptr, event.stringParameter});
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const

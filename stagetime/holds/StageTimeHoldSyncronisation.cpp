@@ -5,7 +5,6 @@
 #include "splines/PathChanges.h"
 #include "stagetime/holds/StageTimeHold.h"
 #include "stagetime/objects/StageTimeObjectController.h"
-#include "stagetime/paths/SplineNetworkManager.h"
 
 namespace holms
 {
@@ -25,7 +24,8 @@ StageTimeHold::ActionData* WaitingAction(const StageTimeHoldSyncPoint& point)
 // already travelled included: a controller that got there before the wait was known (the clock jumped
 // past the hold in the frame that worked it out, or the other character's arrival changed since) would
 // otherwise keep the old wait in its stored past, and a stage time would look different depending on
-// the way the clock came to it. So each is generated afresh from the hold on.
+// the way the clock came to it. So each is generated afresh from the hold on, those that have left the
+// hold's spline since included.
 void SetWait(StageTimeHoldSyncPoint& point, float duration)
 {
     StageTimeHold::ActionData* action = WaitingAction(point);
@@ -33,19 +33,7 @@ void SetWait(StageTimeHoldSyncPoint& point, float duration)
         return;
     action->duration = duration;
     PathChanges::Note();
-    StageTimeDirection* hold = point.hold.Get();
-    StageTimeObjectController* named = point.GetController();
-    bool namedDone = false;
-    for (const engine::Ref<StageTimeObjectController>& controller :
-         SplineNetworkManager::GetControllersOnSpline(hold->spline()))
-    {
-        if (!controller)
-            continue;
-        namedDone = namedDone || controller.Get() == named;
-        controller->RegenerateTravelledPeriodsOf(hold);
-    }
-    if (named && !namedDone)
-        named->RegenerateTravelledPeriodsOf(hold);
+    StageTimeObjectController::RegenerateAllTravelledPeriodsOf(point.hold.Get());
 }
 }  // namespace
 

@@ -451,6 +451,15 @@ void StageTimeObjectController::RegenerateTravelledPeriodsOf(const StageTimeDire
     OnChangedFuturePath.Raise(this);
 }
 
+void StageTimeObjectController::RegenerateAllTravelledPeriodsOf(const StageTimeDirection* direction)
+{
+    for (const engine::Ref<StageTimeObjectController>& controller : SplineNetworkManager::GetAllControllers())
+    {
+        if (controller)
+            controller->RegenerateTravelledPeriodsOf(direction);
+    }
+}
+
 void StageTimeObjectController::OnDirectionActivated(StageTimeDirection* direction)
 {
     if (!HasPeriods() || !direction)

@@ -98,6 +98,9 @@ public:
     /// came before the object got there or after. Drops the stored look-ahead; nothing more when the
     /// travelled periods hold none of the direction's.
     void RegenerateTravelledPeriodsOf(const StageTimeDirection* direction);
+    /// `RegenerateTravelledPeriodsOf` for every controller in play, those that have left the direction's
+    /// spline since included.
+    static void RegenerateAllTravelledPeriodsOf(const StageTimeDirection* direction);
     void OnDirectionActivated(StageTimeDirection* direction);
     void OnDirectionDeactivated(StageTimeDirection* direction);
     void BranchToNewSpline(const SplinePosition& newPosition);
