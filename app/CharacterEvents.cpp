@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/TraceNames.h"
 #include "characters/animation/CharacterAnimator.h"
 #include "characters/animation/CustomLocomotionDirection.h"
 #include "characters/animation/LocomotionDirection.h"
@@ -21,27 +22,6 @@ namespace holms::app
 {
 namespace
 {
-std::string NameOf(const engine::Component* component)
-{
-    return component && component->GetGameObject() ? component->GetGameObject()->GetName()
-                                                   : std::string("nothing");
-}
-
-// The name of the state a layer of the animator plays; empty before it is bound.
-std::string StateName(const engine::Animator& animator, int layer)
-{
-    const std::shared_ptr<const engine::AnimatorController>& controller = animator.GetController();
-    if (!animator.IsInitialized() || !controller || layer >= static_cast<int>(controller->layers.size()))
-        return {};
-    const int32_t state = animator.GetCurrentAnimatorStateInfo(layer).shortNameHash;
-    const std::vector<engine::AnimatorControllerState>& states =
-        controller->layers[static_cast<size_t>(layer)].states;
-    const auto named = std::find_if(states.begin(), states.end(),
-                                    [state](const engine::AnimatorControllerState& candidate)
-                                    { return candidate.ShortNameHash() == state; });
-    return named != states.end() ? named->name : std::to_string(state);
-}
-
 // The kind of locomotion a direction shapes; empty for a direction of another kind.
 std::string KindOf(const StageTimeDirection* direction)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/TraceNames.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneQueries.h"
@@ -21,26 +22,6 @@ namespace holms::app
 {
 namespace
 {
-std::string NameOf(const engine::Component* component)
-{
-    return component && component->GetGameObject() ? component->GetGameObject()->GetName()
-                                                   : std::string("nothing");
-}
-
-// The first layer's state by name; empty before the animator is bound.
-std::string StateOf(const engine::Animator& animator)
-{
-    const std::shared_ptr<const engine::AnimatorController>& controller = animator.GetController();
-    if (!animator.IsInitialized() || !controller || controller->layers.empty())
-        return {};
-    const int32_t state = animator.GetCurrentAnimatorStateInfo(0).shortNameHash;
-    const std::vector<engine::AnimatorControllerState>& states = controller->layers.front().states;
-    const auto named = std::find_if(states.begin(), states.end(),
-                                    [state](const engine::AnimatorControllerState& candidate)
-                                    { return candidate.ShortNameHash() == state; });
-    return named != states.end() ? named->name : std::to_string(state);
-}
-
 bool Same(const InteractionDistortEffect::DistortData& a, const InteractionDistortEffect::DistortData& b)
 {
     return a.duration == b.duration && a.fade == b.fade && a.abberationPulse == b.abberationPulse &&
@@ -80,7 +61,7 @@ void InteractionEvents::Look()
     std::erase_if(animators, [](const WatchedAnimator& watched) { return !watched.animator; });
     for (WatchedAnimator& watched : animators)
     {
-        const std::string state = StateOf(*watched.animator.Get());
+        const std::string state = StateName(*watched.animator.Get(), 0);
         if (!state.empty() && state != watched.state && !watched.state.empty())
             note(watched.what + " shows " + state);
         if (!state.empty())

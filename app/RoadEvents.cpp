@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/TraceNames.h"
 #include "characters/jumper/SplineJumpLandingPoint.h"
 
 #include "engine/content/EnumNames.h"
@@ -48,12 +49,6 @@ namespace holms::app
 {
 namespace
 {
-std::string NameOf(const engine::Component* component)
-{
-    return component && component->GetGameObject() ? component->GetGameObject()->GetName()
-                                                   : std::string("nothing");
-}
-
 // The vines whose control area lifts or sets the block; null for a block of another kind.
 const LightPhobicControlArea* VinesOf(const StageTimeBlocker* blocker)
 {
@@ -400,11 +395,8 @@ void RoadEvents::NoteMarkerStates()
                 continue;
             const engine::AnimatorControllerLayer& definition =
                 controller->layers[static_cast<size_t>(layer)];
-            auto named = std::find_if(definition.states.begin(), definition.states.end(),
-                                      [state](const engine::AnimatorControllerState& candidate)
-                                      { return candidate.ShortNameHash() == state; });
             Note(fmt::format("map marker {} {}: {}", watched.marker, definition.name,
-                             named != definition.states.end() ? named->name : std::to_string(state)));
+                             StateName(definition, state)));
             seen = state;
         }
     }

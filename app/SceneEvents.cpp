@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/TraceNames.h"
 #include "characters/footsteps/FootstepPlayer.h"
 #include "characters/wisps/WispPlayer.h"
 #include "engine/core/SceneQueries.h"
@@ -24,11 +25,6 @@ namespace holms::app
 {
 namespace
 {
-std::string NameOf(const engine::Component& component)
-{
-    return component.GetGameObject() ? component.GetGameObject()->GetName() : std::string("nothing");
-}
-
 // A recording played by a clock has begun once its clock has reached its start.
 template <class Recorded>
 bool Started(engine::Component& component, float stageTime)
@@ -61,12 +57,12 @@ void SceneEvents::WatchScene(engine::Scene scene)
 {
     for (StageTimePhysics* fall : engine::FindComponentsInScene<StageTimePhysics>(scene))
         switches.push_back({engine::Ref<engine::Component>(fall), &Started<StageTimePhysics>,
-                            NameOf(*fall) + ": its recorded fall plays",
-                            NameOf(*fall) + ": scrubbed back before its fall"});
+                            NameOf(fall) + ": its recorded fall plays",
+                            NameOf(fall) + ": scrubbed back before its fall"});
     for (StageTimeClothPhysics* cloth : engine::FindComponentsInScene<StageTimeClothPhysics>(scene))
         switches.push_back({engine::Ref<engine::Component>(cloth), &Started<StageTimeClothPhysics>,
-                            NameOf(*cloth) + ": its recorded cloth plays",
-                            NameOf(*cloth) + ": scrubbed back before its cloth moves"});
+                            NameOf(cloth) + ": its recorded cloth plays",
+                            NameOf(cloth) + ": scrubbed back before its cloth moves"});
     for (BouyancyTakeoverAfterPhysics* takeover :
          engine::FindComponentsInScene<BouyancyTakeoverAfterPhysics>(scene))
         switches.push_back(
@@ -79,12 +75,12 @@ void SceneEvents::WatchScene(engine::Scene scene)
                                         : StageTimeManager::GetTime(floats.timeType);
                  return time >= floats.bouyancyTakeoverTime;
              },
-             NameOf(*takeover) + ": rides the waves", NameOf(*takeover) + ": scrubbed back onto its fall"});
+             NameOf(takeover) + ": rides the waves", NameOf(takeover) + ": scrubbed back onto its fall"});
     for (AddExplosiveForce* blast : engine::FindComponentsInScene<AddExplosiveForce>(scene))
         switches.push_back({engine::Ref<engine::Component>(blast),
                             [](engine::Component& component, float)
                             { return static_cast<const AddExplosiveForce&>(component).IsActiveAndEnabled(); },
-                            "blast from " + NameOf(*blast), std::string()});
+                            "blast from " + NameOf(blast), std::string()});
     for (engine::Joint* joint : engine::FindComponentsInScene<engine::Joint>(scene))
         joints.push_back(
             {engine::Ref<engine::Joint>(joint), engine::Ref<engine::GameObject>(joint->GetGameObject())});
@@ -94,17 +90,17 @@ void SceneEvents::WatchScene(engine::Scene scene)
         walkers.push_back({engine::Ref<FootstepPlayer>(player), std::string(), false});
     // What a level holds from the start is named as it opens.
     for (const BouyancyTest* grid : engine::FindComponentsInScene<BouyancyTest>(scene))
-        note(fmt::format("{}: a float grid of {} floats rides the waves", NameOf(*grid), grid->tx.size()));
+        note(fmt::format("{}: a float grid of {} floats rides the waves", NameOf(grid), grid->tx.size()));
     for (const QuickRope* rope : engine::FindComponentsInScene<QuickRope>(scene))
-        note(fmt::format("{}: a rope of {} links hangs between its ends", NameOf(*rope),
+        note(fmt::format("{}: a rope of {} links hangs between its ends", NameOf(rope),
                          rope->nodes.empty() ? 0 : rope->nodes.size() - 1));
     for (const AutoAttachBoatRope* mooring : engine::FindComponentsInScene<AutoAttachBoatRope>(scene))
-        note(fmt::format("{}: a boat's rope moored to {}", NameOf(*mooring), mooring->RopeName));
+        note(fmt::format("{}: a boat's rope moored to {}", NameOf(mooring), mooring->RopeName));
     for (const ApplyPullForce* pull : engine::FindComponentsInScene<ApplyPullForce>(scene))
-        note(fmt::format("{}: pulled towards {}", NameOf(*pull),
+        note(fmt::format("{}: pulled towards {}", NameOf(pull),
                          pull->attractedTo ? pull->attractedTo->GetName() : std::string("nothing")));
     for (const NoiseWander* wander : engine::FindComponentsInScene<NoiseWander>(scene))
-        note(NameOf(*wander) + ": jiggles about its place");
+        note(NameOf(wander) + ": jiggles about its place");
 }
 
 void SceneEvents::Look(float stageTime)
@@ -135,8 +131,8 @@ void SceneEvents::Look(float stageTime)
     {
         const bool shown = ShowsWisps(*watched.player.Get());
         if (shown != watched.shown)
-            note(shown ? "wisps fly about " + NameOf(*watched.player.Get())
-                       : "no wisp is left about " + NameOf(*watched.player.Get()));
+            note(shown ? "wisps fly about " + NameOf(watched.player.Get())
+                       : "no wisp is left about " + NameOf(watched.player.Get()));
         watched.shown = shown;
     }
     std::erase_if(walkers, [](const Walker& walker) { return !walker.player; });
@@ -148,7 +144,7 @@ void SceneEvents::HeardFootstepPlayer(FootstepPlayer* player, const std::string&
                                [player](const Walker& watched) { return watched.player.Get() == player; });
     if (walker == walkers.end())
         return;
-    const std::string& name = NameOf(*player);
+    const std::string& name = NameOf(player);
     if (group.starts_with("Ladder_"))
     {
         if (!walker->climbing)
